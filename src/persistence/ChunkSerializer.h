@@ -1,0 +1,33 @@
+#pragma once
+
+#include "persistence/ByteConverter.h"
+
+#include <filesystem>
+#include <string>
+
+namespace Quorvale {
+
+struct ChunkRecord;
+
+// The gzip-compressed file "c.<x>". Any thread; nothing here touches a live object or waits for
+// the main thread. Failures throw SaveError.
+namespace ChunkSerializer {
+
+std::string ChunkName(int chunkX);
+std::filesystem::path ChunkPath(int chunkX, int worldId);
+
+void Serialize(const ChunkRecord& chunk, int worldId);
+
+// Replaces everything in the record. A missing file is first restored from the template that the
+// world's seed names; so is a damaged one, after it has been logged and set aside.
+void Deserialize(int chunkX, int worldId, std::int64_t worldSeed, ChunkRecord& chunk);
+
+// The content before compression. Encode replaces what the buffer held.
+void Encode(const ChunkRecord& chunk, SaveBytes& buffer);
+void Decode(SaveView content, ChunkRecord& chunk);
+
+// The value of the size field: never less than the content.
+int GetBufferSize(const ChunkRecord& chunk);
+
+} // namespace ChunkSerializer
+} // namespace Quorvale

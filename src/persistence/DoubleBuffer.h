@@ -1,0 +1,28 @@
+#pragma once
+
+#include "persistence/ByteConverter.h"
+
+#include <filesystem>
+#include <functional>
+
+// A save file is written to "<path>.bak", flushed and renamed over the old one, so that one whole
+// copy exists at every moment. Any thread; writes are taken one at a time.
+namespace Quorvale::Utils {
+
+// Decodes a file's content; throws DamagedSaveError when it cannot. It may be called a second
+// time, for the side file, and must then start afresh.
+using SaveDecoder = std::function<void(SaveView content)>;
+
+// Throws SaveError and leaves the old file whole when the write fails.
+void DoubleBufferSerialization(const std::filesystem::path& path, SaveView content, bool compress = false);
+
+// Decodes the file, or its side file when the file is missing or damaged. False when neither exists.
+// Throws DamagedSaveError when no copy decodes, SaveError when one cannot be read.
+bool DoubleBufferDeserialization(const std::filesystem::path& path, const SaveDecoder& decode);
+bool DoubleBufferDeserializationCompressed(const std::filesystem::path& path, const SaveDecoder& decode);
+
+// For files that the game can do without: a damaged one is logged, kept as "<path>.damaged" and then
+// counts as missing, so that the next save does not overwrite it.
+bool ReadOrSetAside(const std::filesystem::path& path, const SaveDecoder& decode, bool compressed = false);
+
+} // namespace Quorvale::Utils
