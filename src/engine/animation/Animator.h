@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/animation/Rig.h"
+#include "engine/base/Event.h"
+#include "engine/scene/Behaviour.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace Quorvale::Engine {
+
+// Plays a rig's clips by its states. Every frame, seen or not, it writes the whole pose anew, so a LateUpdate may add
+// to a bone's angle. Deactivating its object rewinds it and clears its parameters.
+class Animator final : public Behaviour {
+public:
+    struct StateInfo {
+        std::string_view clip;    // empty while the layer shows nothing
+        float length = 0;         // seconds a loop takes at the state's speed
+        float normalizedTime = 0; // loops played
+    };
+
+    explicit Animator(Rig rig);
+
+    const Rig& GetRig() const { return _rig; }
+
+    // A parameter that no state reads is ignored. Bools start false and floats at 1. A trigger stays set until a
+    // state takes it.
+    void SetBool(std::string_view name, bool value);
+    void SetFloat(std::string_view name, float value);
+    void SetTrigger(std::string_view name);
+
+    StateInfo CurrentState(int layer) const;
+
+    // Seconds at speed 1. The name's letter case does not matter.
+    std::optional<float> ClipLength(std::string_view name) const;
+
+    // Plays on by that many seconds and poses the body; the frame loop does this by itself.
+    void Step(float seconds);
+    void Rewind();
+
+    // Raised after the pose is written, once for each clip event passed, however long the frame was.
+    Event<std::string_view> ClipEventReached;
+
+protected:
+    void Animate() override;
+    void OnDisable() override;
+
+private:
+    struct Playhead {
+        int state = -1;
+        float time = 0; // in loops
+        bool started = false;
+    };
+
+    struct LayerPlayback {
+        Playhead current;
+        Playhead previous;
+        float fadeLeft = 0;
+        float fadeLength = 0;
+        bool released = false; // the current state's conditions have failed since it began
+    };
+
+    bool Holds(const RigData::State& state) const;
+    bool IsUnfinished(const RigData::Layer& layer, const LayerPlayback& playback) const;
+    float Speed(const RigData::State& state) const;
+    void ChooseState(const RigData::Layer& layer, LayerPlayback& playback, std::vector<int>& takenTriggers);
+    void Advance(const RigData::Layer& layer, LayerPlayback& playback, float seconds,
+                 std::vector<std::string_view>& events);
+    void Sample(const RigData::Layer& layer, const Playhead& playhead, std::vector<float>& pose) const;
+    void WritePose();
+
+    Rig _rig;
+    std::vector<float> _parameters;
+    std::vector<LayerPlayback> _layers;
+    std::vector<float> _pose; // RigData::ChannelCount values a bone
+    std::vector<float> _fadingPose;
+    int _rewinds = 0;
+};
+
+} // namespace Quorvale::Engine
