@@ -1,0 +1,49 @@
+#pragma once
+
+#include "catalogue/BiomeId.h"
+#include "catalogue/ItemId.h"
+#include "world/TileData.h"
+
+#include <array>
+
+namespace Quorvale {
+
+class IPlayer;
+
+namespace BiomeSet {
+
+// The width in cells of the ocean at each end of the world.
+inline constexpr float OCEAN_SHIFT_X = 300;
+
+// The tiles and walls that every chunklet keeps a count of.
+inline constexpr std::array BlocksDefiningBiome = {
+    ItemId::JungleGrassBlock,
+    ItemId::JungleGrass,
+    ItemId::Vines,
+    ItemId::Sand,
+    ItemId::Sandstone,
+    ItemId::SandstoneBrick,
+    ItemId::SnowGrassBlock,
+    ItemId::Snow,
+    ItemId::Ice,
+    ItemId::BlueBrick,
+    ItemId::BlueBrickWall,
+    ItemId::GreenBrick,
+    ItemId::GreenBrickWall,
+    ItemId::PinkBrick,
+    ItemId::PinkBrickWall,
+    ItemId::BlueSlabWall,
+    ItemId::GreenSlabWall,
+    ItemId::PinkSlabWall,
+    ItemId::BlueTiledWall,
+    ItemId::GreenTiledWall,
+    ItemId::PinkTiledWall,
+};
+
+// Judged by the 3 x 3 chunklets round the player, who stands in `layer`. None without a player in a chunk.
+BiomeId GetBiome(const IPlayer* player, WorldLayer layer);
+bool FitForOcean(float posX, WorldLayer layer);
+
+} // namespace BiomeSet
+
+} // namespace Quorvale

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "catalogue/ItemEnums.h"
+#include "catalogue/ItemId.h"
+#include "catalogue/ItemPtr.h"
+
+#include <vector>
+
+namespace Quorvale {
+
+struct LootItem {
+    ItemId itemId = ItemId::Air;
+    LootType lootType = LootType::Common;
+    int minCount = 1;
+    int maxCount = 1; // inclusive
+    float probability = 1;
+};
+
+struct LootData {
+    std::vector<LootItem> lootItems;
+};
+
+namespace Helper {
+
+// Rolls each Common entry on its own and appends what falls. A count of a full stack or more comes as single items.
+void GetLoot(const LootData& lootData, std::vector<ItemPtr>& lootItems);
+
+} // namespace Helper
+
+} // namespace Quorvale
