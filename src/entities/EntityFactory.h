@@ -1,0 +1,27 @@
+#pragma once
+
+#include "catalogue/EntityId.h"
+
+#include <memory>
+
+namespace Quorvale {
+
+namespace Engine {
+class GameObject;
+}
+class Entity;
+class EntityGO;
+
+// Which classes stand for each kind. The tables are in app/, which knows them all.
+namespace EntityFactory {
+
+// A new object, not yet bound to its kind.
+std::unique_ptr<Entity> MakeEntity(EntityId entityId);
+
+// Whether the kind can be shown at all.
+bool HasView(EntityId entityId);
+// Makes this empty object a view of the kind.
+EntityGO& AddView(Engine::GameObject& object, EntityId entityId);
+
+} // namespace EntityFactory
+} // namespace Quorvale

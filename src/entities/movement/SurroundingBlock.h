@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/Vector2i.h"
+#include "engine/math/Bounds.h"
+#include "world/TileData.h"
+
+namespace Quorvale {
+
+// One world cell as an entity sees it.
+struct SurroundingBlock {
+    SurroundingBlock() = default;
+    SurroundingBlock(Vector2i cell, const TileData& tile, bool stopsEntity);
+
+    TileData tileData{};
+    Vector2i position{};
+    Bounds boundBox{}; // the part of the cell that is filled
+    bool isMovementCollider = false;
+};
+
+} // namespace Quorvale

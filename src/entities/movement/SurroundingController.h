@@ -1,0 +1,122 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "entities/movement/SurroundingBlock.h"
+
+#include <limits>
+#include <span>
+#include <vector>
+
+namespace Quorvale {
+
+class IEntity;
+class ILivingCreature;
+class IMainInstance;
+
+// A cached picture of the cells in and around an entity's box, and what follows from it: contact with liquids, webs,
+// ropes and burning stone. Cell (x, y) spans x ± 0.5 and y ± 0.5.
+class SurroundingController final {
+public:
+    static constexpr float LavaHitDuration = 0.5f; // seconds between two hits
+    static constexpr float LavaDamageToPlayer = 40;
+    static constexpr float LavaDamageToEntity = 50;
+    static constexpr int SufficientLiquidDepth = 64; // of 128
+
+    SurroundingController(IEntity& entity, IMainInstance& mainInstance);
+
+    // Refreshes the picture for the entity at this position. Lava may kill the entity inside this call.
+    void UpdateBlocks(Vector2 position, bool isPositionChanged, bool forced);
+    void UpdateTile(Vector2i worldPosition);
+    void UpdateBounds(bool forced);
+    void Clear();
+
+    // The entity's own cells and a border of one, column by column from the left, each from the bottom.
+    std::span<const SurroundingBlock> SurroundingBlocks() const { return _blocks; }
+    // Column 0..width + 1, row 0..height + 1.
+    const SurroundingBlock& SurroundingBlockAt(int column, int row) const;
+    std::span<const TileData> UpperBoundTiles() const { return _upperBoundTiles; }
+    std::span<const TileData> LowerBoundTiles() const { return _lowerBoundTiles; }
+    std::span<const TileData> LeftSideTiles() const { return _leftSideTiles; }
+    std::span<const TileData> RightSideTiles() const { return _rightSideTiles; }
+    // These are gathered for the player only.
+    std::span<const TileData> UndergroundTiles() const { return _undergroundTiles; }
+    std::span<const TileData> AboveSkyTiles() const { return _aboveSkyTiles; }
+    std::span<const TileData> LeftAdditionalTiles() const { return _leftAdditionalTiles; }
+    std::span<const TileData> RightAdditionalTiles() const { return _rightAdditionalTiles; }
+
+    bool IsInWater() const { return _isInWater; }
+    bool IsInLava() const { return _isInLava; }
+    bool IsUnderWater() const { return _isUnderWater; }
+    bool IsUnderLava() const { return _isUnderLava; }
+    bool IsPartlyInLiquid() const { return _isPartlyInLiquid; }
+    // Deep enough in a liquid to swim.
+    bool IsSwim() const { return _isSwim; }
+    bool IsInCobweb() const { return _isInCobweb; }
+    bool IsBurning() const { return _isBurning; }
+
+    bool IsEntityBlock(Vector2i cell) const;
+    bool IsMovementCollider(Vector2i cell, const TileData& tile) const;
+
+    // A rope at head height: in either of the box's first two columns, or only in the one on the facing side.
+    bool CheckRope(bool bothColumns) const;
+    // A rope at head height one cell further in this direction.
+    bool CheckRope(Vector2 direction) const;
+    bool CheckRopeAbove() const;
+
+    // The lowest row at which the entity could stand one column to that side.
+    float CheckRightColumn(float autojumpHeight, bool checkPlatform) const;
+    float CheckLeftColumn(float autojumpHeight, bool checkPlatform) const;
+    // Whether there is head room to rise until the feet are in this row.
+    bool CheckRoof(int row) const;
+
+    Engine::Event<LiquidType, bool> InLiquidStateChanged; // (liquid, entered)
+
+private:
+    // The cells that the edges of the box lie in, and those a tenth of a tile further out.
+    struct Edges {
+        Vector2i outerMin, min, max, outerMax;
+    };
+
+    void CountCobwebPasses();
+    void Rebuild(Vector2i cell);
+    void UpdateLiquidContact();
+    void SetInLiquid(bool& flag, LiquidType liquid, bool value);
+    void CheckHazards();
+    void CheckBurning();
+    float CheckColumn(int column, float autojumpHeight, bool checkPlatform) const;
+
+    bool InGrid(Vector2i cell) const;
+    TileData TileAt(Vector2i cell) const;
+    void CopyRow(std::vector<TileData>& tiles, int row);
+    void CopyColumn(std::vector<TileData>& tiles, int column);
+    bool RopeAt(int columnOffset, int rowAboveHead) const;
+    int FacingColumn() const;
+
+    IMainInstance& _mainInstance;
+    IEntity& _entity;
+    ILivingCreature* _livingCreature;
+    bool _isPlayer;
+    Vector2i _bounds;
+
+    bool _built = false;
+    Vector2i _worldPos{};
+    Edges _edges{};
+    Vector2 _lastPosition{0, 0};
+    double _lavaHitTime = -std::numeric_limits<double>::infinity();
+    bool _forceUpdate = false; // keeps lava hurting an entity that stands still
+
+    std::vector<SurroundingBlock> _blocks;
+    std::vector<TileData> _upperBoundTiles, _lowerBoundTiles, _leftSideTiles, _rightSideTiles;
+    std::vector<TileData> _undergroundTiles, _aboveSkyTiles, _leftAdditionalTiles, _rightAdditionalTiles;
+
+    bool _isInWater = false;
+    bool _isInLava = false;
+    bool _isUnderWater = false;
+    bool _isUnderLava = false;
+    bool _isPartlyInLiquid = false;
+    bool _isSwim = false;
+    bool _isInCobweb = false;
+    bool _isBurning = false;
+};
+
+} // namespace Quorvale

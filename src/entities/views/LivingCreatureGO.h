@@ -1,0 +1,100 @@
+#pragma once
+
+#include "catalogue/BuffId.h"
+#include "engine/scene/Routine.h"
+#include "entities/views/EntityGO.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+
+namespace Quorvale {
+
+namespace Engine {
+class Animator;
+class Material;
+class Rig;
+class SpriteRenderer;
+} // namespace Engine
+class ArmController;
+class HealthbarViewer;
+class ParticlesGO;
+
+// The jointed body of a creature, built from the kind's file in content/views, with its health bar.
+class LivingCreatureGO : public EntityGO {
+public:
+    using EntityGO::EntityGO;
+
+    void UpdatePosition(Vector2 position, float rotation) override;
+    void SetBlockLight(Vector4 light) override;
+    void Dispose() override;
+
+    bool IsFacingRight() const { return _facingRight; }
+    // By the sign; 0 keeps the facing.
+    void SetFaceDirection(float x);
+    Vector2 AttackPoint() const;
+    // Degrees added to the animated pose. The left arm is left alone when only the right one is turned.
+    void SetArmsRotations(float angleRight, float angleLeft);
+    void UpdateModelSize(Vector2 size);
+
+    void PlayIdle();
+    void PlayWalk(float direction);
+    void SetWalkAnimationSpeed(float speed);
+    void PlayClimb(float directionX, float directionY, bool isClimbing);
+    // The clip calls back once at its blow and once at its end.
+    virtual void PlayAttack(std::function<void()> start, std::function<void()> finish);
+    void PlayUltAttack(std::function<void()> callback);
+    void StopUltAttack();
+    // Speeds the attack clip up where it would outlast the cooldown (seconds).
+    void AdjustAttackSpeed(float cooldown);
+    void ChangeAttackSpeed(float factor);
+    virtual void PlayDeath(Vector2 hitDirection);
+
+    void VisualizeHit(float soundVolume);
+    void UpdateHealth(float current, float max);
+    void AddBuff(BuffId buffId);
+    void RemoveBuff(BuffId buffId);
+
+    Engine::Animator& ModelAnimator() const { return *_animator; }
+    const Engine::Rig& GetRig() const;
+
+protected:
+    // Builds the body; an override calls this first.
+    void Awake() override;
+    void OnDisable() override;
+
+    // What the body does when it is hit. Ends with the view's life.
+    virtual Engine::Routine HitCor();
+    virtual bool HasHealthbar() const { return true; }
+    // Gives the parts their drawing orders, above those of every earlier view.
+    virtual void SetupDrawingOrder();
+    // While set, walking does not turn the body.
+    void SetIgnoreFlipping(bool ignore) { _ignoreFlipping = ignore; }
+
+private:
+    void OnClipEvent(std::string_view name);
+    void PlayHurtSound(float volume);
+    void SetFlag(bool& flag, std::string_view parameter, bool value);
+
+    Engine::GameObject* _body = nullptr; // mirrored to face left
+    Engine::Animator* _animator = nullptr;
+    ArmController* _rightArmController = nullptr;
+    ArmController* _leftArmController = nullptr;
+    HealthbarViewer* _healthbarViewer = nullptr;
+
+    std::function<void()> _attackStartCallback;
+    std::function<void()> _attackFinishCallback;
+    std::map<BuffId, Engine::Handle<ParticlesGO>> _buffs;
+    Engine::Connection _onClipEvent;
+
+    bool _facingRight = true;
+    bool _ignoreFlipping = false;
+    bool _isWalking = false;
+    bool _isClimbing = false;
+    bool _isVerticalClimbing = false;
+    bool _isHorizontalClimbing = false;
+};
+
+} // namespace Quorvale
