@@ -1,0 +1,85 @@
+#include "core/RandomManager.h"
+
+#include "engine/base/Time.h"
+#include "engine/math/Math.h"
+
+#include <limits>
+#include <mutex>
+#include <random>
+
+namespace Quorvale::RandomManager {
+namespace {
+
+struct Generator {
+    std::mutex mutex;
+    std::mt19937 engine{static_cast<std::uint32_t>(Engine::Time::UtcTicks())};
+};
+
+Generator& Shared()
+{
+    static Generator generator;
+    return generator;
+}
+
+// The standard distributions differ between libraries, so ranges are cut from the raw bits.
+std::uint64_t NextBits()
+{
+    const std::scoped_lock lock(Shared().mutex);
+    return Shared().engine();
+}
+
+float NextPart()
+{
+    return static_cast<float>(NextInt());
+}
+
+} // namespace
+
+void Seed(std::uint32_t seed)
+{
+    const std::scoped_lock lock(Shared().mutex);
+    Shared().engine.seed(seed);
+}
+
+int Next(int max)
+{
+    return Next(0, max);
+}
+
+int Next(int min, int max)
+{
+    const std::uint64_t range = max > min ? std::int64_t{max} - min : 0;
+    return static_cast<int>(min + static_cast<std::int64_t>((NextBits() * range) >> 32));
+}
+
+int NextInt()
+{
+    return Next(std::numeric_limits<int>::max());
+}
+
+float NextFloat()
+{
+    return static_cast<float>(NextBits() >> 8) * 0x1p-24f;
+}
+
+float NextFloat(float minimum, float maximum)
+{
+    return static_cast<float>(minimum + (double{maximum} - minimum) * NextFloat());
+}
+
+Vector2 NextVector2()
+{
+    return Math::Normalized(Vector2{NextPart(), NextPart()});
+}
+
+glm::vec3 NextVector3(bool noY)
+{
+    return glm::vec3{NextPart(), noY ? 0.0f : NextPart(), NextPart()};
+}
+
+glm::vec3 NextVector3Normalized(bool noY)
+{
+    return glm::normalize(NextVector3(noY));
+}
+
+} // namespace Quorvale::RandomManager

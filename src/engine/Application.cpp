@@ -1,0 +1,118 @@
+#include "engine/Application.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/base/WorldLock.h"
+#include "engine/files/Files.h"
+#include "engine/files/Preferences.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/scene/Scenes.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace Quorvale::Engine {
+namespace {
+
+// A stall must not fling bodies through walls, and movement divides by the frame's length.
+constexpr double LongestFrame = 0.1;
+constexpr double ShortestFrame = 0.001;
+
+Application* instance = nullptr;
+std::atomic<bool> playing = false;
+
+} // namespace
+
+// The back ends, made in this order and destroyed in the opposite one.
+struct Application::Systems {
+    explicit Systems(const ApplicationOptions&) {}
+};
+
+Application::Application(ApplicationOptions options) : _options(std::move(options))
+{
+    if (!std::filesystem::is_directory(_options.dataFolder))
+        throw std::runtime_error("the game's data is not at " + _options.dataFolder.string());
+    Files::SetFolders(_options.persistentFolder, _options.dataFolder);
+    Time::Reset();
+    Preferences::Reload();
+    _systems = std::make_unique<Systems>(_options);
+    instance = this;
+    playing = true;
+}
+
+Application::~Application()
+{
+    const WorldLock lock;
+    Log::Guard("quitting", [this] { Quitting.Raise(); });
+    playing = false;
+    EndLife();
+    Routines::StopAll();
+    SceneGraph::Instance().DestroyAllObjects();
+    SceneGraph::Instance().EndFrame();
+    Scenes::Reset();
+    _systems.reset();
+    instance = nullptr;
+}
+
+Application& Application::Instance()
+{
+    if (!instance)
+        throw std::logic_error("The engine is not running");
+    return *instance;
+}
+
+bool Application::IsPlaying()
+{
+    return playing;
+}
+
+void Application::Run()
+{
+    using Clock = std::chrono::steady_clock;
+    using Duration = std::chrono::duration<double>;
+
+    auto frameStart = Clock::now();
+    auto deadline = frameStart;
+    double frameLength = FixedFrame;
+    while (!_quitRequested) {
+        Step(std::clamp(frameLength, ShortestFrame, LongestFrame));
+        const auto interval = std::chrono::duration_cast<Clock::duration>(Duration(1.0 / _targetFrameRate));
+        deadline = std::max(deadline + interval, Clock::now());
+        std::this_thread::sleep_until(deadline);
+        const auto now = Clock::now();
+        frameLength = Duration(now - std::exchange(frameStart, now)).count();
+    }
+}
+
+void Application::Step(double seconds)
+{
+    Time::Advance(seconds);
+    Simulate();
+    FrameSimulated.Raise();
+    Draw();
+    EndFrame();
+}
+
+void Application::Simulate()
+{
+    const WorldLock lock;
+    SceneGraph& scene = SceneGraph::Instance();
+    scene.Update();
+    Routines::ResumeDue();
+    scene.Animate();
+    scene.LateUpdate();
+}
+
+// Scene objects belong to the main thread, so the workers may have the world meanwhile.
+void Application::Draw() {}
+
+void Application::EndFrame()
+{
+    const WorldLock lock;
+    SceneGraph::Instance().EndFrame();
+    Scenes::SwitchIfDue();
+}
+
+} // namespace Quorvale::Engine

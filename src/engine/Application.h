@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/base/Tracked.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Quorvale::Engine {
+
+struct ApplicationOptions {
+    std::string title;
+    std::filesystem::path persistentFolder;
+    std::filesystem::path dataFolder;
+    int width = 1280;
+    int height = 720;
+    // Without a window the null back ends draw and play nothing, and everything else runs the same.
+    bool headless = false;
+};
+
+// Starts the engine, runs its frames and leaves nothing behind. One exists at a time, on the main thread.
+// As an owner it outlives every scene.
+class Application final : public Tracked {
+public:
+    static constexpr double FixedFrame = 1.0 / 60;
+
+    // Throws, with one line for the user, when the data folder or the display is missing.
+    explicit Application(ApplicationOptions options);
+    ~Application();
+
+    static Application& Instance();
+    static bool IsPlaying();
+
+    const ApplicationOptions& Options() const { return _options; }
+
+    // Runs frames by the real clock until the application is asked to quit.
+    void Run();
+    // Runs one frame of the given length, taking no real time over it.
+    void Step(double seconds = FixedFrame);
+
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+    void Quit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
+    Event<bool> FocusChanged;
+    // After the game code of a frame, before it is drawn; the world lock is not held.
+    Event<> FrameSimulated;
+    // Once, before the scene is destroyed, with the world lock held.
+    Event<> Quitting;
+
+private:
+    struct Systems;
+
+    void Simulate();
+    void Draw();
+    void EndFrame();
+
+    ApplicationOptions _options;
+    std::unique_ptr<Systems> _systems;
+    int _targetFrameRate = 60;
+    bool _quitRequested = false;
+};
+
+} // namespace Quorvale::Engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+// Single-member gzip streams. Usable from any thread.
+namespace Quorvale::Engine::Gzip {
+
+// The same input always gives the same bytes.
+std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> bytes);
+
+// Answers how much of `output` was filled; nothing if the stream is damaged, cut short or does not fit.
+std::optional<std::size_t> Decompress(std::span<const std::uint8_t> stream, std::span<std::uint8_t> output);
+
+} // namespace Quorvale::Engine::Gzip

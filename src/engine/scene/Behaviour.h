@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/base/Tracked.h"
+#include "engine/scene/Routine.h"
+
+#include <cstddef>
+
+namespace Quorvale::Engine {
+
+class GameObject;
+
+// A component of a scene object, which owns it. Main thread only. The object is not known in the constructor:
+// set up in Awake. What a hook throws is logged, and the frame goes on.
+class Behaviour : public Tracked {
+public:
+    virtual ~Behaviour() = default;
+
+    GameObject& GetGameObject() const { return *_object; }
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const { return _running; }
+
+    // The routine ends when the object is deactivated or destroyed; on an inactive object it does not start.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines() { _routineScope.EndLife(); }
+
+protected:
+    // Once, inside the call that first makes the object active (AddComponent, if it already is).
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    // Once, before the first of the three frame hooks.
+    virtual void Start() {}
+    // A frame runs every Update, then the routines, then every Animate, then every LateUpdate, each in the order in
+    // which the behaviours were enabled.
+    virtual void Update() {}
+    virtual void Animate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    // Only after an Awake. Handles still work here; the memory is freed at the end of the frame.
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class SceneGraph;
+
+    // Raises the hooks that the object's and the behaviour's flags now call for.
+    void Refresh();
+    void Destroy();
+    void Invoke(void (Behaviour::*hook)());
+
+    GameObject* _object = nullptr;
+    Tracked _routineScope;
+    std::size_t _runningIndex = 0;
+    bool _enabled = true;
+    bool _awake = false;
+    bool _started = false;
+    bool _running = false;
+    bool _destroyed = false;
+};
+
+} // namespace Quorvale::Engine

@@ -1,0 +1,236 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/scene/SceneGraph.h"
+
+#include <algorithm>
+
+namespace Quorvale::Engine {
+
+GameObject& GameObject::Create(std::string name, GameObject* parent, bool active)
+{
+    auto* object = new GameObject(std::move(name)); // owned by the tree, until the graph buries it
+    object->_parent = parent;
+    object->_layer = parent ? parent->_layer : 0;
+    object->_activeSelf = active;
+    object->Siblings().push_back(object);
+    object->RefreshActivity();
+    return *object;
+}
+
+GameObject* GameObject::Find(std::string_view path)
+{
+    const GameObject* found = nullptr;
+    for (const GameObject* root : Roots()) {
+        if (root->Walk(Search::ActiveOnly,
+                       [&](const GameObject& object) { return (found = &object)->EndsWithPath(path); }))
+            return const_cast<GameObject*>(found);
+    }
+    return nullptr;
+}
+
+std::span<GameObject* const> GameObject::Roots()
+{
+    return SceneGraph::Instance()._roots;
+}
+
+std::string GameObject::Path() const
+{
+    return _parent ? _parent->Path() + '/' + _name : _name;
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorldPlacement)
+{
+    if (_destroyed)
+        return;
+    if (keepWorldPlacement) {
+        const Affine local = (parent ? parent->WorldTransform().Inverse() : Affine{}) * WorldTransform();
+        _position = local.origin;
+        _rotation = local.Rotation();
+        _scale = local.Scale();
+    }
+    std::erase(Siblings(), this);
+    _parent = parent;
+    Siblings().push_back(this);
+    InvalidateTransform();
+    RefreshActivity();
+}
+
+int GameObject::SiblingIndex() const
+{
+    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
+}
+
+void GameObject::SetSiblingIndex(int index)
+{
+    std::vector<GameObject*>& siblings = Siblings();
+    if (std::erase(siblings, this) > 0)
+        siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+}
+
+GameObject* GameObject::FindChild(std::string_view path) const
+{
+    // Breadth first, so that the nearest of several namesakes wins.
+    std::vector<GameObject*> queue = _children;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        GameObject* object = queue[i];
+        if (object->EndsWithPath(path))
+            return object;
+        queue.insert(queue.end(), object->_children.begin(), object->_children.end());
+    }
+    return nullptr;
+}
+
+GameObject& GameObject::Child(std::string_view path) const
+{
+    if (GameObject* child = FindChild(path))
+        return *child;
+    throw std::runtime_error(Path() + " has no child " + std::string(path));
+}
+
+void GameObject::SetActive(bool active)
+{
+    _activeSelf = active;
+    RefreshActivity();
+}
+
+void GameObject::SetLayer(int layer, bool withChildren)
+{
+    _layer = layer;
+    if (!withChildren)
+        return;
+    for (GameObject* child : _children)
+        child->SetLayer(layer, true);
+}
+
+void GameObject::SetLocalPosition(Vector2 position)
+{
+    _position = position;
+    InvalidateTransform();
+}
+
+void GameObject::SetLocalRotation(float degrees)
+{
+    _rotation = degrees;
+    InvalidateTransform();
+}
+
+void GameObject::SetLocalScale(Vector2 scale)
+{
+    _scale = scale;
+    InvalidateTransform();
+}
+
+const Affine& GameObject::WorldTransform() const
+{
+    if (_worldIsStale) {
+        const Affine local = Affine::From(_position, _rotation, _scale);
+        _world = _parent ? _parent->WorldTransform() * local : local;
+        _worldIsStale = false;
+    }
+    return _world;
+}
+
+void GameObject::SetPosition(Vector2 position)
+{
+    SetLocalPosition(_parent ? _parent->WorldTransform().Inverse().Point(position) : position);
+}
+
+void GameObject::RemoveComponent(Behaviour& component)
+{
+    component.Destroy();
+    const auto found = std::ranges::find(_components, &component, &std::unique_ptr<Behaviour>::get);
+    if (found == _components.end())
+        return;
+    SceneGraph::Instance()._buriedComponents.push_back(std::move(*found));
+    _components.erase(found);
+}
+
+void GameObject::KeepAcrossScenes()
+{
+    if (_parent)
+        SetParent(nullptr, true);
+    _persistent = true;
+}
+
+void GameObject::Destroy()
+{
+    if (!_destroyed)
+        SceneGraph::Instance()._doomed.emplace_back(this);
+}
+
+void GameObject::DestroyImmediate()
+{
+    if (std::exchange(_destroyed, true))
+        return;
+    // Parents go first, so that a behaviour can still use its own parts, or move borrowed ones away, as it ends.
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        _components[i]->Destroy();
+    while (!_children.empty()) {
+        GameObject* child = _children.back();
+        child->DestroyImmediate();
+        std::erase(_children, child);
+    }
+    std::erase(Siblings(), this);
+    _activeInHierarchy = false;
+    EndLife();
+    SceneGraph::Instance()._buried.emplace_back(this);
+}
+
+bool GameObject::Walk(Search search, const std::function<bool(const GameObject&)>& visit) const
+{
+    if (search == Search::ActiveOnly && !_activeInHierarchy)
+        return false;
+    return visit(*this) ||
+           std::ranges::any_of(_children, [&](const GameObject* child) { return child->Walk(search, visit); });
+}
+
+bool GameObject::EndsWithPath(std::string_view path) const
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos)
+        return _name == path;
+    return _name == path.substr(slash + 1) && _parent && _parent->EndsWithPath(path.substr(0, slash));
+}
+
+std::vector<GameObject*>& GameObject::Siblings() const
+{
+    return _parent ? _parent->_children : SceneGraph::Instance()._roots;
+}
+
+void GameObject::Attach(std::unique_ptr<Behaviour> component)
+{
+    Behaviour& added = *_components.emplace_back(std::move(component));
+    added._object = this;
+    added._destroyed = _destroyed;
+    added.Refresh();
+}
+
+void GameObject::RefreshActivity()
+{
+    // The whole subtree has its new state before any hook sees it.
+    std::vector<Behaviour*> affected;
+    CollectActivityChanges(affected);
+    for (Behaviour* behaviour : affected)
+        behaviour->Refresh();
+}
+
+void GameObject::CollectActivityChanges(std::vector<Behaviour*>& affected)
+{
+    const bool active = _activeSelf && !_destroyed && (!_parent || _parent->_activeInHierarchy);
+    if (std::exchange(_activeInHierarchy, active) == active)
+        return;
+    for (const auto& component : _components)
+        affected.push_back(component.get());
+    for (GameObject* child : _children)
+        child->CollectActivityChanges(affected);
+}
+
+void GameObject::InvalidateTransform()
+{
+    if (std::exchange(_worldIsStale, true))
+        return;
+    for (GameObject* child : _children)
+        child->InvalidateTransform();
+}
+
+} // namespace Quorvale::Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+
+#include <memory>
+#include <vector>
+
+namespace Quorvale::Engine {
+
+// Owns every scene object and runs their hooks. Only the application and the scene classes use it.
+class SceneGraph final {
+public:
+    static SceneGraph& Instance();
+
+    void Update() { RunHook(&Behaviour::Update); }
+    void Animate() { RunHook(&Behaviour::Animate); }
+    void LateUpdate() { RunHook(&Behaviour::LateUpdate); }
+
+    void DestroySceneObjects() { DestroyRoots(false); }
+    void DestroyAllObjects() { DestroyRoots(true); }
+    // Carries out deferred destruction and frees what was destroyed. No game code may be on the stack.
+    void EndFrame();
+
+    void Retire(std::shared_ptr<const void> object) { _retired.push_back(std::move(object)); }
+
+private:
+    friend class Behaviour;
+    friend class GameObject;
+
+    void AddRunning(Behaviour& behaviour);
+    void RemoveRunning(Behaviour& behaviour);
+    void CompactRunning();
+    void RunHook(void (Behaviour::*hook)());
+    void DestroyRoots(bool persistentToo);
+
+    std::vector<GameObject*> _roots;
+    std::vector<Behaviour*> _running; // with gaps, until the end of the frame
+    std::vector<Handle<GameObject>> _doomed;
+    std::vector<std::unique_ptr<GameObject>> _buried;
+    std::vector<std::unique_ptr<Behaviour>> _buriedComponents;
+    std::vector<std::shared_ptr<const void>> _retired;
+};
+
+} // namespace Quorvale::Engine

@@ -1,0 +1,50 @@
+#include "support/EngineTest.h"
+
+#include "engine/base/Time.h"
+#include "engine/files/Files.h"
+
+#include <cmath>
+
+namespace Quorvale::Testing {
+
+EngineTest::EngineTest()
+{
+    RestartEngine();
+}
+
+EngineTest::~EngineTest()
+{
+    application.reset();
+    for (const std::string& message : errors.Take())
+        ADD_FAILURE() << "Logged: " << message;
+}
+
+void EngineTest::RestartEngine()
+{
+    application.emplace(Engine::ApplicationOptions{
+        .persistentFolder = scratch.Path(), .dataFolder = Engine::Files::DefaultDataFolder(), .headless = true});
+}
+
+void EngineTest::RunFrames(int count)
+{
+    for (int frame = 0; frame < count; ++frame)
+        application->Step();
+}
+
+void EngineTest::RunSeconds(float seconds)
+{
+    RunFrames(static_cast<int>(std::lround(seconds / Engine::Application::FixedFrame)));
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds)
+{
+    const float end = Engine::Time::Now() + seconds;
+    while (!condition()) {
+        if (Engine::Time::Now() >= end)
+            return false;
+        application->Step();
+    }
+    return true;
+}
+
+} // namespace Quorvale::Testing
