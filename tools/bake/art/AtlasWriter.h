@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Render.h"
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <span>
+#include <string>
+
+namespace Quorvale::Bake {
+
+using NineSliceBorders = std::map<std::string, std::array<int, 4>>; // left, bottom, right, top, by sprite
+
+// Packs the sprites into `image` and describes them in the .json beside it.
+void SaveAtlas(std::span<const RenderedSprite> sprites, double pixelsPerUnit, const NineSliceBorders& borders,
+               const std::filesystem::path& image);
+
+} // namespace Quorvale::Bake

@@ -1,0 +1,129 @@
+#include "Picture.h"
+
+#include "ArtError.h"
+
+#include <algorithm>
+#include <array>
+#include <png.h>
+#include <span>
+#include <vector>
+
+namespace Quorvale::Bake {
+namespace {
+
+using Rgba = std::array<uint8_t, 4>;
+
+constexpr int BleedDistance = 4;
+
+Rgba Unpremultiply(uint32_t argb)
+{
+    const uint32_t alpha = argb >> 24;
+    if (alpha == 0)
+        return {};
+    const auto channel = [&](int shift) {
+        const uint32_t value = (argb >> shift) & 255;
+        return uint8_t(alpha == 255 ? value : std::min(255u, (value * 255 + alpha / 2) / alpha));
+    };
+    return {channel(16), channel(8), channel(0), uint8_t(alpha)};
+}
+
+// Hands each transparent pixel the colour of the nearest drawn one, sweeping down and back up.
+void Bleed(std::span<Rgba> pixels, size_t width)
+{
+    std::vector<uint8_t> distance(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i)
+        distance[i] = pixels[i][3] != 0 ? 0 : BleedDistance + 1;
+
+    const auto take = [&](size_t to, size_t from) {
+        if (distance[from] + 1 < distance[to]) {
+            distance[to] = distance[from] + 1;
+            pixels[to] = {pixels[from][0], pixels[from][1], pixels[from][2], 0};
+        }
+    };
+    for (size_t i = 1; i < pixels.size(); ++i) {
+        take(i, i - 1);
+        if (i >= width)
+            take(i, i - width);
+    }
+    for (size_t i = pixels.size() - 1; i-- > 0;) {
+        take(i, i + 1);
+        if (i + width < pixels.size())
+            take(i, i + width);
+    }
+}
+
+} // namespace
+
+Picture::Picture(int width, int height)
+    : _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy),
+      _pen(cairo_create(_surface.get()), cairo_destroy)
+{
+    if (width <= 0 || height <= 0 || cairo_status(_pen.get()) != CAIRO_STATUS_SUCCESS)
+        throw ArtError("a picture cannot be {} by {} pixels", width, height);
+}
+
+void Picture::Draw(const Picture& other, double x, double y, cairo_operator_t blend)
+{
+    cairo_save(Pen());
+    cairo_set_operator(Pen(), blend);
+    cairo_set_source_surface(Pen(), other.Surface(), x, y);
+    cairo_paint(Pen());
+    cairo_restore(Pen());
+}
+
+void Picture::DrawScaled(const Picture& other, double x, double y, double scale)
+{
+    cairo_save(Pen());
+    cairo_translate(Pen(), x, y);
+    cairo_scale(Pen(), scale, scale);
+    Draw(other, 0, 0);
+    cairo_restore(Pen());
+}
+
+Picture Picture::Cut(PixelRect rect) const
+{
+    Picture piece(rect.width, rect.height);
+    piece.Draw(*this, -rect.x, -rect.y);
+    return piece;
+}
+
+uint32_t Picture::Pixel(int x, int y) const
+{
+    return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(Surface()))[y * Width() + x];
+}
+
+PixelRect Picture::DrawnArea() const
+{
+    const int width = Width(), height = Height();
+    int left = width, right = 0, top = height, bottom = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (Pixel(x, y) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = y + 1;
+            }
+    return right == 0 ? PixelRect{} : PixelRect{left, top, right - left, bottom - top};
+}
+
+void Picture::Save(const std::filesystem::path& file) const
+{
+    const std::span source(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(Surface())),
+                           size_t(Width()) * size_t(Height()));
+    std::vector<Rgba> pixels(source.size());
+    std::ranges::transform(source, pixels.begin(), Unpremultiply);
+    Bleed(pixels, size_t(Width()));
+
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(Width());
+    image.height = png_uint_32(Height());
+    image.format = PNG_FORMAT_RGBA;
+    image.flags = PNG_IMAGE_FLAG_FAST;
+    std::filesystem::create_directories(file.parent_path());
+    if (!png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr))
+        throw ArtError("{}: {}", file.string(), image.message);
+}
+
+} // namespace Quorvale::Bake

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cairo.h>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace Quorvale::Bake {
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0; // from the top left
+};
+
+// A cairo image and the pen that draws on it. Starts transparent.
+class Picture final {
+public:
+    Picture(int width, int height);
+
+    int Width() const { return cairo_image_surface_get_width(_surface.get()); }
+    int Height() const { return cairo_image_surface_get_height(_surface.get()); }
+    cairo_surface_t* Surface() const { return _surface.get(); }
+    cairo_t* Pen() { return _pen.get(); }
+
+    void Draw(const Picture& other, double x, double y, cairo_operator_t blend = CAIRO_OPERATOR_OVER);
+    void DrawScaled(const Picture& other, double x, double y, double scale);
+    Picture Cut(PixelRect rect) const;
+
+    // Premultiplied ARGB.
+    uint32_t Pixel(int x, int y) const;
+    // Empty when nothing is drawn.
+    PixelRect DrawnArea() const;
+
+    // Straight alpha, with colours bled under the transparent pixels so that filtering shows no halo.
+    void Save(const std::filesystem::path& file) const;
+
+private:
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> _surface;
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> _pen;
+};
+
+} // namespace Quorvale::Bake

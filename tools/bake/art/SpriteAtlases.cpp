@@ -1,0 +1,73 @@
+#include "SpriteAtlases.h"
+
+#include "ArtError.h"
+#include "AtlasWriter.h"
+#include "ContactSheet.h"
+#include "DrawingLibrary.h"
+#include "Fingerprint.h"
+#include "Words.h"
+
+#include <cmath>
+#include <set>
+
+namespace Quorvale::Bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int Version = 1;
+
+double PixelsPerUnit(std::span<const Sprite> sprites)
+{
+    for (const Sprite& sprite : sprites)
+        if (const auto stated = ParseNumbers(sprite.Attribute("pixelsPerUnit")); !stated.empty())
+            return stated[0];
+    return 64;
+}
+
+void BakeAtlas(DrawingLibrary& library, const fs::path& folder, const ArtFolders& folders)
+{
+    const std::string name = folder.filename().string();
+    const fs::path image = folders.output / "Atlases" / (name + ".png");
+    const std::vector<Sprite> sprites = library.ReadFolder(folder);
+    Fingerprint fingerprint(folders.FingerprintOf("Atlas" + name), Version);
+    fingerprint.Add(sprites);
+    if (fingerprint.IsUpToDate(image))
+        return;
+
+    std::vector<RenderedSprite> rendered;
+    NineSliceBorders borders;
+    for (const Sprite& sprite : sprites) {
+        rendered.push_back(Render(sprite));
+        for (size_t side = 0; side < sprite.border.size(); ++side)
+            borders[sprite.name][side] = int(std::lround(sprite.border[side] * sprite.scale));
+    }
+    SaveAtlas(rendered, PixelsPerUnit(sprites), borders, image);
+    SaveContactSheet(rendered, folders.sheets / (name + ".png"));
+    fingerprint.Save();
+}
+
+} // namespace
+
+void BakeSpriteAtlases(const ArtFolders& folders)
+{
+    std::set<fs::path> atlases;
+    if (fs::exists(folders.source / "sprites"))
+        for (const auto& entry : fs::directory_iterator(folders.source / "sprites"))
+            if (entry.is_directory())
+                atlases.insert(entry.path());
+
+    DrawingLibrary library(folders.source);
+    std::string faults;
+    for (const fs::path& atlas : atlases) {
+        try {
+            BakeAtlas(library, atlas, folders);
+        } catch (const ArtError& error) {
+            faults += (faults.empty() ? "" : "\n") + std::string(error.what());
+        }
+    }
+    if (!faults.empty())
+        throw ArtError("{}", faults);
+}
+
+} // namespace Quorvale::Bake
