@@ -5,11 +5,17 @@
 #include "engine/base/WorldLock.h"
 #include "engine/files/Files.h"
 #include "engine/files/Preferences.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/GraphicsDevice.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -27,7 +33,19 @@ std::atomic<bool> playing = false;
 
 // The back ends, made in this order and destroyed in the opposite one.
 struct Application::Systems {
-    explicit Systems(const ApplicationOptions&) {}
+    explicit Systems(const ApplicationOptions& options)
+    {
+        Input::Reset();
+        Screen::Reset();
+        Screen::SetSize(options.width, options.height);
+        if (!options.headless || options.offscreen)
+            window.emplace(WindowSettings{options.title, options.width, options.height, options.offscreen});
+        Graphics::Start(window ? CreateGlesDevice() : CreateNullDevice());
+    }
+
+    ~Systems() { Graphics::Stop(); }
+
+    std::optional<Window> window;
 };
 
 Application::Application(ApplicationOptions options) : _options(std::move(options))
@@ -89,10 +107,23 @@ void Application::Run()
 void Application::Step(double seconds)
 {
     Time::Advance(seconds);
+    ReadInput();
     Simulate();
     FrameSimulated.Raise();
     Draw();
     EndFrame();
+}
+
+void Application::ReadInput()
+{
+    const WindowEvents events = _systems->window ? _systems->window->Poll() : WindowEvents();
+    Input::BeginFrame();
+    if (events.quit)
+        Quit();
+    for (const bool focused : events.focusChanges) {
+        const WorldLock lock;
+        Log::Guard("a change of focus", [&] { FocusChanged.Raise(focused); });
+    }
 }
 
 void Application::Simulate()
@@ -106,7 +137,12 @@ void Application::Simulate()
 }
 
 // Scene objects belong to the main thread, so the workers may have the world meanwhile.
-void Application::Draw() {}
+void Application::Draw()
+{
+    Graphics::DrawFrame();
+    if (_systems->window)
+        _systems->window->Present();
+}
 
 void Application::EndFrame()
 {

@@ -17,6 +17,8 @@ struct ApplicationOptions {
     int height = 720;
     // Without a window the null back ends draw and play nothing, and everything else runs the same.
     bool headless = false;
+    // Draws for real, headless or not, into a window that nobody sees: for Graphics::Screenshot. Needs no display.
+    bool offscreen = false;
 };
 
 // Starts the engine, runs its frames and leaves nothing behind. One exists at a time, on the main thread.
@@ -52,6 +54,7 @@ public:
 private:
     struct Systems;
 
+    void ReadInput();
     void Simulate();
     void Draw();
     void EndFrame();

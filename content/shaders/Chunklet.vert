@@ -1,0 +1,24 @@
+// Tiles, walls and liquids. The vertex colour is light: block light in green, sky light in blue.
+#include "Light.glsl"
+
+uniform vec4 _Ores[64]; // x, y, strength, radius
+uniform int _OresCount;
+uniform float _Shade; // darkens what lies further back
+
+float Sparkle(vec2 position)
+{
+    float sparkle = 0.0;
+    for (int i = 0; i < min(_OresCount, 64); ++i) {
+        vec4 ore = _Ores[i];
+        float nearness = max(1.0 - distance(position, ore.xy) / ore.w, 0.0);
+        float swell = min((1.0 - ore.z) * 6.0, 1.0) * ore.z;
+        sparkle = max(sparkle, swell * nearness * nearness * nearness * nearness);
+    }
+    return sparkle;
+}
+
+vec4 Shade(vec2 position, vec4 color)
+{
+    vec3 light = Screen(WorldLight(position, color.b, color.g), vec3(0.85, 0.85, 0.75) * Sparkle(position));
+    return vec4(light * (1.0 - _Shade), 1.0);
+}

@@ -1,0 +1,133 @@
+#include "engine/graphics/Graphics.h"
+
+#include "engine/base/Log.h"
+#include "engine/graphics/AssetCache.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/QuadBatch.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
+namespace Quorvale::Engine::Graphics {
+namespace {
+
+constexpr Color Black{0, 0, 0, 1};
+
+struct DrawItem {
+    SortingLayer layer;
+    int64_t order;
+    Renderer* renderer;
+    int part;
+
+    auto Key() const { return std::tuple(layer, order, renderer->Serial(), part); }
+};
+
+struct State {
+    explicit State(std::unique_ptr<GraphicsDevice> backEnd) : device(std::move(backEnd)), batch(*device) {}
+
+    std::unique_ptr<GraphicsDevice> device;
+    QuadBatch batch;
+    Event<QuadBatch&> drawingOverlay;
+    std::vector<DrawItem> items;
+};
+
+std::optional<State> state;
+
+void DrawCamera(const Camera& camera, PixelRect viewport)
+{
+    auto& items = state->items;
+    items.clear();
+    for (Renderer* renderer : Renderer::All()) {
+        if (!renderer->IsActiveAndEnabled() || (camera.CullingMask() >> renderer->GetGameObject().Layer() & 1) == 0)
+            continue;
+        for (int part = 0; part < renderer->PartCount(); ++part)
+            items.push_back(
+                {renderer->GetSortingLayer(), renderer->SortingOrder() + renderer->PartOrder(part), renderer, part});
+    }
+    std::ranges::sort(items, {}, &DrawItem::Key);
+
+    QuadBatch& batch = state->batch;
+    batch.Begin(camera.GetView(viewport), camera.BackgroundColor());
+    for (const DrawItem& item : items) {
+        batch.SetMaterial(item.renderer->SharedMaterial().get());
+        batch.SetScissor(std::nullopt);
+        Log::Guard("drawing", [&] { item.renderer->Draw(batch, item.part); });
+    }
+    batch.Flush();
+}
+
+void DrawScreen()
+{
+    std::vector<Camera*> cameras;
+    std::ranges::copy_if(Camera::All(), std::back_inserter(cameras), &Camera::IsActiveAndEnabled);
+    std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+
+    const View screen{{0, 0, Screen::Width(), Screen::Height()}, Screen::Size() / 2.0f, Screen::Size() / 2.0f};
+    if (cameras.empty() || cameras.front()->GetPixelRect() != screen.viewport)
+        state->batch.Begin(screen, Black);
+    for (const Camera* camera : cameras)
+        DrawCamera(*camera, camera->GetPixelRect());
+
+    state->batch.Begin(screen, std::nullopt);
+    Log::Guard("drawing the overlay", [] { state->drawingOverlay.Raise(state->batch); });
+    state->batch.Flush();
+}
+
+void Unpremultiply(Color32& pixel)
+{
+    if (pixel.a == 0)
+        return;
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+        *channel = static_cast<std::uint8_t>(std::min(*channel * 255 / pixel.a, 255));
+}
+
+} // namespace
+
+void Start(std::unique_ptr<GraphicsDevice> device)
+{
+    state.emplace(std::move(device));
+}
+
+void Stop()
+{
+    state.reset();
+    AssetCache::Instance() = {};
+    ShaderGlobals() = {};
+}
+
+void DrawFrame()
+{
+    DrawScreen();
+    state->device->EndFrame();
+}
+
+GraphicsDevice& Device()
+{
+    return *state.value().device;
+}
+Event<QuadBatch&>& DrawingOverlay()
+{
+    return state.value().drawingOverlay;
+}
+
+Image Screenshot()
+{
+    Device().BeginOffscreen(Screen::Width(), Screen::Height());
+    DrawScreen();
+    return Device().EndOffscreen();
+}
+
+Image RenderToImage(const Camera& camera, int width, int height)
+{
+    Device().BeginOffscreen(width, height);
+    DrawCamera(camera, {0, 0, width, height});
+    Image image = Device().EndOffscreen();
+    std::ranges::for_each(image.pixels, Unpremultiply);
+    return image;
+}
+
+} // namespace Quorvale::Engine::Graphics

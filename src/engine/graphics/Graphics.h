@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/graphics/Image.h"
+
+#include <memory>
+
+namespace Quorvale::Engine {
+
+class Camera;
+class GraphicsDevice;
+class QuadBatch;
+
+// Draws a frame: each enabled camera in order of depth, then the overlay. Main thread only.
+namespace Graphics {
+
+// For the application.
+void Start(std::unique_ptr<GraphicsDevice> device);
+void Stop();
+void DrawFrame();
+
+GraphicsDevice& Device();
+
+// Raised after the cameras have drawn, with a batch in screen pixels: where the interface draws.
+Event<QuadBatch&>& DrawingOverlay();
+
+// Draws the frame once more and answers its pixels (`Screenshot().SavePng(file)`). Blank with the null device.
+Image Screenshot();
+// What one camera sees, enabled or not, in a picture of the given size. Blank with the null device.
+Image RenderToImage(const Camera& camera, int width, int height);
+
+} // namespace Graphics
+} // namespace Quorvale::Engine

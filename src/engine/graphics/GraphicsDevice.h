@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Vertex.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+namespace Quorvale::Engine {
+
+class Material;
+class Texture;
+
+// What one pass shows, and where on the target.
+struct View {
+    PixelRect viewport;
+    Vector2 center{};
+    Vector2 halfSize{1};
+};
+
+struct DrawCall {
+    std::span<const Vertex> vertices;
+    std::span<const uint32_t> indices;
+    const Material* material = nullptr;
+    Texture* texture = nullptr; // null is plain white
+    std::optional<PixelRect> scissor;
+};
+
+// A drawing back end. Triangles are drawn in the order given, with no depth test and no face culling.
+class GraphicsDevice {
+public:
+    virtual ~GraphicsDevice() = default;
+
+    virtual bool ProducesPixels() const = 0;
+    virtual int MaxTextureSize() const = 0;
+
+    // Between these two, passes go to a temporary target, and not to the screen. Its alpha is premultiplied.
+    virtual void BeginOffscreen(int width, int height) = 0;
+    virtual Image EndOffscreen() = 0;
+
+    virtual void BeginPass(const View& view, std::optional<Color> clear) = 0;
+    virtual void Draw(const DrawCall& call) = 0;
+    virtual void EndFrame() = 0;
+    // Returns when everything drawn so far is in the target.
+    virtual void Finish() = 0;
+};
+
+// Needs a Window, which must outlive it.
+std::unique_ptr<GraphicsDevice> CreateGlesDevice();
+std::unique_ptr<GraphicsDevice> CreateNullDevice();
+
+} // namespace Quorvale::Engine

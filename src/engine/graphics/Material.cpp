@@ -1,0 +1,32 @@
+#include "engine/graphics/Material.h"
+
+#include "engine/files/Resources.h"
+#include "engine/graphics/AssetCache.h"
+
+namespace Quorvale::Engine {
+
+MaterialPtr Material::Load(const std::string& name)
+{
+    const auto [entry, isNew] = AssetCache::Instance().materials.try_emplace(name);
+    const std::string path = "Materials/" + name + ".json";
+    if (!isNew || !Resources::Exists(path))
+        return entry->second;
+
+    const Json json = Resources::ReadJson(path);
+    const auto material = std::make_shared<Material>();
+    material->name = std::filesystem::path(name).filename();
+    material->shader = json["shader"].AsString();
+    material->blend = json["blend"].AsEnum(BlendMode::Alpha);
+    if (json.Has("texture"))
+        material->mainTexture = Texture::Load(json["texture"].AsString());
+    for (const auto& [uniform, value] : json["values"].Members()) {
+        if (value.IsNumber())
+            material->SetFloat(uniform, value.AsFloat());
+        else
+            material->SetVector(uniform,
+                                {value[0].AsFloat(), value[1].AsFloat(), value[2].AsFloat(), value[3].AsFloat()});
+    }
+    return entry->second = material;
+}
+
+} // namespace Quorvale::Engine

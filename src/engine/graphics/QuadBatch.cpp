@@ -1,0 +1,153 @@
+#include "engine/graphics/QuadBatch.h"
+
+#include "engine/graphics/Material.h"
+
+#include <glm/common.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace Quorvale::Engine {
+
+QuadBatch::Quad QuadBatch::MakeQuad(const Rect& area, const Rect& uv, Color32 color)
+{
+    const auto corner = [&](float x, float y) {
+        return Vertex{
+            {area.x + x * area.width, area.y + y * area.height}, {uv.x + x * uv.width, uv.y + y * uv.height}, color};
+    };
+    return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+}
+
+void QuadBatch::Draw(Texture* texture, const Rect& area, const Rect& uv, Color32 color)
+{
+    if (color.a != 0)
+        Draw(texture, MakeQuad(area, uv, color));
+}
+
+void QuadBatch::Draw(Texture* texture, const Quad& quad)
+{
+    Vector2 min = quad[0].position;
+    Vector2 max = min;
+    for (const Vertex& vertex : quad) {
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+    }
+    if (IsOutside(min, max))
+        return;
+
+    UseTexture(texture);
+    const auto first = static_cast<uint32_t>(_vertices.size());
+    for (const Vertex& vertex : quad)
+        Push(vertex);
+    for (uint32_t corner : {0, 1, 2, 0, 2, 3})
+        _indices.push_back(first + corner);
+}
+
+void QuadBatch::Draw(Texture* texture, std::span<const Vertex> vertices, std::span<const uint32_t> triangles,
+                     Vector2 offset)
+{
+    constexpr uint32_t NotBatched = std::numeric_limits<uint32_t>::max();
+    UseTexture(texture);
+    _batchIndexOfVertex.assign(vertices.size(), NotBatched);
+
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vector2 a = vertices[triangles[i]].position;
+        const Vector2 b = vertices[triangles[i + 1]].position;
+        const Vector2 c = vertices[triangles[i + 2]].position;
+        if (IsOutside(glm::min(a, glm::min(b, c)) + offset, glm::max(a, glm::max(b, c)) + offset))
+            continue;
+        for (uint32_t index : triangles.subspan(i, 3)) {
+            uint32_t& batchIndex = _batchIndexOfVertex[index];
+            if (batchIndex == NotBatched) {
+                batchIndex = static_cast<uint32_t>(_vertices.size());
+                Push({vertices[index].position + offset, vertices[index].uv, vertices[index].color});
+            }
+            _indices.push_back(batchIndex);
+        }
+    }
+}
+
+void QuadBatch::SetMaterial(const Material* material)
+{
+    _material = material;
+    _materialAltersVertices =
+        material && (material->color != Color{1, 1, 1, 1} || material->textureOffset != Vector2(0) ||
+                     material->textureScale != Vector2(1));
+}
+
+void QuadBatch::SetScissor(const std::optional<Rect>& area)
+{
+    std::optional<PixelRect> scissor;
+    if (area) {
+        const Rect visible = VisibleArea();
+        const auto toPixels = [&](float x, float y) {
+            const Vector2 pixels = glm::round(Vector2(x - visible.x, y - visible.y) * PixelsPerUnit());
+            return glm::ivec2(glm::clamp(pixels, Vector2(0), Vector2(_view.viewport.width, _view.viewport.height)));
+        };
+        const glm::ivec2 min = toPixels(area->x, area->y);
+        const glm::ivec2 max = glm::max(min, toPixels(area->x + area->width, area->y + area->height));
+        scissor = PixelRect{_view.viewport.x + min.x, _view.viewport.y + min.y, max.x - min.x, max.y - min.y};
+    }
+    if (scissor != _call.scissor)
+        Flush();
+    _call.scissor = scissor;
+}
+
+Rect QuadBatch::VisibleArea() const
+{
+    const Vector2 min = _view.center - _view.halfSize;
+    return {min.x, min.y, 2 * _view.halfSize.x, 2 * _view.halfSize.y};
+}
+
+float QuadBatch::PixelsPerUnit() const
+{
+    return static_cast<float>(_view.viewport.height) / (2 * _view.halfSize.y);
+}
+
+void QuadBatch::Begin(const View& view, std::optional<Color> clear)
+{
+    Flush();
+    _view = view;
+    _call = {};
+    SetMaterial(nullptr);
+    _device.BeginPass(view, clear);
+}
+
+void QuadBatch::Flush()
+{
+    if (_indices.empty())
+        return;
+    _call.vertices = _vertices;
+    _call.indices = _indices;
+    _device.Draw(_call);
+    _vertices.clear();
+    _indices.clear();
+}
+
+void QuadBatch::UseTexture(Texture* texture)
+{
+    if (!texture && _material)
+        texture = _material->mainTexture.get();
+    if (texture != _call.texture || _material != _call.material)
+        Flush();
+    _call.texture = texture;
+    _call.material = _material;
+}
+
+bool QuadBatch::IsOutside(Vector2 min, Vector2 max) const
+{
+    const Vector2 viewMin = _view.center - _view.halfSize;
+    const Vector2 viewMax = _view.center + _view.halfSize;
+    return max.x < viewMin.x || min.x > viewMax.x || max.y < viewMin.y || min.y > viewMax.y;
+}
+
+void QuadBatch::Push(Vertex vertex)
+{
+    if (_materialAltersVertices) {
+        vertex.uv = vertex.uv * _material->textureScale + _material->textureOffset;
+        vertex.color = Color32::From(vertex.color.ToColor() * _material->color);
+    }
+    _vertices.push_back(vertex);
+}
+
+} // namespace Quorvale::Engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/graphics/GraphicsDevice.h"
+#include "engine/math/Rect.h"
+
+#include <array>
+#include <vector>
+
+namespace Quorvale::Engine {
+
+// Gathers the geometry of one pass, in drawing order, into as few draw calls as it can, and drops what lies outside
+// the view. Positions are world units in a camera's pass and screen pixels (from the lower left) in the overlay.
+// A null texture is the material's own, or plain white. Textures and materials must outlive the pass.
+class QuadBatch final {
+public:
+    // Bottom-left, top-left, top-right, bottom-right.
+    using Quad = std::array<Vertex, 4>;
+
+    explicit QuadBatch(GraphicsDevice& device) : _device(device) {}
+
+    void Draw(Texture* texture, const Rect& area, const Rect& uv, Color32 color);
+    void Draw(Texture* texture, const Quad& quad);
+    void Draw(Texture* texture, std::span<const Vertex> vertices, std::span<const uint32_t> triangles, Vector2 offset);
+
+    // Both hold until they are set again; a pass, and each renderer in it, starts with neither.
+    void SetMaterial(const Material* material);
+    void SetScissor(const std::optional<Rect>& area);
+
+    // What the pass shows, in its own units.
+    Rect VisibleArea() const;
+    float PixelsPerUnit() const;
+    bool IsOutside(Vector2 min, Vector2 max) const;
+
+    void Begin(const View& view, std::optional<Color> clear);
+    void Flush();
+
+    static Quad MakeQuad(const Rect& area, const Rect& uv, Color32 color);
+
+private:
+    void UseTexture(Texture* texture);
+    void Push(Vertex vertex);
+
+    GraphicsDevice& _device;
+    View _view;
+    DrawCall _call;
+    const Material* _material = nullptr;
+    bool _materialAltersVertices = false;
+    std::vector<Vertex> _vertices;
+    std::vector<uint32_t> _indices;
+    std::vector<uint32_t> _batchIndexOfVertex;
+};
+
+} // namespace Quorvale::Engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/graphics/Material.h"
+#include "engine/graphics/SortingLayer.h"
+#include "engine/scene/Behaviour.h"
+
+#include <cstdint>
+#include <span>
+
+namespace Quorvale::Engine {
+
+class QuadBatch;
+
+// Something that cameras draw while it is enabled and its object is active: by sorting layer, then by sorting order,
+// then oldest first. Derive from it to draw in the world by hand.
+class Renderer : public Behaviour {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    SortingLayer GetSortingLayer() const { return _sortingLayer; }
+    void SetSortingLayer(SortingLayer layer) { _sortingLayer = layer; }
+    int64_t SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int64_t order) { _sortingOrder = order; }
+
+    // Changing a shared material changes everything that draws with it.
+    const MaterialPtr& SharedMaterial() const { return _material; }
+    void SetSharedMaterial(MaterialPtr material);
+    // Replaces the material with a copy of its own at the first call.
+    Material& OwnMaterial();
+
+    // A renderer of several parts has each sorted by itself, at an offset from the sorting order.
+    virtual int PartCount() const { return 1; }
+    virtual int PartOrder(int /*part*/) const { return 0; }
+    // The batch comes set to this renderer's material. Must not make or destroy renderers.
+    virtual void Draw(QuadBatch& batch, int part) = 0;
+
+    // Every renderer that exists, in no order.
+    static std::span<Renderer* const> All();
+    uint64_t Serial() const { return _serial; }
+
+private:
+    MaterialPtr _material;
+    bool _ownsMaterial = false;
+    SortingLayer _sortingLayer = SortingLayer::Default;
+    int64_t _sortingOrder = 0;
+    uint64_t _serial;
+    size_t _slot;
+};
+
+} // namespace Quorvale::Engine

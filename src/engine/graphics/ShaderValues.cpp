@@ -1,0 +1,34 @@
+#include "engine/graphics/ShaderValues.h"
+
+#include <algorithm>
+
+namespace Quorvale::Engine {
+
+void ShaderValues::SetVectorArray(std::string_view name, std::span<const Vector4> values)
+{
+    const auto entry = std::ranges::find(_entries, name, &Entry::name);
+    if (entry == _entries.end())
+        _entries.push_back({std::string(name), {values.begin(), values.end()}});
+    else
+        std::copy_n(values.begin(), std::min(values.size(), entry->values.size()), entry->values.begin());
+}
+
+Vector4 ShaderValues::GetVector(std::string_view name) const
+{
+    const auto values = GetVectorArray(name);
+    return values.empty() ? Vector4(0) : values.front();
+}
+
+std::span<const Vector4> ShaderValues::GetVectorArray(std::string_view name) const
+{
+    const auto entry = std::ranges::find(_entries, name, &Entry::name);
+    return entry == _entries.end() ? std::span<const Vector4>() : entry->values;
+}
+
+ShaderValues& ShaderGlobals()
+{
+    static ShaderValues globals;
+    return globals;
+}
+
+} // namespace Quorvale::Engine

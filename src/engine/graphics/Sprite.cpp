@@ -1,0 +1,70 @@
+#include "engine/graphics/Sprite.h"
+
+#include "engine/files/Resources.h"
+#include "engine/graphics/AssetCache.h"
+
+namespace Quorvale::Engine {
+namespace {
+
+Vector4 AsVector4(const Json& json)
+{
+    return {json[0].AsFloat(), json[1].AsFloat(), json[2].AsFloat(), json[3].AsFloat()};
+}
+
+} // namespace
+
+SpritePtr Sprite::Find(std::string_view path)
+{
+    const size_t slash = path.find('/');
+    if (slash == std::string_view::npos)
+        return nullptr;
+    return SpriteAtlas::Load(std::string(path.substr(0, slash)))->Find(path.substr(slash + 1));
+}
+
+SpritePtr Sprite::Create(TexturePtr texture, Rect rect, Vector2 pivot, float pixelsPerUnit)
+{
+    return std::make_shared<Sprite>(Sprite{{}, std::move(texture), rect, pivot, {}, pixelsPerUnit});
+}
+
+Rect Sprite::Uv() const
+{
+    return Rect::FromMinMax(rect.Min() / texture->Size(), rect.Max() / texture->Size());
+}
+Vector2 Sprite::Size() const
+{
+    return rect.Size() / pixelsPerUnit;
+}
+Rect Sprite::LocalRect() const
+{
+    return Rect::FromMinMax(-pivot * Size(), (1.0f - pivot) * Size());
+}
+
+std::shared_ptr<const SpriteAtlas> SpriteAtlas::Load(const std::string& name)
+{
+    auto& cached = AssetCache::Instance().atlases[name];
+    if (cached)
+        return cached;
+
+    const auto atlas = std::make_shared<SpriteAtlas>();
+    const std::string path = "Art/Atlases/" + name;
+    if (const TexturePtr texture = Resources::Exists(path + ".json") ? Texture::Load(path + ".png") : nullptr) {
+        texture->SetFilter(TextureFilter::Mipmapped);
+        const Json index = Resources::ReadJson(path + ".json");
+        for (const auto& [spriteName, entry] : index["sprites"].Members()) {
+            const Vector4 fromTop = AsVector4(entry["rect"]);
+            const Rect rect{fromTop.x, texture->Size().y - fromTop.y - fromTop.w, fromTop.z, fromTop.w};
+            atlas->_sprites[spriteName] =
+                std::make_shared<Sprite>(Sprite{spriteName, texture, rect, entry["pivot"].AsVector2(Vector2(0.5f)),
+                                                AsVector4(entry["border"]), index["pixelsPerUnit"].AsFloat(64)});
+        }
+    }
+    return cached = atlas;
+}
+
+SpritePtr SpriteAtlas::Find(std::string_view name) const
+{
+    const auto found = _sprites.find(name);
+    return found == _sprites.end() ? nullptr : found->second;
+}
+
+} // namespace Quorvale::Engine

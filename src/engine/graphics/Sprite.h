@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/graphics/Texture.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Quorvale::Engine {
+
+struct Sprite;
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+// A rectangle of a texture.
+struct Sprite {
+    std::string name;
+    TexturePtr texture;
+    Rect rect;           // pixels from the texture's lower left
+    Vector2 pivot{0.5f}; // 0..1 from the sprite's lower left
+    Vector4 border{};    // nine-slice margins in pixels: left, bottom, right, top
+    float pixelsPerUnit = 64;
+
+    // By "<Atlas>/<name>"; null when there is no such sprite.
+    static SpritePtr Find(std::string_view path);
+    static SpritePtr Create(TexturePtr texture, Rect rect, Vector2 pivot = Vector2(0.5f), float pixelsPerUnit = 64);
+
+    // The rectangle in texture coordinates.
+    Rect Uv() const;
+    // In world units.
+    Vector2 Size() const;
+    // In world units, with the pivot at the origin.
+    Rect LocalRect() const;
+};
+
+class SpriteAtlas final {
+public:
+    using SpritesByName = std::map<std::string, SpritePtr, std::less<>>;
+
+    // "Art/Atlases/<name>", read once; an atlas that is missing has no sprites.
+    static std::shared_ptr<const SpriteAtlas> Load(const std::string& name);
+
+    SpritePtr Find(std::string_view name) const;
+    const SpritesByName& Sprites() const { return _sprites; }
+
+private:
+    SpritesByName _sprites;
+};
+
+} // namespace Quorvale::Engine

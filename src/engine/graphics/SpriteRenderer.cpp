@@ -1,0 +1,27 @@
+#include "engine/graphics/SpriteRenderer.h"
+
+#include "engine/graphics/QuadBatch.h"
+#include "engine/scene/GameObject.h"
+
+namespace Quorvale::Engine {
+
+Bounds SpriteRenderer::WorldBounds() const
+{
+    const Affine& transform = GetGameObject().WorldTransform();
+    const Rect local = _sprite ? _sprite->LocalRect() : Rect{};
+    return {transform.Point(local.Center()),
+            glm::abs(transform.xAxis) * local.width + glm::abs(transform.yAxis) * local.height};
+}
+
+void SpriteRenderer::Draw(QuadBatch& batch, int)
+{
+    if (!_sprite || _color.a <= 0)
+        return;
+    const Affine& transform = GetGameObject().WorldTransform();
+    QuadBatch::Quad quad = QuadBatch::MakeQuad(_sprite->LocalRect(), _sprite->Uv(), Color32::From(_color));
+    for (Vertex& vertex : quad)
+        vertex.position = transform.Point(vertex.position);
+    batch.Draw(_sprite->texture.get(), quad);
+}
+
+} // namespace Quorvale::Engine

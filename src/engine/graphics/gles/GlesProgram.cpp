@@ -1,0 +1,151 @@
+#include "engine/graphics/gles/GlesProgram.h"
+
+#include "engine/base/Log.h"
+#include "engine/files/Resources.h"
+#include "engine/graphics/Material.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Quorvale::Engine {
+namespace {
+
+constexpr std::string_view ViewUniform = "_View";
+
+// A shader file supplies Shade, which answers the colour of a vertex.
+constexpr const char* VertexPrologue = R"(#version 300 es
+precision highp float;
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec4 _View;
+out vec2 vUv;
+out vec4 vColor;
+vec4 Shade(vec2 position, vec4 color);
+void main()
+{
+    gl_Position = vec4((aPosition - _View.xy) * _View.zw, 0.0, 1.0);
+    vUv = aUv;
+    vColor = clamp(Shade(aPosition, aColor), 0.0, 1.0);
+}
+#line 1
+)";
+
+constexpr const char* UnlitSource = "vec4 Shade(vec2 position, vec4 color) { return color; }";
+
+constexpr const char* FragmentSource = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D mainTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragment;
+void main() { fragment = texture(mainTexture, vUv) * vColor; }
+)";
+
+std::string ReadSource(const std::string& file)
+{
+    constexpr std::string_view Include = "#include \"";
+    std::string source = Resources::ReadText("Shaders/" + file);
+    for (size_t at = source.find(Include); at != std::string::npos; at = source.find(Include, at)) {
+        const size_t name = at + Include.size();
+        const size_t end = source.find('"', name);
+        const std::string included = Resources::ReadText("Shaders/" + source.substr(name, end - name));
+        source.replace(at, end + 1 - at, included);
+        at += included.size();
+    }
+    return source;
+}
+
+void Attach(GLuint program, GLenum stage, const std::string& name, const char* source)
+{
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        std::array<char, 1024> reason{};
+        glGetShaderInfoLog(shader, reason.size(), nullptr, reason.data());
+        Log::Error("Shader {} does not compile: {}", name, reason.data());
+    }
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+} // namespace
+
+GlesProgram::GlesProgram(const std::string& name)
+{
+    std::string source;
+    const bool isRead = !name.empty() && Log::Guard("loading a shader", [&] { source = ReadSource(name + ".vert"); });
+    if (!isRead || !Link(name, source))
+        Link("Unlit", UnlitSource);
+
+    GLint count = 0;
+    glGetProgramiv(_id, GL_ACTIVE_UNIFORMS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        std::array<char, 128> text{};
+        GLint length = 0;
+        GLenum type = 0;
+        glGetActiveUniform(_id, i, text.size(), nullptr, &length, &type, text.data());
+        const std::string_view fullName = text.data();
+        if (type != GL_SAMPLER_2D)
+            _uniforms.push_back({std::string(fullName.substr(0, fullName.find('['))),
+                                 glGetUniformLocation(_id, text.data()),
+                                 type,
+                                 static_cast<size_t>(length),
+                                 {}});
+    }
+}
+
+GlesProgram::~GlesProgram()
+{
+    glDeleteProgram(_id);
+}
+
+bool GlesProgram::Link(const std::string& name, const std::string& vertexSource)
+{
+    glDeleteProgram(_id);
+    _id = glCreateProgram();
+    Attach(_id, GL_VERTEX_SHADER, name, (VertexPrologue + vertexSource).c_str());
+    Attach(_id, GL_FRAGMENT_SHADER, name, FragmentSource);
+    glLinkProgram(_id);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(_id, GL_LINK_STATUS, &linked);
+    if (!linked)
+        Log::Error("Shader {} does not link", name);
+    return linked;
+}
+
+void GlesProgram::Use(const View& view, const Material* material)
+{
+    const Vector4 zero(0);
+    const Vector4 viewValue(view.center, 1.0f / view.halfSize);
+
+    glUseProgram(_id);
+    for (Uniform& uniform : _uniforms) {
+        std::span<const Vector4> values;
+        if (uniform.name == ViewUniform)
+            values = {&viewValue, 1};
+        if (values.empty() && material)
+            values = material->GetVectorArray(uniform.name);
+        if (values.empty())
+            values = ShaderGlobals().GetVectorArray(uniform.name);
+        Upload(uniform, values.empty() ? std::span(&zero, 1) : values.first(std::min(values.size(), uniform.length)));
+    }
+}
+
+void GlesProgram::Upload(Uniform& uniform, std::span<const Vector4> values)
+{
+    if (std::ranges::equal(values, uniform.uploaded))
+        return;
+    uniform.uploaded.assign(values.begin(), values.end());
+    if (uniform.type == GL_FLOAT)
+        glUniform1f(uniform.location, values[0].x);
+    else if (uniform.type == GL_INT)
+        glUniform1i(uniform.location, static_cast<GLint>(values[0].x));
+    else
+        glUniform4fv(uniform.location, static_cast<GLsizei>(values.size()), &values[0].x);
+}
+
+} // namespace Quorvale::Engine

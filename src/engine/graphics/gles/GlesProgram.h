@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/graphics/GraphicsDevice.h"
+
+#include <GLES3/gl3.h>
+
+#include <string>
+#include <vector>
+
+namespace Quorvale::Engine {
+
+// A vertex shader of the data folder, linked with the one fragment shader: texture times vertex colour. All lighting
+// is per vertex, which is what keeps a software rasteriser at full speed.
+class GlesProgram final {
+public:
+    // A shader that does not compile is logged and drawn unlit.
+    explicit GlesProgram(const std::string& name);
+    ~GlesProgram();
+    GlesProgram(const GlesProgram&) = delete;
+    GlesProgram& operator=(const GlesProgram&) = delete;
+
+    void Use(const View& view, const Material* material);
+
+private:
+    struct Uniform {
+        std::string name;
+        GLint location;
+        GLenum type;
+        size_t length;
+        std::vector<Vector4> uploaded;
+    };
+
+    bool Link(const std::string& name, const std::string& vertexSource);
+    static void Upload(Uniform& uniform, std::span<const Vector4> values);
+
+    GLuint _id = 0;
+    std::vector<Uniform> _uniforms;
+};
+
+} // namespace Quorvale::Engine

@@ -1,0 +1,41 @@
+#include "engine/platform/System.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+namespace Quorvale::Engine::System {
+
+std::string Language()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = SDL_getenv(variable);
+        if (!value || !*value)
+            continue;
+        const std::string_view locale = value;
+        const std::string_view code = locale.substr(0, locale.find_first_of("_.@"));
+        return code.size() == 2 ? std::string(code) : "en";
+    }
+    return "en";
+}
+
+std::string DeviceModel()
+{
+    return SDL_GetPlatform();
+}
+int MemoryMegabytes()
+{
+    return SDL_GetSystemRAM();
+}
+int ProcessorCount()
+{
+    return SDL_GetCPUCount();
+}
+
+bool OpenUrl(const std::string& url)
+{
+    const bool isWebAddress = url.starts_with("https://") || url.starts_with("http://");
+    return isWebAddress && SDL_WasInit(SDL_INIT_VIDEO) && SDL_OpenURL(url.c_str()) == 0;
+}
+
+} // namespace Quorvale::Engine::System
