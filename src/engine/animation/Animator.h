@@ -58,11 +58,10 @@ private:
         Playhead previous;
         float fadeLeft = 0;
         float fadeLength = 0;
-        bool released = false; // the current state's conditions have failed since it began
+        std::optional<float> end; // the time at which a state that is only playing out stops
     };
 
     bool Holds(const RigData::State& state) const;
-    bool IsUnfinished(const RigData::Layer& layer, const LayerPlayback& playback) const;
     float Speed(const RigData::State& state) const;
     void ChooseState(const RigData::Layer& layer, LayerPlayback& playback, std::vector<int>& takenTriggers);
     void Advance(const RigData::Layer& layer, LayerPlayback& playback, float seconds,

@@ -1,0 +1,223 @@
+#include "engine/animation/Animator.h"
+
+#include "engine/base/Time.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quorvale::Engine {
+
+namespace {
+
+using Channel = RigData::Channel;
+
+// Even an absurd speed raises a bounded number of events.
+constexpr float MostLoopsInAStep = 16;
+
+std::size_t Slot(std::size_t bone, Channel channel)
+{
+    return bone * RigData::ChannelCount + static_cast<std::size_t>(channel);
+}
+
+}
+
+Animator::Animator(Rig rig) : _rig(std::move(rig)), _pose(_rig.Bones().size() * RigData::ChannelCount)
+{
+    Rewind();
+}
+
+void Animator::Rewind()
+{
+    const RigData& data = _rig.Data();
+    _layers.assign(data.layers.size(), {});
+    _parameters.assign(data.parameters.size(), 0);
+    for (const RigData::Layer& layer : data.layers) {
+        for (const RigData::State& state : layer) {
+            if (state.speed >= 0)
+                _parameters[state.speed] = 1;
+        }
+    }
+    ++_rewinds;
+    WritePose();
+}
+
+void Animator::SetBool(std::string_view name, bool value)
+{
+    SetFloat(name, value ? 1 : 0);
+}
+
+void Animator::SetTrigger(std::string_view name)
+{
+    SetFloat(name, 1);
+}
+
+void Animator::SetFloat(std::string_view name, float value)
+{
+    if (const int index = _rig.Data().FindParameter(name); index >= 0)
+        _parameters[index] = value;
+}
+
+Animator::StateInfo Animator::CurrentState(int layer) const
+{
+    if (layer < 0 || layer >= std::ssize(_layers) || _layers[layer].current.state < 0)
+        return {};
+    const Playhead& playhead = _layers[layer].current;
+    const RigData::State& state = _rig.Data().layers[layer][playhead.state];
+    if (state.clip < 0)
+        return {};
+    const RigData::Clip& clip = _rig.Data().clips[state.clip];
+    const float speed = Speed(state);
+    return {clip.name, speed > 0 ? clip.length / speed : clip.length, playhead.time};
+}
+
+std::optional<float> Animator::ClipLength(std::string_view name) const
+{
+    const RigData::Clip* clip = _rig.Data().FindClip(name);
+    return clip ? std::optional(clip->length) : std::nullopt;
+}
+
+void Animator::Animate()
+{
+    Step(Time::Delta());
+}
+
+void Animator::OnDisable()
+{
+    Rewind();
+}
+
+void Animator::Step(float seconds)
+{
+    std::vector<int> takenTriggers;
+    std::vector<std::string_view> events;
+    for (std::size_t i = 0; i < _layers.size(); ++i) {
+        ChooseState(_rig.Data().layers[i], _layers[i], takenTriggers);
+        Advance(_rig.Data().layers[i], _layers[i], seconds, events);
+    }
+    for (const int trigger : takenTriggers)
+        _parameters[trigger] = 0;
+    WritePose();
+
+    // A handler may put the body away, and the rest of the clip with it.
+    const int rewinds = _rewinds;
+    for (const std::string_view event : events) {
+        if (_rewinds == rewinds)
+            ClipEventReached.Raise(event);
+    }
+}
+
+bool Animator::Holds(const RigData::State& state) const
+{
+    return std::ranges::all_of(state.conditions, [this](RigData::Condition condition) {
+        return (_parameters[condition.parameter] != 0) == condition.wanted;
+    });
+}
+
+float Animator::Speed(const RigData::State& state) const
+{
+    return state.speed < 0 ? 1 : std::max(0.0f, _parameters[state.speed]);
+}
+
+void Animator::ChooseState(const RigData::Layer& layer, LayerPlayback& playback, std::vector<int>& takenTriggers)
+{
+    int chosen = -1;
+    bool restart = false;
+    bool interrupted = false;
+    for (int i = 0; i < std::ssize(layer) && chosen < 0; ++i) {
+        const RigData::State& state = layer[i];
+        const bool isCurrent = i == playback.current.state && !interrupted;
+        const bool begins = Holds(state) && (state.trigger < 0 || _parameters[state.trigger] != 0);
+        if (begins && state.trigger >= 0) {
+            takenTriggers.push_back(state.trigger);
+            interrupted = restart = true;
+            if (state.clip < 0)
+                continue;
+        }
+        if (begins) {
+            chosen = i;
+            restart = restart || (isCurrent && playback.end && state.clip >= 0 && !_rig.Data().clips[state.clip].loops);
+            playback.end = state.trigger >= 0 ? std::optional(1.0f) : std::nullopt;
+        } else if (isCurrent && state.clip >= 0) {
+            if (state.finishes && !playback.end)
+                playback.end = _rig.Data().clips[state.clip].loops ? std::ceil(playback.current.time) : 1;
+            if (playback.end && playback.current.time < *playback.end)
+                chosen = i;
+        }
+    }
+    if (chosen == playback.current.state && !(restart && chosen >= 0))
+        return;
+
+    playback.previous = playback.current;
+    playback.current = {.state = chosen};
+    if (chosen < 0)
+        playback.end.reset();
+    playback.fadeLeft = playback.fadeLength = chosen < 0 ? RigData::State{}.fade : layer[chosen].fade;
+}
+
+void Animator::Advance(const RigData::Layer& layer, LayerPlayback& playback, float seconds,
+                       std::vector<std::string_view>& events)
+{
+    playback.fadeLeft = std::max(0.0f, playback.fadeLeft - seconds);
+    Playhead& playhead = playback.current;
+    if (playhead.state < 0 || layer[playhead.state].clip < 0)
+        return;
+    const RigData::State& state = layer[playhead.state];
+    const RigData::Clip& clip = _rig.Data().clips[state.clip];
+
+    const float from = playhead.time;
+    float to = from + std::min(seconds * Speed(state) / clip.length, MostLoopsInAStep);
+    if (!clip.loops || playback.end)
+        to = std::min(to, playback.end.value_or(1));
+    for (float loop = std::floor(from); loop <= to && (clip.loops || loop == 0); ++loop) {
+        for (const RigData::ClipEvent& event : clip.events) {
+            const float time = loop + event.time;
+            if ((time > from || !playhead.started) && time <= to && (!playback.end || loop < *playback.end))
+                events.push_back(event.name);
+        }
+    }
+    playhead.time = to;
+    playhead.started = true;
+}
+
+void Animator::Sample(const RigData::Layer& layer, const Playhead& playhead, std::vector<float>& pose) const
+{
+    if (playhead.state < 0 || layer[playhead.state].clip < 0)
+        return;
+    const RigData::Clip& clip = _rig.Data().clips[layer[playhead.state].clip];
+    const float time = clip.loops ? playhead.time - std::floor(playhead.time) : playhead.time;
+    for (const RigData::Track& track : clip.tracks)
+        pose[Slot(track.bone, track.channel)] = track.curve.At(time);
+}
+
+void Animator::WritePose()
+{
+    const RigData& data = _rig.Data();
+    std::ranges::fill(_pose, 0.0f);
+    for (std::size_t i = 0; i < data.bones.size(); ++i)
+        _pose[Slot(i, Channel::ScaleX)] = _pose[Slot(i, Channel::ScaleY)] = 1;
+
+    for (std::size_t i = 0; i < _layers.size(); ++i) {
+        const LayerPlayback& playback = _layers[i];
+        if (playback.fadeLeft > 0) {
+            _fadingPose = _pose;
+            Sample(data.layers[i], playback.previous, _fadingPose);
+        }
+        Sample(data.layers[i], playback.current, _pose);
+        if (playback.fadeLeft > 0) {
+            for (std::size_t slot = 0; slot < _pose.size(); ++slot)
+                _pose[slot] = std::lerp(_pose[slot], _fadingPose[slot], playback.fadeLeft / playback.fadeLength);
+        }
+    }
+
+    for (std::size_t i = 0; i < data.bones.size(); ++i) {
+        const auto value = [&](Channel channel) { return _pose[Slot(i, channel)]; };
+        const RigData::Bone& rest = data.bones[i];
+        GameObject& bone = *_rig.Bones()[i];
+        bone.SetLocalPosition(rest.position + Vector2(value(Channel::X), value(Channel::Y)));
+        bone.SetLocalRotation(rest.angle + value(Channel::Angle));
+        bone.SetLocalScale(rest.scale * Vector2(value(Channel::ScaleX), value(Channel::ScaleY)));
+    }
+}
+
+} // namespace Quorvale::Engine
