@@ -1,5 +1,6 @@
 #include "bake/Steps.h"
 
+#include "bake/art/ArtSteps.h"
 #include "bake/packing/Packing.h"
 
 namespace Quorvale::Bake {
@@ -16,6 +17,10 @@ std::vector<Step> AllSteps()
          {"content/items", "content/views", "content/particles", "content/parallax", "content/armor",
           "content/localization", "tools/bake/packing"},
          PackBundles},
+
+        {"sprites", {"content/art", "tools/bake/art"}, BakeSprites},
+        {"tiles", {"content/art/palette.txt", "content/art/tiles", "tools/bake/art"}, BakeTiles},
+        {"backgrounds", {"content/art/palette.txt", "content/art/backgrounds", "tools/bake/art"}, BakeScenery},
     };
 }
 

@@ -8,8 +8,7 @@ struct ArtFolders {
     std::filesystem::path source; // content/art
     std::filesystem::path output; // data/Art
     std::filesystem::path sheets; // pictures to look at
-
-    std::filesystem::path FingerprintOf(const std::string& name) const { return sheets / ".fingerprints" / name; }
+    std::filesystem::path fingerprints;
 };
 
 } // namespace Quorvale::Bake

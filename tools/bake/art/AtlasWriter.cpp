@@ -1,6 +1,6 @@
-#include "AtlasWriter.h"
+#include "bake/art/AtlasWriter.h"
 
-#include "ArtError.h"
+#include "bake/art/ArtError.h"
 
 #include <algorithm>
 #include <cmath>

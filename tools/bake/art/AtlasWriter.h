@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Render.h"
+#include "bake/art/Render.h"
 
 #include <array>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "ContactSheet.h"
+#include "bake/art/ContactSheet.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "DrawingLibrary.h"
+#include "bake/art/DrawingLibrary.h"
 
-#include "ArtError.h"
-#include "ShapeReader.h"
-#include "Words.h"
+#include "bake/art/ArtError.h"
+#include "bake/art/ShapeReader.h"
+#include "bake/art/Words.h"
 
 #include <algorithm>
 #include <fstream>
@@ -81,7 +81,7 @@ std::vector<Sprite> DrawingLibrary::ReadFolder(const fs::path& folder)
 
     std::vector<Sprite> sprites;
     for (const fs::path& file : files) {
-        const pugi::xml_node root = Open(file).xml.document_element();
+        const pugi::xml_node root = Root(file);
         if (!root.child("sprite") && root.find_child([](pugi::xml_node child) { return IsDrawable(child); }))
             ReadSprites(file, root, sprites);
         for (const pugi::xml_node node : root.children("sprite"))
@@ -103,21 +103,31 @@ void DrawingLibrary::ReadSprites(const fs::path& file, pugi::xml_node node, std:
         variants.emplace_back();
 
     for (const std::string& text : variants) {
-        Sprite& sprite = sprites.emplace_back();
-        sprite.name = id;
-        sprite.file = file;
-        try {
-            const Variant variant = ParseVariant(text);
-            sprite.name = VariantName(id, variant.name);
-            for (const pugi::xml_node source : {node.parent(), node})
-                for (const pugi::xml_attribute attribute : source.attributes())
-                    sprite.attributes[attribute.name()] = attribute.value();
-            ReadFrame(sprite);
-            sprite.svg = ReadSpriteSvg(*this, {node, file}, variant);
-        } catch (const ArtError& error) {
-            throw ArtError("{}: sprite \"{}\": {}", file.string(), sprite.name, error.what());
-        }
+        const Variant variant = ParseVariant(text);
+        sprites.push_back(ReadSprite({node, file}, VariantName(id, variant.name), variant));
     }
+}
+
+Sprite DrawingLibrary::ReadSprite(const fs::path& file, const std::string& id, const Variant& variant)
+{
+    return ReadSprite(FindPart(file, "#" + id), id, variant);
+}
+
+Sprite DrawingLibrary::ReadSprite(const Part& part, std::string name, const Variant& variant)
+{
+    Sprite sprite;
+    sprite.name = std::move(name);
+    sprite.file = part.file;
+    for (const pugi::xml_node source : {part.node.parent(), part.node})
+        for (const pugi::xml_attribute attribute : source.attributes())
+            sprite.attributes[attribute.name()] = attribute.value();
+    try {
+        ReadFrame(sprite);
+        sprite.svg = ReadSpriteSvg(*this, part, variant);
+    } catch (const ArtError& error) {
+        throw ArtError("{}: sprite \"{}\": {}", part.file.string(), sprite.name, error.what());
+    }
+    return sprite;
 }
 
 DrawingLibrary::Part DrawingLibrary::FindPart(const fs::path& file, const std::string& reference)
@@ -129,7 +139,7 @@ DrawingLibrary::Part DrawingLibrary::FindPart(const fs::path& file, const std::s
     const auto& parts = Open(source).parts;
     const auto found = parts.find(reference.substr(hash + 1));
     if (found == parts.end())
-        throw ArtError("there is no part \"{}\"", reference);
+        throw ArtError("{} has no part \"{}\"", source.filename().string(), reference.substr(hash + 1));
     return {found->second, source};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Palette.h"
-#include "Sprite.h"
+#include "bake/art/Palette.h"
+#include "bake/art/Sprite.h"
 
 #include <filesystem>
 #include <map>
@@ -10,6 +10,12 @@
 #include <vector>
 
 namespace Quorvale::Bake {
+
+struct Variant {
+    std::string name;
+    std::string colors; // as the colors attribute
+    unsigned take = 0;  // deals every <scatter vary="1"> anew
+};
 
 // The SVG files of content/art, read on demand. docs/art.md describes what they may hold.
 class DrawingLibrary final {
@@ -26,6 +32,11 @@ public:
     // Every sprite of the folder's SVG files, variants included, in the order of file names.
     std::vector<Sprite> ReadFolder(const std::filesystem::path& folder);
 
+    // One variant of the sprite `id`, whatever variants the file lists.
+    Sprite ReadSprite(const std::filesystem::path& file, const std::string& id, const Variant& variant);
+
+    pugi::xml_node Root(const std::filesystem::path& file) { return Open(file).xml.document_element(); }
+
     // "#id", or "other.svg#id" relative to `file`.
     Part FindPart(const std::filesystem::path& file, const std::string& reference);
 
@@ -36,6 +47,7 @@ private:
     };
 
     const Document& Open(const std::filesystem::path& file);
+    Sprite ReadSprite(const Part& part, std::string name, const Variant& variant);
     void ReadSprites(const std::filesystem::path& file, pugi::xml_node node, std::vector<Sprite>& sprites);
 
     Palette _palette;

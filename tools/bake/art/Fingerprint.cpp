@@ -1,10 +1,10 @@
-#include "Fingerprint.h"
+#include "bake/art/Fingerprint.h"
 
 #include <fstream>
 
 namespace Quorvale::Bake {
 
-Fingerprint::Fingerprint(std::filesystem::path file, int version) : _file(std::move(file)), _hash(size_t(version)) {}
+Fingerprint::Fingerprint(std::filesystem::path file) : _file(std::move(file)) {}
 
 void Fingerprint::Add(std::string_view text)
 {

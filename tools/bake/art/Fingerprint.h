@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Sprite.h"
+#include "bake/art/Sprite.h"
 
 #include <filesystem>
 #include <span>
@@ -11,8 +11,7 @@ namespace Quorvale::Bake {
 // Remembers what a baked picture was made from, so that only changed drawings are rendered again.
 class Fingerprint final {
 public:
-    // Raise `version` when the code that makes the picture changes what it draws.
-    Fingerprint(std::filesystem::path file, int version);
+    explicit Fingerprint(std::filesystem::path file);
 
     void Add(std::string_view text);
     void Add(std::span<const Sprite> sprites);
@@ -22,7 +21,7 @@ public:
 
 private:
     std::filesystem::path _file;
-    size_t _hash;
+    size_t _hash = 0;
 };
 
 } // namespace Quorvale::Bake

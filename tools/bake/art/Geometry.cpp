@@ -1,7 +1,7 @@
-#include "Geometry.h"
+#include "bake/art/Geometry.h"
 
-#include "ArtError.h"
-#include "Words.h"
+#include "bake/art/ArtError.h"
+#include "bake/art/Words.h"
 
 #include <algorithm>
 #include <cctype>
@@ -137,7 +137,7 @@ void Extent::Add(const Extent& other, const Transform& transform)
 {
     if (other.IsEmpty())
         return;
-    for (const Point corner : {other.min, other.max, Point(other.min.x, other.max.y), Point(other.max.x, other.min.y)})
+    for (const Point& corner : {other.min, other.max, Point(other.min.x, other.max.y), Point(other.max.x, other.min.y)})
         Add(transform.Apply(corner));
 }
 
@@ -182,7 +182,7 @@ Extent MeasurePath(std::string_view data)
 std::string StraightPath(std::span<const double> coordinates, bool closed)
 {
     std::string path = "M";
-    for (const Point point : Pairs(coordinates))
+    for (const Point& point : Pairs(coordinates))
         path += Text(point);
     return closed ? path + 'Z' : path;
 }

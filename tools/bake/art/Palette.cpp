@@ -1,7 +1,7 @@
-#include "Palette.h"
+#include "bake/art/Palette.h"
 
-#include "ArtError.h"
-#include "Words.h"
+#include "bake/art/ArtError.h"
+#include "bake/art/Words.h"
 
 #include <charconv>
 #include <fstream>

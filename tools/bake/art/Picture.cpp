@@ -1,6 +1,6 @@
-#include "Picture.h"
+#include "bake/art/Picture.h"
 
-#include "ArtError.h"
+#include "bake/art/ArtError.h"
 
 #include <algorithm>
 #include <array>
@@ -90,6 +90,11 @@ Picture Picture::Cut(PixelRect rect) const
 uint32_t Picture::Pixel(int x, int y) const
 {
     return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(Surface()))[y * Width() + x];
+}
+
+std::span<uint32_t> Picture::Pixels()
+{
+    return {reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(Surface())), size_t(Width()) * size_t(Height())};
 }
 
 PixelRect Picture::DrawnArea() const

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 
 namespace Quorvale::Bake {
 
@@ -27,6 +28,8 @@ public:
 
     // Premultiplied ARGB.
     uint32_t Pixel(int x, int y) const;
+    // For writing whole rows; cairo must not be drawing.
+    std::span<uint32_t> Pixels();
     // Empty when nothing is drawn.
     PixelRect DrawnArea() const;
 

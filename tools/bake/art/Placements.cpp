@@ -1,7 +1,7 @@
-#include "Placements.h"
+#include "bake/art/Placements.h"
 
-#include "ArtError.h"
-#include "Words.h"
+#include "bake/art/ArtError.h"
+#include "bake/art/Words.h"
 
 #include <algorithm>
 #include <glm/common.hpp>
@@ -77,7 +77,7 @@ Point LoneliestPoint(Dice& dice, Point size, const std::vector<Point>& taken)
     for (int i = 0; i < Candidates; ++i) {
         const Point candidate{dice.Between(0, size.x), dice.Between(0, size.y)};
         double distance = size.x + size.y;
-        for (const Point other : taken) {
+        for (const Point& other : taken) {
             const Point apart = glm::abs(candidate - other);
             distance = std::min(distance, glm::length(glm::min(apart, size - apart)));
         }
@@ -108,20 +108,23 @@ std::vector<Transform> ReadPlacements(pugi::xml_node node)
     return places;
 }
 
-std::vector<ScatteredCopy> ScatterPlacements(pugi::xml_node node, size_t choices)
+std::vector<ScatteredCopy> ScatterPlacements(pugi::xml_node node, size_t choices, unsigned take)
 {
     const auto area = Numbers(node.attribute("at").value(), 4, "<scatter at=\"x y width height\">");
     const auto scales = Numbers(node.attribute("sizes").as_string("1 1"), 2, "sizes=\"least most\"");
     const double turn = node.attribute("turn").as_double();
-    Dice dice(node.attribute("seed").as_uint(1));
+    const unsigned deal = node.attribute("vary").as_bool() ? take : 0;
+    const size_t count = node.attribute("count").as_uint(8);
+    Dice dice(node.attribute("seed").as_uint(1) + 1000 * deal);
 
     std::vector<Point> taken;
     std::vector<ScatteredCopy> copies;
-    for (size_t i = 0; i < node.attribute("count").as_uint(8); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         taken.push_back(LoneliestPoint(dice, {area[2], area[3]}, taken));
         const double scale = dice.Between(scales[0], scales[1]);
         const double degrees = dice.Between(-turn, turn);
-        copies.push_back({Transform::Placement(Point(area[0], area[1]) + taken.back(), scale, degrees), i % choices});
+        copies.push_back({Transform::Placement(Point(area[0], area[1]) + taken.back(), scale, degrees),
+                          (deal * count + i) % choices});
     }
     return copies;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Geometry.h"
+#include "bake/art/Geometry.h"
 
 #include <pugixml.hpp>
 #include <vector>
@@ -16,6 +16,6 @@ struct ScatteredCopy {
 };
 
 // Evenly but irregularly spread places for a <scatter>, the same on every run.
-std::vector<ScatteredCopy> ScatterPlacements(pugi::xml_node node, size_t choices);
+std::vector<ScatteredCopy> ScatterPlacements(pugi::xml_node node, size_t choices, unsigned take);
 
 } // namespace Quorvale::Bake

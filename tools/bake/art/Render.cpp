@@ -1,6 +1,6 @@
-#include "Render.h"
+#include "bake/art/Render.h"
 
-#include "ArtError.h"
+#include "bake/art/ArtError.h"
 
 #include <cmath>
 #include <glm/common.hpp>
@@ -71,16 +71,16 @@ RenderedSprite Render(const Sprite& sprite)
     if (drawn.width == 0)
         throw ArtError("{}: sprite \"{}\" draws nothing", sprite.file.string(), sprite.name);
 
-    std::optional<Point> origin = sprite.origin;
     if (!sprite.view) {
         picture = picture.Cut({drawn.x - 1, drawn.y - 1, drawn.width + 2, drawn.height + 2});
         view.min += Point(drawn.x - 1, drawn.y - 1) / sprite.scale;
         view.max = view.min + Point(picture.Width(), picture.Height()) / sprite.scale;
-        if (!origin && !sprite.pivot)
-            origin = Point(0);
     }
-    const Point pivot = origin ? Point(origin->x - view.min.x, view.max.y - origin->y) / (view.max - view.min)
-                               : sprite.pivot.value_or(Point(0.5));
+    Point pivot = sprite.pivot.value_or(Point(0.5));
+    if (sprite.origin || (!sprite.view && !sprite.pivot)) {
+        const Point origin = sprite.origin.value_or(Point(0));
+        pivot = Point(origin.x - view.min.x, view.max.y - origin.y) / (view.max - view.min);
+    }
     return {sprite.name, std::move(picture), pivot};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Picture.h"
-#include "Sprite.h"
+#include "bake/art/Picture.h"
+#include "bake/art/Sprite.h"
 
 #include <string>
 

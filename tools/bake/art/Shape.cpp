@@ -1,4 +1,4 @@
-#include "Shape.h"
+#include "bake/art/Shape.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Geometry.h"
-#include "Palette.h"
+#include "bake/art/Geometry.h"
+#include "bake/art/Palette.h"
 
 #include <optional>
 #include <string>

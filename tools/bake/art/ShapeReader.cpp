@@ -1,9 +1,9 @@
-#include "ShapeReader.h"
+#include "bake/art/ShapeReader.h"
 
-#include "ArtError.h"
-#include "Placements.h"
-#include "Shape.h"
-#include "Words.h"
+#include "bake/art/ArtError.h"
+#include "bake/art/Placements.h"
+#include "bake/art/Shape.h"
+#include "bake/art/Words.h"
 
 #include <algorithm>
 #include <array>
@@ -93,6 +93,7 @@ public:
         Inherit(part.node, scope);
         Bind(variant.colors, scope);
         scope.variant = variant.name;
+        _take = variant.take;
 
         Shape root;
         ReadChildren(part.node, scope, root);
@@ -198,7 +199,7 @@ private:
                 ReadCopies(child, scope, choices.emplace_back());
         if (choices.empty())
             return;
-        for (const auto& [placement, choice] : ScatterPlacements(node, choices.size()))
+        for (const auto& [placement, choice] : ScatterPlacements(node, choices.size(), _take))
             for (const Shape& copy : choices[choice].children)
                 shape.children.emplace_back(copy).transform = placement * copy.transform;
     }
@@ -300,6 +301,7 @@ private:
     DrawingLibrary& _library;
     const Palette& _palette;
     std::string _definitions;
+    unsigned _take = 0;
     int _lastId = 0;
 };
 

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "DrawingLibrary.h"
+#include "bake/art/DrawingLibrary.h"
 
 #include <string>
 
 namespace Quorvale::Bake {
-
-struct Variant {
-    std::string name;
-    std::string colors; // as the colors attribute
-};
 
 // False for definitions, titles and text between elements.
 bool IsDrawable(pugi::xml_node node);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Geometry.h"
+#include "bake/art/Geometry.h"
+#include "bake/art/Words.h"
 
 #include <array>
 #include <filesystem>
@@ -26,6 +27,12 @@ struct Sprite {
     {
         const auto found = attributes.find(key);
         return found == attributes.end() ? std::string() : found->second;
+    }
+
+    double Number(std::string_view key, double fallback) const
+    {
+        const auto numbers = ParseNumbers(Attribute(key));
+        return numbers.empty() ? fallback : numbers[0];
     }
 };
 

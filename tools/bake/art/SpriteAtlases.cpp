@@ -1,11 +1,11 @@
-#include "SpriteAtlases.h"
+#include "bake/art/SpriteAtlases.h"
 
-#include "ArtError.h"
-#include "AtlasWriter.h"
-#include "ContactSheet.h"
-#include "DrawingLibrary.h"
-#include "Fingerprint.h"
-#include "Words.h"
+#include "bake/art/ArtError.h"
+#include "bake/art/AtlasWriter.h"
+#include "bake/art/ContactSheet.h"
+#include "bake/art/DrawingLibrary.h"
+#include "bake/art/Fingerprint.h"
+#include "bake/art/Words.h"
 
 #include <cmath>
 #include <set>
@@ -14,8 +14,6 @@ namespace Quorvale::Bake {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int Version = 1;
 
 double PixelsPerUnit(std::span<const Sprite> sprites)
 {
@@ -30,7 +28,7 @@ void BakeAtlas(DrawingLibrary& library, const fs::path& folder, const ArtFolders
     const std::string name = folder.filename().string();
     const fs::path image = folders.output / "Atlases" / (name + ".png");
     const std::vector<Sprite> sprites = library.ReadFolder(folder);
-    Fingerprint fingerprint(folders.FingerprintOf("Atlas" + name), Version);
+    Fingerprint fingerprint(folders.fingerprints / ("Atlas" + name));
     fingerprint.Add(sprites);
     if (fingerprint.IsUpToDate(image))
         return;

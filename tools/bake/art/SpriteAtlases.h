@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArtFolders.h"
+#include "bake/art/ArtFolders.h"
 
 namespace Quorvale::Bake {
 

@@ -1,6 +1,6 @@
-#include "Words.h"
+#include "bake/art/Words.h"
 
-#include "ArtError.h"
+#include "bake/art/ArtError.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "bake/Context.h"
+
+namespace Quorvale::Bake {
+
+void BakeSprites(const Context& context);
+void BakeTiles(const Context& context);
+void BakeScenery(const Context& context);
+
+} // namespace Quorvale::Bake

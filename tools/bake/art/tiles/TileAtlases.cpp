@@ -1,0 +1,269 @@
+#include "bake/art/tiles/TileAtlases.h"
+
+#include "bake/art/ArtError.h"
+#include "bake/art/AtlasWriter.h"
+#include "bake/art/ContactSheet.h"
+#include "bake/art/Fingerprint.h"
+#include "bake/art/tiles/MaterialPainter.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace Quorvale::Bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int SecondPage = 32;
+constexpr int FirstMask = 21;
+constexpr int MaskEdges[] = {8, 4, 2, 1};
+constexpr int AllEdges = 15;
+constexpr int IconSize = 64;
+
+struct AtlasFormat {
+    const char* name;
+    int cells; // on a side
+    int cellPixels;
+    double inset; // that the game takes off each side of a cell, as a part of the atlas
+
+    CellFrame Frame() const { return {cellPixels, TileUnits * inset * cells / (1 - 2 * inset * cells)}; }
+};
+
+// In the order of TileAtlas.
+constexpr AtlasFormat Formats[] = {{"Tiles", 64, 64, 0.0003},
+                                   {"Mask", 64, 40, 0.0003},
+                                   {"Water", 64, 32, 0.0003},
+                                   {"NonColliders", 32, 64, 0.0007},
+                                   {"Wall", 32, 64, 0.0007}};
+
+CellFrame FrameOf(TileAtlas atlas)
+{
+    return Formats[size_t(atlas)].Frame();
+}
+
+// A clump of blocks that shows every kind of edge: / and \ are slopes, - is a half brick.
+Picture TerrainPatch(const MaterialPainter& painter)
+{
+    constexpr std::string_view Rows[] = {"       ", " /##\\  ", " ####- ", " ##### ", " ###   ", "       "};
+    constexpr int Pixels = 36;
+    Picture patch(5 * Pixels, 4 * Pixels);
+    for (size_t y = 1; y <= 4; ++y)
+        for (size_t x = 1; x <= 5; ++x) {
+            const char block = Rows[y][x];
+            const int edges = (Rows[y][x + 1] == ' ' || Rows[y][x + 1] == '-') | (Rows[y - 1][x] == ' ') << 1 |
+                              (Rows[y][x - 1] == ' ') << 2 | (Rows[y + 1][x] == ' ') << 3;
+            const int shape = block == '/'    ? SlopeTopLeft
+                              : block == '\\' ? SlopeTopRight
+                              : block == '-'  ? HalfBrick
+                                              : edges;
+            if (block != ' ')
+                patch.Draw(painter.Block({Pixels}, shape, x + 3 * y), double(x - 1) * Pixels, double(y - 1) * Pixels);
+        }
+    return patch;
+}
+
+Picture WallPatch(const MaterialPainter& painter)
+{
+    constexpr int Pixels = 36, Width = 4, Height = 3, Rim = Pixels / 3;
+    Picture patch(Width * Pixels + 2 * Rim, Height * Pixels + 2 * Rim);
+    for (int y = -1; y <= Height; ++y)
+        for (int x = -1; x <= Width; ++x) {
+            const bool inRow = y >= 0 && y < Height, inColumn = x >= 0 && x < Width;
+            const int edges = inRow ? (x < 0 ? 1 : 4) : inColumn ? (y < 0 ? 8 : 2) : 0;
+            patch.Draw(inRow && inColumn ? painter.Block({Pixels}, 0, size_t(x + y * y))
+                                         : painter.Fringe({Pixels}, edges),
+                       Rim + x * Pixels, Rim + y * Pixels);
+        }
+    return patch;
+}
+
+Picture Icon(const Picture& picture, double side)
+{
+    const PixelRect drawn = picture.DrawnArea();
+    const double scale = side / std::max(drawn.width, drawn.height);
+    Picture icon(IconSize, IconSize);
+    icon.DrawScaled(picture.Cut(drawn), (IconSize - drawn.width * scale) / 2, (IconSize - drawn.height * scale) / 2,
+                    scale);
+    return icon;
+}
+
+// Four tiles of the wall, which tell it from the single tile of a block.
+Picture WallSample(const MaterialPainter& painter)
+{
+    constexpr int Pixels = 64;
+    Picture sample(2 * Pixels, 2 * Pixels);
+    for (const Cell& cell : {Cell(0, 0), Cell(1, 0), Cell(0, 1), Cell(1, 1)})
+        sample.Draw(painter.Block({Pixels}, (cell.x == 0 ? 4 : 1) | (cell.y == 0 ? 2 : 8), size_t(cell.x + 2 * cell.y)),
+                    cell.x * Pixels, cell.y * Pixels);
+    return sample;
+}
+
+class TileBaker final {
+public:
+    TileBaker()
+    {
+        for (const AtlasFormat& format : Formats)
+            _atlases.emplace_back(format.cells * format.cellPixels, format.cells * format.cellPixels);
+    }
+
+    void Add(const MaterialEntry& entry)
+    {
+        const MaterialPainter painter(entry);
+        const TileAtlas atlas = entry.isWall ? TileAtlas::Wall : TileAtlas::Tiles;
+        for (size_t i = 0; i < entry.plainVariants.size(); ++i)
+            Put(atlas, entry.plainVariants[i], painter.Block(FrameOf(atlas), 0, i + 1));
+        if (entry.isWall)
+            AddWallStrip(entry, painter);
+        else
+            AddBlockStrip(entry, painter);
+
+        _sheets[entry.isWall ? "Walls" : "Blocks"].push_back(
+            {entry.id, entry.isWall ? WallPatch(painter) : TerrainPatch(painter), {}});
+        _icons.push_back({entry.id,
+                          entry.isWall ? Icon(WallSample(painter), 56) : Icon(painter.Block({128}, AllEdges, 0), 50),
+                          Point(0.5)});
+    }
+
+    void Add(const ObjectEntry& entry)
+    {
+        auto cell = entry.cells.begin();
+        for (const ObjectDrawing& drawing : entry.drawings) {
+            // Drawn around the middle of its bottom edge, with a rim for the cells' margins.
+            constexpr double Rim = 4;
+            const Point size = Point(drawing.size) * TileUnits;
+            const Extent view{Point(-size.x / 2, -size.y) - Rim, Point(size.x / 2, 0) + Rim};
+            const Picture whole = Render(drawing.sprite, view, Swatch::Scale);
+            if (whole.DrawnArea().width == 0)
+                throw ArtError("{}: {} has no picture", drawing.sprite.file.string(), entry.id);
+
+            const CellFrame frame = FrameOf(entry.atlas);
+            const double pixelsPerUnit = frame.pixels / (TileUnits + 2 * frame.margin);
+            for (int row = drawing.size.y - 1; row >= 0; --row)
+                for (int column = 0; column < drawing.size.x; ++column, ++cell) {
+                    const Point corner = (Point(column, row) * TileUnits + Rim - frame.margin) * pixelsPerUnit;
+                    Picture piece(frame.pixels, frame.pixels);
+                    piece.DrawScaled(whole, -corner.x, -corner.y, pixelsPerUnit / Swatch::Scale);
+                    if (*cell != Cell(0))
+                        Put(entry.atlas, *cell, piece);
+                }
+
+            const bool isFirst = &drawing == &entry.drawings.front();
+            constexpr double SheetScale = 0.375;
+            Picture preview(int(whole.Width() * SheetScale), int(whole.Height() * SheetScale));
+            preview.DrawScaled(whole, 0, 0, SheetScale);
+            _sheets[entry.sheet].push_back({isFirst ? entry.id : "", std::move(preview), {}});
+            if (isFirst && entry.hasIcon)
+                _icons.push_back({entry.id, Icon(whole, 58), Point(0.5)});
+        }
+    }
+
+    void Save(const ArtFolders& folders) const
+    {
+        for (size_t i = 0; i < _atlases.size(); ++i)
+            _atlases[i].Save(folders.output / "Tiles" / (std::string(Formats[i].name) + ".png"));
+        SaveAtlas(_icons, IconSize, {}, folders.output / "Atlases" / "TileIcons.png");
+        SaveContactSheet(_icons, folders.sheets / "TileIcons.png");
+        for (const auto& [name, sprites] : _sheets)
+            SaveContactSheet(sprites, folders.sheets / ("Tiles" + name + ".png"));
+    }
+
+private:
+    void AddBlockStrip(const MaterialEntry& entry, const MaterialPainter& painter)
+    {
+        for (size_t page = 0; page < std::max<size_t>(entry.pages.size(), 1); ++page)
+            for (int shape = 0; shape < BlockShapeCount; ++shape)
+                Put(TileAtlas::Tiles, entry.first + Cell(int(page) * SecondPage + shape, 0),
+                    painter.Block(FrameOf(TileAtlas::Tiles), shape, size_t(shape + shape / 8) + 3 * page, page));
+        for (int i = 0; i < int(std::size(MaskEdges)); ++i)
+            Put(TileAtlas::Mask, entry.first + Cell(FirstMask + i, 0),
+                painter.Fringe(FrameOf(TileAtlas::Mask), MaskEdges[i]));
+    }
+
+    void AddWallStrip(const MaterialEntry& entry, const MaterialPainter& painter)
+    {
+        const CellFrame frame = FrameOf(TileAtlas::Wall);
+        Put(TileAtlas::Wall, entry.first, painter.Block(frame, 0, 0));
+        for (int edges = 1; edges <= AllEdges; ++edges)
+            Put(TileAtlas::Wall, entry.first + Cell(edges, 0), painter.Fringe(frame, edges));
+    }
+
+    void Put(TileAtlas atlas, Cell cell, const Picture& picture)
+    {
+        const AtlasFormat& format = Formats[size_t(atlas)];
+        _atlases[size_t(atlas)].Draw(picture, cell.x * format.cellPixels,
+                                     (format.cells - 1 - cell.y) * format.cellPixels);
+    }
+
+    std::vector<Picture> _atlases;
+    std::vector<RenderedSprite> _icons;
+    std::map<std::string, std::vector<RenderedSprite>> _sheets;
+};
+
+nlohmann::json CellList(std::span<const Cell> cells)
+{
+    auto list = nlohmann::json::array();
+    for (const Cell& cell : cells)
+        list.push_back({cell.x, cell.y});
+    return list;
+}
+
+void SaveCellTables(const TileLayout& layout, const fs::path& folder)
+{
+    auto cells = nlohmann::json::object(), variants = nlohmann::json::object();
+    for (const MaterialEntry& entry : layout.materials) {
+        if (entry.isListed)
+            cells[entry.id] = CellList({&entry.first, 1});
+        if (!entry.plainVariants.empty())
+            variants[entry.id] = CellList(entry.plainVariants);
+    }
+    for (const ObjectEntry& entry : layout.objects)
+        cells[entry.id] = CellList({entry.cells.data(), entry.listedCells});
+
+    for (const auto& [name, table] : {std::pair{"Cells.json", &cells}, {"Variants.json", &variants}})
+        if (!(std::ofstream(folder / name) << *table << std::endl))
+            throw ArtError("{}: cannot be written", (folder / name).string());
+}
+
+// Everything that the tiles are made from, with the palette's colours resolved.
+void AddSources(Fingerprint& fingerprint, const TileLayout& layout, const fs::path& file)
+{
+    std::ifstream text(file);
+    fingerprint.Add(std::string(std::istreambuf_iterator<char>(text), {}));
+    for (const MaterialEntry& entry : layout.materials) {
+        fingerprint.Add({&entry.ground, 1});
+        fingerprint.Add({&entry.texture, 1});
+        fingerprint.Add(entry.details);
+        fingerprint.Add(entry.veil ? entry.veil->svg : "");
+        for (const EdgeDrawings& page : entry.pages) {
+            fingerprint.Add(page.sides);
+            fingerprint.Add({&page.fringe, 1});
+        }
+    }
+    for (const ObjectEntry& entry : layout.objects)
+        for (const ObjectDrawing& drawing : entry.drawings)
+            fingerprint.Add({&drawing.sprite, 1});
+}
+
+} // namespace
+
+void BakeTileAtlases(const ArtFolders& folders)
+{
+    DrawingLibrary library(folders.source);
+    const TileLayout layout = ReadTileLayout(library, folders.source / "tiles");
+    Fingerprint fingerprint(folders.fingerprints / "Tiles");
+    AddSources(fingerprint, layout, folders.source / "tiles" / "layout.xml");
+    if (fingerprint.IsUpToDate(folders.output / "Tiles" / "Cells.json"))
+        return;
+
+    TileBaker baker;
+    for (const MaterialEntry& entry : layout.materials)
+        baker.Add(entry);
+    for (const ObjectEntry& entry : layout.objects)
+        baker.Add(entry);
+    baker.Save(folders);
+    SaveCellTables(layout, folders.output / "Tiles");
+    fingerprint.Save();
+}
+
+} // namespace Quorvale::Bake
