@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include "core/RandomManager.h"
+#include "core/threads/ThreadProcessor.h"
 #include "engine/base/Time.h"
 #include "engine/files/Files.h"
 
@@ -21,6 +23,8 @@ EngineTest::~EngineTest()
 
 void EngineTest::RestartEngine()
 {
+    RandomManager::Seed(1);
+    ThreadProcessor::SetPacing(VirtualClockPacing);
     application.emplace(Engine::ApplicationOptions{
         .persistentFolder = scratch.Path(), .dataFolder = Engine::Files::DefaultDataFolder(), .headless = true});
 }

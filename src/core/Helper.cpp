@@ -1,0 +1,22 @@
+#include "core/Helper.h"
+
+#include "engine/platform/Screen.h"
+
+namespace Quorvale::Helper {
+
+float GetScaleFactor()
+{
+    return Engine::Screen::Dpi() / 160;
+}
+
+float DpToPixels(float dp)
+{
+    return std::nearbyint(dp * GetScaleFactor());
+}
+
+float PixelsToDp(float pixels)
+{
+    return std::nearbyint(pixels / GetScaleFactor());
+}
+
+} // namespace Quorvale::Helper

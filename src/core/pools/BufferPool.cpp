@@ -1,0 +1,65 @@
+#include "core/pools/BufferPool.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace Quorvale::BufferPool {
+namespace {
+
+using Buffer = std::vector<std::uint8_t>;
+
+// Buffers in ascending order of size; among equals, the one returned last comes first.
+class Shelf final {
+public:
+    Buffer Take(std::size_t size)
+    {
+        const std::scoped_lock lock(_mutex);
+        const auto found = FirstOfAtLeast(size);
+        if (found == _buffers.end())
+            return Buffer(size);
+        Buffer buffer = std::move(*found);
+        _buffers.erase(found);
+        return buffer;
+    }
+
+    void Put(Buffer buffer)
+    {
+        const std::scoped_lock lock(_mutex);
+        const auto place = FirstOfAtLeast(buffer.size());
+        _buffers.insert(place, std::move(buffer));
+    }
+
+private:
+    std::vector<Buffer>::iterator FirstOfAtLeast(std::size_t size)
+    {
+        return std::ranges::lower_bound(_buffers, size, {}, &Buffer::size);
+    }
+
+    std::mutex _mutex;
+    std::vector<Buffer> _buffers;
+};
+
+Shelf byteBuffers;
+Shelf memoryStreams;
+
+} // namespace
+
+Buffer GetByteBuffer(std::size_t size)
+{
+    return byteBuffers.Take(size);
+}
+
+void PutBuffer(Buffer buffer)
+{
+    std::ranges::fill(buffer, 0);
+    byteBuffers.Put(std::move(buffer));
+}
+
+MemoryStream::MemoryStream(std::size_t size) : _bytes(memoryStreams.Take(size)) {}
+
+MemoryStream::~MemoryStream()
+{
+    memoryStreams.Put(std::move(_bytes));
+}
+
+} // namespace Quorvale::BufferPool

@@ -1,0 +1,85 @@
+#include "core/threads/ThreadPool.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Thread.h"
+
+#include <utility>
+
+namespace Quorvale {
+namespace {
+
+thread_local const ThreadPool* currentWorker = nullptr;
+
+} // namespace
+
+void ThreadPool::Start(bool gated)
+{
+    _gateClosed = gated;
+    _stopping = false;
+    _thread = std::thread(&ThreadPool::Work, this);
+}
+
+void ThreadPool::Stop()
+{
+    if (!_thread.joinable())
+        return;
+    {
+        const std::scoped_lock lock(_mutex);
+        _stopping = true;
+        _gateClosed = false;
+    }
+    _inputPresent.notify_one();
+    _thread.join();
+}
+
+bool ThreadPool::Drain()
+{
+    std::unique_lock lock(_mutex);
+    if (IsIdle() || !_thread.joinable())
+        return false;
+    const bool wasClosed = std::exchange(_gateClosed, false);
+    _inputPresent.notify_one();
+    _becameIdle.wait(lock, [this] { return IsIdle(); });
+    _gateClosed = wasClosed;
+    return true;
+}
+
+void ThreadPool::AddTask(std::unique_ptr<ThreadTask> task)
+{
+    _tasks.AddTask(std::move(task));
+    const std::scoped_lock lock(_mutex);
+    if (!_gateClosed)
+        _inputPresent.notify_one();
+}
+
+bool ThreadPool::IsThisThread() const
+{
+    return currentWorker == this;
+}
+
+void ThreadPool::Work()
+{
+    currentWorker = this;
+    Engine::Thread::BecomeBackgroundWorker(_name);
+    const std::string origin = "a task of the worker " + _name;
+
+    std::unique_lock lock(_mutex);
+    while (true) {
+        _inputPresent.wait(lock, [this] { return _stopping || (!_gateClosed && !IsIdle()); });
+        if (IsIdle() && _stopping)
+            return;
+        _busy = true;
+        lock.unlock();
+        while (const auto task = _tasks.TakeNextTask()) {
+            Log::Guard(origin, [&] {
+                task->Execute();
+                task->Complete();
+            });
+        }
+        lock.lock();
+        _busy = false;
+        _becameIdle.notify_all();
+    }
+}
+
+} // namespace Quorvale
