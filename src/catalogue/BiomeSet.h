@@ -2,12 +2,14 @@
 
 #include "catalogue/BiomeId.h"
 #include "catalogue/ItemId.h"
-#include "world/TileData.h"
+#include "core/Vector2i.h"
+#include "world/WorldLayer.h"
 
 #include <array>
 
 namespace Quorvale {
 
+class IChunk;
 class IPlayer;
 
 namespace BiomeSet {
@@ -15,7 +17,7 @@ namespace BiomeSet {
 // The width in cells of the ocean at each end of the world.
 inline constexpr float OCEAN_SHIFT_X = 300;
 
-// The tiles and walls that every chunklet keeps a count of.
+// The tiles and walls that every chunklet keeps a count of, biome by biome.
 inline constexpr std::array BlocksDefiningBiome = {
     ItemId::JungleGrassBlock,
     ItemId::JungleGrass,
@@ -42,6 +44,8 @@ inline constexpr std::array BlocksDefiningBiome = {
 
 // Judged by the 3 x 3 chunklets round the player, who stands in `layer`. None without a player in a chunk.
 BiomeId GetBiome(const IPlayer* player, WorldLayer layer);
+// The same for a cell of that chunk. Where several biomes meet, the current one is kept if it is among them.
+BiomeId GetBiome(const IChunk& chunk, Vector2i cell, WorldLayer layer, BiomeId current);
 bool FitForOcean(float posX, WorldLayer layer);
 
 } // namespace BiomeSet

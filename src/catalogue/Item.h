@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/ItemId.h"
 #include "catalogue/ItemProperties.h"
 #include "catalogue/ItemPtr.h"
 #include "engine/base/Event.h"

@@ -2,14 +2,9 @@
 
 #include "catalogue/BuffId.h"
 #include "catalogue/ItemEnums.h"
-#include "catalogue/ItemId.h"
 #include "catalogue/ParticleType.h"
 
-#include <memory>
-
 namespace Quorvale {
-
-class Consumable;
 
 struct TileProperties {
     TileType tileType = TileType::None;
@@ -58,10 +53,6 @@ struct ConsumableProperties {
     BuffId buffId = BuffId::None;
     int totalDuration = 0; // ticks
     bool canReset = false;
-
-    // A new effect of the kind that the id stands for, holding a copy of this record, with `duration` ticks to run.
-    // Null when the id has no effect. Defined beside the effects, in creatures/.
-    std::shared_ptr<Consumable> GetConsumable(ItemId itemId, int duration) const;
 };
 
 struct AccessoryProperties {

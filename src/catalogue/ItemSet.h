@@ -10,6 +10,8 @@
 
 namespace Quorvale {
 
+class AssetBox;
+
 // The catalogue: one prototype for every item. Any thread may read it; it is loaded while no world exists.
 namespace ItemSet {
 
@@ -18,6 +20,7 @@ using TableSource = std::function<std::optional<std::string>(std::string_view na
 
 // Replaces the catalogue. A missing table is skipped; a malformed one throws, naming the table and the row.
 void LoadItems(const TableSource& tables, int ticksInSecond);
+void LoadItems(const AssetBox& itemBox);
 
 // The shared prototype, or null when the id is not an item.
 ConstItemPtr GetItem(ItemId itemId);

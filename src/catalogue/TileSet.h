@@ -10,9 +10,9 @@ namespace TileSet {
 
 inline constexpr int TileCount = static_cast<int>(ItemId::Void);
 
-extern const TileData Air;
+inline constexpr TileData Air{};
 // What a cell outside the loaded world reads as: both its tile and its wall are ItemId::Void.
-extern const TileData Void;
+inline constexpr TileData Void{.tileId = ItemId::Void, .wallId = ItemId::Void};
 
 // A wall id goes to the wall layer and any other to the main one. Air for a number without a name; Void out of range.
 TileData GetTile(ItemId itemId);

@@ -5,6 +5,7 @@
 #include "core/Vector2i.h"
 #include "engine/math/Color.h"
 #include "world/TileData.h"
+#include "world/WorldLayer.h"
 
 #include <optional>
 #include <span>
@@ -72,6 +73,7 @@ public:
 
     // `itemInHand` is null for an empty hand.
     bool CanDig(const Item* itemInHand) const;
+    const TileDrop& GetTileDrop() const { return _traits.drop; }
     virtual std::vector<ItemPtr> GetDrop(ItemId itemId, WorldLayer layer) const;
 
     // Nothing when the place is refused.
@@ -93,6 +95,12 @@ public:
 
     // The player taps a cell of this kind. True when that uses up the tap.
     virtual bool Use(IPlayer& player, Vector2i worldPos, TileData tileData, IMainInstance& mainInstance) const;
+
+protected:
+    // The cell itself when a wall or a neighbour holds it, after the cell that bridges the gap to that neighbour, if
+    // any.
+    static std::vector<BuildCandidate> SupportedCells(Vector2i worldPos, ItemId itemId, IWorld& world,
+                                                      std::span<const ItemId> alsoHeldBy = {});
 
 private:
     TileTraits _traits;

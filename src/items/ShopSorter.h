@@ -14,6 +14,9 @@ namespace ShopSorter {
 std::vector<ConstItemPtr> GetRotationItems();
 std::vector<ConstItemPtr> GetRotationItems(std::int64_t worldSeed, std::int64_t worldId, std::int64_t ticks);
 
+// The groups that the guide's stock is drawn from.
+std::vector<std::vector<ConstItemPtr>> RotationGroups();
+
 // The potion seller's stock.
 std::vector<ConstItemPtr> GetPotions();
 

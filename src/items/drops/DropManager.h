@@ -1,15 +1,18 @@
 #pragma once
 
 #include "catalogue/ItemPtr.h"
-#include "engine/base/Tracked.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Vector2.h"
 
+#include <span>
 #include <vector>
 
 namespace Quorvale {
 
 class Drop;
 class IMainInstance;
+enum class ItemGOState;
+struct BlockChange;
 
 // Keeps the items that lie in the world: sends them to players, merges them and burns them in lava.
 class DropManager final : public Engine::Tracked {
@@ -24,6 +27,15 @@ public:
     const std::vector<Quorvale::Drop*>& Items() const { return _items; }
 
 private:
+    std::vector<Engine::Handle<Quorvale::Drop>> Snapshot() const;
+    void OnPlayerMoved();
+    void OnDropMoved(Quorvale::Drop& drop);
+    void OnMovementFinished(Quorvale::Drop& drop, ItemGOState state);
+    void OnLiquidTileChanged(std::span<const BlockChange> changes);
+    void CheckStacking(Quorvale::Drop& drop);
+    void Land(Quorvale::Drop& drop);
+    void HandOver(Quorvale::Drop& drop);
+
     IMainInstance& _mainInstance;
     std::vector<Quorvale::Drop*> _items;
 };

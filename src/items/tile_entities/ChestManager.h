@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/ItemPtr.h"
+#include "catalogue/Loot.h"
 #include "items/tile_entities/BaseTileEntityManager.h"
-#include "world/TileData.h"
+#include "world/WorldLayer.h"
 
 namespace Quorvale {
 
@@ -15,6 +15,8 @@ public:
 
     // What a chest of a new world holds at that depth: a roll of common goods and one rare find. Nothing in space.
     static std::vector<ItemPtr> GetLoot(WorldLayer layer);
+    static LootData CommonLootAt(WorldLayer layer);
+    static std::vector<ItemId> RareLootAt(WorldLayer layer);
 };
 
 } // namespace Quorvale

@@ -1,0 +1,171 @@
+#include "items/ShopSorter.h"
+
+#include "catalogue/EnumHelper.h"
+#include "catalogue/ItemSet.h"
+#include "core/Constants.h"
+#include "core/IFrameEvents.h"
+#include "core/IMainInstance.h"
+#include "core/Main.h"
+#include "world/IWorld.h"
+#include "world/WorldData.h"
+
+#include <array>
+#include <cstdlib>
+#include <optional>
+
+namespace Quorvale {
+
+namespace {
+
+// In the order of the daily draws; potions are not drawn.
+enum class Group {
+    Helmets,
+    Greaves,
+    Chestplates,
+    ShortSwords,
+    BroadSwords,
+    Bows,
+    Spears,
+    Pickaxes,
+    Hammers,
+    Arrows,
+    OtherWeapons,
+    Accessories,
+    Bars,
+    Gemstones,
+    Buckets,
+    Potions
+};
+
+std::optional<Group> GroupOf(const Item& item)
+{
+    using EnumHelper::IsAnyOf;
+    const ArmorType armor = item.Properties().armor.armorType;
+    const WeaponType weapon = item.Properties().weapon.weaponType;
+    const ToolType tool = item.Properties().tool.toolType;
+    const ProjectileType projectile = item.Properties().projectile.projectileType;
+    const bool thrown =
+        IsAnyOf(projectile, ProjectileType::ThrowingKnife, ProjectileType::Shuriken, ProjectileType::Boomerang);
+
+    const std::pair<bool, Group> tests[] = {
+        {armor == ArmorType::Helmet, Group::Helmets},
+        {armor == ArmorType::Greaves, Group::Greaves},
+        {armor == ArmorType::Chestplate, Group::Chestplates},
+        {weapon == WeaponType::Shortsword, Group::ShortSwords},
+        {weapon == WeaponType::Broadsword, Group::BroadSwords},
+        {weapon == WeaponType::Bow, Group::Bows},
+        {weapon == WeaponType::Spear, Group::Spears},
+        {tool == ToolType::Pickaxe, Group::Pickaxes},
+        {tool == ToolType::Hammer, Group::Hammers},
+        {projectile == ProjectileType::Arrow, Group::Arrows},
+        {thrown || weapon == WeaponType::SnowCannon || tool == ToolType::Umbrella, Group::OtherWeapons},
+        {item.Properties().accessory.accessoryType != AccessoryType::None, Group::Accessories},
+        {IsAnyOf(tool, ToolType::FullBucket, ToolType::EmptyBucket), Group::Buckets},
+        {EnumHelper::IsBar(item.GetItemId()), Group::Bars},
+        {EnumHelper::IsGemstone(item.GetItemId()), Group::Gemstones},
+        {EnumHelper::IsPotion(item.GetItemId()), Group::Potions},
+    };
+    for (auto [passed, group] : tests) {
+        if (passed)
+            return group;
+    }
+    return std::nullopt;
+}
+
+std::vector<ConstItemPtr> ForSale(Group group)
+{
+    std::vector<ConstItemPtr> items;
+    for (const ConstItemPtr& item : ItemSet::Items()) {
+        if (item->BuyPrice() > 0 && GroupOf(*item) == group)
+            items.push_back(item);
+    }
+    return items;
+}
+
+// An exchange sort: it is not stable, and the order that it gives to equal prices is the shop's.
+std::vector<ConstItemPtr> CheapestFirst(std::vector<ConstItemPtr> items)
+{
+    for (auto place = items.begin(); place != items.end(); ++place) {
+        for (auto later = place + 1; later != items.end(); ++later) {
+            if ((*later)->BuyPrice() < (*place)->BuyPrice())
+                std::iter_swap(place, later);
+        }
+    }
+    return items;
+}
+
+// Knuth's subtractive generator. Its draws depend on the seed alone, on every platform.
+class SubtractiveGenerator final {
+public:
+    explicit SubtractiveGenerator(std::int32_t seed)
+    {
+        std::int64_t previous = Wrap(GoldenRatioDigits - std::abs(std::int64_t{seed}));
+        std::int64_t value = 1;
+        _state.back() = previous;
+        for (std::size_t i = 1; i < Length; ++i) {
+            _state[21 * i % Length - 1] = value;
+            previous = std::exchange(value, Wrap(previous - value));
+        }
+        for (std::size_t i = 0; i < 4 * Length; ++i)
+            Step();
+    }
+
+    std::size_t Next(std::size_t bound) { return static_cast<std::size_t>(Step()) * bound / Modulus; }
+
+private:
+    static constexpr std::size_t Length = 55;
+    static constexpr std::size_t Lag = 24;
+    static constexpr std::int64_t Modulus = 1'000'000'000;
+    static constexpr std::int64_t GoldenRatioDigits = 161'803'398;
+
+    static std::int64_t Wrap(std::int64_t value) { return (value % Modulus + Modulus) % Modulus; }
+
+    std::int64_t Step()
+    {
+        const std::size_t at = std::exchange(_position, (_position + 1) % Length);
+        return _state[at] = Wrap(_state[at] - _state[(at + Length - Lag) % Length]);
+    }
+
+    std::array<std::int64_t, Length> _state{};
+    std::size_t _position = 0;
+};
+
+} // namespace
+
+std::vector<std::vector<ConstItemPtr>> ShopSorter::RotationGroups()
+{
+    std::vector<std::vector<ConstItemPtr>> groups;
+    for (int group = 0; group < static_cast<int>(Group::Potions); ++group)
+        groups.push_back(ForSale(static_cast<Group>(group)));
+    return groups;
+}
+
+std::vector<ConstItemPtr> ShopSorter::GetRotationItems()
+{
+    IMainInstance& mainInstance = Main::Instance();
+    const WorldData& world = mainInstance.GetWorld().GetWorldData();
+    return GetRotationItems(world.randomSeed, world.worldId, mainInstance.GetFrameEvents().Time());
+}
+
+std::vector<ConstItemPtr> ShopSorter::GetRotationItems(std::int64_t worldSeed, std::int64_t worldId, std::int64_t ticks)
+{
+    const std::uint32_t seed = static_cast<std::uint32_t>(worldSeed) + static_cast<std::uint32_t>(worldId) +
+                               static_cast<std::uint32_t>(ticks / Constants::DAY_DURATION);
+    SubtractiveGenerator generator(static_cast<std::int32_t>(seed));
+
+    std::vector<ConstItemPtr> stock;
+    for (const auto& group : RotationGroups()) {
+        if (!group.empty())
+            stock.push_back(group[generator.Next(group.size())]);
+    }
+    if (auto torch = ItemSet::GetItem(ItemId::Torch))
+        stock.push_back(std::move(torch));
+    return CheapestFirst(std::move(stock));
+}
+
+std::vector<ConstItemPtr> ShopSorter::GetPotions()
+{
+    return CheapestFirst(ForSale(Group::Potions));
+}
+
+} // namespace Quorvale

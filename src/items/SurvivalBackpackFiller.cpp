@@ -1,0 +1,37 @@
+#include "items/SurvivalBackpackFiller.h"
+
+#include "catalogue/ItemSet.h"
+#include "core/IMainInstance.h"
+#include "engine/base/Handle.h"
+#include "engine/scene/Routine.h"
+#include "items/IBackpack.h"
+#include "persistence/PlayerData.h"
+#include "player/IPlayer.h"
+#include "world/IWorld.h"
+#include "world/WorldData.h"
+
+namespace Quorvale {
+
+namespace {
+
+Engine::Routine AddItems(Engine::Handle<IPlayer> player)
+{
+    co_await Engine::Seconds{1};
+    if (!player)
+        co_return;
+    IBackpack& backpack = *player->GetBackpack();
+    for (ItemId itemId : {ItemId::CopperPickaxe, ItemId::WoodenSword}) {
+        if (backpack.GetItemCount(itemId) == 0)
+            backpack.AddItem(ItemSet::GetItem(itemId), 1, OriginOfItem::Generated);
+    }
+}
+
+} // namespace
+
+SurvivalBackpackFiller::SurvivalBackpackFiller(IPlayer& player, IMainInstance& mainInstance)
+{
+    if (player.GetPlayerData().isNew && !mainInstance.GetWorld().GetWorldData().isTutorial)
+        Engine::StartRoutine(*this, AddItems(player));
+}
+
+} // namespace Quorvale
