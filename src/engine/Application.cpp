@@ -12,6 +12,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Toolkit.h"
 
 #include <algorithm>
 #include <chrono>
@@ -41,11 +42,17 @@ struct Application::Systems {
         if (!options.headless || options.offscreen)
             window.emplace(WindowSettings{options.title, options.width, options.height, options.offscreen});
         Graphics::Start(window ? CreateGlesDevice() : CreateNullDevice());
+        toolkit.emplace(window.has_value());
     }
 
-    ~Systems() { Graphics::Stop(); }
+    ~Systems()
+    {
+        toolkit.reset();
+        Graphics::Stop();
+    }
 
     std::optional<Window> window;
+    std::optional<Ui::Toolkit> toolkit;
 };
 
 Application::Application(ApplicationOptions options) : _options(std::move(options))
@@ -130,6 +137,7 @@ void Application::Simulate()
 {
     const WorldLock lock;
     SceneGraph& scene = SceneGraph::Instance();
+    _systems->toolkit->BeginFrame();
     scene.Update();
     Routines::ResumeDue();
     scene.Animate();

@@ -1,6 +1,7 @@
 #include "bake/Steps.h"
 
 #include "bake/art/ArtSteps.h"
+#include "bake/fonts/Fonts.h"
 #include "bake/packing/Packing.h"
 
 namespace Quorvale::Bake {
@@ -17,6 +18,8 @@ std::vector<Step> AllSteps()
          {"content/items", "content/views", "content/particles", "content/parallax", "content/armor",
           "content/localization", "tools/bake/packing"},
          PackBundles},
+
+        {"fonts", {"tools/bake/fonts"}, CopyFonts},
 
         {"sprites", {"content/art", "tools/bake/art"}, BakeSprites},
         {"tiles", {"content/art/palette.txt", "content/art/tiles", "tools/bake/art"}, BakeTiles},

@@ -1,0 +1,111 @@
+#include "engine/ui/DrawList.h"
+
+#include "engine/graphics/QuadBatch.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Painter.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace Quorvale::Engine::Ui {
+namespace {
+
+Rect Grown(const Rect& rect, float margin)
+{
+    return Rect::FromMinMax(rect.Min() - margin, rect.Max() + margin);
+}
+
+Pose Combined(const Pose& a, const Pose& b)
+{
+    return {a.offset + b.offset, a.scale * b.scale, a.rotation + b.rotation, a.tint * b.tint};
+}
+
+} // namespace
+
+DrawList::DrawList(std::span<Canvas* const> roots, Purpose purpose) : _purpose(purpose)
+{
+    for (const Canvas* canvas : roots) {
+        const Affine transform = canvas->RootToScreen();
+        RectTransform& root = canvas->GetRect();
+        Add(root, {transform,
+                   canvas->RootRect(),
+                   root.animation.tint,
+                   {},
+                   glm::length(transform.yAxis),
+                   canvas->order,
+                   canvas->takesPointers});
+    }
+    std::ranges::stable_sort(_entries, {}, [](const Entry& entry) { return entry.place.order; });
+}
+
+void DrawList::AddChild(RectTransform& element, Place place)
+{
+    if (const Canvas* layer = element._canvas.Get()) {
+        if (layer->GetSpace() != Canvas::Space::Layer || !layer->Enabled())
+            return;
+        place.order = layer->order;
+        place.takesPointers = layer->takesPointers;
+        place.clip.reset();
+    }
+    const Pose pose = Combined(element.animation, element.feedback);
+    place.tint = place.tint * pose.tint;
+    if (place.tint.a <= 0)
+        return;
+
+    // Before the element is measured, since a group may fit it to its content.
+    if (LayoutGroup* group = element._group.Get(); group && group->Enabled())
+        group->Arrange();
+    place.transform = place.transform * element.ToParent(place.rect, _purpose == Purpose::Drawing ? pose : Pose{});
+    place.rect = element.RectIn(place.rect);
+    place.restScale *= std::abs(element.GetGameObject().LocalScale().y);
+    Add(element, place);
+}
+
+void DrawList::Add(RectTransform& element, Place place)
+{
+    if (Graphic* graphic = element._graphic.Get(); graphic && graphic->Enabled())
+        _entries.push_back({graphic, place});
+
+    if (element.clipInset) {
+        const Rect inner = Grown(place.rect, -*element.clipInset);
+        const Vector2 a = place.transform.Point(inner.Min());
+        const Vector2 b = place.transform.Point(inner.Max());
+        const Rect window = Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
+        place.clip = place.clip ? place.clip->Intersection(window) : window;
+    }
+    for (GameObject* child : element.GetGameObject().Children()) {
+        if (RectTransform* rect = child->ActiveSelf() ? child->GetComponent<RectTransform>() : nullptr)
+            AddChild(*rect, place);
+    }
+}
+
+void DrawList::Draw(QuadBatch& batch) const
+{
+    std::optional<Rect> clip;
+    for (const auto& [graphic, place] : _entries) {
+        if (place.clip != clip)
+            batch.SetScissor(clip = place.clip);
+        Painter painter(batch, place.transform, place.tint, place.restScale);
+        graphic->Paint(painter, place.rect);
+    }
+    if (clip)
+        batch.SetScissor(std::nullopt);
+}
+
+GameObject* DrawList::ObjectAt(Vector2 screen) const
+{
+    for (const auto& [graphic, place] : _entries | std::views::reverse) {
+        if (!graphic->takesPointers || !place.takesPointers || (place.clip && !place.clip->Contains(screen)))
+            continue;
+        if (place.transform.Determinant() != 0 &&
+            Grown(place.rect, graphic->pointerMargin).Contains(place.transform.Inverse().Point(screen)) &&
+            graphic->Covers(screen))
+            return &graphic->GetGameObject();
+    }
+    return nullptr;
+}
+
+} // namespace Quorvale::Engine::Ui

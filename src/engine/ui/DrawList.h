@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/ui/RectTransform.h"
+
+#include <span>
+#include <vector>
+
+namespace Quorvale::Engine {
+class QuadBatch;
+}
+
+namespace Quorvale::Engine::Ui {
+
+// The graphics of some canvases from back to front, as they stand at this moment.
+class DrawList final {
+public:
+    // Poses move pictures but not touch targets.
+    enum class Purpose { Drawing, Pointing };
+
+    DrawList(std::span<Canvas* const> roots, Purpose purpose);
+
+    void Draw(QuadBatch& batch) const;
+    GameObject* ObjectAt(Vector2 screen) const;
+
+private:
+    // What an element hands down to its children.
+    struct Place {
+        Affine transform;
+        Rect rect;
+        Color tint;
+        std::optional<Rect> clip;
+        float restScale = 1; // of the transform without poses: the scale at which text is sharp
+        int order = 0;
+        bool takesPointers = true;
+    };
+
+    struct Entry {
+        Graphic* graphic;
+        Place place;
+    };
+
+    void AddChild(RectTransform& element, Place place);
+    void Add(RectTransform& element, Place place);
+
+    Purpose _purpose;
+    std::vector<Entry> _entries;
+};
+
+} // namespace Quorvale::Engine::Ui

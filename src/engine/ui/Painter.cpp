@@ -1,0 +1,49 @@
+#include "engine/ui/Painter.h"
+
+#include "engine/graphics/QuadBatch.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Toolkit.h"
+
+#include <cmath>
+
+namespace Quorvale::Engine::Ui {
+
+void Painter::DrawQuad(Texture* texture, const Rect& area, const Rect& uv, Color color)
+{
+    color = color * _tint;
+    if (area.IsEmpty() || color.a <= 0)
+        return;
+    QuadBatch::Quad quad = QuadBatch::MakeQuad(area, uv, Color32::From(color));
+    for (Vertex& vertex : quad)
+        vertex.position = _transform.Point(vertex.position);
+    _batch.Draw(texture, quad);
+}
+
+void Painter::DrawText(const TextLayout& text, Vector2 origin, Color color, float outline)
+{
+    const float pixelsPerUnit = _restScale * _batch.PixelsPerUnit();
+    const int pixelSize = static_cast<int>(std::lround(text.size * pixelsPerUnit));
+    if (pixelSize < 1)
+        return;
+
+    // Letters are sharp only on whole pixels; text that moves with the world, turns or swells glides instead.
+    const bool snaps =
+        _batch.PixelsPerUnit() == 1 && _transform.xAxis.y == 0 && std::abs(_transform.yAxis.y - _restScale) < 1e-4f;
+    const float unitsPerPixel = snaps ? 1 / pixelsPerUnit : text.size / static_cast<float>(pixelSize);
+    GlyphAtlas& atlas = Toolkit::Instance().Glyphs();
+    for (const TextLayout::Glyph& placed : text.glyphs) {
+        const GlyphAtlas::Glyph& glyph = atlas.Get(placed.character, pixelSize, outline * pixelsPerUnit);
+        if (!glyph.page)
+            continue;
+        Vector2 pen = origin + placed.pen;
+        if (snaps) {
+            const Vector2 screen = _transform.Point(pen);
+            pen += (glm::round(screen) - screen) * unitsPerPixel;
+        }
+        DrawQuad(glyph.page,
+                 Rect::FromMinMax(pen + glyph.area.Min() * unitsPerPixel, pen + glyph.area.Max() * unitsPerPixel),
+                 glyph.uv, color);
+    }
+}
+
+} // namespace Quorvale::Engine::Ui

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "catalogue/EntityId.h"
+#include "engine/base/Event.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Routine.h"
+#include "ui/InfoView.h"
+#include "ui/Toolkit.h"
+
+#include <string>
+
+namespace Quorvale {
+
+class AlertTextController;
+class BaseWindow;
+class DeathWindow;
+class GuideWindow;
+class ILivingCreature;
+class IPlayerClient;
+class InGameMenu;
+class SettingsWindow;
+
+// The root of the game scene's windows. While one of them is open the player cannot act and the game's clock stands
+// still. The pause is a flag and not a count, so a flow closes one window before it opens the next.
+class GameUI final : public Engine::Behaviour {
+public:
+    static GameUI& Create();
+    // Null outside the game scene.
+    static GameUI* Instance();
+
+    explicit GameUI(Engine::GameObject& object);
+
+    Engine::Event<BaseWindow&, bool> WindowOpened;    // (window, opened)
+    Engine::Event<BaseWindow&, bool> SubWindowOpened; // the same for the tabs of the inventory
+
+    void Init(IPlayerClient& player);
+
+    // The window that opened last, which may have closed since.
+    BaseWindow* ActiveWindow() const { return _activeWindow; }
+    // The character whose window or shop is in use.
+    EntityId NpcEntityId() const { return _npcEntityId; }
+    void SetNpcEntityId(EntityId id) { _npcEntityId = id; }
+
+    void ShowInGameMenu();
+    void ShowNPCWindow(const ILivingCreature& npc);
+    void ShowDeathMenu();
+    // For two seconds, in `textField` or, with none, on a plaque of its own.
+    void ShowAlert(Ui::Text* textField, std::string text, InfoView infoView);
+
+private:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void WatchWindow(BaseWindow& window);
+    void OnWindowStateTriggered(BaseWindow& window);
+    void HideActiveWindow();
+    void ExitToMainMenu();
+    bool InTutorial() const;
+    Engine::Routine WaitAndResurrect();
+
+    InGameMenu& _inGameMenu;
+    SettingsWindow& _settingsWindow;
+    DeathWindow& _deathWindow;
+    GuideWindow& _guideWindow;
+    AlertTextController& _alertTextController;
+    EntityId _npcEntityId = EntityId::None;
+    IPlayerClient* _player = nullptr; // from Init until the game is ejected
+    BaseWindow* _activeWindow = nullptr;
+    bool _exiting = false;
+};
+
+} // namespace Quorvale

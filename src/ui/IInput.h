@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/JoystickType.h"
+#include "ui/Toolkit.h"
+
+namespace Quorvale {
+
+// Everything that the player does with their hands arrives as one of these six events. Points are in the world.
+class IInput {
+public:
+    virtual ~IInput() = default;
+
+    // Once, before the first Enable.
+    virtual void Init(Ui::Joystick& movementJoystick, Ui::Joystick& digJoystick) = 0;
+    virtual bool Enabled() const = 0;
+    virtual void Enable() = 0;
+    virtual void Disable() = 0;
+    virtual void SetupMovementJoystick(Ui::JoystickType type, bool visible) = 0;
+    virtual void SetupDigJoystick(Ui::JoystickType type, bool visible) = 0;
+
+    Engine::Event<Vector2> Move; // the axes, in every enabled frame, also at rest
+    Engine::Event<Vector2> Click;
+    Engine::Event<Vector2> Release;
+    Engine::Event<Vector2, float> LongClick;   // (point, seconds held), every frame after a quarter of a second
+    Engine::Event<Vector2, float> DigJoystick; // (direction of length 1, seconds held)
+    Engine::Event<float, bool> PinchZoomed;    // (pixels by which the fingers closed, finished)
+};
+
+} // namespace Quorvale

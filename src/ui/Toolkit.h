@@ -1,0 +1,31 @@
+#pragma once
+
+// Names the toolkit's types for headers that only refer to them.
+namespace Quorvale::Engine {
+
+class GameObject;
+
+namespace Ui {
+class Button;
+class Canvas;
+class Graphic;
+class Image;
+class InputField;
+class Joystick;
+class LayoutGroup;
+class RawImage;
+class RectTransform;
+class ScrollView;
+class Scrollbar;
+class Slider;
+class Text;
+class Toggle;
+class ToggleGroup;
+class Tweener;
+struct PointerEvent;
+} // namespace Ui
+} // namespace Quorvale::Engine
+
+namespace Quorvale {
+namespace Ui = Engine::Ui;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/Layout.h"
+#include "ui/Toolkit.h"
+
+// Builds the game's interface from content/layouts/ (docs/interface.md).
+namespace Quorvale::Layouts {
+
+// A layout file or shared piece, with the game's own keys applied. Its root is left inactive.
+Engine::GameObject& Build(std::string_view name, Engine::GameObject* parent = nullptr);
+
+// Gives `object` a behaviour that finds its parts below it.
+template <class T>
+T& Attach(Engine::GameObject& object)
+{
+    return object.AddComponent<T>(object);
+}
+
+// Builds a layout with the behaviour that runs it, inactive until it is shown.
+template <class T>
+T& Make(std::string_view name, Engine::GameObject* parent = nullptr)
+{
+    return Attach<T>(Build(name, parent));
+}
+
+} // namespace Quorvale::Layouts
