@@ -1,0 +1,63 @@
+#pragma once
+
+#include "catalogue/BiomeId.h"
+#include "engine/base/Event.h"
+#include "engine/base/Handle.h"
+#include "engine/math/Vector2.h"
+#include "engine/scene/Behaviour.h"
+
+namespace Quorvale {
+
+namespace Engine {
+class Camera;
+}
+class IPlayer;
+class Parallaxing;
+
+// The game's main camera: follows the player, paused or not, and zooms in steps at which a tile is a whole number of
+// pixels. Sizes are half the height of the view, in tiles.
+class CameraController final : public Engine::Behaviour {
+public:
+    static constexpr float MinCamSize = 2.5f;
+    static constexpr float ZOOM_SPEED = 0.01f; // size per unit of pinch
+
+    // Makes the scene object "Main Camera".
+    static CameraController& Create();
+
+    // Begins to follow, and sets up the background.
+    void Init(IPlayer& player);
+    // A forced step moves no background layer sideways.
+    void UpdatePos(bool force);
+    // One step of a pinch; a positive value widens the view. The gesture ends on a whole step, which is remembered.
+    void PinchZoom(float zoomValue, bool finished);
+
+    Engine::Camera& Cam() const { return *_camera; }
+    float CurrentCamSize() const;
+    static float MaxCamSize();
+    bool IsMaxZoom() const { return _actualCamSize == MaxCamSize(); }
+    // The screen's width over its height.
+    static float ScreenFactor();
+
+    // After each step of a pinch, but not its end, and after the window is resized.
+    Engine::Event<> CamSizeChanged;
+
+private:
+    void Awake() override;
+    void LateUpdate() override;
+
+    static float InitialSize();
+    void Settle(float size);
+    void FollowResize();
+    bool GetNextSize(float zoomStep);
+
+    Engine::Camera* _camera = nullptr;
+    Engine::Handle<IPlayer> _player;
+    Engine::Handle<Parallaxing> _parallax;
+    Engine::Connection _onBiomeChanged;
+    Vector2 _screenSize{};
+    float _lastPerfectSize = 0;
+    float _nextPerfectSize = 0;
+    float _actualCamSize = 0; // where the fingers have taken it, before snapping
+};
+
+} // namespace Quorvale

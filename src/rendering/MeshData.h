@@ -1,0 +1,63 @@
+#pragma once
+
+#include "catalogue/Submesh.h"
+#include "core/IPoolable.h"
+#include "engine/graphics/Vertex.h"
+#include "rendering/SpecialBlockData.h"
+#include "world/TileData.h"
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace Quorvale {
+
+struct LightDatas;
+
+// The geometry of one chunklet, on its way from the worker that builds it to the object that shows it. Positions
+// count from the centre of the chunklet's lower-left cell. Pooled, so that meshing allocates nothing.
+class MeshData final : public IPoolable {
+public:
+    // The foreground and the background mesh: what is drawn over creatures, and what under them, in painting order.
+    static constexpr int MeshCount = 2;
+    static constexpr std::array ForegroundIds{Submesh::Water, Submesh::Tiles, Submesh::Mask};
+    static constexpr std::array BackgroundIds{Submesh::Wall, Submesh::NonColliders};
+    static constexpr size_t Points = 8192;
+
+    static constexpr PoolPolicy Pooling{.startCapacity = 6, .maxCapacity = 10};
+    static std::shared_ptr<MeshData> CreatePooled() { return std::make_shared<MeshData>(); }
+
+    MeshData();
+
+    static int GetMeshId(Submesh submesh);
+
+    std::span<const Engine::Vertex> Vertices(int meshId) const { return _vertices[meshId]; }
+    // Indices into the vertices of the submesh's mesh.
+    std::span<const std::uint32_t> Triangles(Submesh submesh) const { return _triangles[static_cast<size_t>(submesh)]; }
+    const std::vector<SpecialBlockData>& SpecialBlocks() const { return _specialBlocks; }
+
+    void BuildFace(int x, int y, const TileData& tileData, const LightDatas& lights, Submesh submesh,
+                   ChunkletLayer layer);
+    // The height is the filled share of the cell.
+    void BuildFaceLiquid(int x, int y, const TileData& tileData, const LightDatas& lights, float height);
+    void AddSpecialBlock(Vector2i position, SpecialBlockType type) { _specialBlocks.push_back({position, type}); }
+
+    // Empties it and keeps the memory.
+    void Dispose() override;
+
+private:
+    struct Face {
+        float left, right, bottom, top;
+    };
+
+    void OnPutToPool() override { Dispose(); }
+
+    static float GetOffsetY(const TileData& tileData, Submesh submesh);
+    void AddQuad(Face face, const TileData& tileData, const LightDatas& lights, Submesh submesh, ChunkletLayer layer);
+
+    std::array<std::vector<Engine::Vertex>, MeshCount> _vertices;
+    std::array<std::vector<std::uint32_t>, ForegroundIds.size() + BackgroundIds.size()> _triangles;
+    std::vector<SpecialBlockData> _specialBlocks;
+};
+
+} // namespace Quorvale

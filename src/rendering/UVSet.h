@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Vector2i.h"
+#include "world/TileData.h"
+
+#include <cstdint>
+
+namespace Quorvale {
+
+// The grid of an atlas, in texture coordinates. The inset keeps a face's samples inside its cell.
+struct AtlasGrid {
+    float cellSize = 0;
+    float inset = 0;
+};
+
+namespace Helper {
+
+// The grid of the atlas that draws a layer of a cell; zero when there is none.
+AtlasGrid GetTileSize(const TileData& tileData, ChunkletLayer layer);
+
+} // namespace Helper
+
+// Which atlas cell draws what, as (column, row) from the lower left. The table is baked with the atlases and read at
+// the first use. Safe on any thread.
+namespace UVSet {
+
+// A kind with one cell ignores the decor id. An unknown kind, or a decor id past its cells, gives (0, 0).
+Vector2i GetUV(ItemId itemId, std::uint8_t decorId);
+Vector2i GetUV(const TileData& tileData, ChunkletLayer layer);
+
+} // namespace UVSet
+} // namespace Quorvale

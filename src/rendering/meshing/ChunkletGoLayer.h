@@ -1,0 +1,38 @@
+#pragma once
+
+#include "catalogue/Submesh.h"
+#include "engine/graphics/SortingLayer.h"
+#include "engine/scene/Behaviour.h"
+
+#include <span>
+
+namespace Quorvale {
+
+namespace Engine {
+class MeshRenderer;
+}
+class MeshData;
+
+// Draws one of a chunklet's two meshes. Faces overhang their chunklet, so each submesh has a sorting order of its
+// own and is painted for all chunklets before the next.
+class ChunkletGoLayer final : public Engine::Behaviour {
+public:
+    // The submeshes are in painting order.
+    ChunkletGoLayer(std::span<const Submesh> submeshes, Engine::SortingLayer sortingLayer, int orderInLayer)
+        : _submeshes(submeshes), _sortingLayer(sortingLayer), _orderInLayer(orderInLayer)
+    {
+    }
+
+    void RenderMesh(const MeshData& meshData, bool isEmpty);
+    void ClearMesh();
+
+private:
+    void Awake() override;
+
+    std::span<const Submesh> _submeshes;
+    Engine::SortingLayer _sortingLayer;
+    int _orderInLayer;
+    Engine::MeshRenderer* _renderer = nullptr;
+};
+
+} // namespace Quorvale

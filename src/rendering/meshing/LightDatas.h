@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "world/LightData.h"
+
+namespace Quorvale {
+
+// The light of a cell and of its eight neighbours.
+struct LightDatas {
+    LightData current, top, bottom, right, left, topRight, bottomRight, bottomLeft, topLeft;
+
+    // A corner of the cell, lit by the four cells that meet there: block light in green, sky light in blue.
+    Color32 GetSoftLight(bool isTopVertex, bool isRightVertex, float decorScale) const;
+};
+
+} // namespace Quorvale

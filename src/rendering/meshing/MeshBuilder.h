@@ -1,0 +1,21 @@
+#pragma once
+
+#include "rendering/meshing/ChunkletSnapshot.h"
+
+namespace Quorvale {
+
+class MeshData;
+
+namespace MeshBuilder {
+
+// The decor id chosen for each cell's tile, by x + y * Size.
+using Decors = std::array<std::uint8_t, ChunkletSnapshot::Size * ChunkletSnapshot::Size>;
+
+// Adds the faces and special blocks of every cell, column by column. It needs no lock and allocates nothing.
+Decors CalculateChunkMeshData(const ChunkletSnapshot& snapshot, MeshData& meshData);
+
+// Stores the decor ids in the chunk, but not in cells that have changed since the snapshot. Needs the world lock.
+void WriteBack(const ChunkletSnapshot& snapshot, const Decors& decors, IChunk& chunk);
+
+} // namespace MeshBuilder
+} // namespace Quorvale

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/Vector1i.h"
+#include "core/threads/ThreadTask.h"
+#include "engine/base/Handle.h"
+
+#include <memory>
+
+namespace Quorvale {
+
+class IChunk;
+class MeshData;
+class PoolManager;
+
+// A chunklet, as tasks refer to it. Its chunk may be unloaded, and even reused, before they run.
+struct ChunkletRef {
+    Engine::Handle<IChunk> chunk;
+    Vector1i chunkPos;
+    int index = 0;
+
+    bool IsSamePlace(const ChunkletRef& other) const { return chunkPos == other.chunkPos && index == other.index; }
+};
+
+// Meshes a chunklet on the High worker, and posts a RenderTask with the result.
+class CalculateMeshTask final : public ThreadTask {
+public:
+    CalculateMeshTask(IChunk& chunk, int chunkletIndex);
+
+    void Execute() override;
+    bool Equal(const ThreadTask& other) const override;
+
+private:
+    ChunkletRef _chunklet;
+    PoolManager& _pools;
+};
+
+// Shows a finished mesh, on the main thread. The mesh data goes back to its pool with the task, run or not.
+class RenderTask final : public ThreadTask {
+public:
+    RenderTask(ChunkletRef chunklet, std::shared_ptr<const MeshData> meshData);
+
+    void Execute() override;
+    bool Equal(const ThreadTask& other) const override;
+
+private:
+    ChunkletRef _chunklet;
+    std::shared_ptr<const MeshData> _meshData;
+};
+
+} // namespace Quorvale

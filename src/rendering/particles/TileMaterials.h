@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "world/LightData.h"
+#include "world/TileData.h"
+
+namespace Quorvale {
+
+namespace Engine {
+class Material;
+}
+
+// Makes materials look like a cell of the world.
+namespace TileMaterials {
+
+// The value of "_BlockLight" for something that stands in a cell with this light.
+inline Vector4 BlockLight(LightData light)
+{
+    return {Vector2(light.skyLight, light.blockLight) / static_cast<float>(LightData::Full), 1, 0};
+}
+
+// Narrows the material to the atlas cell of one layer of a tile. With no atlas it changes nothing and answers false.
+bool ShowCell(Engine::Material& material, const TileData& tileData, ChunkletLayer layer);
+
+} // namespace TileMaterials
+} // namespace Quorvale
