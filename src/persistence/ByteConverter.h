@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Vector2i.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -25,6 +27,7 @@ public:
     void Int64(std::int64_t value);
     void Float(float value);
     void String(std::string_view text);
+    void Cell(Vector2i cell);
     void Count(std::size_t count) { Int32(static_cast<std::int32_t>(count)); }
     void Version();
 
@@ -32,6 +35,15 @@ public:
     void Id(Enum id)
     {
         Int16(static_cast<std::int16_t>(id));
+    }
+
+    // A count, then each entry by `write(writer, entry)`.
+    template <class Entries, class Write>
+    void List(const Entries& entries, Write write)
+    {
+        Count(entries.size());
+        for (const auto& entry : entries)
+            write(*this, entry);
     }
 
     // Room for the caller to fill; valid until the next write.
@@ -54,7 +66,10 @@ public:
     float Float();
     // Malformed UTF-8 becomes U+FFFD.
     std::string String();
+    Vector2i Cell();
     void Skip(std::size_t size) { Take(size); }
+    // The head of a chunk, world or player file: answers the version and steps over the size field.
+    int VersionAndSize();
 
     template <class Enum>
     Enum Id()
@@ -67,13 +82,20 @@ public:
     std::size_t Count(std::size_t entrySize) { return CheckCount(Int32(), entrySize); }
     std::size_t CheckCount(std::int32_t count, std::size_t entrySize) const;
 
+    // A count, then each entry by `read(reader)`.
+    template <class Read>
+    auto List(std::size_t entrySize, Read read)
+    {
+        std::vector<decltype(read(*this))> entries(Count(entrySize));
+        for (auto& entry : entries)
+            entry = read(*this);
+        return entries;
+    }
+
     SaveView Take(std::size_t size);
     std::size_t Remaining() const { return _bytes.size() - _offset; }
 
 private:
-    template <class Integer>
-    Integer BigEndian();
-
     SaveView _bytes;
     std::size_t _offset = 0;
 };

@@ -2,14 +2,15 @@
 
 namespace Quorvale {
 
+class ILoadingScreen;
+
 // Copies a packaged template into a new world's folder. Main thread.
 class WorldExtractor final {
 public:
     WorldExtractor(int worldId, int worldPrefix) : _worldId(worldId), _worldPrefix(worldPrefix) {}
 
-    // Registers one ExtractWorld step a file with the loading screen and reports each, also after a
-    // failure. A failure is logged, removes the folder and answers false.
-    bool Extract() const;
+    // Announces one ExtractWorld step a file, and reports each. Throws on the first that fails.
+    void Extract(ILoadingScreen& loadingScreen) const;
 
 private:
     int _worldId;

@@ -3,6 +3,7 @@
 #include "bake/art/ArtSteps.h"
 #include "bake/fonts/Fonts.h"
 #include "bake/packing/Packing.h"
+#include "bake/worlds/Templates.h"
 
 namespace Quorvale::Bake {
 
@@ -24,6 +25,11 @@ std::vector<Step> AllSteps()
         {"sprites", {"content/art", "tools/bake/art"}, BakeSprites},
         {"tiles", {"content/art/palette.txt", "content/art/tiles", "tools/bake/art"}, BakeTiles},
         {"backgrounds", {"content/art/palette.txt", "content/art/backgrounds", "tools/bake/art"}, BakeScenery},
+
+        {"worlds",
+         {"tools/bake/worlds", "src/persistence/ChunkSerializer.cpp", "src/persistence/RecordSerializers.cpp",
+          "src/persistence/TileSerializer.h", "src/persistence/WorldSerializer.cpp"},
+         BakeWorlds},
     };
 }
 

@@ -1,0 +1,178 @@
+#include "persistence/ChunkSerializer.h"
+
+#include "core/pools/BufferPool.h"
+#include "persistence/ChunkRecord.h"
+#include "persistence/DoubleBuffer.h"
+#include "persistence/PathHelper.h"
+#include "persistence/RecordSerializers.h"
+#include "persistence/SaveError.h"
+#include "persistence/TileSerializer.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace Quorvale::ChunkSerializer {
+namespace {
+
+constexpr int HeaderSize = 18;
+constexpr int CellSize = TileSerializer::Size + 2;
+constexpr int BiomeEntrySize = 4;
+constexpr int Cells = ChunkRecord::ChunkletCells;
+
+bool IsEmpty(const ChunkRecord& chunk, int chunklet)
+{
+    return std::ranges::none_of(std::span(chunk.tiles).subspan(chunklet * Cells, Cells), &TileData::HasContent);
+}
+
+void WriteChunklet(ByteWriter& writer, const ChunkRecord& chunk, int chunklet)
+{
+    const bool empty = IsEmpty(chunk, chunklet);
+    writer.Bool(!empty);
+    writer.Byte(static_cast<std::uint8_t>(chunklet));
+    if (empty)
+        return;
+
+    const TileData* tiles = &chunk.tiles[chunklet * Cells];
+    const LightData* light = &chunk.light[chunklet * Cells];
+    std::uint8_t* cell = writer.Extend(Cells * CellSize).data();
+    for (int i = 0; i < Cells; ++i, cell += CellSize) {
+        TileSerializer::Serialize(tiles[i], cell);
+        cell[TileSerializer::Size] = light[i].blockLight;
+        cell[TileSerializer::Size + 1] = light[i].skyLight;
+    }
+
+    writer.Byte(static_cast<std::uint8_t>(chunk.biomeTiles[chunklet].size()));
+    for (const BiomeTileCount& entry : chunk.biomeTiles[chunklet]) {
+        writer.Id(entry.itemId);
+        writer.Int16(entry.count);
+    }
+}
+
+void ReadChunklet(ByteReader& reader, ChunkRecord& chunk, int chunklet)
+{
+    TileData* tiles = &chunk.tiles[chunklet * Cells];
+    LightData* light = &chunk.light[chunklet * Cells];
+    auto& biomeTiles = chunk.biomeTiles[chunklet];
+    const bool empty = reader.Byte() == 0;
+    reader.Skip(1); // the index: records count in file order
+    if (empty) {
+        std::fill_n(tiles, Cells, TileData{});
+        std::fill_n(light, Cells, LightData::Undefined);
+        biomeTiles.clear();
+        return;
+    }
+
+    const std::uint8_t* cell = reader.Take(Cells * CellSize).data();
+    for (int i = 0; i < Cells; ++i, cell += CellSize) {
+        const TileData tile = TileSerializer::Deserialize(cell);
+        if (tile.liquidType > LiquidType::Lava || tile.brickStyle > BrickStyle::SlopeBottomLeft)
+            throw DamagedSaveError(fmt::format("cell {} has an unknown liquid or shape", chunklet * Cells + i));
+        tiles[i] = tile;
+        light[i] = {.skyLight = cell[TileSerializer::Size + 1], .blockLight = cell[TileSerializer::Size]};
+    }
+
+    biomeTiles.resize(reader.Byte());
+    for (BiomeTileCount& entry : biomeTiles)
+        entry = {.itemId = reader.Id<ItemId>(), .count = reader.Int16()};
+}
+
+// The copy is decoded before it is written, so that a bad template puts nothing into the world.
+void LoadChunkFromAssets(int chunkX, int worldId, std::int64_t worldSeed, const Utils::SaveDecoder& decode)
+{
+    const auto source = PathHelper::TemplateFilePath(PathHelper::GetRndBasedOnSeed(worldSeed), ChunkName(chunkX));
+    const bool found = Utils::DoubleBufferDeserializationCompressed(source, [&](SaveView content) {
+        decode(content);
+        Utils::DoubleBufferSerialization(ChunkPath(chunkX, worldId), content, true);
+    });
+    if (!found)
+        throw SaveError(fmt::format("Cannot restore a chunk: there is no {}", source.string()));
+}
+
+} // namespace
+
+std::string ChunkName(int chunkX)
+{
+    return fmt::format("c.{}", chunkX);
+}
+
+std::filesystem::path ChunkPath(int chunkX, int worldId)
+{
+    return PathHelper::FilePath(worldId, ChunkName(chunkX));
+}
+
+void Serialize(const ChunkRecord& chunk, int worldId)
+{
+    // Sizes differ a little from chunk to chunk; rounding up lets one pooled buffer serve them all.
+    SaveBytes buffer = BufferPool::GetByteBuffer(std::bit_ceil(static_cast<std::size_t>(GetBufferSize(chunk))));
+    Encode(chunk, buffer);
+    Utils::DoubleBufferSerialization(ChunkPath(chunk.x, worldId), buffer, true);
+    buffer.resize(buffer.capacity());
+    BufferPool::PutBuffer(std::move(buffer));
+}
+
+void Deserialize(int chunkX, int worldId, std::int64_t worldSeed, ChunkRecord& chunk)
+{
+    const Utils::SaveDecoder decode = [&](SaveView content) { Decode(content, chunk); };
+    if (!Utils::ReadOrSetAside(ChunkPath(chunkX, worldId), decode, true))
+        LoadChunkFromAssets(chunkX, worldId, worldSeed, decode);
+    chunk.x = chunkX;
+}
+
+void Encode(const ChunkRecord& chunk, SaveBytes& buffer)
+{
+    const int size = GetBufferSize(chunk);
+    buffer.clear();
+    buffer.reserve(size);
+
+    ByteWriter writer(buffer);
+    writer.Version();
+    writer.Int32(size);
+    writer.Bool(chunk.fillChests);
+    writer.Int32(chunk.x);
+    writer.Int64(chunk.tick);
+    for (int chunklet = 0; chunklet < ChunkRecord::ChunkletCount; ++chunklet)
+        WriteChunklet(writer, chunk, chunklet);
+    writer.List(chunk.chests, ChestSerializer::Serialize);
+    writer.List(chunk.doors, DoorSerializer::Serialize);
+    writer.List(chunk.campfires, CampfireSerializer::Serialize);
+    writer.List(chunk.drops, DropSerializer::Serialize);
+    writer.List(chunk.creatures, LivingCreatureSerializer::Serialize);
+}
+
+void Decode(SaveView content, ChunkRecord& chunk)
+{
+    ByteReader reader(content);
+    reader.VersionAndSize();
+    chunk.fillChests = reader.Flag();
+    chunk.x = reader.Int32();
+    chunk.tick = reader.Int64();
+    chunk.tiles.resize(ChunkRecord::CellCount);
+    chunk.light.resize(ChunkRecord::CellCount);
+    for (int chunklet = 0; chunklet < ChunkRecord::ChunkletCount; ++chunklet)
+        ReadChunklet(reader, chunk, chunklet);
+    chunk.chests = reader.List(ChestSerializer::Size, ChestSerializer::Deserialize);
+    chunk.doors = reader.List(DoorSerializer::Size, DoorSerializer::Deserialize);
+    chunk.campfires = reader.List(CampfireSerializer::Size, CampfireSerializer::Deserialize);
+    chunk.drops = reader.List(DropSerializer::Size, DropSerializer::Deserialize);
+    chunk.creatures = reader.List(LivingCreatureSerializer::Size, LivingCreatureSerializer::Deserialize);
+}
+
+int GetBufferSize(const ChunkRecord& chunk)
+{
+    constexpr int ListCounts = 5 * sizeof(std::int32_t);
+    std::size_t size = HeaderSize + ListCounts;
+    for (int chunklet = 0; chunklet < ChunkRecord::ChunkletCount; ++chunklet) {
+        size += 2;
+        if (!IsEmpty(chunk, chunklet))
+            size += Cells * CellSize + 1 + BiomeEntrySize * chunk.biomeTiles[chunklet].size();
+    }
+    for (const ChestRecord& chest : chunk.chests)
+        size += ChestSerializer::Size + ItemSerializer::Size * chest.items.size();
+    size += DoorSerializer::Size * chunk.doors.size() + CampfireSerializer::Size * chunk.campfires.size() +
+            DropSerializer::Size * chunk.drops.size() + LivingCreatureSerializer::Size * chunk.creatures.size();
+    return static_cast<int>(size);
+}
+
+} // namespace Quorvale::ChunkSerializer

@@ -1,0 +1,134 @@
+#include "persistence/DoubleBuffer.h"
+
+#include "core/pools/BufferPool.h"
+#include "engine/base/Log.h"
+#include "engine/files/Files.h"
+#include "engine/files/Gzip.h"
+#include "persistence/SaveError.h"
+
+#include <mutex>
+
+namespace Quorvale::Utils {
+namespace {
+
+using Path = std::filesystem::path;
+
+constexpr std::size_t MaxDecompressedSize = 2 << 20;
+
+// Held while a side file is written, read or moved. The file itself only ever changes by a rename,
+// so reading it needs no lock.
+std::mutex sideFileMutex;
+
+Path SideFile(const Path& path)
+{
+    return path.string() + ".bak";
+}
+
+template <class Action>
+auto AsSaveError(Action action)
+{
+    try {
+        return action();
+    } catch (const std::system_error& error) {
+        throw SaveError(error.what());
+    }
+}
+
+void DecodeCompressed(const Path& path, SaveView stream, const SaveDecoder& decode)
+{
+    auto memory = BufferPool::GetMemoryStreamBuffer(MaxDecompressedSize);
+    const auto content = memory.Bytes().first(MaxDecompressedSize);
+    const auto size = Engine::Gzip::Decompress(stream, content);
+    if (!size) {
+        constexpr const char* Reason = "not a whole gzip stream of at most 2 MiB";
+        Log::Error("Decompress error. Path {0}. Exception {1}", path.string(), Reason);
+        throw DamagedSaveError(Reason);
+    }
+    decode(content.first(*size));
+}
+
+struct Reading {
+    bool decoded = false;
+    std::string damage; // empty unless the file exists and makes no sense
+};
+
+Reading TryRead(const Path& path, const SaveDecoder& decode, bool compressed)
+{
+    const auto bytes = Engine::Files::Read(path);
+    if (!bytes)
+        return {};
+    try {
+        if (compressed)
+            DecodeCompressed(path, *bytes, decode);
+        else
+            decode(*bytes);
+        return {.decoded = true};
+    } catch (const DamagedSaveError& error) {
+        return {.damage = fmt::format("{} is damaged: {}", path.string(), error.what())};
+    }
+}
+
+// Never over an earlier damaged copy.
+void SetAside(const Path& path, std::string_view damage)
+{
+    Path aside = path.string() + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside); ++number)
+        aside = fmt::format("{}.damaged{}", path.string(), number);
+    std::filesystem::rename(path, aside);
+    Log::Error("{}. It is kept as {}", damage, aside.filename().string());
+}
+
+enum class OnDamage { Throw, SetAside };
+
+bool Read(const Path& path, const SaveDecoder& decode, bool compressed, OnDamage onDamage)
+{
+    Reading file = TryRead(path, decode, compressed);
+    if (file.decoded)
+        return true;
+
+    const std::scoped_lock lock(sideFileMutex);
+    // A file's first write may have ended since.
+    if (file.damage.empty())
+        file = TryRead(path, decode, compressed);
+    if (file.decoded)
+        return true;
+
+    const Reading side = TryRead(SideFile(path), decode, compressed);
+    if (!side.decoded && onDamage == OnDamage::Throw && !(file.damage.empty() && side.damage.empty()))
+        throw DamagedSaveError(file.damage.empty() ? side.damage : file.damage);
+
+    if (!file.damage.empty())
+        SetAside(path, file.damage);
+    if (!side.damage.empty())
+        SetAside(SideFile(path), side.damage);
+    // The next write starts by emptying the side file, which must not be the only good copy then.
+    if (side.decoded)
+        std::filesystem::rename(SideFile(path), path);
+    return side.decoded;
+}
+
+} // namespace
+
+void DoubleBufferSerialization(const Path& path, SaveView content, bool compress)
+{
+    const SaveBytes stream = compress ? Engine::Gzip::Compress(content) : SaveBytes{};
+    const std::scoped_lock lock(sideFileMutex);
+    AsSaveError([&] { Engine::Files::WriteAtomically(path, compress ? stream : content); });
+}
+
+bool DoubleBufferDeserialization(const Path& path, const SaveDecoder& decode)
+{
+    return AsSaveError([&] { return Read(path, decode, false, OnDamage::Throw); });
+}
+
+bool DoubleBufferDeserializationCompressed(const Path& path, const SaveDecoder& decode)
+{
+    return AsSaveError([&] { return Read(path, decode, true, OnDamage::Throw); });
+}
+
+bool ReadOrSetAside(const Path& path, const SaveDecoder& decode, bool compressed)
+{
+    return AsSaveError([&] { return Read(path, decode, compressed, OnDamage::SetAside); });
+}
+
+} // namespace Quorvale::Utils

@@ -1,0 +1,16 @@
+#include "persistence/PlayerData.h"
+
+#include "persistence/WorldHelper.h"
+
+namespace Quorvale {
+
+PlayerData PlayerData::CreateNew(std::string name)
+{
+    PlayerData player(EntityId::Player, StartHealth, StartHealth, StartMana, StartMana);
+    player.id = Helper::CreatePlayerId();
+    player.name = std::move(name);
+    player.isNew = true;
+    return player;
+}
+
+} // namespace Quorvale

@@ -1,0 +1,165 @@
+#include "bake/worlds/Objects.h"
+#include "bake/worlds/Passes.h"
+#include "bake/worlds/Relief.h"
+
+#include <stdexcept>
+
+// The ground round the spawn. The tutorial and the scenarios name cells of their worlds by
+// number, so those two are laid out by hand.
+namespace Quorvale::Bake {
+namespace {
+
+using enum ItemId;
+
+// The top row of the ground, from a column up to the next step's.
+struct Step {
+    int x;
+    int top;
+};
+
+constexpr Step TutorialProfile[] = {{2106, 955}, {2145, 954}, {2152, 953}, {2192, 953}};
+
+constexpr Step ProvingProfile[] = {{1975, 957}, {2098, 958}, {2099, 959}, {2100, 960}, {2103, 959},
+                                   {2104, 958}, {2105, 957}, {2121, 956}, {2126, 957}, {2225, 957}};
+constexpr Vector2i ProvingChest{2358, 965};
+
+void Require(bool placed)
+{
+    if (!placed)
+        throw std::logic_error("a fixed object of the homestead has no room");
+}
+
+void FollowProfile(Land& land, std::span<const Step> profile)
+{
+    LevelGround(land, {profile.front().x, profile.back().x}, profile.front().top, 70);
+    LevelGround(land, {profile.back().x, profile.back().x}, profile.back().top, 30);
+    for (const Step& step : profile)
+        std::fill(land.surface.begin() + step.x, land.surface.begin() + profile.back().x + 1, step.top);
+}
+
+// Plain dirt down to a depth, with no cave or ore in it and nothing built on it.
+void ClaimLawn(Land& land, Columns columns, int depth)
+{
+    for (int x = columns.first; x <= columns.last; ++x) {
+        const int top = land.Surface(x);
+        const int thickness = std::min({depth, 2 + x - columns.first, 2 + columns.last - x});
+        land.Fill({x, top - thickness, x, top}, Dirt);
+        land.At(x, top).tile = GreenGrassBlock;
+        land.Keep({x, top - thickness - 2, x, top + 40});
+    }
+}
+
+void LayOutcrop(Land& land, int x, int y, float radius, ItemId block)
+{
+    const auto reach = static_cast<int>(radius);
+    land.ForEach({x - reach, y - reach, x + reach, y + reach}, [&](Cell& cell, int column, int row) {
+        const auto across = static_cast<float>(column - x);
+        const float down = 1.4f * static_cast<float>(row - y);
+        if (cell.solid && across * across + down * down <= radius * radius) {
+            cell.tile = block;
+            cell.kept = true;
+        }
+    });
+}
+
+void StandOnSurface(Land& land, ItemId id, std::initializer_list<int> columns)
+{
+    for (const int x : columns)
+        Require(Stand(land, x, land.Surface(x) + 1, id));
+}
+
+// Tufts give way to whatever is built, so they may grow where building room is promised.
+void SowTufts(Land& land, Dice& dice, Columns columns)
+{
+    for (int x = columns.first; x <= columns.last; ++x) {
+        if (dice.Chance(0.55f) && land.At(x, land.Surface(x)).tile == GreenGrassBlock)
+            Stand(land, x, land.Surface(x) + 1, GreenGrass);
+    }
+}
+
+void SettleGlade(Land& land, Dice& dice)
+{
+    const int x = land.plan.spawnX;
+    const int side = dice.Side();
+    ClaimLawn(land, {x - 40, x + 40}, 9);
+    LayOutcrop(land, x + 14 * side, land.Surface(x + 14 * side) - 1, 4.6f, Stone);
+    LayOutcrop(land, x + 16 * side, land.Surface(x + 16 * side) - 2, 2.4f, CopperOre);
+    for (const int offset : {-13, -8, 8, 21})
+        PlantTree(land, x + offset * side, land.Surface(x + offset * side) + 1, Tree::Oak, dice.Between(6, 9), &dice);
+    SowTufts(land, dice, {x - 5, x + 5});
+    land.LeaveBare({x - 5, land.Surface(x), x + 5, land.Surface(x) + 20});
+}
+
+void SettleTutorialGround(Land& land, Dice& dice)
+{
+    ClaimLawn(land, {2085, 2215}, 10);
+
+    // The cellar under a platform, where the player learns to climb down and up.
+    land.Hollow({2135, 952, 2141, 955}, DirtWall);
+    land.Fill({2135, 951, 2141, 951}, Stone);
+    PutRow(land, {2135, 2141}, 955, WoodenPlatform);
+
+    LayOutcrop(land, 2146, 950, 3.4f, Stone);
+    land.Fill({2145, 952, 2146, 954}, Stone);
+    Require(PlantTree(land, 2148, 955, Tree::Oak, 9, nullptr));
+
+    LayOutcrop(land, 2183, 951, 5.4f, Stone);
+    LayOutcrop(land, 2183, 952, 3.2f, CopperOre);
+
+    for (const int x : {2107, 2113, 2163, 2169, 2197})
+        Require(PlantTree(land, x, land.Surface(x) + 1, Tree::Oak, dice.Between(6, 9), &dice));
+    StandOnSurface(land, Sunflower, {2109, 2165});
+    StandOnSurface(land, Daybloom, {2116, 2127, 2158});
+    SowTufts(land, dice, {2106, 2133});
+    SowTufts(land, dice, {2150, 2195});
+    land.LeaveBare({2106, 945, 2195, 990});
+}
+
+void SettleProvingGround(Land& land)
+{
+    ClaimLawn(land, {1965, 2235}, 14);
+    land.Keep({2095, 925, 2135, 950});
+    land.Hollow({2111, 937, 2117, 940}, DirtWall);
+    Require(PlantTree(land, 2097, 958, Tree::Oak, 9, nullptr));
+    StandOnSurface(land, GreenGrass, {2109, 2111, 2112, 2119, 2121});
+    land.LeaveBare({1945, 925, 2235, 1060});
+
+    ClaimLawn(land, {ProvingChest.x - 14, ProvingChest.x + 10}, 5);
+    Require(Stand(land, ProvingChest.x, ProvingChest.y, Chest_forest_1));
+    land.chests.back().items = {{Torch, 10, 0}, {Wood, 20, 1}, {GoldenCoin, 100, 2}};
+    land.LeaveBare({ProvingChest.x - 8, ProvingChest.y - 1, ProvingChest.x + 4, ProvingChest.y + 20});
+
+    // A dry landing in the world's lowest corner.
+    const Area corner{2, 6, 20, 19};
+    land.Fill(corner, AshBlock);
+    land.Clear({6, 10, 16, 15});
+    land.Keep(corner);
+    land.LeaveBare(corner);
+}
+
+} // namespace
+
+void LevelHomestead(Land& land, Dice&)
+{
+    const int x = land.plan.spawnX;
+    switch (land.plan.homestead) {
+    case Homestead::Glade: LevelGround(land, {x - 7, x + 7}, land.Surface(x), 24); break;
+    case Homestead::TutorialGround: FollowProfile(land, TutorialProfile); break;
+    case Homestead::ProvingGround:
+        LevelGround(land, {ProvingChest.x - 12, ProvingChest.x + 8}, ProvingChest.y - 1, 40);
+        FollowProfile(land, ProvingProfile);
+        break;
+    }
+    land.record.worldSpawnPosition = {x, land.Surface(x) + 1};
+}
+
+void SettleHomestead(Land& land, Dice& dice)
+{
+    switch (land.plan.homestead) {
+    case Homestead::Glade: return SettleGlade(land, dice);
+    case Homestead::TutorialGround: return SettleTutorialGround(land, dice);
+    case Homestead::ProvingGround: return SettleProvingGround(land);
+    }
+}
+
+} // namespace Quorvale::Bake

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "bake/worlds/Land.h"
+
+namespace Quorvale::Bake {
+
+Land BuildWorld(const WorldPlan& plan);
+
+} // namespace Quorvale::Bake
