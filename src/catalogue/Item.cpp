@@ -1,5 +1,9 @@
 #include "catalogue/Item.h"
 
+#include "core/IMainInstance.h"
+#include "core/Main.h"
+#include "ui/localization/LocalizationController.h"
+
 #include <algorithm>
 
 namespace Quorvale {
@@ -33,6 +37,15 @@ void Item::SetStackCount(int count)
 {
     _stackCount = count;
     StackCountChanged.Raise(*this);
+}
+
+std::string Item::GetDescription(bool includeName, bool includeDescription) const
+{
+    const ItemDescription texts = Main::Instance().GetLocalizationController().GetItemDescription(_itemId);
+    std::string text = includeName ? texts.name : "";
+    if (includeDescription && !texts.description.empty())
+        text += (text.empty() ? "" : "\r\n") + texts.description;
+    return text;
 }
 
 } // namespace Quorvale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Handle.h"
 #include "engine/base/Tracked.h"
 #include "entities/movement/BoundsController.h"
 #include "entities/movement/MovementController.h"

@@ -5,7 +5,7 @@
 #include "catalogue/ItemId.h"
 #include "catalogue/Loot.h"
 #include "core/Vector2i.h"
-#include "engine/math/Vector.h"
+#include "engine/math/Vector2.h"
 #include "entities/EntityBehavior.h"
 #include "entities/MovementBaseData.h"
 

@@ -5,7 +5,7 @@
 #include "catalogue/ParticleType.h"
 #include "catalogue/SoundType.h"
 #include "engine/math/Vector2.h"
-#include "rendering/WeatherType.h"
+#include "rendering/weather/WeatherType.h"
 
 namespace Quorvale {
 

@@ -2,6 +2,7 @@
 
 #include "bake/art/ArtSteps.h"
 #include "bake/fonts/Fonts.h"
+#include "bake/items/ItemChecks.h"
 #include "bake/packing/Packing.h"
 #include "bake/worlds/Templates.h"
 
@@ -15,6 +16,7 @@ std::vector<Step> AllSteps()
           "tools/bake/packing"},
          CopyLooseFiles},
 
+        {"items", {"content/items", "content/settings", "src/catalogue", "src/items", "tools/bake/items"}, CheckItems},
         {"bundles",
          {"content/items", "content/views", "content/particles", "content/parallax", "content/armor",
           "content/localization", "tools/bake/packing"},

@@ -3,6 +3,8 @@
 #include "core/IMainInstance.h"
 #include "items/tile_entities/TileEntityManager.h"
 #include "player/IPlayer.h"
+#include "ui/GameUI.h"
+#include "ui/localization/LocalizationController.h"
 #include "world/IWorld.h"
 #include "world/WorldData.h"
 
@@ -13,6 +15,9 @@ bool BedTileSettings::Use(IPlayer& player, Vector2i worldPos, TileData tileData,
     auto& spawnPositions = mainInstance.GetWorld().GetWorldData().spawnPositions;
     if (const auto entry = spawnPositions.find(player.PlayerId()); entry != spawnPositions.end())
         entry->second.respawnPosition = TileMainPosition(tileData, worldPos);
+    if (GameUI* ui = GameUI::Instance())
+        ui->ShowAlert(nullptr, mainInstance.GetLocalizationController().GetDescription(UIText::SpawnPointChanged),
+                      InfoView::AboveHotbar);
     return false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Vector2i.h"
-#include "engine/math/Vector.h"
+#include "engine/math/Vector2.h"
 
 #include <cstdint>
 

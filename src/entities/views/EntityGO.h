@@ -2,7 +2,7 @@
 
 #include "catalogue/EntityId.h"
 #include "core/IPoolable.h"
-#include "engine/math/Vector.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Quorvale {

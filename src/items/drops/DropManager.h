@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/ItemPtr.h"
-#include "engine/base/Handle.h"
+#include "engine/base/Tracked.h"
 #include "engine/math/Vector2.h"
 
 #include <span>
@@ -27,7 +27,6 @@ public:
     const std::vector<Quorvale::Drop*>& Items() const { return _items; }
 
 private:
-    std::vector<Engine::Handle<Quorvale::Drop>> Snapshot() const;
     void OnPlayerMoved();
     void OnDropMoved(Quorvale::Drop& drop);
     void OnMovementFinished(Quorvale::Drop& drop, ItemGOState state);
