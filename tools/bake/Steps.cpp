@@ -16,7 +16,10 @@ std::vector<Step> AllSteps()
           "tools/bake/packing"},
          CopyLooseFiles},
 
-        {"items", {"content/items", "content/settings", "src/catalogue", "src/items", "tools/bake/items"}, CheckItems},
+        {"items",
+         {"content/items", "content/localization", "content/settings", "src/catalogue", "src/items",
+          "tools/bake/items"},
+         CheckItems},
         {"bundles",
          {"content/items", "content/views", "content/particles", "content/parallax", "content/armor",
           "content/localization", "tools/bake/packing"},

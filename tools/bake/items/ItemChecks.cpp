@@ -87,6 +87,20 @@ void Require(ItemId id, std::string_view user, int stackOf = 1)
         throw std::runtime_error(fmt::format("{} needs {} to have a maxStackCount of at least {}", user, id, stackOf));
 }
 
+void CheckNames(const Path& sheet)
+{
+    const CsvTable csv(ReadFile(sheet), sheet.string());
+    IdSet named;
+    for (const auto& row : csv.Rows()) {
+        if (row.String("Name").empty() || !named.insert(row.Enum<ItemId>("Id")).second)
+            row.Fail("an item needs exactly one name");
+    }
+    for (const ConstItemPtr& item : ItemSet::Items()) {
+        if (!named.contains(item->GetItemId()))
+            throw std::runtime_error(fmt::format("{} has no row for {}", sheet.string(), item->GetItemId()));
+    }
+}
+
 // A roll that fills a whole stack would fall as single items.
 void RequireLoot(const LootItem& loot, std::string_view user, IdSet& obtainable)
 {
@@ -184,6 +198,7 @@ void CheckRecipes(IdSet obtainable)
 void CheckItems(const Context& context)
 {
     LoadTables(context.content / "items");
+    CheckNames(context.content / "localization/ItemsLocalizationEnglish.csv");
     for (ItemId id : ItemLists::AllItemIds())
         Require(id, "The developer's backpack panel");
     for (ItemId id : {OnFire, Burning, ManaRegeneration, CozyFire})
