@@ -6,6 +6,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Tracked.h"
 #include "world/LightData.h"
+#include "world/RenderSource.h"
 #include "world/TileData.h"
 
 #include <functional>
@@ -60,6 +61,8 @@ public:
 
     TileData GetTile(int x, int y) const { return Tiles()[CellIndex(x, y)]; }
     TileData GetTile(Vector2i pos) const { return GetTile(pos.x, pos.y); }
+    // pos.x may reach into either neighbour; TileSet::Void where there is no such cell.
+    TileData GetTileOrNeighbors(Vector2i pos) const;
     LightData GetLight(int index) const { return Lights()[index]; }
     LightData GetLight(int x, int y) const { return GetLight(CellIndex(x, y)); }
     LightData GetLight(Vector2i pos) const { return GetLight(pos.x, pos.y); }
@@ -96,6 +99,7 @@ public:
     Engine::Event<Vector2i, bool> ChunkletActivated;
     Engine::Event<const std::vector<SpecialBlockData>&> SpecialBlocksAdded;
     Engine::Event<IChunk&, int> LightUpdated;
+    Engine::Event<IChunk&, int, RenderSource> RenderRequested;
     Engine::Event<IChunk&, int, int, int> HeightMapChanged;
 };
 

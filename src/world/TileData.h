@@ -1,10 +1,12 @@
 #pragma once
 
 #include "catalogue/ItemId.h"
+#include "catalogue/TileSettingsSet.h"
 #include "world/BrickStyle.h"
 #include "world/ChunkletLayer.h"
 #include "world/LiquidType.h"
 #include "world/MoveDirection.h"
+#include "world/WorldLayer.h"
 
 #include <cstdint>
 #include <string>
@@ -12,10 +14,8 @@
 
 namespace Quorvale {
 
-namespace Engine {
-struct Bounds;
-}
 class TileSettings;
+struct Bounds;
 
 // One cell of the world. Write one as TileData{.tileId = ItemId::Dirt}; the default is air.
 struct TileData {
@@ -67,8 +67,12 @@ struct TileData {
         return tileId;
     }
 
-    const TileSettings& GetTileSettings(ChunkletLayer layer = ChunkletLayer::Main) const;
-    static Engine::Bounds GetBoundBox();
+    const TileSettings& GetTileSettings(ChunkletLayer layer = ChunkletLayer::Main) const
+    {
+        return TileSettingsSet::GetTileSettings(IdOf(layer));
+    }
+
+    static Bounds GetBoundBox();
     std::string ToString() const;
 
     // The three updates add the layer's player bit when asked, and never clear it.

@@ -128,6 +128,16 @@ void ThreadProcessor::AddTask(const Engine::Tracked& owner, Action task, Priorit
         std::make_unique<UniversalThreadTask>(owner.CurrentLife(), std::move(task), priority, std::move(onComplete)));
 }
 
+void ThreadProcessor::AddTaskAfterHigh(const Engine::Tracked& owner, Action task)
+{
+    Action guarded = [life = owner.CurrentLife(), task = std::move(task)] {
+        if (life.IsAlive())
+            task();
+    };
+    AddTask([this, guarded = std::move(guarded)]() mutable { AddTask(std::move(guarded), Priority::MainThread); },
+            Priority::High);
+}
+
 int ThreadProcessor::GetTaskCount(Priority priority) const
 {
     switch (priority) {

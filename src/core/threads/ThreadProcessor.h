@@ -50,6 +50,8 @@ public:
     void AddTask(Action task, Priority priority, Action onComplete = {});
     // Left out if the owner's current life ends first. On a worker that may still happen while the task runs.
     void AddTask(const Engine::Tracked& owner, Action task, Priority priority, Action onComplete = {});
+    // A main-thread task that waits until High has done all that it has queued now.
+    void AddTaskAfterHigh(const Engine::Tracked& owner, Action task);
 
     int GetTaskCount(Priority priority) const;
 

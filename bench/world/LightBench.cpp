@@ -1,0 +1,47 @@
+#include "world/TemplateTerrain.h"
+#include "world/light/LightFloodFill.h"
+#include "world/light/LightSweep.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace Quorvale {
+namespace {
+
+// A pass as the game runs it: reading three chunks' cells, then lighting them.
+template <class Compute>
+void TimePass(benchmark::State& state, RowBand rows, Compute compute)
+{
+    const ChunkRecord left = TemplateTerrain(2048);
+    const ChunkRecord own = TemplateTerrain(2080);
+    const ChunkRecord right = TemplateTerrain(2112);
+    const auto inputs = std::make_unique<LightInputs>();
+    const auto levels = std::make_unique<LightLevels>();
+    for (auto _ : state) {
+        inputs->Read(left.tiles, own.tiles, right.tiles, rows);
+        compute(*inputs, rows, *levels);
+        benchmark::DoNotOptimize(*levels);
+    }
+}
+
+void Sweep(benchmark::State& state, RowBand rows)
+{
+    TimePass(state, rows, LightSweep::Compute);
+}
+
+void FloodFill(benchmark::State& state, RowBand rows)
+{
+    LightFloodFill fill;
+    TimePass(state, rows,
+             [&](const LightInputs& inputs, RowBand band, LightLevels& levels) { fill.Compute(inputs, band, levels); });
+}
+
+constexpr RowBand NearTheSurface = RowBand::Around(950);
+
+BENCHMARK_CAPTURE(Sweep, , RowBand::All())->Name("LightFullPass");
+BENCHMARK_CAPTURE(FloodFill, , RowBand::All())->Name("LightFullPass/Baseline");
+BENCHMARK_CAPTURE(Sweep, , NearTheSurface)->Name("LightLocalPass");
+BENCHMARK_CAPTURE(FloodFill, , NearTheSurface)->Name("LightLocalPass/Baseline");
+
+} // namespace
+} // namespace Quorvale

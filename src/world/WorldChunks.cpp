@@ -1,0 +1,255 @@
+// Loading, saving and unloading the world's chunks, and reading their cells.
+
+#include "catalogue/TileSet.h"
+#include "core/Helper.h"
+#include "core/IFrameEvents.h"
+#include "core/IMainInstance.h"
+#include "core/pools/PoolManager.h"
+#include "core/threads/ThreadProcessor.h"
+#include "engine/base/Log.h"
+#include "persistence/ChunkRecord.h"
+#include "ui/ILoadingScreen.h"
+#include "world/World.h"
+#include "world/chunks/Chunk.h"
+#include "world/chunks/ChunkContents.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace Quorvale {
+namespace {
+
+using Constants::ChunkSizeX;
+
+bool IsChunkKey(Vector1i posX)
+{
+    return posX.x >= 0 && posX.x < Constants::SmallWorld.x && posX.x % ChunkSizeX == 0;
+}
+
+template <class... Args>
+void Forward(const Engine::Tracked& owner, const Engine::Event<Args...>& from, const Engine::Event<Args...>& to)
+{
+    from.Subscribe(owner, [&to](Args... args) { to.Raise(args...); });
+}
+
+} // namespace
+
+Chunk* World::FindChunk(Vector1i posX) const
+{
+    return IsChunkKey(posX) ? _chunks[posX.x / ChunkSizeX] : nullptr;
+}
+
+Chunk* World::ChunkOfCell(Vector2i worldPos) const
+{
+    const bool inside = worldPos >= Vector2i::Zero && worldPos < Constants::SmallWorld;
+    return inside ? _chunks[worldPos.x / ChunkSizeX] : nullptr;
+}
+
+std::vector<IChunk*> World::Chunks() const
+{
+    std::vector<IChunk*> chunks;
+    for (Chunk* chunk : _chunks) {
+        if (chunk)
+            chunks.push_back(chunk);
+    }
+    return chunks;
+}
+
+IChunk* World::GetChunk(Vector1i posX) const
+{
+    return FindChunk(posX);
+}
+
+IChunk* World::GetChunk(Vector2i worldPos) const
+{
+    return ChunkOfCell({worldPos.x, 0});
+}
+
+Vector1i World::WorldToChunkPosition(Vector2i worldPos) const
+{
+    return Helper::WorldToChunkPosition(worldPos);
+}
+
+std::function<ChunkRecordPtr()> World::PrepareChunkRead(Vector1i posX) const
+{
+    return [store = _store, posX] { return store->Read(posX.x); };
+}
+
+void World::CreateChunk(Vector1i posX, std::function<void(IChunk*)> onComplete)
+{
+    if (!IsChunkKey(posX) || FindChunk(posX)) {
+        if (onComplete)
+            onComplete(FindChunk(posX));
+        return;
+    }
+
+    const auto [entry, isNew] = _pendingChunks.try_emplace(posX);
+    PendingChunk& pending = entry->second;
+    if (onComplete)
+        pending.callbacks.push_back(std::move(onComplete));
+    if (!isNew)
+        return;
+
+    const auto record = std::make_shared<ChunkRecordPtr>();
+    ThreadProcessor::Instance().AddTask(
+        pending,
+        [record, read = PrepareChunkRead(posX)] {
+            if (!Log::Guard("reading a chunk", [&] { *record = read(); }))
+                Log::Error("Error while deserialize chunk");
+        },
+        Priority::High);
+    ThreadProcessor::Instance().AddTaskAfterHigh(pending, [this, posX, record] { FinishLoading(posX, record->get()); });
+}
+
+void World::FinishLoading(Vector1i posX, const ChunkRecord* record)
+{
+    const auto pending = _pendingChunks.find(posX);
+    if (pending == _pendingChunks.end())
+        return;
+    const auto callbacks = std::move(pending->second.callbacks);
+    _pendingChunks.erase(pending);
+
+    if (record)
+        Log::Guard("loading a chunk", [&] { CreateChunk(*record); });
+    for (const auto& callback : callbacks)
+        callback(FindChunk(posX));
+}
+
+IChunk& World::CreateChunk(const ChunkRecord& record)
+{
+    const Vector1i posX(record.x);
+    if (!IsChunkKey(posX))
+        throw std::invalid_argument(fmt::format("No chunk begins at column {}", record.x));
+    if (Chunk* loaded = FindChunk(posX))
+        return *loaded;
+
+    Chunk& chunk = *_mainInstance.GetPoolManager().Get<Chunk>();
+    chunk.Init(record);
+    ForwardEvents(chunk);
+    _chunks[posX.x / ChunkSizeX] = &chunk;
+    chunk.Link(FindChunk(posX + -ChunkSizeX), FindChunk(posX + ChunkSizeX));
+    ChunkContents::Load(_mainInstance, record);
+    ChunkCreated.Raise(chunk);
+    return chunk;
+}
+
+// These end when the chunk goes back to its pool.
+void World::ForwardEvents(Chunk& chunk)
+{
+    Forward(chunk, chunk.SpecialBlocksAdded, SpecialBlocksAdded);
+    Forward(chunk, chunk.BiomeTileChanged, BiomeTileChanged);
+    Forward(chunk, chunk.LightUpdated, LightUpdated);
+    Forward(chunk, chunk.RenderRequested, RenderRequested);
+    Forward(chunk, chunk.HeightMapChanged, HeightMapChanged);
+    chunk.ChunkDisposed.Subscribe(chunk, [this](IChunk& disposed) { ChunkDisposed.Raise(disposed.WorldPos()); });
+    chunk.ChunkletActivated.Subscribe(chunk, [this](Vector2i chunkletPos, bool active) {
+        if (active)
+            _mainInstance.GetLoadingScreen().UpdateProgress(LoadingScreenType::RenderChunklet, chunkletPos);
+        ChunkletActivated.Raise(chunkletPos, active);
+    });
+}
+
+void World::DestroyChunk(Vector1i posX)
+{
+    if (Chunk* chunk = FindChunk(posX)) {
+        Unload(std::span(&chunk, 1));
+        ThreadProcessor::Instance().AddTask(
+            _game,
+            [this, posX] {
+                _mainInstance.GetLoadingScreen().UpdateProgress(LoadingScreenType::DestroyChunk, {posX.x, 0});
+            },
+            Priority::MainThread);
+    }
+    FinishLoading(posX, nullptr);
+}
+
+void World::DestroyAllChunk()
+{
+    for (int x = 0; x < Size().x; x += ChunkSizeX)
+        DestroyChunk(Vector1i(x));
+    _worldBuilded = false;
+}
+
+// Null entries are skipped, here and in SaveChunks.
+void World::Unload(std::span<Chunk* const> chunks)
+{
+    SaveChunks(chunks);
+    for (Chunk* chunk : chunks) {
+        if (!chunk)
+            continue;
+        _chunks[chunk->WorldPos().x / ChunkSizeX] = nullptr;
+        chunk->Dispose();
+    }
+}
+
+// The task is queued even with nothing new to write: it also retries what failed before.
+void World::SaveChunks(std::span<Chunk* const> chunks)
+{
+    std::vector<ChunkRecordPtr> records;
+    for (Chunk* chunk : chunks) {
+        if (!chunk || !chunk->IsChanged())
+            continue;
+        const auto record = std::make_shared<ChunkRecord>();
+        record->tick = _mainInstance.GetFrameEvents().Time();
+        ChunkContents::Save(_mainInstance, *chunk, *record);
+        chunk->Save(*record);
+        records.push_back(record);
+    }
+    ThreadProcessor::Instance().AddTask([store = _store, records = std::move(records)] { store->Write(records); },
+                                        Priority::High);
+}
+
+TileData World::GetTileData(Vector2i worldPos) const
+{
+    const Chunk* chunk = ChunkOfCell(worldPos);
+    return chunk ? chunk->Tiles()[IChunk::CellIndex(worldPos.x % ChunkSizeX, worldPos.y)] : TileSet::Void;
+}
+
+TileData World::GetTileData(const IChunk& chunk, Vector2i localPos) const
+{
+    return chunk.GetTileOrNeighbors(localPos);
+}
+
+LightData World::GetLightData(Vector2i worldPos) const
+{
+    const Chunk* chunk = ChunkOfCell(worldPos);
+    return chunk ? chunk->GetLight(worldPos.x % ChunkSizeX, worldPos.y) : LightData::Undefined;
+}
+
+TileDataPosition World::GetTileDataPosition(Vector2i worldPos) const
+{
+    Chunk* chunk = ChunkOfCell(worldPos);
+    return chunk ? TileDataPosition{worldPos, chunk, Helper::WorldToInChunkPos(worldPos)} : TileDataPosition{};
+}
+
+WorldPositionInfo World::GetWorldPositionInfo(Vector2i worldPos) const
+{
+    return {worldPos, Helper::WorldToChunkPosition(worldPos), Helper::WorldToInChunkPos(worldPos)};
+}
+
+std::vector<TileDataPosition> World::GetBlocksAroundCurrent(Vector2i worldPos, int radius, int radiusY) const
+{
+    std::vector<TileDataPosition> cells;
+    for (int y = 0; y < radiusY; ++y) {
+        for (int x = 1; x <= radius; ++x) {
+            cells.push_back(GetTileDataPosition(worldPos + Vector2i(x, y)));
+            cells.push_back(GetTileDataPosition(worldPos + Vector2i(-x, y)));
+        }
+    }
+    return cells;
+}
+
+bool World::IsInChunkRange(int x, int y) const
+{
+    return IChunk::IsInRange(x, y);
+}
+
+WorldLayer World::WorldPosToLayer(int height) const
+{
+    const WorldLayer layer = LayerOfRow(height);
+    if (layer == WorldLayer::Undefined)
+        Log::Error("Invalid height: y = {}", height);
+    return layer;
+}
+
+} // namespace Quorvale

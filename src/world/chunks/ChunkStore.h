@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+
+namespace Quorvale {
+
+struct ChunkRecord;
+using ChunkRecordPtr = std::shared_ptr<const ChunkRecord>;
+
+// One world's chunk files. Only the High worker uses it, so reads and writes happen in the order they were queued.
+// A record that cannot be written is kept, read back from memory, and tried again with every later write.
+class ChunkStore final {
+public:
+    ChunkStore(int worldId, std::int64_t worldSeed) : _worldId(worldId), _worldSeed(worldSeed) {}
+
+    // Throws SaveError.
+    ChunkRecordPtr Read(int chunkX) const;
+    // Logs what fails.
+    void Write(std::span<const ChunkRecordPtr> records);
+
+private:
+    bool TryWrite(const ChunkRecord& record) const;
+
+    int _worldId;
+    std::int64_t _worldSeed;
+    std::map<int, ChunkRecordPtr> _unwritten;
+};
+
+} // namespace Quorvale

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/Constants.h"
+#include "world/TileData.h"
+#include "world/light/LightController.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace Quorvale {
+
+// Rows begin..end - 1 of the world.
+struct RowBand {
+    int begin = 0;
+    int end = 0;
+
+    static constexpr RowBand All() { return {0, Constants::ChunkSizeY}; }
+
+    // The rows whose light a change in row y can alter.
+    static constexpr RowBand Around(int y)
+    {
+        return {std::clamp(y - LightController::VerticalRuby, 0, Constants::ChunkSizeY),
+                std::clamp(y + LightController::VerticalRuby, 0, Constants::ChunkSizeY)};
+    }
+
+    constexpr bool IsEmpty() const { return begin >= end; }
+    constexpr bool Contains(int y) const { return y >= begin && y < end; }
+
+    // The least band that covers both.
+    constexpr RowBand Joined(RowBand other) const
+    {
+        if (IsEmpty() || other.IsEmpty())
+            return IsEmpty() ? other : *this;
+        return {std::min(begin, other.begin), std::max(end, other.end)};
+    }
+};
+
+// All that light needs to know of a cell.
+struct TileInfo {
+    std::uint8_t hasWall = 0;
+    std::uint8_t lightSource = 0; // 0..127
+    std::uint8_t isAir = 0;       // neither tile nor liquid
+
+    static TileInfo Of(const TileData& cell);
+
+    bool operator==(const TileInfo&) const = default;
+};
+
+// A light pass works on a chunk's columns and as many of each neighbour's, since light crosses borders.
+namespace LightArea {
+
+inline constexpr int Margin = LightController::HorizontalRuby;
+inline constexpr int Width = Constants::ChunkSizeX + 2 * Margin;
+inline constexpr int CellCount = Width * Constants::ChunkSizeY;
+
+// One byte for each cell, row after row.
+using Plane = std::array<std::uint8_t, CellCount>;
+
+// x counts from the chunk's left column.
+constexpr bool Contains(int x, int y)
+{
+    return x >= -Margin && x < Width - Margin && RowBand::All().Contains(y);
+}
+
+constexpr int Index(int x, int y)
+{
+    return x + Margin + Width * y;
+}
+
+} // namespace LightArea
+
+// The TileInfo of every cell of the area.
+struct LightInputs {
+    LightArea::Plane hasWall;
+    LightArea::Plane lightSource;
+    LightArea::Plane isAir;
+
+    TileInfo At(int index) const { return {hasWall[index], lightSource[index], isAir[index]}; }
+
+    // A neighbour that is not loaded is an empty span, and counts as walled rock.
+    void Read(std::span<const TileData> left, std::span<const TileData> own, std::span<const TileData> right,
+              RowBand rows);
+    void CopyRows(const LightInputs& from, RowBand rows);
+};
+
+struct LightLevels {
+    LightArea::Plane sky;
+    LightArea::Plane block;
+};
+
+} // namespace Quorvale

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/base/Handle.h"
+#include "world/light/LightArea.h"
+#include "world/light/LightContext.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+
+namespace Quorvale {
+
+class Chunk;
+
+// Keeps one chunk's light up to date. Passes run on the High worker, which holds the world lock only to read the cells
+// and to store the result; their events are raised on the main thread.
+class LightProcessor final {
+public:
+    // Chooses LightSweep; when false, LightFloodFill does the same work.
+    static inline std::atomic<bool> IsCpp = true;
+
+    explicit LightProcessor(Chunk& chunk);
+
+    // Forgets the requests and inputs of the chunk's last place.
+    void ResetLight();
+
+    // See IChunk::CalculateSkyLight.
+    void UpdateStaticLight(std::function<void()> onComplete);
+
+    // Relights the rows round those of the changed cells that matter for light, then resolves the chunk in the context.
+    // A request that is still waiting gives its rows to the next one.
+    void UpdateStaticLightAndMesh(const std::shared_ptr<LightContext>& context, std::span<const Vector2i> points);
+
+private:
+    // Without a request number the pass covers all rows, and overtakes every waiting request.
+    static LightContext::ChunkletFlags RunPass(const Engine::Handle<Chunk>& chunk, std::optional<std::int64_t> request);
+
+    bool HasChangedForLight(Vector2i worldPos) const;
+    RowBand TakeRows(std::optional<std::int64_t> request);
+    void ReadInputs(RowBand rows, LightInputs& inputs);
+
+    Chunk& _chunk;
+    std::unique_ptr<LightInputs> _tiles; // as the last pass over each row saw them
+    RowBand _requestedRows;
+    std::int64_t _requestId = 0; // of the newest request
+};
+
+} // namespace Quorvale

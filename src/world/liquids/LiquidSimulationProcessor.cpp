@@ -1,0 +1,167 @@
+#include "world/liquids/LiquidSimulationProcessor.h"
+
+#include "core/threads/ThreadProcessor.h"
+#include "engine/base/WorldLock.h"
+#include "world/liquids/LiquidFlow.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Quorvale {
+namespace {
+
+bool HasMovedEnough(LiquidSimulationProcessor::FlownLiquid flown)
+{
+    using namespace LiquidConstants;
+    const int limit = flown.count <= MaxLowFlowCells ? MinMassForFrameLowFlow : MinMassForFrameHighFlow;
+    return flown.count != 0 && flown.amount / flown.count >= limit;
+}
+
+} // namespace
+
+void LiquidSimulationProcessor::Tick()
+{
+    const Engine::WorldLock lock;
+    if (IsCalm() || !_tickInFlight.expired())
+        return;
+    const auto ticket = std::make_shared<std::shared_ptr<LiquidSimulationProcessor>>(shared_from_this());
+    _tickInFlight = ticket;
+    ThreadProcessor::Instance().AddTask([ticket] { (*ticket)->ProcessTick(); }, Priority::Low);
+}
+
+// A trickle gets many passes a tick and a flood few, which makes both look about as fast.
+void LiquidSimulationProcessor::ProcessTick()
+{
+    FlownLiquid flown;
+    do {
+        const FlownLiquid pass = ProcessPass();
+        flown.amount += pass.amount;
+        if (pass.count > 0)
+            flown.count = pass.count;
+    } while (!IsCalm() && !HasMovedEnough(flown));
+}
+
+LiquidSimulationProcessor::FlownLiquid LiquidSimulationProcessor::ProcessPass()
+{
+    std::span<LiquidCellState* const> waters;
+    {
+        const Engine::WorldLock lock;
+        if (IsCalm())
+            return {};
+        waters = ReadWorld();
+    }
+
+    // Lava is sluggish: it moves on every other pass.
+    const bool updateLava = _tickCounter % 2 == 0;
+    FlownLiquid flown;
+    for (LiquidCellState* cell : waters) {
+        if (const int moved = LiquidFlow::Flux(*cell, updateLava); moved > 0) {
+            flown.amount += moved;
+            ++flown.count;
+        }
+    }
+    const auto changed = _liquids.GetChanged();
+
+    const Engine::WorldLock lock;
+    if (_ended || !_changedChunks.empty()) {
+        // Half of a flow over the border of a chunk that has just gone would be lost.
+        for (LiquidCellState* cell : changed)
+            cell->next = cell->current;
+        return {};
+    }
+    _isDirty = !changed.empty() || !updateLava;
+    WriteWorld(changed);
+    if (++_tickCounter > ClearUnusedCellsIntervalInTicks) {
+        _tickCounter = 0;
+        _liquids.ClearUnused();
+    }
+    return flown;
+}
+
+void LiquidSimulationProcessor::UpdateWater(Vector2i worldPosition, bool force)
+{
+    const Engine::WorldLock lock;
+    if (force)
+        _dormant.insert(worldPosition);
+    _changesBuffer.AddMessage({worldPosition, force});
+}
+
+void LiquidSimulationProcessor::SetLiquidsFromsave(std::span<const Vector2i> liquidsFromSave)
+{
+    const Engine::WorldLock lock;
+    _dormant.insert(liquidsFromSave.begin(), liquidsFromSave.end());
+}
+
+void LiquidSimulationProcessor::CheckChunk(int x, int sizeX)
+{
+    const Engine::WorldLock lock;
+    _changedChunks.push_back({x, sizeX});
+}
+
+std::vector<Vector2i> LiquidSimulationProcessor::GetLiquids() const
+{
+    const Engine::WorldLock lock;
+    std::vector<Vector2i> cells = _liquids.WetPositions();
+    cells.insert(cells.end(), _dormant.begin(), _dormant.end());
+    std::ranges::sort(cells, {}, [](Vector2i cell) { return std::pair(cell.x, cell.y); });
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    return cells;
+}
+
+bool LiquidSimulationProcessor::IsCalm() const
+{
+    const Engine::WorldLock lock;
+    return _ended || (!_isDirty && _changedChunks.empty() && _changesBuffer.Count() == 0);
+}
+
+void LiquidSimulationProcessor::Clear()
+{
+    const Engine::WorldLock lock;
+    _ended = true;
+}
+
+std::span<LiquidCellState* const> LiquidSimulationProcessor::ReadWorld()
+{
+    ApplyChunkChanges();
+    ApplyCellChanges();
+    const auto waters = _liquids.GetWaters();
+    for (LiquidCellState* cell : waters) {
+        if (!cell->top)
+            _liquids.LinkNeighbors(*cell);
+    }
+    return waters;
+}
+
+void LiquidSimulationProcessor::ApplyChunkChanges()
+{
+    for (const Columns columns : std::exchange(_changedChunks, {})) {
+        for (const Vector2i cell : _liquids.ForgetColumns(columns.x, columns.sizeX))
+            _dormant.insert(cell);
+        for (const Vector2i cell : _dormant) {
+            if (cell.x >= columns.x && cell.x < columns.x + columns.sizeX)
+                _changesBuffer.AddMessage({cell, true});
+        }
+    }
+}
+
+void LiquidSimulationProcessor::ApplyCellChanges()
+{
+    for (const Change& change : _changesBuffer.GetBlockChangedData()) {
+        const auto cell = change.force ? change.position : _liquids.FindCellToWake(change.position);
+        if (cell && _liquids.UpdateWaterByUser(*cell))
+            _dormant.erase(*cell);
+    }
+}
+
+void LiquidSimulationProcessor::WriteWorld(std::span<LiquidCellState* const> changed)
+{
+    bool visible = false;
+    for (LiquidCellState* cell : changed) {
+        cell->Update(cell->next);
+        visible |= _accessor.UpdateBlock(cell->current);
+    }
+    if (visible)
+        WaterChanged.Raise();
+}
+
+} // namespace Quorvale
