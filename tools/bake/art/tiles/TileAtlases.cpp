@@ -153,7 +153,7 @@ public:
             Picture preview(int(whole.Width() * SheetScale), int(whole.Height() * SheetScale));
             preview.DrawScaled(whole, 0, 0, SheetScale);
             _sheets[entry.sheet].push_back({isFirst ? entry.id : "", std::move(preview), {}});
-            if (isFirst && entry.hasIcon)
+            if (entry.hasIcon && &drawing == entry.drawings.data() + entry.iconPiece)
                 _icons.push_back({entry.id, Icon(whole, 58), Point(0.5)});
         }
     }

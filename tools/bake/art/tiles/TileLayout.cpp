@@ -147,6 +147,7 @@ private:
         ObjectEntry& entry = _layout.objects.emplace_back();
         entry.id = ClaimId(id);
         entry.hasIcon = Inherited(node, "icon").as_bool(true);
+        entry.iconPiece = node.attribute("iconPiece").as_uint();
         entry.sheet = Inherited(node, "sheet").as_string("Objects");
         const std::string_view atlas = Inherited(node, "atlas").value();
         entry.atlas = atlas == "Tiles" ? TileAtlas::Tiles : atlas == "Water" ? TileAtlas::Water : entry.atlas;

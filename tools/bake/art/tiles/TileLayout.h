@@ -53,6 +53,7 @@ struct ObjectEntry {
     std::vector<Cell> cells;
     size_t listedCells = 0; // how many of them the cell table gives
     bool hasIcon = true;
+    size_t iconPiece = 0;
     std::string sheet;
 };
 
