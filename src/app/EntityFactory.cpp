@@ -1,5 +1,7 @@
 #include "entities/EntityFactory.h"
 
+#include "creatures/CreatureFactory.h"
+#include "creatures/projectiles/BaseProjectile.h"
 #include "entities/LivingCreature.h"
 #include "items/drops/Drop.h"
 
@@ -9,7 +11,8 @@ std::unique_ptr<Entity> MakeEntity(EntityId entityId)
 {
     switch (entityId) {
     case EntityId::Item: return std::make_unique<Drop>();
-    default: return std::make_unique<LivingCreature>();
+    case EntityId::Projectile: return std::make_unique<BaseProjectile>();
+    default: return MakeCreature(entityId);
     }
 }
 

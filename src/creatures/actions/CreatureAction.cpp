@@ -51,6 +51,7 @@ void CreatureAction::PlayOnCreature(LivingCreature& creature, std::int64_t start
     _movement = &movement;
     _result = TickResult::Yield;
     _running = true;
+    OnStarted();
 }
 
 } // namespace Quorvale

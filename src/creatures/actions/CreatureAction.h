@@ -35,6 +35,8 @@ public:
     static void Release(std::unique_ptr<CreatureAction> action);
     static void ClearPool();
 
+    void PlayOnCreature(LivingCreature& creature, std::int64_t startTick, MovementUpdateData& movement);
+
     virtual void Enter() {}
     virtual void Exit();
     virtual void Tick() = 0;
@@ -45,7 +47,7 @@ public:
     std::int64_t StartTick() const { return _startTick; }
 
 protected:
-    void PlayOnCreature(LivingCreature& creature, std::int64_t startTick, MovementUpdateData& movement);
+    virtual void OnStarted() {}
     void Report(TickResult result) { _result = result; }
     bool IsRunning() const { return _running; }
 

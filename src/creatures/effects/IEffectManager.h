@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/BuffId.h"
 #include "engine/base/Event.h"
 
 #include <cstdint>
@@ -12,7 +13,6 @@ class Consumable;
 class ILivingCreature;
 class IMainInstance;
 class Item;
-enum class BuffId;
 
 // A creature's timed effects, and the bonuses that they and its accessories give.
 class IEffectManager {

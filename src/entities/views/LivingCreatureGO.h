@@ -1,6 +1,8 @@
 #pragma once
 
 #include "catalogue/BuffId.h"
+#include "engine/base/Connection.h"
+#include "engine/base/Handle.h"
 #include "engine/scene/Routine.h"
 #include "entities/views/EntityGO.h"
 
