@@ -10,6 +10,8 @@ namespace Quorvale::Engine {
 namespace {
 
 constexpr float PrewarmStep = 0.1f;
+// A prewarmed effect would otherwise appear at a stroke.
+constexpr float PrewarmFadeIn = 2;
 constexpr float SwayFrequency = 1.7f; // radians a second
 // A longer move in one frame is a jump, and leaves no trail.
 constexpr float LongestTrailStep = 4;
@@ -198,6 +200,8 @@ void ParticleSystem::Draw(QuadBatch& batch, int part)
     if (settings.material)
         batch.SetMaterial(settings.material.get());
     const Vector2 origin = settings.local ? GetGameObject().Position() : Vector2();
+    const Color fade =
+        Color().WithAlpha(_effect.prewarm > 0 ? Math::Clamp01((_time - _effect.prewarm) / PrewarmFadeIn) : 1);
 
     for (const Particle& particle : _streams[part].particles) {
         const Vector2 position = origin + particle.position;
@@ -210,7 +214,7 @@ void ParticleSystem::Draw(QuadBatch& batch, int part)
 
         const auto choice = static_cast<size_t>(particle.seed * static_cast<float>(settings.sprites.size()));
         const Sprite* sprite = settings.sprites.empty() ? nullptr : settings.sprites[choice].get();
-        const Color color = Sample(settings.colors, progress, Color(), Color::Lerp);
+        const Color color = Sample(settings.colors, progress, Color(), Color::Lerp) * fade;
         const float angle = settings.stretch > 0 ? Math::AngleOf(particle.velocity) : particle.rotation;
         const Affine transform = Affine::From(position, angle, size);
 

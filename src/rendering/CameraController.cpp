@@ -1,0 +1,161 @@
+#include "rendering/CameraController.h"
+
+#include "core/Main.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/graphics/Camera.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "entities/LivingCreatureController.h"
+#include "entities/views/LivingCreatureGO.h"
+#include "persistence/PrefsManager.h"
+#include "player/IPlayer.h"
+#include "rendering/parallax/Parallaxing.h"
+#include "world/IWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quorvale {
+namespace {
+
+constexpr float PixelsPerTile = 30;
+// A size that is a whole step must not round to the next one.
+constexpr float ScaleTolerance = 0.001f;
+
+float SizeAtScale(float scale)
+{
+    return Engine::Screen::Size().y / (2 * PixelsPerTile * std::max(scale, 1.0f));
+}
+float ScaleAtSize(float size)
+{
+    return Engine::Screen::Size().y / (2 * PixelsPerTile * size);
+}
+
+// Unlike std::clamp, this is defined when the view is larger than the world.
+float Confine(float value, float min, float max)
+{
+    return std::max(min, std::min(value, max));
+}
+
+} // namespace
+
+CameraController& CameraController::Create()
+{
+    return Engine::GameObject::Create("Main Camera").AddComponent<CameraController>();
+}
+
+void CameraController::Awake()
+{
+    _camera = &GetGameObject().AddComponent<Engine::Camera>();
+    _screenSize = Engine::Screen::Size();
+    Settle(SizeAtScale(std::ceil(ScaleAtSize(InitialSize()) - ScaleTolerance)));
+    Main::Instance().GameEjected.Subscribe(*this, [this] {
+        _player.Reset();
+        _onBiomeChanged.Disconnect();
+    });
+}
+
+float CameraController::InitialSize()
+{
+    if (const float chosen = Main::Instance().GetPrefsManager().CameraSizeComponent.Get(); chosen > 0)
+        return Confine(chosen, MinCamSize, MaxCamSize());
+    const float dpi = Engine::Screen::Dpi();
+    return dpi < 300 ? MaxCamSize() : dpi < 400 ? 18 : dpi < 500 ? 15 : 13;
+}
+
+void CameraController::Settle(float size)
+{
+    _actualCamSize = _lastPerfectSize = size;
+    _camera->SetOrthographicSize(size);
+    _camera->SetSnapsToPixels(true);
+}
+
+void CameraController::Init(IPlayer& player)
+{
+    _player = player;
+    GetGameObject().SetPosition(player.TrPosition());
+    _parallax = Engine::Instantiate<Parallaxing>("Parallax");
+    _parallax->Init();
+    _parallax->SetBiome(player.GetBiomeId(), player.TrPosition());
+    _onBiomeChanged = player.BiomeChanged.Subscribe(
+        [this](BiomeId biome) { _parallax->SetBiome(biome, GetGameObject().Position()); });
+}
+
+void CameraController::LateUpdate()
+{
+    if (_screenSize != Engine::Screen::Size())
+        FollowResize();
+    UpdatePos(false);
+}
+
+// Tiles keep their size in pixels: a larger window shows more of the world.
+void CameraController::FollowResize()
+{
+    const float scale = std::round(_screenSize.y / (2 * PixelsPerTile * _lastPerfectSize));
+    _screenSize = Engine::Screen::Size();
+    Settle(SizeAtScale(scale));
+    _nextPerfectSize = _lastPerfectSize;
+    CamSizeChanged.Raise();
+}
+
+void CameraController::UpdatePos(bool force)
+{
+    const EntityGO* view = _player ? _player->GetLivingCreatureController().GetEntityGO() : nullptr;
+    if (!view)
+        return;
+
+    const Vector2 world = Main::Instance().GetWorld().Size().ToVector2();
+    const float halfWidth = CurrentCamSize() * ScreenFactor();
+    const Vector2 target = view->ModelPosition().Position();
+    const Vector2 position{Confine(target.x, halfWidth - 0.5f, world.x - halfWidth - 0.5f),
+                           Confine(target.y, -0.5f, world.y - halfWidth / 2 + 0.5f)};
+    GetGameObject().SetPosition(position);
+    Engine::AudioDevice::Current().listener = position;
+    _parallax->UpdateParallax(position, force);
+}
+
+void CameraController::PinchZoom(float zoomValue, bool finished)
+{
+    const float step = std::abs(zoomValue) < 1 ? 0 : zoomValue * ZOOM_SPEED;
+    const bool snaps = GetNextSize(step);
+    if (finished) {
+        Settle(snaps ? _nextPerfectSize : _lastPerfectSize);
+        Main::Instance().GetPrefsManager().CameraSizeComponent.Set(CurrentCamSize());
+        return;
+    }
+    if (step == 0)
+        return;
+
+    _actualCamSize = Confine(_actualCamSize + step, MinCamSize, MaxCamSize());
+    if (snaps)
+        _lastPerfectSize = _nextPerfectSize;
+    _camera->SetSnapsToPixels(false);
+    _camera->SetOrthographicSize(snaps ? _nextPerfectSize : _actualCamSize);
+    UpdatePos(true);
+    CamSizeChanged.Raise();
+}
+
+// Aims at the whole step that the pinch is heading for, and answers whether that is now the nearer one.
+bool CameraController::GetNextSize(float zoomStep)
+{
+    if (zoomStep != 0) {
+        const float scale = ScaleAtSize(Confine(_actualCamSize + zoomStep, MinCamSize, MaxCamSize()));
+        _nextPerfectSize = SizeAtScale(zoomStep > 0 ? std::floor(scale) : std::ceil(scale));
+    }
+    return std::abs(_actualCamSize - _lastPerfectSize) >= std::abs(_actualCamSize - _nextPerfectSize);
+}
+
+float CameraController::CurrentCamSize() const
+{
+    return _camera->OrthographicSize();
+}
+float CameraController::MaxCamSize()
+{
+    return SizeAtScale(1);
+}
+float CameraController::ScreenFactor()
+{
+    return Engine::Screen::Size().x / Engine::Screen::Size().y;
+}
+
+} // namespace Quorvale

@@ -1,0 +1,108 @@
+#include "rendering/MagnifyGlass.h"
+
+#include "core/Vector2i.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/LineRenderer.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "rendering/CameraController.h"
+#include "services/AdvertisingController.h"
+
+namespace Quorvale {
+namespace {
+
+constexpr int MagnifyBordersLayer = 11;
+constexpr float OrthographicSize = 2.5f;
+constexpr int SquaresAcrossScreen = 6;
+constexpr int GapToFinger = 50; // pixels
+constexpr float BannerClearance = 1.6f;
+constexpr float BorderWidth = 0.2f;
+// How far the middle of the lens keeps from the world's edges.
+constexpr Vector2 ShiftSize{3, 2};
+
+} // namespace
+
+MagnifyGlass& MagnifyGlass::Create()
+{
+    return Engine::Instantiate<MagnifyGlass>("MagnifyGlass");
+}
+
+void MagnifyGlass::Awake()
+{
+    auto& lens = Engine::GameObject::Create("MagnifyCamera", &GetGameObject(), false);
+    _magnifyCamera = &lens.AddComponent<Engine::Camera>();
+    _magnifyCamera->SetOrthographicSize(OrthographicSize);
+    _magnifyCamera->SetDepth(1);
+    _magnifyCamera->SetCullingMask(~(1u << MagnifyBordersLayer));
+
+    auto border = _borders.begin();
+    for (const char* name : {"LeftBorder", "TopBorder", "RightBorder", "BottomBorder"}) {
+        auto& object = Engine::GameObject::Create(name, &lens);
+        object.SetLayer(MagnifyBordersLayer);
+        auto& line = object.AddComponent<Engine::LineRenderer>();
+        line.SetWidth(BorderWidth);
+        line.SetColor({0, 0, 0, 1});
+        line.SetSortingLayer(Engine::SortingLayer::Interface);
+        *border++ = &line;
+    }
+}
+
+void MagnifyGlass::Init(CameraController& camera, Vector2 worldSize)
+{
+    _mainCamera = camera;
+    _worldSize = worldSize;
+}
+
+void MagnifyGlass::Enable()
+{
+    _magnifyCamera->GetGameObject().SetActive(true);
+}
+void MagnifyGlass::Disable()
+{
+    _magnifyCamera->GetGameObject().SetActive(false);
+}
+void MagnifyGlass::SetPosition(Vector2 position)
+{
+    _magnifyGlassPosition = _mainCamera->Cam().WorldToScreenPoint(position);
+}
+
+void MagnifyGlass::LateUpdate()
+{
+    if (!_magnifyCamera->IsActiveAndEnabled() || !_mainCamera)
+        return;
+    const Engine::PixelRect square = LensSquare();
+    const Vector2 touched = _mainCamera->Cam().ScreenToWorldPoint(_magnifyGlassPosition);
+    _magnifyCamera->SetPixelRect(square);
+    _magnifyCamera->GetGameObject().SetPosition(glm::clamp(touched, ShiftSize, _worldSize - ShiftSize));
+    PlaceBorders(square);
+}
+
+// To the left of the finger, unless there is no room.
+Engine::PixelRect MagnifyGlass::LensSquare() const
+{
+    const int side = Engine::Screen::Width() / SquaresAcrossScreen;
+    const int finger = RoundAwayFromZero(_magnifyGlassPosition.x);
+    const int onTheLeft = finger - side - GapToFinger;
+    return {onTheLeft >= 0 ? onTheLeft : finger + GapToFinger,
+            Engine::Screen::Height() - side - RoundAwayFromZero(BannerOffset()), side, side};
+}
+
+void MagnifyGlass::PlaceBorders(Engine::PixelRect square)
+{
+    const Engine::Camera& camera = _mainCamera->Cam();
+    const Vector2 min = camera.ScreenToWorldPoint(Vector2(square.x, square.y));
+    const Vector2 max = camera.ScreenToWorldPoint(Vector2(square.x + square.width, square.y + square.height));
+    constexpr float Overlap = BorderWidth / 2;
+    _borders[0]->SetPoints(min, {min.x, max.y});
+    _borders[1]->SetPoints({min.x - Overlap, max.y}, {max.x + Overlap, max.y});
+    _borders[2]->SetPoints({max.x, min.y}, max);
+    _borders[3]->SetPoints({min.x - Overlap, min.y}, {max.x + Overlap, min.y});
+}
+
+float MagnifyGlass::BannerOffset()
+{
+    const AdvertisingController& advertising = AdvertisingController::Instance();
+    return advertising.IsBannerShown() ? advertising.BannerSize() * BannerClearance : 0;
+}
+
+} // namespace Quorvale

@@ -1,0 +1,89 @@
+#include "rendering/MeshData.h"
+
+#include "catalogue/EnumHelper.h"
+#include "catalogue/TileSettings.h"
+#include "rendering/UVSet.h"
+#include "rendering/meshing/LightDatas.h"
+
+#include <algorithm>
+
+namespace Quorvale {
+namespace {
+
+constexpr float WallLightScale = 195.0f / 255;
+constexpr float MinLiquidHeight = 0.1875f;
+constexpr size_t UsualSpecialBlocks = 100;
+
+} // namespace
+
+MeshData::MeshData()
+{
+    for (auto& vertices : _vertices)
+        vertices.reserve(Points);
+    for (auto& triangles : _triangles)
+        triangles.reserve(Points);
+    _specialBlocks.reserve(UsualSpecialBlocks);
+}
+
+int MeshData::GetMeshId(Submesh submesh)
+{
+    return std::ranges::count(BackgroundIds, submesh) > 0 ? 1 : 0;
+}
+
+void MeshData::BuildFace(int x, int y, const TileData& tileData, const LightDatas& lights, Submesh submesh,
+                         ChunkletLayer layer)
+{
+    const float centerY = y + GetOffsetY(tileData, submesh);
+    Face face{x - 0.5f, x + 0.5f, centerY - 0.5f, centerY + 0.5f};
+    if (tileData.faceDirection == MoveDirection::Left && submesh != Submesh::Wall)
+        std::swap(face.left, face.right);
+    AddQuad(face, tileData, lights, submesh, layer);
+}
+
+void MeshData::BuildFaceLiquid(int x, int y, const TileData& tileData, const LightDatas& lights, float height)
+{
+    const Face face{x - 0.5f, x + 0.5f, y - 0.5f, y - 0.5f + std::max(height, MinLiquidHeight)};
+    AddQuad(face, tileData, lights, Submesh::Water, ChunkletLayer::Liquid);
+}
+
+void MeshData::Dispose()
+{
+    for (auto& vertices : _vertices)
+        vertices.clear();
+    for (auto& triangles : _triangles)
+        triangles.clear();
+    _specialBlocks.clear();
+}
+
+// Things that stand or hang sink a little into their support, whose edge is ragged.
+float MeshData::GetOffsetY(const TileData& tileData, Submesh submesh)
+{
+    if (submesh != Submesh::NonColliders)
+        return 0;
+    switch (tileData.GetTileSettings().GetPivot()) {
+    case Pivot::Top: return EnumHelper::IsUpDecos(tileData.tileId) ? 0.175f : 0.125f;
+    case Pivot::Bottom: return EnumHelper::IsDownDecos(tileData.tileId) ? -0.175f : -0.125f;
+    default: return 0;
+    }
+}
+
+void MeshData::AddQuad(Face face, const TileData& tileData, const LightDatas& lights, Submesh submesh,
+                       ChunkletLayer layer)
+{
+    const Vector2i cell = UVSet::GetUV(tileData, layer);
+    const AtlasGrid grid = Helper::GetTileSize(tileData, layer);
+    const Vector2 uvMin = Vector2(cell.x, cell.y) * grid.cellSize + grid.inset;
+    const Vector2 uvMax = Vector2(cell.x + 1, cell.y + 1) * grid.cellSize - grid.inset;
+    const float scale = layer == ChunkletLayer::Wall ? WallLightScale : 1;
+
+    auto& vertices = _vertices[GetMeshId(submesh)];
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    vertices.push_back({{face.left, face.bottom}, uvMin, lights.GetSoftLight(false, false, scale)});
+    vertices.push_back({{face.left, face.top}, {uvMin.x, uvMax.y}, lights.GetSoftLight(true, false, scale)});
+    vertices.push_back({{face.right, face.top}, uvMax, lights.GetSoftLight(true, true, scale)});
+    vertices.push_back({{face.right, face.bottom}, {uvMax.x, uvMin.y}, lights.GetSoftLight(false, true, scale)});
+    for (std::uint32_t corner : {0, 1, 2, 0, 2, 3})
+        _triangles[static_cast<size_t>(submesh)].push_back(first + corner);
+}
+
+} // namespace Quorvale

@@ -1,0 +1,224 @@
+#include "rendering/meshing/CellMesher.h"
+
+#include "catalogue/EnumHelper.h"
+#include "catalogue/TileSet.h"
+#include "catalogue/TileSettings.h"
+#include "rendering/MeshData.h"
+
+#include <algorithm>
+
+namespace Quorvale {
+namespace {
+
+using namespace EnumHelper;
+using enum BrickStyle;
+
+constexpr std::uint8_t LiquidSurfaceDecor = 2;
+// The middle of a campfire's lower row, where the flame stands.
+constexpr std::uint8_t CampfireFlameDecor = 1;
+
+// Whether a block's shape fills the whole of one side of its cell.
+bool FillsTop(const TileData& cell)
+{
+    return !IsAnyOf(cell.brickStyle, SlopeTopRight, SlopeTopLeft, HalfBrick);
+}
+bool FillsBottom(const TileData& cell)
+{
+    return !IsAnyOf(cell.brickStyle, SlopeBottomRight, SlopeBottomLeft);
+}
+bool FillsLeft(const TileData& cell)
+{
+    return !IsAnyOf(cell.brickStyle, SlopeTopLeft, SlopeBottomLeft, HalfBrick);
+}
+bool FillsRight(const TileData& cell)
+{
+    return !IsAnyOf(cell.brickStyle, SlopeTopRight, SlopeBottomRight, HalfBrick);
+}
+
+bool HasEdges(const TileData& cell)
+{
+    return cell.GetTileSettings().MultipleTiles();
+}
+bool IsClear(const TileData& cell)
+{
+    return cell.tileId == ItemId::Air || cell.GetTileSettings().IsTransparent();
+}
+
+} // namespace
+
+CellMesher::CellMesher(const ChunkletSnapshot& snapshot, int x, int y, MeshData& mesh)
+    : _snapshot(snapshot),
+      _mesh(mesh),
+      _x(x),
+      _y(y),
+      _lights(snapshot.LightsAround(x, y)),
+      _current(snapshot.Tile(x, y)),
+      _bottom(snapshot.Tile(x, y - 1)),
+      _left(snapshot.Tile(x - 1, y)),
+      _top(snapshot.Tile(x, y + 1)),
+      _right(snapshot.Tile(x + 1, y)),
+      _settings(_current.GetTileSettings())
+{
+}
+
+std::uint8_t CellMesher::Build(std::uint8_t page)
+{
+    if (_current.tileId != ItemId::Air) {
+        AddTile(page);
+        ApplyBottomMask();
+        ApplyLeftMask();
+        AddSpecialBlock();
+    }
+    if (_settings.MultipleTiles())
+        AddOverhangs();
+    if (IsClear(_current))
+        TakeFromSlopes();
+    if (_current.ContainsLiquid()) {
+        AddLiquid();
+        AddShores();
+    }
+    if (IsClear(_current) || (_settings.MultipleTiles() && _current.tileDecorId != 0))
+        AddWall();
+    return _current.tileDecorId;
+}
+
+void CellMesher::AddTile(std::uint8_t page)
+{
+    _current.tileDecorId = TileEdges::GetDecorForMainTile({_current, _bottom, _left, _top, _right},
+                                                          _settings.MultipleAtalses() ? page : 0);
+    _mesh.BuildFace(_x, _y, _current, _lights, _settings.GetSubmesh(), ChunkletLayer::Main);
+}
+
+bool CellMesher::BlendsWith(const TileData& other) const
+{
+    const auto isBlock = [](const TileSettings& kind) {
+        return kind.MultipleTiles() && kind.GetSubmesh() != Submesh::NonColliders;
+    };
+    return other.tileId != ItemId::Air && !IsSameGroup(_current.tileId, other.tileId) && isBlock(_settings) &&
+           isBlock(other.GetTileSettings());
+}
+
+// Of two different blocks the opaque one overlaps the transparent one; otherwise they take turns, like a chessboard.
+void CellMesher::ApplyBottomMask()
+{
+    if (!BlendsWith(_bottom) || !FillsBottom(_current) || !FillsTop(_bottom))
+        return;
+    const bool alike = IsClear(_current) == IsClear(_bottom);
+    if (alike ? IsOddCell() : IsClear(_bottom))
+        AddMask(_current, Fringe::Top, 0, -1);
+    else if (!alike || !_current.ContainsLiquid())
+        AddMask(_bottom, Fringe::Bottom);
+}
+
+void CellMesher::ApplyLeftMask()
+{
+    if (!BlendsWith(_left) || !FillsLeft(_current) || !FillsRight(_left))
+        return;
+    if (!IsClear(_current) && (IsClear(_left) || IsOddCell()))
+        AddMask(_current, Fringe::Right, -1, 0);
+    else
+        AddMask(_left, Fringe::Left);
+}
+
+// The pictures of slopes and half bricks have no ragged edge on their full sides; a fringe supplies it.
+void CellMesher::AddOverhangs()
+{
+    if (!FillsTop(_current) && IsClear(_bottom))
+        AddMask(_current, Fringe::Top, 0, -1);
+    if (IsAnyOf(_current.brickStyle, SlopeTopRight, SlopeBottomRight) && IsClear(_left))
+        AddMask(_current, Fringe::Right, -1, 0);
+}
+
+void CellMesher::TakeFromSlopes()
+{
+    if (!FillsBottom(_bottom) && HasEdges(_bottom))
+        AddMask(_bottom, Fringe::Bottom);
+    if (IsAnyOf(_left.brickStyle, SlopeTopLeft, SlopeBottomLeft) && HasEdges(_left))
+        AddMask(_left, Fringe::Left);
+}
+
+void CellMesher::AddLiquid()
+{
+    const float height = _top.EqualsLiquid(_current.liquidType) ? 1 : _current.Height();
+    TileData liquid = TileSet::GetEmptyLiquidSource(_current.liquidType);
+    if (!_top.ContainsLiquid() && (!_top.GetTileSettings().IsCollider() || _current.Height() < 1))
+        liquid.UpdateDecorId(LiquidSurfaceDecor, ChunkletLayer::Liquid);
+    const auto addFace = [&](int dx) { _mesh.BuildFaceLiquid(_x + dx, _y, liquid, _lights, height); };
+    addFace(0);
+
+    // It spills into the gaps that slopes and half bricks leave.
+    if (_current.brickStyle == HalfBrick && !_left.ContainsLiquid())
+        addFace(-1);
+    if (_current.brickStyle == HalfBrick && !_right.ContainsLiquid())
+        addFace(1);
+    if (!_left.ContainsLiquid() && !FillsRight(_left))
+        addFace(-1);
+    if (!_right.ContainsLiquid() && !FillsLeft(_right))
+        addFace(1);
+    const auto isWetBelow = [&](int dx) { return _snapshot.Tile(_x + dx, _y - 1).ContainsLiquid(); };
+    if (!FillsTop(_bottom) && !isWetBelow(-1) && !isWetBelow(0) && !isWetBelow(1))
+        _mesh.BuildFaceLiquid(_x, _y - 1, liquid, _lights, 1);
+}
+
+void CellMesher::AddShores()
+{
+    const auto isShore = [](const TileData& cell) {
+        return !cell.ContainsLiquid() && cell.brickStyle == Full && HasEdges(cell);
+    };
+    if (!_settings.IsCollider() && isShore(_left))
+        AddMask(_left, Fringe::Left);
+    if (!_settings.IsCollider() && isShore(_right))
+        AddMask(_right, Fringe::Right);
+    if (_current.brickStyle == Full && isShore(_bottom))
+        AddMask(_bottom, Fringe::Bottom);
+}
+
+void CellMesher::AddWall()
+{
+    if (_current.wallId != ItemId::Air)
+        _mesh.BuildFace(_x, _y, _current, _lights, Submesh::Wall, ChunkletLayer::Wall);
+    else
+        ApplyWallMask();
+}
+
+// A cell without a wall gets one fringe for each kind of wall beside it.
+void CellMesher::ApplyWallMask()
+{
+    const std::array<std::pair<ItemId, std::uint8_t>, 4> sides{{{_bottom.wallId, TileEdges::BottomBit},
+                                                                {_left.wallId, TileEdges::LeftBit},
+                                                                {_top.wallId, TileEdges::TopBit},
+                                                                {_right.wallId, TileEdges::RightBit}}};
+    std::uint8_t sidesDone = 0;
+    for (const auto& [wall, side] : sides) {
+        if (wall == ItemId::Air || (sidesDone & side) != 0)
+            continue;
+        TileData fringe{.wallId = wall};
+        for (const auto& [otherWall, otherSide] : sides)
+            fringe.wallDecorId |= otherWall == wall ? otherSide : 0;
+        sidesDone |= fringe.wallDecorId;
+        _mesh.BuildFace(_x, _y, fringe, _lights, Submesh::Wall, ChunkletLayer::Wall);
+    }
+}
+
+// Listed on every pass: the chunklet may be hidden while this mesh is on its way, which makes this its first showing.
+void CellMesher::AddSpecialBlock()
+{
+    const ItemId id = _current.tileId;
+    const Vector2i cell = _snapshot.worldPos + Vector2i(_x, _y);
+    if (IsOre(id))
+        _mesh.AddSpecialBlock(cell, SpecialBlockType::Ore);
+    else if (IsTorch(id))
+        _mesh.AddSpecialBlock(cell, SpecialBlockType::Torch);
+    else if (IsShiningFlower(id))
+        _mesh.AddSpecialBlock(cell, SpecialBlockType::Flowers);
+    else if (IsCampfire(id) && _current.tileDecorId == CampfireFlameDecor)
+        _mesh.AddSpecialBlock(cell, SpecialBlockType::Campfire);
+}
+
+void CellMesher::AddMask(const TileData& block, Fringe fringe, int dx, int dy)
+{
+    const TileData mask{.tileId = block.tileId, .tileDecorId = static_cast<std::uint8_t>(fringe)};
+    _mesh.BuildFace(_x + dx, _y + dy, mask, _lights, Submesh::Mask, ChunkletLayer::Main);
+}
+
+} // namespace Quorvale

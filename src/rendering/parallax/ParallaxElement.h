@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/graphics/Renderer.h"
+
+#include <limits>
+
+namespace Quorvale {
+
+// One layer of the background. Its object stands in the camera's column at row 0, so x counts from the camera and y
+// is a world row.
+class ParallaxElement : public Engine::Renderer {
+public:
+    static constexpr float Nowhere = std::numeric_limits<float>::lowest();
+
+    virtual Vector2 Position() const = 0;
+    virtual void SetPosition(Vector2 position) = 0;
+    // A horizontal speed of 1 keeps the layer fixed on the screen.
+    virtual void Scroll(Vector2 cameraMove, float cameraY, float horizontalSpeed) = 0;
+    // The rows between which it slides as the camera climbs.
+    virtual void SetLimits(float minY, float maxY) = 0;
+    virtual void SetStaticLight(Vector4 blockLight) = 0;
+    void SetAlpha(float alpha) { _alpha = alpha; }
+    float Alpha() const { return _alpha; }
+
+    // Below this height it hides all that is behind it, which need not be drawn there.
+    virtual float OpaqueTop() const { return Nowhere; }
+    void SetHiddenBelow(float y) { _hiddenBelow = y; }
+
+protected:
+    Color32 Tint() const { return Color32::From(Color().WithAlpha(_alpha)); }
+    float HiddenBelow() const { return _hiddenBelow; }
+
+private:
+    float _alpha = 1;
+    float _hiddenBelow = Nowhere;
+};
+
+} // namespace Quorvale

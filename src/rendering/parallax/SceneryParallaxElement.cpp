@@ -1,0 +1,59 @@
+#include "rendering/parallax/SceneryParallaxElement.h"
+
+#include "engine/graphics/QuadBatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quorvale {
+
+SceneryParallaxElement::SceneryParallaxElement(const Engine::Json& layer)
+    : ParallaxTransformElement(layer, {60, 60}),
+      _picture(layer["picture"].AsString()),
+      _rows(layer["rect"].AsVector2(Vector2(-0.5f, 0.5f) * SegmentSize().y)),
+      _repeats(layer.Has("repeatY"))
+{
+    if (layer.Has("transition"))
+        _transition = ParallaxPicture(layer["transition"].AsString());
+    if (_repeats)
+        _rows.x = _rows.y - (_rows.y - _rows.x) / layer["repeatY"].AsFloat();
+}
+
+Rect SceneryParallaxElement::PictureArea(int segment) const
+{
+    const Vector2 center = SegmentCenter(segment);
+    return {center.x - SegmentSize().x / 2, center.y + _rows.x, SegmentSize().x, _rows.y - _rows.x};
+}
+
+float SceneryParallaxElement::OpaqueTop() const
+{
+    const float solid = _picture.SolidShare();
+    if (Alpha() < 1 || solid == 0 || (_repeats && solid < 1))
+        return Nowhere;
+    const Rect area = PictureArea(0);
+    return area.y + solid * area.height;
+}
+
+void SceneryParallaxElement::Draw(Engine::QuadBatch& batch, int)
+{
+    const Rect view = batch.VisibleArea();
+    const float floor = std::max(HiddenBelow(), view.y);
+    Rect first = PictureArea(0);
+    first.x -= std::ceil((first.x - view.x) / first.width) * first.width;
+
+    // As many copies as the view needs, however wide it is.
+    for (Rect column = first; column.x < view.Max().x; column.x += column.width) {
+        const float transitionHeight = column.width * _transition.PixelSize().y / _transition.PixelSize().x;
+        _transition.Draw(batch, {column.x, column.Max().y, column.width, transitionHeight}, floor, Tint());
+
+        Rect area = column;
+        _picture.Draw(batch, area, floor, Tint());
+        while (_repeats && area.y > floor) {
+            area.y -= area.height;
+            _picture.Draw(batch, area, floor, Tint());
+        }
+        _picture.DrawFoot(batch, {area.x, floor, area.width, area.y - floor}, Tint());
+    }
+}
+
+} // namespace Quorvale

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "rendering/parallax/ParallaxPicture.h"
+#include "rendering/parallax/ParallaxTransformElement.h"
+
+namespace Quorvale {
+
+// Hills, trees or a cave wall: one picture on every segment. It goes on downwards without end, by repeating or by
+// its bottom row, so that no gap opens between the layers of two height bands.
+class SceneryParallaxElement final : public ParallaxTransformElement {
+public:
+    explicit SceneryParallaxElement(const Engine::Json& layer);
+
+    float OpaqueTop() const override;
+    void Draw(Engine::QuadBatch& batch, int part) override;
+
+private:
+    // Of the topmost copy, when it repeats.
+    Rect PictureArea(int segment) const;
+
+    ParallaxPicture _picture;
+    ParallaxPicture _transition; // stands on the top edge
+    Vector2 _rows;               // the picture's bottom and top, from the layer's centre
+    bool _repeats;
+};
+
+} // namespace Quorvale
