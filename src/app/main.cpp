@@ -1,1 +1,104 @@
-int main() {}
+#include "app/GameScenes.h"
+#include "core/assets/BuildSettings.h"
+#include "engine/Application.h"
+#include "engine/base/Text.h"
+#include "engine/files/Files.h"
+#include "engine/scene/Scenes.h"
+
+#include <fmt/core.h>
+#include <span>
+#include <stdexcept>
+
+namespace {
+
+using namespace Quorvale;
+
+constexpr std::string_view Usage = R"(usage: bramblecot [OPTIONS]
+  --save-dir DIR   where saves and settings go (default: {})
+  --data-dir DIR   the game's data (default: "data" beside the program)
+  --window WxH     the window's size (default: 1280x720)
+  --scene NAME     start a developer scene instead of the game
+  --version        print the version
+  --help           print this
+)";
+
+struct CommandLine {
+    Engine::ApplicationOptions options{.title = "Bramblecot",
+                                       .persistentFolder = Engine::Files::DefaultPersistentFolder(),
+                                       .dataFolder = Engine::Files::DefaultDataFolder()};
+    std::string scene = "Splash";
+    bool help = false;
+    bool version = false;
+};
+
+void ParseWindowSize(std::string_view text, Engine::ApplicationOptions& options)
+{
+    constexpr int Smallest = 240;
+    constexpr int Largest = 8192;
+    const auto sides = Engine::Text::Split(text, 'x');
+    options.width = Engine::Text::ParseInt(sides.front()).value_or(0);
+    options.height = Engine::Text::ParseInt(sides.back()).value_or(0);
+    const auto [shorter, longer] = std::minmax(options.width, options.height);
+    if (sides.size() != 2 || shorter < Smallest || longer > Largest)
+        throw std::invalid_argument(fmt::format("--window takes a size such as 1280x720, not '{}'", text));
+}
+
+CommandLine Parse(std::span<char*> arguments)
+{
+    CommandLine line;
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        const std::string_view option = *argument;
+        const auto value = [&]() -> std::string {
+            if (++argument == arguments.end() || **argument == '\0')
+                throw std::invalid_argument(fmt::format("{} needs a value", option));
+            return *argument;
+        };
+        if (option == "--save-dir")
+            line.options.persistentFolder = std::filesystem::absolute(value());
+        else if (option == "--data-dir")
+            line.options.dataFolder = std::filesystem::absolute(value());
+        else if (option == "--window")
+            ParseWindowSize(value(), line.options);
+        else if (option == "--scene")
+            line.scene = value();
+        else if (option == "--help")
+            line.help = true;
+        else if (option == "--version")
+            line.version = true;
+        else
+            throw std::invalid_argument(fmt::format("unknown option '{}'; try --help", option));
+    }
+    return line;
+}
+
+void Play(const CommandLine& line)
+{
+    Engine::Application application(line.options);
+    GameScenes::Install();
+    const int scene = Engine::Scenes::IndexOf(line.scene);
+    if (scene < 0)
+        throw std::invalid_argument(fmt::format("there is no scene named '{}'", line.scene));
+    Engine::Scenes::Load(scene);
+    application.Run();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const CommandLine line = Parse({argv + 1, argv + argc});
+        if (line.help) {
+            fmt::print(Usage, Engine::Files::DefaultPersistentFolder().string());
+        } else if (line.version) {
+            Engine::Files::SetFolders(line.options.persistentFolder, line.options.dataFolder);
+            fmt::print("Bramblecot {}\n", BuildSettings::Instance().buildVersion);
+        } else {
+            Play(line);
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "bramblecot: {}\n", error.what());
+        return 1;
+    }
+}

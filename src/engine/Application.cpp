@@ -34,7 +34,7 @@ std::atomic<bool> playing = false;
 
 // The back ends, made in this order and destroyed in the opposite one.
 struct Application::Systems {
-    explicit Systems(const ApplicationOptions& options)
+    explicit Systems(const ApplicationOptions& options) : audio(AudioDevice::Open(options.audio, options.headless))
     {
         Input::Reset();
         Screen::Reset();
@@ -51,6 +51,7 @@ struct Application::Systems {
         Graphics::Stop();
     }
 
+    std::unique_ptr<AudioDevice> audio;
     std::optional<Window> window;
     std::optional<Ui::Toolkit> toolkit;
 };

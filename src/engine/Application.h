@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/base/Event.h"
 #include "engine/base/Tracked.h"
 
@@ -19,6 +20,7 @@ struct ApplicationOptions {
     bool headless = false;
     // Draws for real, headless or not, into a window that nobody sees: for Graphics::Screenshot. Needs no display.
     bool offscreen = false;
+    AudioOutput audio = AudioOutput::Automatic;
 };
 
 // Starts the engine, runs its frames and leaves nothing behind. One exists at a time, on the main thread.

@@ -1,26 +1,20 @@
 #pragma once
 
 #include "engine/base/Event.h"
-#include "engine/base/Tracked.h"
+#include "engine/scene/Behaviour.h"
+#include "services/advertising/IAdvertising.h"
 
 #include <functional>
 #include <memory>
 
 namespace Quorvale {
 
-class IAdvertising;
-
-enum class AdvertisingType { None, Editor, Appodeal, AdMob };
-
 // The game's one entry to advertising. It lasts as long as the application, and keeps the game paused while an
 // advertisement fills the screen. Main thread.
-class AdvertisingController final {
+class AdvertisingController final : public Engine::Behaviour {
 public:
     static constexpr float SHOW_DELAY = 300;   // seconds between timed interstitials
     static constexpr float CheckInitDelay = 5; // seconds from Init until the connectivity probe is heard
-
-    AdvertisingController();
-    ~AdvertisingController();
 
     static AdvertisingController& Instance();
 
@@ -65,12 +59,7 @@ public:
     Engine::Event<> OnBannerAppearingChanged;
 
 private:
-    struct Formats {
-        bool banner = false;
-        bool interstitial = false;
-        bool skipableVideo = false;
-        bool rewardedVideo = false;
-    };
+    void OnDestroy() override { _advertising.reset(); }
 
     void OnConnectionStatus(bool connected);
     void StartNetwork();
@@ -78,13 +67,12 @@ private:
     void HookRewardedVideoEvents();
     void ActivatePause(bool activate);
     void RunCallback();
-    void Post(std::function<void()> raise);
+    void Post(const Engine::Event<>& event);
 
-    Engine::Tracked _life;
     Engine::Tracked _listening;
     std::unique_ptr<IAdvertising> _advertising;
     AdvertisingType _baseType = AdvertisingType::None;
-    Formats _enabled;
+    AdFormats _enabled;
     std::function<void()> _callback;
     float _lastShowedTime = 0;
     float _bannerSize = 0;

@@ -18,6 +18,6 @@ QUORVALE_ENUM(UIText, int, None, Play, Tutorial, Options, Achievements, CreateCh
               CloseRecipeWindow, IfYouLike, LanguageRU, LanguageEN, LanguagePT, LanguageES, LanguageFR, LanguageDE,
               LanguageVI, EnterName, LeavingZone, ContainsLetters, Difficulty, Easy, Normal, Hard, ConfirmSellWindow,
               NoFreeSpace, PotionSellerText1, PotionSellerText2, NewQuest, CollectQuest, KillQuest, ReceivedNewQuest,
-              Time, QuestJournal);
+              Time, QuestJournal, AdPlaceholder);
 
 } // namespace Quorvale

@@ -1,0 +1,129 @@
+#include "app/MainInstance.h"
+
+#include "core/Constants.h"
+#include "core/Main.h"
+#include "core/Utils.h"
+#include "core/pools/PoolManager.h"
+#include "core/threads/ThreadProcessor.h"
+#include "creatures/actions/CreatureAction.h"
+#include "engine/files/Files.h"
+#include "engine/scene/Scenes.h"
+#include "services/ServiceSettings.h"
+
+namespace Quorvale {
+
+MainInstance& MainInstance::CreateIfMissing()
+{
+    if (!Main::HasInstance())
+        Main::SetInstance(std::make_shared<MainInstance>());
+    return static_cast<MainInstance&>(Main::Instance());
+}
+
+void MainInstance::EjectMenu()
+{
+    Utils::SkipFrames(*this, 1, [this] {
+        _menuInitialized = false;
+        MenuEjected.Raise();
+        _poolManager->ClearMenu();
+        Engine::Scenes::Load(Constants::GameScene);
+    });
+}
+
+void MainInstance::EjectGame()
+{
+    AnnounceGameEnd();
+    Utils::SkipFrames(*this, 1, [this] {
+        StopGameWork();
+        Engine::Scenes::Load(Constants::MenuScene);
+    });
+}
+
+void MainInstance::AbortGame()
+{
+    AnnounceGameEnd();
+    StopGameWork();
+}
+
+void MainInstance::Dispose()
+{
+    _menuInitialized = false;
+    AbortGame();
+    if (_poolManager)
+        _poolManager->ClearMenu();
+    Disposed.Raise();
+    EndLife();
+    ReleaseGameServices();
+    ReleaseMenuServices();
+    Main::SetInstance(nullptr);
+}
+
+std::filesystem::path MainInstance::MobileSavePath() const
+{
+    return Engine::Files::PersistentFolder() / "save" / "bramblecot";
+}
+
+std::filesystem::path MainInstance::StreamingAssetsPath() const
+{
+    return Engine::Files::DataFolder();
+}
+
+void MainInstance::AnnounceGameEnd()
+{
+    _gameInitialized = false;
+    if (std::exchange(_gameBegun, false))
+        GameEjected.Raise();
+}
+
+void MainInstance::StopGameWork()
+{
+    ThreadProcessor::Instance().StopPool();
+    if (_poolManager)
+        _poolManager->ClearGame();
+    CreatureAction::ClearPool();
+}
+
+void MainInstance::ReleaseGameServices()
+{
+    _screenMaker.Reset();
+    _illuminationManager.Reset();
+    _weatherController.Reset();
+    _particleManager.Reset();
+    _floatingTextManager.Reset();
+    _cobwebManager.Reset();
+    _explosionManager.Reset();
+    _dayNightManager.Reset();
+    _tileEntityManager.Reset();
+    _spawnManager.Reset();
+    _dropManager.Reset();
+    _worldGenerator.Reset();
+    _buildManager.Reset();
+    _resourceManager.Reset();
+}
+
+void MainInstance::ReleaseMenuServices()
+{
+    _world.Reset();
+    _poolManager.Reset();
+    _soundController.Reset();
+    _loadingScreen.Reset();
+    _craftManager.Reset();
+    _notificationManager.Reset();
+    _localizationController.Reset();
+    _worldObjects.Reset();
+    _gameCenterController.Reset();
+    _deviceAnalyzer.Reset();
+    _prefsManager.Reset();
+    _frameEvents.Reset();
+}
+
+Engine::Routine MainInstance::ProbeConnection()
+{
+    constexpr float Interval = 15;
+    while (true) {
+        co_await Engine::NextFrame{};
+        ConnectionStatus.Raise(ServiceSettings::Current().online);
+        co_await Engine::Seconds{Interval};
+    }
+}
+
+} // namespace Quorvale

@@ -1,0 +1,160 @@
+#include "app/MainInstance.h"
+
+#include "catalogue/ItemSet.h"
+#include "core/DeviceAnalyzer.h"
+#include "core/FrameEvents.h"
+#include "core/Helper.h"
+#include "core/assets/ResourceManager.h"
+#include "core/assets/WorldObjects.h"
+#include "core/pools/PoolManager.h"
+#include "creatures/spawning/SpawnManager.h"
+#include "engine/scene/GameObject.h"
+#include "items/CobwebManager.h"
+#include "items/crafting/CraftManager.h"
+#include "items/drops/DropManager.h"
+#include "items/tile_entities/TileEntityManager.h"
+#include "persistence/PlayerData.h"
+#include "persistence/PrefsManager.h"
+#include "rendering/ChunkletGO.h"
+#include "rendering/IlluminationManager.h"
+#include "rendering/MeshData.h"
+#include "rendering/ScreenMaker.h"
+#include "rendering/particles/ParticleManager.h"
+#include "rendering/weather/WeatherController.h"
+#include "services/AnalyticsManager.h"
+#include "ui/GameUI.h"
+#include "ui/LoadingScreenController.h"
+#include "ui/floating/FloatingTextManager.h"
+#include "ui/localization/LocalizationController.h"
+#include "ui/menu/MainMenuWindow.h"
+#include "ui/sound/SoundController.h"
+#include "world/DayNightTimeManager.h"
+#include "world/ExplosionManager.h"
+#include "world/World.h"
+#include "world/WorldData.h"
+#include "world/WorldGenerator.h"
+#include "world/building/BuildManager.h"
+#include "world/chunks/Chunk.h"
+
+namespace Quorvale {
+
+using Engine::NextFrame;
+
+constexpr int LoadedChunks = 5;
+
+Engine::Routine MainInstance::InitializeMenu()
+{
+    ReleaseGameServices();
+    CreateBasics();
+    co_await NextFrame{};
+
+    CreateTexts();
+    co_await NextFrame{};
+
+    CreateCatalogue();
+    co_await NextFrame{};
+
+    if (!_loadingScreen)
+        _loadingScreen.Adopt(LoadingScreenController::Create());
+    co_await Engine::Frames{2};
+
+    if (!_soundController)
+        _soundController.Adopt(Engine::Instantiate<SoundController>("SoundController", nullptr, *this));
+    co_await NextFrame{};
+
+    MainMenuWindow::Create();
+    co_await NextFrame{};
+
+    if (!_poolManager)
+        _poolManager.Adopt(Engine::Instantiate<PoolManager>("PoolManager")).InitializeMenu();
+    co_await NextFrame{};
+
+    _world.Make<World>(*this, WorldType::Endless, LoadedChunks);
+    _menuInitialized = true;
+    MenuInjected.Raise();
+}
+
+Engine::Routine MainInstance::InitializeGame()
+{
+    _gameBegun = true;
+    CreateWorldManagers();
+    co_await NextFrame{};
+
+    GameUI::Create();
+    co_await NextFrame{};
+
+    _particleManager.Adopt(Engine::Instantiate<ParticleManager>("ParticleManager")).Init(*this);
+    co_await NextFrame{};
+
+    _weatherController.Make(*this);
+    BuildWorldAroundSpawn();
+    co_await NextFrame{};
+
+    _illuminationManager.Make<IlluminationManager>(*this);
+    co_await NextFrame{};
+
+    _screenMaker.Adopt(Engine::Instantiate<ScreenMaker>("ScreenMaker"));
+    _gameInitialized = true;
+    GameInjected.Raise();
+}
+
+void MainInstance::CreateBasics()
+{
+    SetGuideSpawn(true);
+    _probe.Stop();
+    _probe = Engine::StartRoutine(*this, ProbeConnection());
+    if (!_prefsManager)
+        _prefsManager.Make();
+    _deviceAnalyzer.Make();
+    if (_frameEvents)
+        return;
+    _frameEvents.Adopt(Engine::GameObject::Create("FrameEvents").AddComponent<FrameEvents>());
+    _frameEvents->OnTick.Subscribe(*this, [](std::int64_t tick) {
+        if (tick != 0 && tick % IFrameEvents::TicksInSecond() == 0)
+            AnalyticsManager::Instance().SendTimeSpent();
+    });
+}
+
+void MainInstance::CreateTexts()
+{
+    if (!_worldObjects)
+        _worldObjects.Make();
+    // Kept, since labels that survive scene loads listen to it.
+    if (!_localizationController)
+        _localizationController.Make(*_prefsManager, _worldObjects->LocalizationBox());
+}
+
+void MainInstance::CreateCatalogue()
+{
+    ItemSet::LoadItems(_worldObjects->ItemBox());
+    _craftManager.Make();
+}
+
+void MainInstance::CreateWorldManagers()
+{
+    _resourceManager.Make();
+    _buildManager.Make<BuildManager>(*this);
+    _poolManager->InitializeGame();
+    _poolManager->Pool<Chunk>(); // made now, behind the loading screen
+    _poolManager->Pool<ChunkletGO>();
+    _poolManager->Pool<MeshData>();
+    _worldGenerator.Make<WorldGenerator>(*this);
+    _dropManager.Make(*this);
+    _spawnManager.Make<SpawnManager>(*this);
+    _tileEntityManager.Make(*this);
+    _dayNightManager.Make(*this);
+    _explosionManager.Make(*this);
+    _cobwebManager.Make(*this);
+    _floatingTextManager.Make<FloatingTextManager>(*this);
+}
+
+void MainInstance::BuildWorldAroundSpawn()
+{
+    WorldData& record = _world->GetWorldData();
+    Vector2i spawn = record.worldSpawnPosition;
+    if (!_world->PlayerDatas().empty())
+        spawn = record.GetSpawnInfo(_world->PlayerDatas().front()->id).spawnPosition;
+    _worldGenerator->BuildWorld(Helper::WorldToChunkPosition(spawn));
+}
+
+} // namespace Quorvale

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "catalogue/ItemId.h"
+#include "engine/base/Handle.h"
+#include "ui/IFloatingTextManager.h"
+
+#include <map>
+
+namespace Quorvale {
+
+class IMainInstance;
+
+class FloatingTextManager final : public IFloatingTextManager {
+public:
+    explicit FloatingTextManager(IMainInstance& main) : _main(main) {}
+
+    void ShowFloatingDropText(const Item& item, Vector2 worldPos, Color color) override;
+    void ShowDamageText(int value, Vector2 worldPos, Color color) override;
+    FloatingCombatText* ShowFloatingCombatText(const std::string& text, Vector2 worldPos, Color color) override;
+
+private:
+    int LiveDropTexts() const;
+
+    IMainInstance& _main;
+    std::map<ItemId, Engine::Handle<FloatingCombatText>> _dropTexts;
+};
+
+} // namespace Quorvale
