@@ -163,6 +163,8 @@ private:
             ReadUsedPart(node, scope, shape);
         if (tag == "scatter")
             ReadScatter(node, scope, shape);
+        else if (tag == "use" && !shape.ramp && shape.children.size() == 1)
+            ReadChildren(node, scope, shape.children[0]);
         else
             ReadChildren(node, scope, shape);
 
