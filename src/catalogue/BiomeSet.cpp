@@ -6,6 +6,7 @@
 #include "world/IChunklet.h"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -36,31 +37,30 @@ struct Tally {
 };
 
 // The tallies stay in the order in which the biomes were first met, which settles ties.
-void Count(IChunklet::BiomeTileCounts counts, std::vector<Tally>& tallies)
-{
-    for (const BiomeCondition& condition : Conditions) {
-        int cells = 0;
-        for (auto [id, count] : counts) {
-            if (std::ranges::find(condition.tiles, id) != condition.tiles.end())
-                cells += count;
-        }
-        if (cells <= 0)
-            continue;
-        const auto known = std::ranges::find(tallies, &condition, &Tally::condition);
-        (known != tallies.end() ? *known : tallies.emplace_back(&condition)).cells += cells;
-    }
-}
-
-std::vector<Tally> CountAround(const IChunk& centre, int centreRow)
+std::vector<Tally> Count(std::span<const BiomeSet::TileCount> counts)
 {
     std::vector<Tally> tallies;
-    for (const IChunk* chunk : std::array<const IChunk*, 3>{centre.LeftNeighbor(), &centre, centre.RightNeighbor()}) {
-        for (int row = centreRow - 1; chunk && row <= centreRow + 1; ++row) {
-            if (row >= 0 && row < IChunk::ChunkletCount)
-                Count(chunk->GetChunklet(row).BiomeTiles(), tallies);
+    for (const auto& [id, count] : counts) {
+        for (const BiomeCondition& condition : Conditions) {
+            if (count <= 0 || std::ranges::find(condition.tiles, id) == condition.tiles.end())
+                continue;
+            const auto known = std::ranges::find(tallies, &condition, &Tally::condition);
+            (known != tallies.end() ? *known : tallies.emplace_back(&condition)).cells += count;
         }
     }
     return tallies;
+}
+
+std::vector<BiomeSet::TileCount> CountsAround(const IChunk& centre, int centreRow)
+{
+    std::vector<BiomeSet::TileCount> counts;
+    for (const IChunk* chunk : std::array<const IChunk*, 3>{centre.LeftNeighbor(), &centre, centre.RightNeighbor()}) {
+        for (int row = centreRow - 1; chunk && row <= centreRow + 1; ++row) {
+            if (row >= 0 && row < IChunk::ChunkletCount)
+                std::ranges::copy(chunk->GetChunklet(row).BiomeTiles(), std::back_inserter(counts));
+        }
+    }
+    return counts;
 }
 
 } // namespace
@@ -74,12 +74,17 @@ BiomeId BiomeSet::GetBiome(const IPlayer* player, WorldLayer layer)
 
 BiomeId BiomeSet::GetBiome(const IChunk& chunk, Vector2i cell, WorldLayer layer, BiomeId current)
 {
+    return GetBiome(CountsAround(chunk, cell.y / Constants::ChunkletSizeY), cell, layer, current);
+}
+
+BiomeId BiomeSet::GetBiome(std::span<const TileCount> counts, Vector2i cell, WorldLayer layer, BiomeId current)
+{
     if (layer == WorldLayer::Underworld)
         return BiomeId::Hell;
     if (FitForOcean(static_cast<float>(cell.x), layer))
         return BiomeId::Ocean;
 
-    auto present = CountAround(chunk, cell.y / Constants::ChunkletSizeY);
+    auto present = Count(counts);
     std::erase_if(present, [](const Tally& tally) { return tally.cells < tally.condition->count; });
     if (present.size() < 2)
         return present.empty() ? BiomeId::Forest : present.front().condition->biomeId;

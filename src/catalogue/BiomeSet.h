@@ -6,6 +6,8 @@
 #include "world/WorldLayer.h"
 
 #include <array>
+#include <span>
+#include <utility>
 
 namespace Quorvale {
 
@@ -46,6 +48,9 @@ inline constexpr std::array BlocksDefiningBiome = {
 BiomeId GetBiome(const IPlayer* player, WorldLayer layer);
 // The same for a cell of that chunk. Where several biomes meet, the current one is kept if it is among them.
 BiomeId GetBiome(const IChunk& chunk, Vector2i cell, WorldLayer layer, BiomeId current);
+// The same from the counts of those chunklets, one chunklet after the other.
+using TileCount = std::pair<ItemId, std::int16_t>;
+BiomeId GetBiome(std::span<const TileCount> counts, Vector2i cell, WorldLayer layer, BiomeId current);
 bool FitForOcean(float posX, WorldLayer layer);
 
 } // namespace BiomeSet

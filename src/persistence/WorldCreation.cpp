@@ -11,6 +11,7 @@
 #include "persistence/WorldHelper.h"
 #include "persistence/WorldSerializer.h"
 #include "ui/ILoadingScreen.h"
+#include "ui/localization/LocalizationController.h"
 
 #include <algorithm>
 #include <limits>
@@ -104,7 +105,8 @@ WorldIdentity CreateRandomWorld(bool tutorial, std::string_view worldName)
     IMainInstance& main = Main::Instance();
     PrefsManager& prefs = main.GetPrefsManager();
     WorldIdentity identity;
-    identity.name = TidyName(worldName);
+    identity.name =
+        worldName.empty() ? TidyName(main.GetLocalizationController().GetRandomWorldName()) : TidyName(worldName);
     const int templateNumber = tutorial ? 0 : main.TestMode() ? PathHelper::TestTemplate : NextTemplate(prefs);
     // If the save folder cannot be reached, CreateWorld fails too and has the last word.
     Log::Guard("Choosing a world's id", [&] { identity.worldId = UnusedWorldId(); });

@@ -1,6 +1,6 @@
 #include "bake/worlds/Noise.h"
-#include "bake/worlds/Objects.h"
 #include "bake/worlds/Passes.h"
+#include "bake/worlds/Rooms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@ namespace {
 
 using enum ItemId;
 
-constexpr int LowestCave = Land::UnderworldTop - 6;
+constexpr int LowestCave = Land::UnderworldTop - 10;
 
 void Dig(Land& land, int x, int y, float radiusX, float radiusY)
 {
@@ -44,7 +44,8 @@ public:
         if (std::abs(_row[x]) > 0.3f)
             return false;
         const float girth = (*_girthRow)[x];
-        const float halfWidth = Ramp(girth, -0.42f, -0.3f) * (2.9f + std::max(girth, 0.0f) * 2.5f + roughness);
+        const float halfWidth =
+            Ramp(girth, -0.42f, -0.3f) * std::max(2.9f + std::max(girth, 0.0f) * 2.5f + 3.4f * roughness, 1.9f);
         return DistanceToZero(_row, _rowBelow, x) < halfWidth * scale;
     }
 
@@ -59,17 +60,22 @@ private:
 // Winds from a cave mouth to the underworld in long bends, never too steep to walk.
 void DigDescent(Land& land, Dice& dice, int mouthX, int lowestRow)
 {
-    const Noise slope(dice, 30, 1, 2);
+    const Noise slope(dice, 22, 1, 2);
     const Noise girth(dice, 16, 1, 2);
     // Into the hillside.
     int side = land.Surface(mouthX + 12) > land.Surface(mouthX - 12) ? 1 : -1;
     int x = mouthX;
     auto y = static_cast<float>(land.Surface(x) + 3);
     for (int step = 0, untilBend = dice.Between(45, 80); y > static_cast<float>(lowestRow); ++step) {
-        const float radius = 3.4f + 1.1f * girth.At(step);
+        const float radius = 3.3f + 1.3f * girth.At(step) * Ramp(static_cast<float>(step), 5, 25);
         Dig(land, x, static_cast<int>(y), radius + 0.6f, radius);
         x += side;
-        y -= std::clamp(0.55f + 0.6f * slope.At(step), step < 40 ? 0.45f : 0.0f, 1.0f);
+        y -= std::clamp(0.5f + 0.9f * slope.At(step), step < 30 ? 0.5f : -0.2f, 1.0f);
+        if (y < Land::UnderworldTop - 8 && !land.IsSolid(x, static_cast<int>(y) - 7)) {
+            Dig(land, x, static_cast<int>(y) - 3, 4, 5);
+            land.descentEnds.emplace_back(x, static_cast<int>(y));
+            return;
+        }
         const bool blocked = land.At(x + 9 * side, static_cast<int>(y) - 3).kept;
         if (--untilBend <= 0 || blocked) {
             Dig(land, x, static_cast<int>(y), 7, 5);
@@ -160,7 +166,7 @@ void CarveCaves(Land& land, Dice& dice)
     Passages chimneys(dice, 105, 95);
     NoiseRows caverns(dice, 84, 44, 3);
     NoiseRows pockets(dice, 30, 18, 2);
-    NoiseRows roughness(dice, 9, 7);
+    NoiseRows roughness(dice, 17, 11, 2);
     for (int y = LowestCave; y < Land::GroundCeiling; ++y) {
         galleries.MoveTo(y);
         chimneys.MoveTo(y);
@@ -173,11 +179,12 @@ void CarveCaves(Land& land, Dice& dice)
             const int depth = land.surface[x] - y;
             if (depth < 10 || cell.kept)
                 continue;
-            // A crust is left under the turf; only the descents break through it.
-            const float crust = Ramp(static_cast<float>(depth), 26, 9);
-            const float cavernLine = Mix(0.78f, 0.47f, deep) - (cell.zone == Zone::Jungle ? 0.14f : 0) + crust;
+            // A crust is left under the turf and over the underworld; only the descents break through.
+            const float crust = std::max(Ramp(static_cast<float>(depth), 26, 9),
+                                         Ramp(static_cast<float>(y), LowestCave + 26, LowestCave));
+            const float cavernLine = Mix(0.7f, 0.43f, deep) - (cell.zone == Zone::Jungle ? 0.14f : 0) + crust;
             const float scale = Mix(0.9f, 1.1f, deep) * (1 - crust);
-            if (cavern[x] + 0.05f * rough[x] > cavernLine || pocket[x] > 0.7f + crust ||
+            if (cavern[x] + 0.09f * rough[x] > cavernLine || pocket[x] > 0.63f + crust ||
                 galleries.Opens(x, scale, rough[x]) || (depth > 50 && chimneys.Opens(x, scale * 0.9f, rough[x])))
                 cell.Clear();
         }
@@ -193,7 +200,7 @@ void DigDescents(Land& land, Dice& dice)
             const int x = first + dice.Between(0, Spacing - 50);
             if (!land.IsUnclaimed({x - 24, land.Surface(x) - 24, x + 24, land.Surface(x) + 4}))
                 continue;
-            DigDescent(land, dice, x, ++count % 2 == 0 ? Land::UnderworldTop - 30 : dice.Between(720, 850));
+            DigDescent(land, dice, x, ++count % 2 == 0 ? Land::UnderworldTop - 46 : dice.Between(720, 850));
             break;
         }
     }
@@ -235,6 +242,20 @@ void CarveGeodes(Land& land, Dice& dice)
             });
             Dig(land, x, y, radius + 1, radius - 1.4f);
             ++made;
+        }
+    }
+}
+
+// A cave mouth cuts the way along the surface. Ledges up its steep side mend that.
+void LadderCliffs(Land& land, Dice&)
+{
+    const auto groundAt = [&](int x) { return land.FloorBelow(x, land.Surface(x) + 1); };
+    for (int x = 3; x < Land::Width - 3; ++x) {
+        for (const int side : {-1, 1}) {
+            const Columns ledge{std::min(x, x - 2 * side), std::max(x, x - 2 * side)};
+            const int lip = groundAt(x + side);
+            if (lip - groundAt(x) > 4 && !land.At(x, lip).kept)
+                BuildLadder(land, ledge, groundAt(x), lip - 3);
         }
     }
 }

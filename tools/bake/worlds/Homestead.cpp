@@ -118,7 +118,8 @@ void SettleTutorialGround(Land& land, Dice& dice)
 void SettleProvingGround(Land& land)
 {
     ClaimLawn(land, {1965, 2235}, 14);
-    land.Keep({2095, 925, 2135, 950});
+    // No cave, ore or glowing herb within reach of the scenarios' digging and counting.
+    land.Keep({1945, 890, 2215, 960});
     land.Hollow({2111, 937, 2117, 940}, DirtWall);
     Require(PlantTree(land, 2097, 958, Tree::Oak, 9, nullptr));
     StandOnSurface(land, GreenGrass, {2109, 2111, 2112, 2119, 2121});

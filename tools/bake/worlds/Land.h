@@ -111,6 +111,7 @@ public:
     const WorldPlan& plan;
     std::vector<int> surface = std::vector<int>(Width);
     std::vector<Columns> lakes;
+    std::vector<Vector2i> descentEnds; // where tunnels open into the underworld
     WorldData record;
     std::vector<ChestRecord> chests;
     std::vector<DoorRecord> doors;

@@ -19,7 +19,7 @@ std::optional<Columns> FindSite(const Land& land, Dice& dice, Zone zone, int wid
     for (int attempt = 0, found = 0; attempt < 2000 && found < 14; ++attempt) {
         const int x = dice.Between(Land::Shore + 60, Land::Width - Land::Shore - 60 - width);
         const Columns site{x, x + width - 1};
-        if (land.SurfaceZone(site.first - 8) != zone || land.SurfaceZone(site.last + 8) != zone ||
+        if (land.SurfaceZone(site.first - 50) != zone || land.SurfaceZone(site.last + 50) != zone ||
             !land.IsUnclaimed({site.first - 22, land.Surface(x) - depth, site.last + 22, land.Surface(x) + 12}))
             continue;
         ++found;

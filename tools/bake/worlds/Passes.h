@@ -27,10 +27,12 @@ void DigDescents(Land& land, Dice& dice);
 void CarveHalls(Land& land, Dice& dice);
 void CarveGeodes(Land& land, Dice& dice);
 void WearCaves(Land& land, Dice& dice);
+void LadderCliffs(Land& land, Dice& dice);
 
 // Underworld.cpp
 void OpenUnderworld(Land& land, Dice& dice);
 void RaiseRuins(Land& land, Dice& dice);
+void LowerRopes(Land& land, Dice& dice);
 
 // Dungeon.cpp
 void BuildDungeon(Land& land, Dice& dice);

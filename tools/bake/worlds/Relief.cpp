@@ -45,10 +45,11 @@ void MakeWalkable(std::vector<int>& surface)
 void SinkLake(Land& land, Dice& dice, Columns lake)
 {
     const int level = std::min(land.surface[lake.first - 1], land.surface[lake.last + 1]);
-    const float depth = dice.Within(0.16f, 0.24f) * static_cast<float>(lake.Width());
+    const float depth = dice.Within(0.15f, 0.22f) * static_cast<float>(lake.Width());
     for (int x = lake.first; x <= lake.last; ++x) {
         const auto fromBank = static_cast<float>(std::min(x - lake.first, lake.last - x));
-        const float sunk = 1 + depth * Ramp(fromBank, -2, static_cast<float>(lake.Width()) * 0.42f);
+        const float fromMiddle = 1 - fromBank / (static_cast<float>(lake.Width()) / 2);
+        const float sunk = 1 + depth * (1 - fromMiddle * fromMiddle);
         land.surface[x] = level - static_cast<int>(sunk);
     }
     land.lakes.push_back(lake);

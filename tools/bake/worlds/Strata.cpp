@@ -85,12 +85,13 @@ constexpr Vein Veins[] = {
     {ObsidianOre, 290, 135, 3200, 19},
     {Hellstone, 75, 8, 420, 22},
     {Hellstone, 150, 75, 1100, 14},
-    {AmethystOre, 820, 480, 7500, 4},
-    {TopazOre, 760, 420, 8000, 4},
-    {SapphireOre, 660, 330, 8500, 4},
-    {EmeraldOre, 560, 250, 9000, 4},
-    {RubyOre, 450, 170, 9500, 4},
-    {DiamondOre, 340, 155, 10000, 4},
+    // The finest rings take gems by the hundred.
+    {AmethystOre, 860, 430, 3300, 11},
+    {TopazOre, 800, 380, 3100, 11},
+    {SapphireOre, 720, 290, 3100, 11},
+    {EmeraldOre, 640, 220, 3000, 11},
+    {RubyOre, 560, 160, 2800, 11},
+    {DiamondOre, 480, 155, 2300, 11},
 };
 
 bool CanBearOre(const Cell& cell)
@@ -103,9 +104,8 @@ void GrowVein(Land& land, Dice& dice, int x, int y, ItemId ore, int size)
 {
     const int driftX = dice.Side();
     const int driftY = dice.Side();
-    const int thickness = size > 8 ? 2 : 1;
     for (int steps = size * 3; size > 0 && steps > 0; --steps) {
-        land.ForEach({x, y, x + thickness - 1, y + thickness - 1}, [&](Cell& cell, int column, int row) {
+        land.ForEach({x, y, x + 1, y + 1}, [&](Cell& cell, int column, int row) {
             if (CanBearOre(cell) && cell.tile != ore && row < land.Surface(column) - 1) {
                 cell.tile = ore;
                 --size;

@@ -119,4 +119,17 @@ void RaiseRuins(Land& land, Dice& dice)
     }
 }
 
+// The descents end high in the underworld's roof; a rope near each spares the fall.
+void LowerRopes(Land& land, Dice&)
+{
+    for (const Vector2i end : land.descentEnds) {
+        int y = end.y;
+        while (!land.IsSolid(end.x, y + 1))
+            ++y;
+        land.At(end.x, y + 1).kept = true;
+        while (y > LavaLevel + 5 && Put(land, end.x, y, Rope))
+            --y;
+    }
+}
+
 } // namespace Quorvale::Bake

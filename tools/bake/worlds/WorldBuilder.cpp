@@ -32,6 +32,7 @@ constexpr Pass Passes[] = {
     {"halls", CarveHalls},
     {"descents", DigDescents},
     {"wear", WearCaves},
+    {"ledges", LadderCliffs},
     {"ores", SeedOres},
     {"geodes", CarveGeodes},
     {"ruins", RaiseRuins},
@@ -40,6 +41,7 @@ constexpr Pass Passes[] = {
     // Nothing is dug from here on, so liquids stay where they are put.
     {"seas and lakes", FillSeasAndLakes},
     {"pools", FillPools},
+    {"ropes", LowerRopes},
     {"turf", GrowTurf},
     {"trees", PlantTrees},
     {"hedges", GrowHedges},
