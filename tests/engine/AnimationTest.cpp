@@ -37,7 +37,7 @@ std::shared_ptr<const RigData> Load(const std::string& name)
         name, [](const std::string& stem) { return Files.contains(stem) ? Json::Parse(Files.at(stem)) : Json(); });
 }
 
-class Animation : public EngineTest {
+class Animation : public Testing::EngineTest {
 protected:
     Animation()
     {
