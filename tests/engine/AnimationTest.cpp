@@ -5,7 +5,6 @@
 #include "support/EngineTest.h"
 #include "gmock/gmock.h"
 
-
 namespace Quorvale::Engine {
 
 namespace {
@@ -131,6 +130,6 @@ TEST_F(Animation, AReleasedSwingFinishesItsLoopUnlessReset)
     EXPECT_EQ(events.size(), 2u);
 }
 
-}
+} // namespace
 
 } // namespace Quorvale::Engine

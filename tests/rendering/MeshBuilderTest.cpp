@@ -1,0 +1,240 @@
+#include "rendering/meshing/MeshBuilder.h"
+
+#include "rendering/MeshData.h"
+#include "rendering/UVSet.h"
+#include "support/EngineTest.h"
+#include "support/Pixels.h"
+
+#include <gmock/gmock.h>
+#include <map>
+
+namespace Quorvale {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+const std::map<char, TileData> Legend{
+    {'.', {}},
+    {'d', {.tileId = ItemId::Dirt}},
+    {'g', {.tileId = ItemId::GreenGrassBlock}},
+    {'s', {.tileId = ItemId::Stone}},
+    {'c', {.tileId = ItemId::Cobweb}},
+    {'o', {.tileId = ItemId::CopperOre}},
+    {'h', {.tileId = ItemId::Dirt, .brickStyle = BrickStyle::HalfBrick}},
+    {'\\', {.tileId = ItemId::Dirt, .brickStyle = BrickStyle::SlopeTopRight}},
+    {'T', {.tileId = ItemId::WoodTreeBlock}},
+    {'t', {.tileId = ItemId::Torch}},
+    {'=', {.tileId = ItemId::WoodenPlatform}},
+    {'|', {.tileId = ItemId::Rope}},
+    {'~', {.liquidType = LiquidType::Water, .depth = 64}},
+    {',', {.liquidType = LiquidType::Water, .depth = 10}},
+    {'w', {.wallId = ItemId::DirtWall}},
+    {'W', {.wallId = ItemId::StoneWall}},
+    {'D', {.tileId = ItemId::Dirt, .wallId = ItemId::DirtWall}},
+};
+
+struct Face {
+    Vector2i cell;
+    Vector2i picture; // in the atlas
+    float height;
+};
+
+class MeshBuilderTest : public Testing::EngineTest {
+protected:
+    // The picture's lower-left character is cell (0, 0).
+    void Draw(std::vector<std::string_view> rows)
+    {
+        snapshot = {.isRendered = true};
+        for (int y = 0; y < std::ssize(rows); ++y) {
+            for (int x = 0; const char symbol : rows[rows.size() - 1 - y])
+                At(x++, y) = Legend.at(symbol);
+        }
+        Build();
+    }
+
+    void Build()
+    {
+        mesh.Dispose();
+        decors = MeshBuilder::CalculateChunkMeshData(snapshot, mesh);
+    }
+
+    TileData& At(int x, int y) { return snapshot.tiles[ChunkletSnapshot::Index(x, y)]; }
+    int Decor(int x, int y) const { return decors[x + y * ChunkletSnapshot::Size]; }
+
+    std::span<const Engine::Vertex> Corners(Submesh submesh, size_t face) const
+    {
+        return mesh.Vertices(MeshData::GetMeshId(submesh)).subspan(mesh.Triangles(submesh)[6 * face], 4);
+    }
+
+    std::vector<Face> Faces(Submesh submesh) const
+    {
+        const float cellsAcross = MeshData::GetMeshId(submesh) == 0 ? 64 : 32;
+        std::vector<Face> faces;
+        for (size_t face = 0; face < mesh.Triangles(submesh).size() / 6; ++face) {
+            const auto corners = Corners(submesh, face);
+            faces.push_back({Vector2i(corners[0].position + 0.5f), Vector2i(corners[0].uv * cellsAcross),
+                             corners[1].position.y - corners[0].position.y});
+        }
+        return faces;
+    }
+
+    static auto FaceOf(ItemId id, int decor, Vector2i cell)
+    {
+        return FieldsAre(cell, UVSet::GetUV(id, 0) + Vector2i(decor, 0), 1);
+    }
+
+    static auto Water(int decor, Vector2i cell, float height) { return FieldsAre(cell, Vector2i(decor, 59), height); }
+
+    ChunkletSnapshot snapshot;
+    MeshBuilder::Decors decors{};
+    MeshData mesh;
+};
+
+TEST_F(MeshBuilderTest, ATilesPictureFollowsItsNeighbours)
+{
+    const struct {
+        const char* what;
+        std::vector<std::string_view> rows;
+        int decor;
+    } cases[] = {
+        {"alone", {"...", ".d.", "..."}, 15},
+        {"buried", {".s.", "dds", ".g."}, 0},
+        {"a corner", {"...", ".dd", ".d."}, 6},
+        {"water opens the bottom only", {".~.", "~d~", ".~."}, 8},
+        {"beside a torch and a tree", {".d.", "tdT", ".d."}, 1},
+        {"beside and over half bricks", {".d.", "hdd", ".h."}, 12},
+        {"a slope", {"...", "d\\.", "ddd"}, 17},
+        {"a half brick", {"...", "dhd", "ddd"}, 16},
+        {"a half brick under a tree", {".T.", "dhd", "ddd"}, 2},
+        {"a platform between blocks", {"...", "d=s", "..."}, 3},
+        {"a platform's left end", {"...", "d==", "..."}, 0},
+        {"a platform's right end", {"...", ".=d", "..."}, 2},
+        {"a loose platform", {"...", ".=.", "..."}, 1},
+        {"a hanging rope", {".s.", "d|.", ".|."}, 10},
+    };
+    for (const auto& [what, rows, decor] : cases) {
+        Draw(rows);
+        EXPECT_EQ(Decor(1, 1), decor) << what;
+    }
+}
+
+TEST_F(MeshBuilderTest, GrassDrawsItsPageOnlyUntilItHasBeenSeen)
+{
+    Draw({std::string(32, 'g')});
+    snapshot.isRendered = false;
+    Build();
+    const auto firstSeen = decors;
+    const auto onSecondPage = std::ranges::count_if(firstSeen, [](int decor) { return decor >= 32; });
+    EXPECT_TRUE(onSecondPage > 4 && onSecondPage < 28) << onSecondPage;
+
+    for (int x = 0; x < 32; ++x)
+        At(x, 0).tileDecorId = firstSeen[x];
+    snapshot.isRendered = true;
+    snapshot.variantSeed = 99;
+    Build();
+    EXPECT_EQ(decors, firstSeen);
+}
+
+TEST_F(MeshBuilderTest, UnlikeBlocksTakeTurnsToOverlapAndOpaqueOnesOverlapClearOnes)
+{
+    Draw({"dd", "ss"});
+    EXPECT_THAT(Faces(Submesh::Mask), ElementsAre(FaceOf(ItemId::Dirt, 23, {0, 0}), FaceOf(ItemId::Stone, 21, {1, 1})));
+    Draw({"dsd"});
+    EXPECT_THAT(Faces(Submesh::Mask),
+                ElementsAre(FaceOf(ItemId::Stone, 24, {0, 0}), FaceOf(ItemId::Stone, 22, {2, 0})));
+    Draw({"scs"});
+    EXPECT_THAT(Faces(Submesh::Mask),
+                ElementsAre(FaceOf(ItemId::Stone, 22, {1, 0}), FaceOf(ItemId::Stone, 24, {1, 0})));
+    Draw({"gg", "dd"});
+    EXPECT_THAT(Faces(Submesh::Mask), IsEmpty());
+    Draw({"\\"});
+    EXPECT_THAT(Faces(Submesh::Mask),
+                ElementsAre(FaceOf(ItemId::Dirt, 23, {0, -1}), FaceOf(ItemId::Dirt, 24, {-1, 0})));
+}
+
+TEST_F(MeshBuilderTest, LiquidStandsAtItsDepthFillsSlopesAndHasShores)
+{
+    Draw({"~..", "~.,"});
+    EXPECT_THAT(Faces(Submesh::Water),
+                ElementsAre(Water(0, {0, 0}, 1), Water(2, {0, 1}, 0.5f), Water(2, {2, 0}, 0.1875f)));
+
+    Draw({"\\~s", "dhs"});
+    EXPECT_THAT(Faces(Submesh::Water),
+                ElementsAre(Water(2, {1, 1}, 0.5f), Water(2, {0, 1}, 0.5f), Water(2, {1, 0}, 1)));
+    EXPECT_THAT(Faces(Submesh::Mask), testing::Contains(FaceOf(ItemId::Stone, 24, {1, 1})));
+}
+
+TEST_F(MeshBuilderTest, WallsHideBehindBuriedBlocksAndFringeOpenCells)
+{
+    const auto wallsAt = [&](Vector2i cell) {
+        auto faces = Faces(Submesh::Wall);
+        std::erase_if(faces, [&](const Face& face) { return face.cell != cell; });
+        return faces;
+    };
+    Draw({".D.", "DDD", ".D."});
+    EXPECT_THAT(wallsAt({1, 1}), IsEmpty());
+    EXPECT_THAT(wallsAt({1, 2}), ElementsAre(FaceOf(ItemId::DirtWall, 0, {1, 2})));
+
+    Draw({".w.", "W..", ".w."});
+    EXPECT_THAT(wallsAt({1, 1}),
+                ElementsAre(FaceOf(ItemId::DirtWall, 10, {1, 1}), FaceOf(ItemId::StoneWall, 4, {1, 1})));
+}
+
+TEST_F(MeshBuilderTest, EachCornerIsLitByTheFourCellsThatMeetThere)
+{
+    Draw({"D"});
+    snapshot.lights[ChunkletSnapshot::Index(0, 0)] = {.skyLight = 127};
+    snapshot.lights[ChunkletSnapshot::Index(-1, -1)] = {.blockLight = 127};
+    for (const Vector2i cell : {Vector2i(0, 1), Vector2i(1, 1), Vector2i(1, 0)})
+        snapshot.lights[ChunkletSnapshot::Index(cell.x, cell.y)] = {.skyLight = 127};
+    Build();
+
+    const auto corners = Corners(Submesh::Tiles, 0);
+    EXPECT_EQ(corners[0].color, (Color32{0, 63, 63, 255}));
+    EXPECT_EQ(corners[1].color, (Color32{0, 0, 127, 255}));
+    EXPECT_EQ(corners[2].color, (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(Corners(Submesh::Wall, 0)[2].color, (Color32{0, 0, 195, 255}));
+}
+
+TEST_F(MeshBuilderTest, OnlyFacingLeftMirrorsAndNeverAWall)
+{
+    for (const MoveDirection facing :
+         {MoveDirection::Right, MoveDirection::Left, MoveDirection::Up, MoveDirection::Down}) {
+        At(0, 0) = {.tileId = ItemId::WoodenChair, .wallId = ItemId::DirtWall, .faceDirection = facing};
+        Build();
+        EXPECT_EQ(Corners(Submesh::NonColliders, 0)[0].position.x, facing == MoveDirection::Left ? 0.5f : -0.5f);
+        EXPECT_EQ(Corners(Submesh::Wall, 0)[0].position.x, -0.5f);
+    }
+}
+
+TEST_F(MeshBuilderTest, SpecialBlocksAreListedByWorldCellAndACampfireOnce)
+{
+    Draw({"ot"});
+    snapshot.worldPos = {64, 32};
+    for (std::uint8_t part = 0; part < 3; ++part)
+        At(4 + part, 0) = {.tileId = ItemId::Campfire, .tileDecorId = part};
+    Build();
+    EXPECT_THAT(mesh.SpecialBlocks(), UnorderedElementsAre(FieldsAre(Vector2i(64, 32), SpecialBlockType::Ore),
+                                                           FieldsAre(Vector2i(65, 32), SpecialBlockType::Torch),
+                                                           FieldsAre(Vector2i(69, 32), SpecialBlockType::Campfire)));
+}
+
+TEST_F(MeshBuilderTest, TheAtlasAnswersForAnyIdAndDecor)
+{
+    const struct {
+        ItemId id;
+        std::uint8_t decor;
+        Vector2i cell;
+    } cases[] = {{ItemId::Dirt, 7, {0, 63}}, {ItemId::Campfire, 1, {17, 21}}, {ItemId::Torch, 200, {0, 0}},
+                 {ItemId::Water, 0, {0, 0}}, {ItemId::Void, 0, {0, 0}},       {static_cast<ItemId>(-5), 0, {0, 0}}};
+    for (const auto& [id, decor, cell] : cases)
+        EXPECT_EQ(UVSet::GetUV(id, decor), cell) << static_cast<int>(id);
+    EXPECT_EQ(UVSet::GetUV({.wallId = ItemId::GreenBrickWall, .wallDecorId = 5}, ChunkletLayer::Wall),
+              Vector2i(21, 11));
+}
+
+} // namespace
+} // namespace Quorvale
