@@ -9,8 +9,10 @@
 
 namespace Quorvale::Testing {
 
-EngineTest::EngineTest()
+EngineTest::EngineTest(Engine::ApplicationOptions options) : _options(std::move(options))
 {
+    _options.persistentFolder = scratch.Path();
+    _options.dataFolder = Engine::Files::DefaultDataFolder();
     RestartEngine();
 }
 
@@ -25,8 +27,7 @@ void EngineTest::RestartEngine()
 {
     RandomManager::Seed(1);
     ThreadProcessor::SetPacing(VirtualClockPacing);
-    application.emplace(Engine::ApplicationOptions{
-        .persistentFolder = scratch.Path(), .dataFolder = Engine::Files::DefaultDataFolder(), .headless = true});
+    application.emplace(_options);
 }
 
 void EngineTest::RunFrames(int count)

@@ -14,7 +14,8 @@ namespace Quorvale::Testing {
 // A logged error that the test did not take from `errors` fails it.
 class EngineTest : public testing::Test {
 protected:
-    EngineTest();
+    // The two folders of the options are filled in here.
+    explicit EngineTest(Engine::ApplicationOptions options = {.headless = true});
     ~EngineTest() override;
 
     // Starts the engine again on the same save folder.
@@ -28,6 +29,9 @@ protected:
     LoggedErrors errors;
     Engine::TemporaryFolder scratch;
     std::optional<Engine::Application> application;
+
+private:
+    Engine::ApplicationOptions _options;
 };
 
 } // namespace Quorvale::Testing

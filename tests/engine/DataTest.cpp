@@ -1,0 +1,67 @@
+#include "engine/base/CsvTable.h"
+#include "engine/base/Utf8.h"
+#include "engine/files/Files.h"
+#include "engine/files/Gzip.h"
+#include "engine/files/Preferences.h"
+#include "engine/math/Bounds.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Quorvale::Engine {
+namespace {
+
+using StoredSettings = Testing::EngineTest;
+
+TEST(CsvTable, ReadsQuotedFieldsAndNamesTheLineOfAFault)
+{
+    const CsvTable table("Name,Count\r\n# a note\n\"a, \"\"b\"\"\nc\",3\n\nplain,many\n", "things.csv");
+    ASSERT_EQ(table.Rows().size(), 2u);
+    EXPECT_EQ(table.Rows()[0].String("Name"), "a, \"b\"\nc");
+    EXPECT_THAT([&] { table.Rows()[1].Int("Count"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("things.csv:6: Count")));
+    EXPECT_THROW(CsvTable("A,B\n1\n", "short.csv"), std::runtime_error);
+}
+
+TEST(Utf8, ReplacesWhatIsMalformedAndCutsWholeCharacters)
+{
+    EXPECT_EQ(Utf8::Decode("aЖ€😀"), U"aЖ€😀");
+    EXPECT_EQ(Utf8::Truncate("aЖ€😀z", 4), "aЖ€😀");
+    for (const char* broken : {"\x80", "\xC0\x80", "\xE2\x82", "\xED\xA0\x80", "\xFF"})
+        EXPECT_EQ(Utf8::Decode(broken), U"\uFFFD");
+}
+
+TEST(Gzip, RefusesAStreamThatIsCutShortOrTooLarge)
+{
+    const Bytes original(1000, 7);
+    const Bytes stream = Gzip::Compress(original);
+    Bytes output(original.size());
+    EXPECT_EQ(Gzip::Decompress(stream, output), original.size());
+    EXPECT_EQ(output, original);
+    EXPECT_FALSE(Gzip::Decompress(stream, std::span(output).first(999)));
+    for (std::size_t length = 0; length < stream.size(); ++length)
+        EXPECT_FALSE(Gzip::Decompress(std::span(stream).first(length), output)) << length;
+}
+
+TEST(Bounds, ARayEntersAtTheNearSideAndNeverBehindItself)
+{
+    const Bounds box{{5, 0}, {2, 2}};
+    EXPECT_EQ(box.IntersectRay({0, 1}, {1, 0}), 4);
+    EXPECT_EQ(box.IntersectRay({5, 0}, {1, 0}), -1);
+    EXPECT_FALSE(box.IntersectRay({0, 0}, {-1, 0}));
+    EXPECT_FALSE(box.IntersectRay({0, 1.1f}, {1, 0}));
+}
+
+TEST_F(StoredSettings, SurviveARestartAndADamagedLine)
+{
+    Preferences::SetInt("Count", -7);
+    Preferences::SetFloat("Volume", 0.3f);
+    Files::Append(scratch.Path() / "settings.ini", "nonsense\nZoom=nan\n");
+    RestartEngine();
+    EXPECT_EQ(Preferences::GetInt("Count"), -7);
+    EXPECT_EQ(Preferences::GetFloat("Volume"), 0.3f);
+    EXPECT_EQ(Preferences::GetFloat("Zoom", 2), 2);
+}
+
+} // namespace
+} // namespace Quorvale::Engine

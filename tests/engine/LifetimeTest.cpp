@@ -1,0 +1,152 @@
+#include "engine/base/Event.h"
+#include "engine/base/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scenes.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace Quorvale::Engine {
+namespace {
+
+using Lifetimes = Testing::EngineTest;
+using testing::ElementsAre;
+using Journal = std::vector<std::string>;
+
+class Recorder final : public Behaviour {
+public:
+    explicit Recorder(Journal& journal) : _journal(journal) {}
+
+private:
+    void Awake() override { _journal.push_back("awake"); }
+    void OnEnable() override { _journal.push_back("enable"); }
+    void Start() override { _journal.push_back("start"); }
+    void Update() override { _journal.push_back("update"); }
+    void LateUpdate() override { _journal.push_back("late"); }
+    void OnDisable() override { _journal.push_back("disable"); }
+    void OnDestroy() override { _journal.push_back("destroy"); }
+
+    Journal& _journal;
+};
+
+Routine EachFrame(std::function<void()> step)
+{
+    while (true) {
+        step();
+        co_await NextFrame{};
+    }
+}
+
+TEST(Event, SurvivesItsHandlersChangingItWhileItIsRaised)
+{
+    Event<int> event;
+    Journal calls;
+    Connection second;
+    Connection late;
+    const Connection first = event.Subscribe([&](int) {
+        calls.push_back("first");
+        second.Disconnect();
+        if (!late.IsConnected())
+            late = event.Subscribe([&](int) { calls.push_back("late"); });
+    });
+    second = event.Subscribe([&](int) { calls.push_back("second"); });
+    Tracked owner;
+    event.Subscribe(owner, [&](int) { calls.push_back("owned"); });
+
+    event.Raise(1);
+    owner.EndLife();
+    event.Raise(2);
+    EXPECT_THAT(calls, ElementsAre("first", "owned", "first", "late"));
+}
+
+TEST(Event, MayBeDestroyedByItsOwnHandler)
+{
+    auto event = std::make_unique<Event<>>();
+    const Connection destroyer = event->Subscribe([&] { event.reset(); });
+    const Connection follower = event->Subscribe([] { FAIL() << "called by an event that is gone"; });
+    event->Raise();
+    EXPECT_FALSE(follower.IsConnected());
+}
+
+TEST_F(Lifetimes, HooksRunInOrderFromTheFirstActivation)
+{
+    Journal journal;
+    GameObject& parent = GameObject::Create("Parent", nullptr, false);
+    GameObject::Create("Child", &parent).AddComponent<Recorder>(journal);
+    RunFrames(1);
+    EXPECT_FALSE(GameObject::Find("Parent/Child"));
+    parent.SetActive(true);
+    EXPECT_TRUE(GameObject::Find("Parent/Child"));
+    parent.Destroy();
+    RunFrames(2);
+    EXPECT_THAT(journal, ElementsAre("awake", "enable", "start", "update", "late", "disable", "destroy"));
+}
+
+TEST_F(Lifetimes, AHandleGoesStaleAtOnceButTheMemoryLastsTheFrame)
+{
+    GameObject& object = GameObject::Create("Doomed");
+    const Handle<GameObject> handle = object;
+    object.DestroyImmediate();
+    EXPECT_FALSE(handle);
+    EXPECT_THROW(handle->Name(), std::logic_error);
+    EXPECT_EQ(object.Name(), "Doomed");
+}
+
+TEST_F(Lifetimes, ARoutineEndsFromInsideWithItsOwnerOrWithItsObject)
+{
+    Tracked owner;
+    Behaviour& behaviour = Instantiate<Behaviour>("Runner");
+    int selfStopped = 0, owned = 0, hosted = 0;
+    RoutineHandle self;
+    self = StartRoutine(*application, EachFrame([&] { ++selfStopped == 2 ? self.Stop() : void(); }));
+    StartRoutine(owner, EachFrame([&] { ++owned == 3 ? owner.EndLife() : void(); }));
+    behaviour.StartRoutine(EachFrame([&] { ++hosted == 4 ? behaviour.GetGameObject().DestroyImmediate() : void(); }));
+    RunFrames(10);
+    EXPECT_EQ(std::tuple(selfStopped, owned, hosted), std::tuple(2, 3, 4));
+}
+
+Routine FailAfter(float seconds)
+{
+    co_await Seconds{seconds};
+    throw std::runtime_error("broken");
+}
+
+Routine CatchThenFail(std::int64_t& caughtAt)
+{
+    try {
+        co_await FailAfter(0.5f);
+    } catch (const std::runtime_error&) {
+        caughtAt = Time::FrameCount();
+    }
+    co_await FailAfter(0);
+}
+
+TEST_F(Lifetimes, AnErrorReachesTheAwaitingRoutineAndIsLoggedAtTheTop)
+{
+    std::int64_t caughtAt = 0;
+    const RoutineHandle routine = StartRoutine(*application, CatchThenFail(caughtAt));
+    RunSeconds(1);
+    EXPECT_EQ(caughtAt, 30);
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_THAT(errors.Take(), ElementsAre("broken"));
+}
+
+TEST_F(Lifetimes, AHeldSceneLoadWaitsAndThenSparesOnlyKeptObjects)
+{
+    const Handle<GameObject> ordinary = GameObject::Create("Ordinary");
+    const Handle<GameObject> kept = GameObject::Create("Kept");
+    kept->KeepAcrossScenes();
+    Scenes::Register(1, "Next", [] { GameObject::Create("New"); });
+    Scenes::Load(1, true);
+    RunFrames(5);
+    EXPECT_EQ(Scenes::LoadProgress(), 0.9f);
+    EXPECT_TRUE(ordinary);
+
+    Scenes::AllowActivation();
+    RunFrames(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Next");
+    EXPECT_TRUE(!ordinary && kept && GameObject::Find("New"));
+}
+
+} // namespace
+} // namespace Quorvale::Engine
