@@ -80,6 +80,8 @@ struct ItemProperties {
     // The tool's value when the item is a tool, else the weapon's, else 0.
     float Damage() const;
     float Knockback() const;
+    // Never zero, so that it can be divided by.
+    float UseSeconds() const { return (useTime < 1 ? 1 : useTime) / 60; }
 };
 
 } // namespace Quorvale

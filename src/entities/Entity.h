@@ -7,12 +7,15 @@
 #include "world/WorldLayer.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Quorvale {
 
 // The model of an entity: its kind, its place and its light. Movement and the view belong to its controller.
 class Entity : public virtual IEntity, public IPoolable {
 public:
+    static constexpr PoolPolicy Pooling{};
+    static std::shared_ptr<Entity> CreatePooled(EntityId entityId);
     // An entity of the kind's class, bound to the kind but not yet in play. The pool keeps owning it.
     static Entity& FromPool(IMainInstance& mainInstance, EntityId entityId);
 
@@ -38,7 +41,7 @@ public:
     Vector2i CurrentPosChunklet() const final { return _currentPosChunklet; }
     Vector1i CurrentPosChunk() const final { return _currentPosChunk; }
     WorldLayer CurrentWorldLayer() const { return _worldLayer; }
-    IChunk* OccupiedChunk() const final { return _occupiedChunk; }
+    IChunk* OccupiedChunk() const final { return _occupiedChunk.Get(); }
     void SetOccupiedChunk(IChunk* chunk);
     void ForceUpdateCurrentPosition() override;
     // Derives cell, chunk and chunklet from TrPosition and announces what has changed.
@@ -93,7 +96,7 @@ private:
     Vector2i _currentWorldPos{Nowhere, Nowhere};
     Vector2i _currentPosChunklet{Nowhere, Nowhere};
     WorldLayer _worldLayer = WorldLayer::Undefined;
-    IChunk* _occupiedChunk = nullptr;
+    Engine::Handle<IChunk> _occupiedChunk;
 
     bool _disposed = false;
     Engine::Connections _inPlay;

@@ -33,6 +33,7 @@ public:
     // Enabling twice is harmless.
     virtual void Enable();
     virtual void Disable();
+    bool IsEnabled() const { return _enabled; }
     // Gives the view back and forgets the surroundings and all motion.
     virtual void Dispose();
 
@@ -64,6 +65,8 @@ private:
     MovementController _movementController;
     Engine::Handle<EntityGO> _view;
     Engine::Tracked _viewRequest;
+    Vector4 _light{1, 0, 1, 0}; // the latest, for a view that arrives between two ticks
+    bool _enabled = false;
     Engine::Connections _movementEvents;
     Engine::Connections _worldEvents;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/math/Bounds.h"
+#include "engine/math/Vector2.h"
 
-#include <optional>
 #include <span>
 #include <vector>
 

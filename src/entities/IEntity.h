@@ -4,7 +4,7 @@
 #include "core/Vector1i.h"
 #include "core/Vector2i.h"
 #include "engine/base/Event.h"
-#include "engine/base/Tracked.h"
+#include "engine/base/Handle.h"
 #include "engine/math/Bounds.h"
 #include "entities/EntityBehavior.h"
 #include "entities/MovementBaseData.h"

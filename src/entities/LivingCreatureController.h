@@ -57,10 +57,9 @@ private:
 
     ILivingCreature& _livingCreature;
     float _walkAnimationSpeedFactor = 0;
-    Engine::Tracked _knockbackTask;
-    Engine::Tracked _attackTask;
+    Engine::RoutineHandle _knockbackTask;
+    Engine::RoutineHandle _attackTask;
     Engine::Handle<FloatingCombatText> _rayText; // sums up the hits of a ray
-    Engine::Connection _onHealthChanged;
 };
 
 // The angle in degrees by which a direction rises above the horizontal, whichever side it points to.

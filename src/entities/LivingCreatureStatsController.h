@@ -31,7 +31,7 @@ protected:
 
 private:
     void Regenerate();
-    int TakeWholePoints();
+    float TakeWholePoints();
 
     ILivingCreature& _livingCreature;
     float _regenerationCounter = 0; // in 1/120 of a health point; positive heals, negative hurts

@@ -50,4 +50,13 @@ void Helper::ThrowItem(IPlayer& player, const Item& dropItem, IMainInstance& mai
     mainInstance.GetDropManager().Drop(thrown, ThrowTarget(player, mainInstance.GetWorld()), false, true);
 }
 
+void Helper::StowOrThrow(IPlayer& player, const ItemPtr& item, OriginOfItem origin, IMainInstance& mainInstance)
+{
+    IBackpack& backpack = *player.GetBackpack();
+    if (CanSwapCount(*item, backpack) > 0)
+        backpack.AddItem(item, item->StackCount(), origin);
+    else
+        ThrowItem(player, *item, mainInstance, 0);
+}
+
 } // namespace Quorvale

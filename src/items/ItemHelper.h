@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/ItemPtr.h"
+#include "items/OriginOfItem.h"
 
 namespace Quorvale {
 
@@ -16,6 +17,9 @@ int CanSwapCount(const Item& item, const IBackpack& receiver);
 
 // Drops a copy of `count` units (0: the whole stack) in front of the player. The caller takes them out of the backpack.
 void ThrowItem(IPlayer& player, const Item& dropItem, IMainInstance& mainInstance, int count);
+
+// Puts a single item into the player's backpack or, when that has no room, on the ground.
+void StowOrThrow(IPlayer& player, const ItemPtr& item, OriginOfItem origin, IMainInstance& mainInstance);
 
 } // namespace Helper
 

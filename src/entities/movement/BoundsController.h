@@ -24,7 +24,7 @@ public:
     std::vector<SurroundingBlock> GetContactBlocks(Vector2 position, float rotation) const;
 
 private:
-    Bounds BoxAt(Vector2 position, float rotation) const;
+    CollisionBox BoxAt(Vector2 position, float rotation) const;
 
     const SurroundingController& _surroundings;
     BoundsChecker _boundsChecker;

@@ -65,7 +65,7 @@ private:
     struct GravityStep {
         float timestep = 0;
         bool clamp = false; // at most half a tile
-        Modifiers modifiers;
+        Modifiers modifiers{};
     };
 
     struct Step {
@@ -84,6 +84,7 @@ private:
         bool firstSnap = false;
     };
 
+    void Finish(const Step& step);
     Step MoveInSubSteps(MovementUpdateData& data, int count, float frameTime);
     Step MoveNormalized(MovementUpdateData& data, float timestep, float verticalInput);
     Step Fly(const MovementUpdateData& data, float timestep);
@@ -104,6 +105,9 @@ private:
     BoundsCorrection JumpOntoLedge(MovementUpdateData& data, Vector2 position, float height,
                                    const GravityStep& gravity);
     BoundsCorrection NormalizedMove(Vector2 desired, Vector2 start, bool checkWater, bool stopOnCollision);
+    int CollisionStepCount(Vector2 move) const;
+    void PassThrough(Vector2 position);
+    Step FlyBy(Vector2 desired, Vector2 start, bool ignoreCollision);
     Step FlyWithoutCollision(Vector2 desired, Vector2 start);
 
     void GrabOrReleaseRope(float verticalInput);
@@ -115,6 +119,7 @@ private:
     void TurnOnRope(BoundsCorrection& correction);
     BoundsCorrection TestTurnOnRope(Vector2 position) const;
     bool IsFacingRight() const;
+    void SetFacingRight(bool right);
 
     BoundsCorrection Correct(Vector2 from, Vector2 to, AABBCheckType checkType,
                              BoundsRestrictions restrictions = {}) const;

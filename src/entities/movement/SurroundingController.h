@@ -4,6 +4,7 @@
 #include "entities/movement/SurroundingBlock.h"
 
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -75,20 +76,25 @@ private:
     // The cells that the edges of the box lie in, and those a tenth of a tile further out.
     struct Edges {
         Vector2i outerMin, min, max, outerMax;
+
+        bool operator==(const Edges&) const = default;
     };
 
     void CountCobwebPasses();
     void Rebuild(Vector2i cell);
+    SurroundingBlock Scan(Vector2i cell);
+    void RefillRows();
     void UpdateLiquidContact();
     void SetInLiquid(bool& flag, LiquidType liquid, bool value);
     void CheckHazards();
     void CheckBurning();
     float CheckColumn(int column, float autojumpHeight, bool checkPlatform) const;
 
-    bool InGrid(Vector2i cell) const;
+    // Null outside the grid.
+    const SurroundingBlock* FindBlock(Vector2i cell) const;
     TileData TileAt(Vector2i cell) const;
-    void CopyRow(std::vector<TileData>& tiles, int row);
-    void CopyColumn(std::vector<TileData>& tiles, int column);
+    void CopyRow(std::vector<TileData>& tiles, int row) const;
+    void CopyColumn(std::vector<TileData>& tiles, int column) const;
     bool RopeAt(int columnOffset, int rowAboveHead) const;
     int FacingColumn() const;
 
@@ -100,12 +106,13 @@ private:
 
     bool _built = false;
     Vector2i _worldPos{};
-    Edges _edges{};
-    Vector2 _lastPosition{0, 0};
+    std::optional<Edges> _edges;
+    std::optional<Vector2> _lastPosition;
     double _lavaHitTime = -std::numeric_limits<double>::infinity();
     bool _forceUpdate = false; // keeps lava hurting an entity that stands still
 
     std::vector<SurroundingBlock> _blocks;
+    std::vector<SurroundingBlock> _nextBlocks; // where a rebuild works
     std::vector<TileData> _upperBoundTiles, _lowerBoundTiles, _leftSideTiles, _rightSideTiles;
     std::vector<TileData> _undergroundTiles, _aboveSkyTiles, _leftAdditionalTiles, _rightAdditionalTiles;
 

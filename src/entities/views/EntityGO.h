@@ -14,6 +14,8 @@ class EntityGO : public Engine::Behaviour, public IPoolable {
 public:
     explicit EntityGO(EntityId entityId) : _entityId(entityId) {}
 
+    static constexpr PoolPolicy Pooling{};
+    static EntityGO* CreatePooled(EntityId entityId);
     // Null for a kind that has no view.
     static EntityGO* FromPool(IMainInstance& mainInstance, EntityId entityId);
 
@@ -30,7 +32,6 @@ public:
 
     // Back to the pool.
     void Dispose() override;
-    void OnGetFromPool() override;
     void OnPutToPool() override;
 
 protected:

@@ -3,22 +3,21 @@
 #include "catalogue/BuffId.h"
 #include "engine/base/Connection.h"
 #include "engine/base/Handle.h"
-#include "engine/scene/Routine.h"
 #include "entities/views/EntityGO.h"
 
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
-#include <span>
+#include <string_view>
 
 namespace Quorvale {
 
 namespace Engine {
 class Animator;
+class AudioClip;
+class AudioSource;
 class Material;
 class Rig;
-class SpriteRenderer;
 } // namespace Engine
 class ArmController;
 class HealthbarViewer;
@@ -67,11 +66,11 @@ protected:
     void Awake() override;
     void OnDisable() override;
 
-    // What the body does when it is hit. Ends with the view's life.
-    virtual Engine::Routine HitCor();
+    // What the body does when it is hit, besides crying out.
+    virtual void ShowHit() {}
     virtual bool HasHealthbar() const { return true; }
-    // Gives the parts their drawing orders, above those of every earlier view.
-    virtual void SetupDrawingOrder();
+    // Of the hindmost part: above every earlier view.
+    virtual std::int64_t FirstDrawingOrder() const;
     // While set, walking does not turn the body.
     void SetIgnoreFlipping(bool ignore) { _ignoreFlipping = ignore; }
 
@@ -82,9 +81,12 @@ private:
 
     Engine::GameObject* _body = nullptr; // mirrored to face left
     Engine::Animator* _animator = nullptr;
+    std::shared_ptr<Engine::Material> _material; // its own, to carry its own light
     ArmController* _rightArmController = nullptr;
     ArmController* _leftArmController = nullptr;
     HealthbarViewer* _healthbarViewer = nullptr;
+    Engine::AudioSource* _hurtAudioSource = nullptr;
+    std::shared_ptr<const Engine::AudioClip> _hurtClip;
 
     std::function<void()> _attackStartCallback;
     std::function<void()> _attackFinishCallback;

@@ -1,0 +1,256 @@
+#include "player/PlayerClient.h"
+
+#include "catalogue/EnumHelper.h"
+#include "catalogue/Item.h"
+#include "catalogue/ItemSet.h"
+#include "core/Helper.h"
+#include "core/IMainInstance.h"
+#include "core/Utils.h"
+#include "core/threads/ThreadProcessor.h"
+#include "engine/base/Time.h"
+#include "engine/scene/GameObject.h"
+#include "persistence/PlayerData.h"
+#include "persistence/PrefsManager.h"
+#include "player/PlayerController.h"
+#include "rendering/CameraController.h"
+#include "rendering/ChunkletCuller.h"
+#include "rendering/IIlluminationManager.h"
+#include "rendering/particles/ParticleManager.h"
+#include "ui/GameUI.h"
+#include "ui/ILoadingScreen.h"
+#include "ui/ISoundController.h"
+#include "ui/hud/HotbarViewer.h"
+#include "ui/hud/PlayerHud.h"
+#include "ui/input/TabletInput.h"
+#include "world/IWorld.h"
+#include "world/WorldData.h"
+
+#include <algorithm>
+
+namespace Quorvale {
+
+namespace {
+
+constexpr float TorchLightIntensity = 1;
+constexpr float TorchLightRadius = 12;
+constexpr float OwnLightIntensity = 0.4f;
+constexpr float OwnLightRadius = 30;
+constexpr int FramesToPreviousSlot = 5;
+constexpr float RecallSeconds = 1;
+
+} // namespace
+
+std::unique_ptr<LivingCreatureController> PlayerClient::MakeController(IMainInstance& mainInstance)
+{
+    return std::make_unique<PlayerController>(*this, mainInstance);
+}
+
+void PlayerClient::Create(std::shared_ptr<PlayerData> playerData)
+{
+    Player::Create(std::move(playerData));
+    CreateHud();
+    CreateInput();
+    _cameraController = Engine::FindObjectOfType<CameraController>();
+    if (_cameraController)
+        _cameraController->Init(*this);
+
+    GetPlayerController().Init(_input);
+    GetPlayerController().Enable();
+    GetMainInstance().GameEjected.Subscribe(*this, [this] { Dispose(); });
+    Teleported.Subscribe(*this, [this] { _finishLoadingScreenTask = Engine::StartRoutine(*this, FinishLoadingScreen()); });
+
+    JoinWindows();
+    GetMainInstance().GetIlluminationManager().Init(*this);
+}
+
+void PlayerClient::CreateHud()
+{
+    _playerHud = PlayerHud::Create();
+    _playerHud->Init(*this);
+    _playerHud->GetHotbarViewer().SlotSelected.Subscribe(
+        *this, [this](const ItemPtr& item, bool byClick) { OnHotbarSlotSelected(item, byClick); });
+}
+
+void PlayerClient::CreateInput()
+{
+    _input = &TabletInput::Create([self = Engine::Handle<IEntity>(*this)] {
+        return self ? self->GetBounds().center : Vector2(0);
+    });
+    _input->Init(_playerHud->MovementJoystick(), _playerHud->DigJoystick());
+    _input->PinchZoomed.Subscribe(*this, [this](float zoomValue, bool finished) { OnPinchZoomed(zoomValue, finished); });
+}
+
+// A window that opens or closes ends the touch in progress, whose release the input would not report.
+void PlayerClient::JoinWindows()
+{
+    GameUI* windows = GameUI::Instance();
+    if (!windows)
+        return;
+
+    const auto endTouch = [this](BaseWindow&, bool) { GetPlayerController().OnRelease(); };
+    windows->WindowOpened.Subscribe(*this, endTouch);
+    windows->SubWindowOpened.Subscribe(*this, endTouch);
+    GetPlayerController().NpcTapped.Subscribe(*windows, [windows](ILivingCreature& npc) { windows->ShowNPCWindow(npc); });
+    windows->Init(*this);
+}
+
+void PlayerClient::Spawn()
+{
+    Load();
+    Player::Spawn();
+    if (GetMainInstance().GetWorld().GetWorldData().isTutorial)
+        EnterTutorialWorld();
+    ChunkletCuller::Init(*this);
+}
+
+// The tutorial is played once on a device. After that its world is an ordinary one, and the tools that the lessons
+// would have given are handed out.
+void PlayerClient::EnterTutorialWorld()
+{
+    if (!GetMainInstance().GetPrefsManager().TutorialComponent.Get()) {
+        _playerHud->InitTutorial();
+        return;
+    }
+
+    GetMainInstance().GetWorld().GetWorldData().isTutorial = false;
+    for (const ItemId tool : {ItemId::CopperPickaxe, ItemId::WoodenSword}) {
+        if (!GetBackpack()->ContainsItem(tool))
+            GetBackpack()->AddItem(ItemSet::GetItem(tool), 1, OriginOfItem::Generated);
+    }
+}
+
+void PlayerClient::SkipTutorial() {}
+
+void PlayerClient::Load()
+{
+    Player::Load();
+    _playerHud->GetHotbarViewer().SelectSlot(GetPlayerData().selectedId);
+    _startingKit.emplace(*this, GetMainInstance());
+}
+
+std::function<void()> PlayerClient::PrepareSave()
+{
+    if (_playerHud)
+        GetPlayerData().selectedId = _playerHud->GetHotbarViewer().SelectedSlot();
+    return Player::PrepareSave();
+}
+
+bool PlayerClient::TorchBurns() const
+{
+    return ItemInHand() && EnumHelper::IsTorch(ItemInHand()->GetItemId()) &&
+           !GetPlayerController().GetSurroundingController().IsPartlyInLiquid();
+}
+
+float PlayerClient::LightIntensity()
+{
+    GetPlayerController().UpdateItemState(TorchBurns());
+    return TorchBurns() ? TorchLightIntensity : OwnLightIntensity;
+}
+
+float PlayerClient::LightRadius() const
+{
+    return TorchBurns() ? TorchLightRadius : OwnLightRadius;
+}
+
+void PlayerClient::OnHotbarSlotSelected(ItemPtr item, bool byClick)
+{
+    if (!byClick || !ApplyPotion(item))
+        TakeItemInHand(std::move(item));
+}
+
+bool PlayerClient::ApplyPotion(ItemPtr item)
+{
+    const bool applied = Player::ApplyPotion(item);
+    const bool isConsumable = item && item->Properties().consumable.consumableType != ConsumableType::None;
+    if (isConsumable && !_selectPreviousSlotTask.IsRunning()) {
+        _selectPreviousSlotTask = Utils::SkipFrames(*this, FramesToPreviousSlot,
+                                                    [this] { _playerHud->GetHotbarViewer().SelectPreviousSlot(); });
+    }
+    return applied;
+}
+
+void PlayerClient::OnPinchZoomed(float zoomValue, bool finished)
+{
+    if (_input->Enabled() && _cameraController)
+        _cameraController->PinchZoom(zoomValue, finished);
+}
+
+void PlayerClient::RecalcBiome(Vector2i previousChunklet)
+{
+    const BiomeId before = GetBiomeId();
+    Player::RecalcBiome(previousChunklet);
+    if (GetBiomeId() != before)
+        GetMainInstance().GetSoundController().SetBiomeSound(GetBiomeId());
+}
+
+void PlayerClient::OnDamageReceived(ILivingCreature* attacker, DamageType damageType, bool died)
+{
+    if (!died)
+        return;
+    Player::OnDamageReceived(attacker, damageType, died);
+    if (GameUI* windows = GameUI::Instance())
+        windows->ShowDeathMenu();
+    GetMainInstance().GetWorld().UpdatePoint(MiniMapPointType::PlayerTomb, CurrentPosWorld(), true);
+}
+
+void PlayerClient::Resurect()
+{
+    EnableLoadingScreen(RespawnPosition());
+    Player::Resurect();
+}
+
+void PlayerClient::Teleport(Vector2i cell, std::function<void()> onComplete)
+{
+    ChunkletCuller::Disable();
+    EnableLoadingScreen(cell);
+    Player::Teleport(cell, [this, cell, onComplete = std::move(onComplete)] {
+        ShowRecall(cell);
+        if (onComplete)
+            onComplete();
+    });
+}
+
+void PlayerClient::ShowRecall(Vector2i cell)
+{
+    const Vector2 feet = cell.ToVector2() + Vector2(0.75f, 0);
+    GetMainInstance().GetParticleManager().Show(feet, ParticleType::Recall, 0);
+    Utils::DeferredCall(*this, RecallSeconds,
+                        [this, feet] { GetMainInstance().GetParticleManager().Hide(feet, ParticleType::Recall); });
+}
+
+// Announces the columns that will go and the chunklets that will come. Near the ends of the world the window holds
+// other than five columns.
+void PlayerClient::EnableLoadingScreen(Vector2i cell)
+{
+    const IWorld& world = GetMainInstance().GetWorld();
+    const auto here = ChunkWindow::GetChunksPositions(CurrentPosChunk());
+    const auto there = ChunkWindow::GetChunksPositions(Helper::WorldToChunkPosition(cell));
+    const auto leaving = std::ranges::count_if(
+        here, [&](Vector1i key) { return world.GetChunk(key) && std::ranges::find(there, key) == there.end(); });
+    const auto coming = std::ranges::count_if(
+        there, [&](Vector1i key) { return key.x >= 0 && key.x < world.Size().x && !world.GetChunk(key); });
+
+    _finishLoadingScreenTask.Stop();
+    ILoadingScreen& screen = GetMainInstance().GetLoadingScreen();
+    screen.Show(static_cast<int>(leaving), LoadingScreenType::DestroyChunk, true);
+    screen.Show(static_cast<int>(coming) * ChunkWindow::VisibleChunks, LoadingScreenType::RenderChunklet, true);
+}
+
+// Once the workers have come to rest, steps that are still open will never be reported.
+Engine::Routine PlayerClient::FinishLoadingScreen()
+{
+    constexpr int QuietFrames = 10;
+    constexpr float PatienceSeconds = 10;
+
+    ILoadingScreen& screen = GetMainInstance().GetLoadingScreen();
+    const ThreadProcessor& tasks = ThreadProcessor::Instance();
+    const float deadline = Engine::Time::Now() + PatienceSeconds;
+    for (int quiet = 0; quiet < QuietFrames && screen.IsShown() && Engine::Time::Now() < deadline;) {
+        co_await Engine::NextFrame{};
+        quiet = tasks.GetTaskCount(Priority::High) > 0 ? 0 : quiet + 1;
+    }
+    screen.Complete(LoadingScreenType::DestroyChunk);
+    screen.Complete(LoadingScreenType::RenderChunklet);
+}
+
+} // namespace Quorvale

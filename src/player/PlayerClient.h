@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+#include "items/SurvivalBackpackFiller.h"
+#include "player/IPlayerClient.h"
+#include "player/Player.h"
+
+#include <optional>
+
+namespace Quorvale {
+
+// The player in front of the screen: it builds the HUD and the input, and ties them, the camera and the windows to
+// the model.
+class PlayerClient final : public Player, public IPlayerClient {
+public:
+    using Player::Create;
+    using Player::Spawn;
+    void Create(std::shared_ptr<PlayerData> playerData) override;
+    std::function<void()> PrepareSave() override;
+
+    PlayerHud* GetPlayerHud() const override { return _playerHud.Get(); }
+    CameraController* GetCameraController() const override { return _cameraController.Get(); }
+    TutorialController* GetTutorialController() const override { return _tutorialController; }
+    QuestJournal* GetQuestJournal() const override { return _questJournal; }
+    IInput* Input() const override { return _input; }
+    WorldMap* GetWorldMap() const override { return _worldMap; }
+    void SkipTutorial() override;
+
+    MiniMapPointType GetMiniMapPointType() const override { return MiniMapPointType::Player; }
+    // Also lights or puts out the flame of a held torch.
+    float LightIntensity() override;
+    float LightRadius() const override;
+
+    // The hotbar then goes back to the slot that was selected before, drunk or not.
+    bool ApplyPotion(std::shared_ptr<Item> item) override;
+    void Resurect() override;
+    void Teleport(Vector2i cell, std::function<void()> onComplete = {}) override;
+
+private:
+    std::unique_ptr<LivingCreatureController> MakeController(IMainInstance& mainInstance) override;
+    void Spawn() override;
+    void Load() override;
+    void RecalcBiome(Vector2i previousChunklet) override;
+    void OnDamageReceived(ILivingCreature* attacker, DamageType damageType, bool died) override;
+
+    void CreateHud();
+    void CreateInput();
+    void JoinWindows();
+    void EnterTutorialWorld();
+    void OnHotbarSlotSelected(std::shared_ptr<Item> item, bool byClick);
+    void OnPinchZoomed(float zoomValue, bool finished);
+    void EnableLoadingScreen(Vector2i cell);
+    Engine::Routine FinishLoadingScreen();
+    void ShowRecall(Vector2i cell);
+    bool TorchBurns() const;
+
+    Engine::Handle<PlayerHud> _playerHud;
+    Engine::Handle<CameraController> _cameraController;
+    IInput* _input = nullptr;
+    TutorialController* _tutorialController = nullptr;
+    QuestJournal* _questJournal = nullptr;
+    WorldMap* _worldMap = nullptr;
+    std::optional<SurvivalBackpackFiller> _startingKit;
+    Engine::RoutineHandle _selectPreviousSlotTask;
+    Engine::RoutineHandle _finishLoadingScreenTask;
+};
+
+} // namespace Quorvale
