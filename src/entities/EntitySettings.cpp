@@ -130,13 +130,14 @@ Engine::Json MemberOfAnyCase(const Engine::Json& object, std::string_view name)
 }
 
 // What the file leaves out keeps its default.
-template <class T> void Read(const Engine::Json& json, T& value)
+template <class T>
+void Read(const Engine::Json& json, T& value)
 {
     if (json.IsNull())
         return;
     if constexpr (std::is_same_v<T, bool>) {
         value = json.AsBool();
-    } else if constexpr (Engine::NamedEnum<T>) {
+    } else if constexpr (NamedEnum<T>) {
         value = json.AsEnum<T>();
     } else if constexpr (std::is_enum_v<T> || std::is_same_v<T, int>) {
         value = static_cast<T>(json.AsInt());
@@ -158,7 +159,8 @@ template <class T> void Read(const Engine::Json& json, T& value)
     }
 }
 
-template <class T> std::string Write(T value, const std::string& indent)
+template <class T>
+std::string Write(T value, const std::string& indent)
 {
     if constexpr (std::is_enum_v<T>) {
         return std::to_string(static_cast<int>(value));

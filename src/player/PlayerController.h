@@ -154,8 +154,8 @@ private:
     double _lastTimeBrickStyleChanged = -std::numeric_limits<double>::infinity();
 
     Engine::RoutineHandle _meleeTask;
-    Targets _attackedCreatures; // one attack strikes a creature once
-    Engine::Handle<Boomerang> _boomerangInFlight;
+    Targets _attackedCreatures;                    // one attack strikes a creature once
+    std::shared_ptr<Boomerang> _boomerangInFlight; // the last one thrown
 };
 
 } // namespace Quorvale

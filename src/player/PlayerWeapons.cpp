@@ -6,6 +6,7 @@
 #include "creatures/projectiles/Boomerang.h"
 #include "engine/base/Time.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Scenes.h"
 #include "entities/EntityHelper.h"
 #include "items/IBackpack.h"
 #include "player/IPlayerClient.h"
@@ -69,7 +70,9 @@ void PlayerController::ProcessAttack(Vector2 direction, Vector2 worldPoint)
     _attackedCreatures.clear();
 
     const WeaponProperties& weapon = item->Properties().weapon;
-    const auto start = [this](Engine::Routine attack) { _meleeTask = Engine::StartRoutine(_player, std::move(attack)); };
+    const auto start = [this](Engine::Routine attack) {
+        _meleeTask = Engine::StartRoutine(_player, std::move(attack));
+    };
     if (weapon.weaponType == WeaponType::Shortsword) {
         if (CanUse())
             start(TouchAttackCor(direction.x));
@@ -139,7 +142,8 @@ void PlayerController::CheckHit(float angle, float distance, Vector2 offset, con
 
     for (const auto& [creature, hitDistance] : hits) {
         const bool shielded = shield && glm::distance(Center(), shield->boundBox.center) < hitDistance;
-        if (shielded || std::ranges::find(_attackedCreatures, creature, &Targets::value_type::Get) != _attackedCreatures.end())
+        if (shielded ||
+            std::ranges::find(_attackedCreatures, creature, &Targets::value_type::Get) != _attackedCreatures.end())
             continue;
         _attackedCreatures.emplace_back(creature);
         _player.Attack(*creature);
@@ -201,16 +205,21 @@ void PlayerController::Launch(Vector2 direction, const Item* weapon, const Item&
     const ProjectileProperties& projectile = ammo.Properties().projectile;
     const float power = projectile.velocity + (weapon ? weapon->Properties().weapon.velocity : 0);
     const float angle = HeadingOf(direction);
-    if (projectile.projectileType == ProjectileType::Boomerang)
+    if (projectile.projectileType == ProjectileType::Boomerang) {
+        DisposeBoomerang();
         _boomerangInFlight = Boomerang::Throw(GetMainInstance(), _player, ammo.GetItemId(), Center(), power, angle);
-    else
+    } else {
         BaseProjectile::Launch(GetMainInstance(), _player, ammo.GetItemId(), Center(), power, angle);
+    }
 }
 
+// Its own hit may be what led here, so its memory stays until the end of the frame.
 void PlayerController::DisposeBoomerang()
 {
-    if (Boomerang* boomerang = std::exchange(_boomerangInFlight, nullptr).Get())
+    if (auto boomerang = std::exchange(_boomerangInFlight, nullptr)) {
         boomerang->Dispose();
+        Engine::Retire(std::move(boomerang));
+    }
 }
 
 } // namespace Quorvale
