@@ -20,6 +20,7 @@ foreach(folder IN LISTS test_folders)
         gtest_discover_tests(${folder}-tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 600)
     endif()
 endforeach()
+target_link_libraries(bake-tests PRIVATE bake)
 
 glob_sources(bench_sources bench)
 if(bench_sources)

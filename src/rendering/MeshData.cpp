@@ -70,7 +70,8 @@ float MeshData::GetOffsetY(const TileData& tileData, Submesh submesh)
 void MeshData::AddQuad(Face face, const TileData& tileData, const LightDatas& lights, Submesh submesh,
                        ChunkletLayer layer)
 {
-    const Vector2i cell = UVSet::GetUV(tileData, layer);
+    const Vector2i place(static_cast<int>(face.left + 0.5f), static_cast<int>(face.bottom + 0.5f));
+    const Vector2i cell = UVSet::GetVariedUV(tileData, layer, place);
     const AtlasGrid grid = Helper::GetTileSize(tileData, layer);
     const Vector2 uvMin = Vector2(cell.x, cell.y) * grid.cellSize + grid.inset;
     const Vector2 uvMax = Vector2(cell.x + 1, cell.y + 1) * grid.cellSize - grid.inset;

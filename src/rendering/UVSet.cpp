@@ -19,10 +19,10 @@ constexpr Vector2i LavaStrip{0, 13};
 // By ItemId.
 using CellTable = std::vector<std::vector<Vector2i>>;
 
-CellTable ReadCellTable()
+CellTable ReadCellTable(const char* file)
 {
     CellTable table(TileSet::TileCount);
-    for (const auto& [name, cells] : Engine::Resources::ReadJson("Art/Tiles/Cells.json").Members()) {
+    for (const auto& [name, cells] : Engine::Resources::ReadJson(file).Members()) {
         const auto id = ParseEnum<ItemId>(name);
         if (!id || *id == ItemId::Water || *id == ItemId::Lava)
             continue;
@@ -30,6 +30,12 @@ CellTable ReadCellTable()
             table.at(static_cast<size_t>(*id)).emplace_back(cell[0].AsInt(), cell[1].AsInt());
     }
     return table;
+}
+
+std::uint32_t Scramble(Vector2i place)
+{
+    const std::uint32_t mixed = static_cast<std::uint32_t>(place.x * 67 + place.y) * 0x9E3779B1u;
+    return ((mixed ^ (mixed >> 15)) * 0x85EBCA6Bu) >> 16;
 }
 
 } // namespace
@@ -51,7 +57,7 @@ AtlasGrid Helper::GetTileSize(const TileData& tileData, ChunkletLayer layer)
 
 Vector2i UVSet::GetUV(ItemId itemId, std::uint8_t decorId)
 {
-    static const CellTable table = ReadCellTable();
+    static const CellTable table = ReadCellTable("Art/Tiles/Cells.json");
     const auto index = static_cast<size_t>(itemId);
     if (index >= table.size())
         return NoCell;
@@ -76,6 +82,22 @@ Vector2i UVSet::GetUV(const TileData& tileData, ChunkletLayer layer)
         return (tileData.ContainsWater() ? WaterStrip : LavaStrip) + alongStrip;
     default: return GetUV(tileData.tileId, tileData.tileDecorId);
     }
+}
+
+Vector2i UVSet::GetVariedUV(const TileData& tileData, ChunkletLayer layer, Vector2i place)
+{
+    static const CellTable variants = ReadCellTable("Art/Tiles/Variants.json");
+    constexpr int PageWidth = 32;
+    const bool isWall = layer == ChunkletLayer::Wall;
+    const bool isPlain =
+        isWall ? tileData.wallDecorId == 0 : layer == ChunkletLayer::Main && tileData.tileDecorId % PageWidth == 0;
+    const auto kind = static_cast<size_t>(isWall ? tileData.wallId : tileData.tileId);
+    if (isPlain && kind < variants.size()) {
+        const size_t choice = Scramble(place) % (variants[kind].size() + 1);
+        if (choice < variants[kind].size())
+            return variants[kind][choice];
+    }
+    return GetUV(tileData, layer);
 }
 
 } // namespace Quorvale

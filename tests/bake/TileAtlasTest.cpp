@@ -1,0 +1,71 @@
+#include "catalogue/TileSettings.h"
+#include "catalogue/TileSettingsSet.h"
+#include "engine/files/Files.h"
+#include "engine/files/Resources.h"
+#include "engine/graphics/Image.h"
+#include "rendering/UVSet.h"
+#include "support/EngineTest.h"
+
+#include <set>
+
+namespace Quorvale {
+namespace {
+
+using TileAtlas = Testing::EngineTest;
+
+Engine::Image LoadAtlas(const std::string& name)
+{
+    return Engine::Image::Load(Engine::Files::DataFolder() / "Art/Tiles" / (name + ".png"));
+}
+
+bool CellHasOnlyAlpha(const Engine::Image& atlas, int cellsOnASide, Vector2i cell, std::uint8_t alpha)
+{
+    const int side = atlas.width / cellsOnASide;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (atlas.At(cell.x * side + x, cell.y * side + y).a != alpha)
+                return false;
+    return true;
+}
+
+TEST_F(TileAtlas, GivesEveryKindOfTheCatalogueCellsOfItsSizeInItsOwnAtlas)
+{
+    const Engine::Image blocks = LoadAtlas("Tiles"), objects = LoadAtlas("NonColliders");
+    const Engine::Json table = Engine::Resources::ReadJson("Art/Tiles/Cells.json");
+    EXPECT_TRUE(CellHasOnlyAlpha(objects, 32, {0, 0}, 0));
+
+    for (const ItemId id : EnumValues<ItemId>()) {
+        const TileSettings& kind = TileSettingsSet::GetTileSettings(id);
+        const bool isDrawn = kind.MultipleTiles() || kind.GetSubmesh() == Submesh::NonColliders;
+        if (!isDrawn || kind.GetSubmesh() == Submesh::Water || id == ItemId::Bedrock || id == ItemId::BedrockWall)
+            continue;
+        SCOPED_TRACE(EnumName(id));
+        ASSERT_TRUE(table.Has(EnumName(id)));
+        if (kind.IsBigTileEntity()) {
+            EXPECT_EQ(std::ssize(table[EnumName(id)].Elements()), kind.SizeX() * kind.SizeY());
+            EXPECT_EQ(UVSet::GetUV(id, std::uint8_t(kind.SizeX() - 1)),
+                      UVSet::GetUV(id, 0) + Vector2i(kind.SizeX() - 1, 0));
+        }
+        if (kind.GetSubmesh() == Submesh::Tiles && !kind.IsTransparent()) {
+            EXPECT_TRUE(CellHasOnlyAlpha(blocks, 64, UVSet::GetUV(id, 0), 255)) << "no wall is drawn behind it";
+        }
+    }
+}
+
+TEST_F(TileAtlas, VariesBuriedBlocksFromPlaceToPlaceButNotTheirEdges)
+{
+    const Engine::Image blocks = LoadAtlas("Tiles");
+    std::set<int> columns;
+    for (int x = 0; x < 32; ++x) {
+        const Vector2i buried = UVSet::GetVariedUV({.tileId = ItemId::Dirt}, ChunkletLayer::Main, {x, 5});
+        EXPECT_EQ(buried.y, 63);
+        EXPECT_TRUE(CellHasOnlyAlpha(blocks, 64, buried, 255));
+        columns.insert(buried.x);
+        EXPECT_EQ(UVSet::GetVariedUV({.tileId = ItemId::Dirt, .tileDecorId = 7}, ChunkletLayer::Main, {x, 5}),
+                  Vector2i(7, 63));
+    }
+    EXPECT_GT(columns.size(), 4u);
+}
+
+} // namespace
+} // namespace Quorvale
