@@ -44,6 +44,16 @@ void CreateChunks(IWorld& world, const std::vector<Vector1i>& keys, const std::f
 
 void WorldGenerator::BuildWorld(Vector1i worldCenter)
 {
+    // What stands in a chunk may need any of the game's services as soon as the chunk arrives.
+    if (_mainInstance.GameInitialized())
+        LoadFirstWindow(worldCenter);
+    else
+        _onGameInjected = _mainInstance.GameInjected.Subscribe([this, worldCenter] { LoadFirstWindow(worldCenter); });
+}
+
+void WorldGenerator::LoadFirstWindow(Vector1i worldCenter)
+{
+    _onGameInjected.Disconnect();
     IWorld& world = _mainInstance.GetWorld();
     const std::vector<Vector1i> keys = FirstWindow(worldCenter);
     CreateChunks(world, keys, [&main = _mainInstance, &world, keys] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Connection.h"
 #include "world/IWorldGenerator.h"
 
 namespace Quorvale {
@@ -19,7 +20,10 @@ public:
     void DestroyX(const IEntity& player, MoveDirection moveDirection) override;
 
 private:
+    void LoadFirstWindow(Vector1i worldCenter);
+
     IMainInstance& _mainInstance;
+    Engine::Connection _onGameInjected;
 };
 
 } // namespace Quorvale

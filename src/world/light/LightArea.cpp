@@ -6,65 +6,76 @@
 #include "core/MathHelper.h"
 #include "world/LightData.h"
 
+#include <cstring>
+
 namespace Quorvale {
 namespace {
 
-// The block light that each id gives off.
-class NativeTileMap final {
-public:
-    static const NativeTileMap& Instance()
-    {
-        static const NativeTileMap map;
-        return map;
-    }
+constexpr int RowWidth = Constants::ChunkSizeX;
+constexpr std::uint8_t AirFlag = 0x80;
 
-    TileInfo InfoOf(const TileData& cell) const
-    {
-        std::uint8_t source = SourceOf(cell.tileId);
-        if (cell.ContainsLiquid())
-            source = std::max(source, SourceOf(cell.IdOf(ChunkletLayer::Liquid)));
-        return {.hasWall = cell.wallId != ItemId::Air,
-                .lightSource = source,
-                .isAir = static_cast<std::uint8_t>((cell.tileId == ItemId::Air) & !cell.ContainsLiquid())};
-    }
+// For each id, the block light it gives off, or AirFlag. Every bit pattern has an entry, so a damaged cell needs no
+// test.
+using NativeTileMap = std::array<std::uint8_t, 1 << 16>;
 
-private:
-    NativeTileMap()
-    {
-        for (std::size_t id = 0; id < _sources.size(); ++id) {
+const NativeTileMap& TileMap()
+{
+    static const NativeTileMap map = [] {
+        NativeTileMap entries{};
+        for (int id = 0; id <= TileSet::TileCount; ++id) {
             const TileSettings& kind = TileSettingsSet::GetTileSettings(static_cast<ItemId>(id));
             if (kind.IsLightSource())
-                _sources[id] =
+                entries[id] =
                     static_cast<std::uint8_t>(MathHelper::RoundToInt(kind.BrightnessHigh() * LightData::Full / 100));
         }
-    }
+        entries[static_cast<int>(ItemId::Air)] = AirFlag;
+        return entries;
+    }();
+    return map;
+}
 
-    // A damaged file can hold any id.
-    std::uint8_t SourceOf(ItemId id) const
+// Reading the cells is most of a pass, and holds the world lock. So the first loop only picks out bytes, and the
+// second, which the compiler vectorises, does the rest.
+template <std::size_t Count>
+struct InfoRow {
+    std::array<std::uint8_t, Count> hasWall;
+    std::array<std::uint8_t, Count> lightSource;
+    std::array<std::uint8_t, Count> isAir;
+
+    InfoRow(const TileData* cells, const NativeTileMap& map)
     {
-        const auto index = static_cast<std::uint16_t>(id);
-        return index < _sources.size() ? _sources[index] : 0;
+        std::array<std::uint8_t, Count> tiles;
+        std::array<LiquidType, Count> liquids;
+#pragma GCC unroll 32
+        for (std::size_t x = 0; x < Count; ++x) {
+            hasWall[x] = cells[x].wallId != ItemId::Air;
+            tiles[x] = map[static_cast<std::uint16_t>(cells[x].tileId)];
+            liquids[x] = cells[x].liquidType;
+        }
+        const std::uint8_t water = map[static_cast<int>(ItemId::Water)];
+        const std::uint8_t lava = map[static_cast<int>(ItemId::Lava)];
+        for (std::size_t x = 0; x < Count; ++x) {
+            const std::uint8_t liquid =
+                (liquids[x] == LiquidType::Lava ? lava : 0) | (liquids[x] == LiquidType::Water ? water : 0);
+            const std::uint8_t tile = tiles[x] & ~AirFlag;
+            lightSource[x] = tile > liquid ? tile : liquid;
+            isAir[x] = (tiles[x] == AirFlag) & (liquids[x] == LiquidType::None);
+        }
     }
-
-    std::array<std::uint8_t, TileSet::TileCount + 1> _sources{};
 };
 
 void ReadColumn(LightInputs& inputs, std::span<const TileData> cells, int firstX, RowBand rows)
 {
-    constexpr int width = Constants::ChunkSizeX;
-    const NativeTileMap& map = NativeTileMap::Instance();
-    std::array<TileData, width> unloaded;
+    const NativeTileMap& map = TileMap();
+    std::array<TileData, RowWidth> unloaded;
     unloaded.fill(TileSet::Void);
 
     for (int y = rows.begin; y < rows.end; ++y) {
-        const TileData* row = cells.empty() ? unloaded.data() : &cells[y * width];
+        const InfoRow<RowWidth> row(cells.empty() ? unloaded.data() : &cells[y * RowWidth], map);
         const int first = LightArea::Index(firstX, y);
-        for (int x = 0; x < width; ++x) {
-            const TileInfo info = map.InfoOf(row[x]);
-            inputs.hasWall[first + x] = info.hasWall;
-            inputs.lightSource[first + x] = info.lightSource;
-            inputs.isAir[first + x] = info.isAir;
-        }
+        std::memcpy(&inputs.hasWall[first], row.hasWall.data(), RowWidth);
+        std::memcpy(&inputs.lightSource[first], row.lightSource.data(), RowWidth);
+        std::memcpy(&inputs.isAir[first], row.isAir.data(), RowWidth);
     }
 }
 
@@ -72,7 +83,8 @@ void ReadColumn(LightInputs& inputs, std::span<const TileData> cells, int firstX
 
 TileInfo TileInfo::Of(const TileData& cell)
 {
-    return NativeTileMap::Instance().InfoOf(cell);
+    const InfoRow<1> row(&cell, TileMap());
+    return {row.hasWall[0], row.lightSource[0], row.isAir[0]};
 }
 
 void LightInputs::Read(std::span<const TileData> left, std::span<const TileData> own, std::span<const TileData> right,

@@ -71,8 +71,8 @@ public:
     void Run()
     {
         for (int y = _rows.begin; y < _rows.end; ++y) {
-            SpreadAlongRow(y);
-            Waiting(y) = true;
+            if (!IsDark(y))
+                Spread(y);
         }
         for (bool brightened = true; brightened;) {
             brightened = false;
@@ -97,13 +97,22 @@ private:
             return false;
         if (!Raise(Row(y), RowOrDark(y - 1), RowOrDark(y + 1), &_isAir[y * Width], LightVerticalReduction, Row(y)))
             return false;
-        SpreadAlongRow(y);
-        Waiting(y - 1) = Waiting(y + 1) = true;
+        Spread(y);
         return true;
     }
 
-    void SpreadAlongRow(int y)
+    bool IsDark(int y)
     {
+        Lanes light{};
+        for (int x = 0; x < Width; x += LaneCount)
+            light |= Load(Row(y) + x);
+        return !Any(light);
+    }
+
+    // Along the row at once; to the rows above and below when they are next visited.
+    void Spread(int y)
+    {
+        Waiting(y - 1) = Waiting(y + 1) = true;
         std::uint8_t* current = &_current[LaneCount];
         std::uint8_t* next = &_next[LaneCount];
         std::memcpy(current, Row(y), Width);
