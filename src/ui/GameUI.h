@@ -65,9 +65,8 @@ private:
     GuideWindow& _guideWindow;
     AlertTextController& _alertTextController;
     EntityId _npcEntityId = EntityId::None;
-    IPlayerClient* _player = nullptr; // from Init until the game is ejected
+    IPlayerClient* _player = nullptr; // from Init until the world is being left
     BaseWindow* _activeWindow = nullptr;
-    bool _exiting = false;
 };
 
 } // namespace Quorvale

@@ -15,7 +15,9 @@ class InputField;
 // Hands fingers, the mouse and typed text to the elements of the screen canvases, before each frame's Update.
 class EventSystem final {
 public:
-    int dragThreshold = 10; // pixels
+    static constexpr int DefaultDragThreshold = 10;
+
+    int dragThreshold = DefaultDragThreshold; // pixels
 
     void Update();
 

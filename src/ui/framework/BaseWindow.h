@@ -28,6 +28,10 @@ public:
 protected:
     void Awake() override;
 
+    // For as long as the window lives, a click on the button runs the action or raises the event.
+    void OnClick(Ui::Button& button, std::function<void()> action);
+    void OnClick(Ui::Button& button, const Engine::Event<>& event);
+
 private:
     Ui::Button* _backButton;
     bool _isOpen = false;

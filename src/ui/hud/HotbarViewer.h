@@ -2,6 +2,7 @@
 
 #include "catalogue/ItemId.h"
 #include "engine/base/Event.h"
+#include "engine/base/Handle.h"
 #include "engine/scene/Behaviour.h"
 #include "ui/Toolkit.h"
 
@@ -41,12 +42,13 @@ private:
     void AddSlot(int index);
     void OnSlotTapped(SelectedItemViewer& viewer, bool selected);
     void OnSlotChanged(const Item& changed, const std::shared_ptr<Item>& content);
+    void UpdateAmmoAfter(const Item* changed);
     void UpdateAmmo();
 
     Ui::ToggleGroup& _toggleGroup;
     int _selectedSlot = 0;
     int _previousSelectedSlot = 0;
-    std::vector<SelectedItemViewer*> _hotbarViewers;
+    std::vector<Engine::Handle<SelectedItemViewer>> _hotbarViewers;
     IBackpack* _backpack = nullptr;
     IEffectManager* _effectManager = nullptr;
 };

@@ -5,12 +5,16 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace Quorvale {
 
 namespace Engine {
 struct Finger;
-}
+enum class Key;
+} // namespace Engine
+
+class ILoadingScreen;
 
 // Turns fingers and the two joysticks into the player's input. Keys stand in for the movement joystick, the left mouse
 // button for a finger, the right one for the dig joystick and the wheel for a pinch.
@@ -21,7 +25,8 @@ public:
     // `aimOrigin` gives the point of the world from which the right mouse button aims: the player's centre.
     static TabletInput& Create(std::function<Vector2()> aimOrigin);
 
-    explicit TabletInput(std::function<Vector2()> aimOrigin);
+    // Keys and wheel rest while the loading screen, if there is one, is shown.
+    TabletInput(std::function<Vector2()> aimOrigin, const ILoadingScreen* loadingScreen);
 
     void Init(Ui::Joystick& movementJoystick, Ui::Joystick& digJoystick) override;
     bool Enabled() const override { return _inputEnabled; }
@@ -43,13 +48,16 @@ private:
     void OnFingerHeld(const Engine::Finger& finger);
     void OnFingerUp(const Engine::Finger& finger);
     void OnDigJoystickMoved(Vector2 value);
+    void ReleaseFunctionalFinger();
     void StepPinch();
     void StepMouseAim();
     void StepWheel();
     Vector2 MoveAxes();
+    bool IsLoading() const;
     bool InJoystickArea(Vector2 screen) const;
 
     std::function<Vector2()> _aimOrigin;
+    const ILoadingScreen* _loadingScreen;
     Ui::Joystick* _movementJoystick = nullptr;
     Ui::Joystick* _digJoystick = nullptr;
     Engine::Connections _digJoystickEvents;
@@ -60,6 +68,7 @@ private:
     int _digJoystickFingerId = InvalidId;
     bool _pinchZoomEnabled = false;
     bool _inZoom = false;
+    std::set<Engine::Key> _heldKeys; // only those pressed since the input was enabled
     bool _aimingWithMouse = false;
     float _wheelRest = 0; // seconds until the wheel's gesture counts as finished
     std::optional<Vector2> _scriptedMove;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ui/framework/BaseWindow.h"
+#include "world/Difficulty.h"
 
-#include <memory>
 #include <string>
 
 namespace Quorvale {
@@ -17,9 +17,7 @@ class QuitWindow;
 class RateUsWindow;
 class SettingsWindow;
 class WorldWindow;
-enum class Difficulty;
 struct PlayerData;
-struct WorldIdentity;
 
 // The root of the menu scene: it owns the menu's windows, leads from one to the next and ends by entering a world.
 class MainMenuWindow final : public BaseWindow {
@@ -36,16 +34,13 @@ private:
     void WireSaveLists();
     void OnStateTriggered(BaseWindow& window);
     void OnBackClicked(BaseWindow& window);
-    void ShowPreviousWindow();
 
     void OnPlayClicked();
-    void OnTutorialClicked();
     void LoadRandomWorld(bool tutorial);
-    void OnCreatePlayerRequested(std::shared_ptr<PlayerData> player);
-    void OnPlayerNameEntered(const std::string& name);
+    void OnCreatePlayerRequested(const PlayerData& player);
+    void OnPlayerNameEntered(PlayerData player, const std::string& name);
     void OnNewWorldClicked();
     void OnWorldNameEntered(const std::string& name, Difficulty difficulty);
-    bool LoadWorld(const WorldIdentity& identity, bool isTutorial, Difficulty difficulty);
 
     PlayWindow& _playWindow;
     PlayerWindow& _playerWindow;
@@ -59,8 +54,6 @@ private:
     LanguageWindow& _languageWindow;
     BaseWindow* _activeWindow = nullptr;         // opened last
     BaseWindow* _previousActiveWindow = nullptr; // closed last
-    std::shared_ptr<PlayerData> _selectedPlayer;
-    std::shared_ptr<PlayerData> _tempData; // a new player who has no name yet
     Engine::Connection _onNameEntered;
 };
 

@@ -1,0 +1,198 @@
+#include "ui/GameUI.h"
+
+#include "core/IFrameEvents.h"
+#include "core/Main.h"
+#include "engine/input/Input.h"
+#include "player/IPlayerClient.h"
+#include "player/PlayerController.h"
+#include "services/AdvertisingController.h"
+#include "ui/ILoadingScreen.h"
+#include "ui/framework/AlertTextController.h"
+#include "ui/framework/DragThresholdController.h"
+#include "ui/framework/Layouts.h"
+#include "ui/game/DeathWindow.h"
+#include "ui/game/GuideWindow.h"
+#include "ui/game/InGameMenu.h"
+#include "ui/menu/SettingsWindow.h"
+#include "world/IChunk.h"
+#include "world/IWorld.h"
+#include "world/WorldData.h"
+
+namespace Quorvale {
+
+namespace {
+
+constexpr float DeathPause = 5;
+constexpr float PauseAfterEachChunk = 0.25f;
+constexpr float PauseBeforeEjecting = 0.5f;
+
+GameUI* instance = nullptr;
+
+Engine::Routine UnloadAndEject()
+{
+    IMainInstance& main = Main::Instance();
+    std::vector<Vector1i> positions;
+    for (const IChunk* chunk : main.GetWorld().Chunks())
+        positions.push_back(chunk->WorldPos());
+
+    for (Vector1i position : positions) {
+        main.GetWorld().DestroyChunk(position);
+        co_await Engine::Seconds{PauseAfterEachChunk};
+    }
+    co_await Engine::Seconds{PauseBeforeEjecting};
+    main.GetLoadingScreen().Complete(LoadingScreenType::DestroyChunk);
+    main.EjectGame();
+}
+
+} // namespace
+
+GameUI& GameUI::Create()
+{
+    auto& root = Layouts::Make<GameUI>("GameUI");
+    root.GetGameObject().AddComponent<DragThresholdController>();
+    root.GetGameObject().SetActive(true);
+    return root;
+}
+
+GameUI* GameUI::Instance()
+{
+    return instance;
+}
+
+GameUI::GameUI(Engine::GameObject& object)
+    : _inGameMenu(Layouts::Make<InGameMenu>("MenuWindow", &object)),
+      _settingsWindow(Layouts::Make<SettingsWindow>("SettingsWindow", &object)),
+      _deathWindow(Layouts::Make<DeathWindow>("DeathMenu", &object)),
+      _guideWindow(Layouts::Make<GuideWindow>("GuideWindow", &object)),
+      _alertTextController(Layouts::Attach<AlertTextController>(object))
+{
+    _settingsWindow.RemoveCreditsButton();
+}
+
+void GameUI::Awake()
+{
+    instance = this;
+}
+
+void GameUI::OnDestroy()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+void GameUI::Init(IPlayerClient& player)
+{
+    _player = &player;
+    Main::Instance().GameEjected.Subscribe(*this, [this] { _player = nullptr; });
+
+    WatchWindow(_inGameMenu);
+    _inGameMenu.BackClicked.Subscribe(*this, [this](BaseWindow&) { HideActiveWindow(); });
+    _inGameMenu.BackToGameClicked.Subscribe(*this, [this] { _inGameMenu.Hide(); });
+    _inGameMenu.ToMainMenuClicked.Subscribe(*this, [this] { ExitToMainMenu(); });
+    _inGameMenu.OpenSettingsClicked.Subscribe(*this, [this] {
+        _inGameMenu.Hide();
+        _settingsWindow.Show();
+    });
+
+    WatchWindow(_settingsWindow);
+    _settingsWindow.BackClicked.Subscribe(*this, [this](BaseWindow&) {
+        _settingsWindow.Hide();
+        _inGameMenu.Show();
+    });
+
+    WatchWindow(_deathWindow);
+    WatchWindow(_guideWindow);
+}
+
+void GameUI::WatchWindow(BaseWindow& window)
+{
+    window.StateTriggered.Subscribe(*this, [this](BaseWindow& changed) { OnWindowStateTriggered(changed); });
+}
+
+void GameUI::OnWindowStateTriggered(BaseWindow& window)
+{
+    if (!_player)
+        return;
+    IFrameEvents& clock = Main::Instance().GetFrameEvents();
+    if (window.IsOpen()) {
+        _player->GetPlayerController().Disable();
+        clock.Pause();
+        WindowOpened.Raise(window, true);
+        _activeWindow = &window;
+    } else {
+        _player->GetPlayerController().Enable();
+        if (!AdvertisingController::Instance().IsAppPausedByAds())
+            clock.Unpause();
+        WindowOpened.Raise(window, false);
+    }
+}
+
+void GameUI::Update()
+{
+    if (!Engine::Input::WasPressed(Engine::Key::Escape) || !_player || InTutorial() ||
+        Main::Instance().GetLoadingScreen().IsShown())
+        return;
+    if (_activeWindow && _activeWindow->IsOpen())
+        _activeWindow->RaiseSystemBackButtonClicked();
+    else
+        ShowInGameMenu();
+}
+
+void GameUI::HideActiveWindow()
+{
+    if (_activeWindow)
+        _activeWindow->Hide();
+}
+
+bool GameUI::InTutorial() const
+{
+    return Main::Instance().GetWorld().GetWorldData().isTutorial;
+}
+
+void GameUI::ShowInGameMenu()
+{
+    _inGameMenu.Show();
+}
+
+void GameUI::ShowNPCWindow(const ILivingCreature& npc)
+{
+    const EntityId id = npc.GetEntityId();
+    if (id != EntityId::Guide && id != EntityId::PotionSeller)
+        return;
+    if (!InTutorial())
+        _guideWindow.Show(id);
+    _npcEntityId = id;
+}
+
+void GameUI::ShowDeathMenu()
+{
+    StartRoutine(WaitAndResurrect());
+}
+
+Engine::Routine GameUI::WaitAndResurrect()
+{
+    _deathWindow.Show();
+    co_await Engine::Seconds{DeathPause};
+    _deathWindow.Hide();
+    if (_player)
+        _player->Resurect();
+}
+
+void GameUI::ShowAlert(Ui::Text* textField, std::string text, InfoView infoView)
+{
+    _alertTextController.ShowAlert(textField, std::move(text), infoView);
+}
+
+void GameUI::ExitToMainMenu()
+{
+    // From here on no window resumes the game, and the exit cannot begin again.
+    IPlayerClient* player = std::exchange(_player, nullptr);
+    if (!player)
+        return;
+    IMainInstance& main = Main::Instance();
+    main.GetLoadingScreen().Show(static_cast<int>(main.GetWorld().Chunks().size()), LoadingScreenType::DestroyChunk);
+    main.GetLoadingScreen().Show(1, LoadingScreenType::Blocker);
+    main.GetWorld().ExitWorld(player, [&main] { Engine::StartRoutine(main, UnloadAndEject()); });
+}
+
+} // namespace Quorvale

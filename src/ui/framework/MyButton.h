@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "ui/Toolkit.h"
+
+namespace Quorvale {
+
+// A button that also repeats while it is held.
+class MyButton final : public Ui::Button {
+public:
+    explicit MyButton(float holdDelay = 0.1f) : _holdDelay(holdDelay) {}
+
+    // First one interval after the press, so a tap raises only Clicked.
+    Engine::Event<> ButtonPressed;
+
+    void OnPointerDown(const Ui::PointerEvent& event) override;
+    void OnPointerUp(const Ui::PointerEvent& event) override;
+
+private:
+    void Update() override;
+    void OnDisable() override;
+
+    float _holdDelay;
+    bool _isPressed = false;
+    float _lastTimeSend = 0;
+};
+
+} // namespace Quorvale

@@ -1,0 +1,128 @@
+#include "ui/hud/PlayerHud.h"
+
+#include "catalogue/Item.h"
+#include "core/Main.h"
+#include "creatures/effects/IEffectManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
+#include "player/IPlayerClient.h"
+#include "services/AdvertisingController.h"
+#include "ui/GameUI.h"
+#include "ui/framework/Layouts.h"
+#include "ui/hud/BubblesController.h"
+#include "ui/hud/EffectWindow.h"
+#include "ui/hud/FPSDisplay.h"
+#include "ui/hud/HeartsController.h"
+#include "ui/hud/HotbarViewer.h"
+#include "world/IWorld.h"
+#include "world/WorldData.h"
+
+namespace Quorvale {
+
+namespace {
+
+bool InTutorial()
+{
+    return Main::Instance().GetWorld().GetWorldData().isTutorial;
+}
+
+} // namespace
+
+PlayerHud& PlayerHud::Create()
+{
+    auto& hud = Layouts::Make<PlayerHud>("PlayerHUD");
+    hud.GetGameObject().SetActive(true);
+    return hud;
+}
+
+PlayerHud::PlayerHud(Engine::GameObject& object)
+    : _optionsButton(Ui::Find<Ui::Button>(object, "OptionsButton")),
+      _hotbarViewer(Layouts::Attach<HotbarViewer>(object.Child("HotbarViewer"))),
+      _heartsController(object.Child("Hearts").AddComponent<HeartsController>()),
+      _manaController(object.Child("Mana").AddComponent<ManaController>()),
+      _bubblesController(object.Child("Bubbles").AddComponent<BubblesController>()),
+      _effectWindow(object.Child("EffectsWindow").AddComponent<EffectWindow>()),
+      _movementJoystick(Ui::Find<Ui::Joystick>(object, "MovementJoystick")),
+      _digJoystick(Ui::Find<Ui::Joystick>(object, "DigJoystick")),
+      _skipTutorialButton(Ui::Find<Ui::Button>(object, "SkipTutorialButton")),
+      _rewardedVideoButton(Ui::Find<Ui::Button>(object, "RewardedVideoButton")),
+      _rewardedVideo(object.Child("RewardedVideo")),
+      _advertisingContainer(object.Child("AdvertisingContainer")),
+      _questJournalButton(Ui::Find<Ui::Button>(object, "QuestButton")),
+      _questNotify(object.Child("Notify"))
+{
+    Layouts::Attach<FPSDisplay>(object.Child("FpsGauge"));
+}
+
+void PlayerHud::Init(IPlayerClient& player)
+{
+    _playerClient = &player;
+    Main::Instance().GameEjected.Subscribe(_session, [this] { _session.EndLife(); });
+    GameUI::Instance()->WindowOpened.Subscribe(
+        _session, [this](BaseWindow&, bool opened) { _advertisingContainer.SetActive(!opened); });
+
+    BindButtons();
+    BindHotbar();
+    _heartsController.Init(player.GetPlayerStatsController());
+    _manaController.Init(player.GetPlayerStatsController());
+    _bubblesController.Init(player.GetPlayerStatsController());
+    BindEffects();
+}
+
+void PlayerHud::BindButtons()
+{
+    _optionsButton.Clicked.Subscribe(_session, [] { GameUI::Instance()->ShowInGameMenu(); });
+    _questJournalButton.Clicked.Subscribe(_session, [this] { _questNotify.SetActive(false); });
+    AdvertisingController::Instance().OnRewardVideoLoad.Subscribe(_session, [this] { RefreshRewardedVideoButton(); });
+    RefreshRewardedVideoButton();
+}
+
+void PlayerHud::BindHotbar()
+{
+    _hotbarViewer.SlotSelected.Subscribe(_session, [](const ItemPtr& item, bool) {
+        if (item && !InTutorial())
+            GameUI::Instance()->ShowAlert(nullptr, item->GetDescription(true, false), InfoView::AboveHotbar);
+    });
+    _hotbarViewer.Init(*_playerClient->GetBackpack(), _playerClient->GetEffectManager());
+}
+
+void PlayerHud::BindEffects()
+{
+    IEffectManager& effects = _playerClient->GetEffectManager();
+    effects.EffectActivated.Subscribe(_session, [this](const std::shared_ptr<Consumable>& effect) {
+        _effectWindow.AddEffect(effect);
+        _hotbarViewer.UpdateEffects();
+    });
+    effects.EffectDeactivated.Subscribe(_session, [this](const std::shared_ptr<Consumable>& effect) {
+        _effectWindow.RemoveEffect(*effect);
+        _hotbarViewer.UpdateEffects();
+    });
+}
+
+void PlayerHud::RefreshRewardedVideoButton()
+{
+    _rewardedVideo.SetActive(!InTutorial() && AdvertisingController::Instance().IsRewardedVideoReady());
+}
+
+void PlayerHud::InitTutorial()
+{
+    if (!InTutorial())
+        return;
+    _skipTutorialButton.GetGameObject().SetActive(true);
+    _onSkipClicked = _skipTutorialButton.Clicked.Subscribe([this] { _playerClient->SkipTutorial(); });
+    RefreshRewardedVideoButton();
+}
+
+void PlayerHud::OnTutorialEnded()
+{
+    _skipTutorialButton.GetGameObject().SetActive(false);
+    _onSkipClicked.Disconnect();
+    RefreshRewardedVideoButton();
+}
+
+void PlayerHud::NotifyOfQuests()
+{
+    _questNotify.SetActive(true);
+}
+
+} // namespace Quorvale

@@ -1,0 +1,241 @@
+#include "ui/input/TabletInput.h"
+
+#include "core/Main.h"
+#include "engine/base/Time.h"
+#include "engine/graphics/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/Toolkit.h"
+#include "ui/ILoadingScreen.h"
+
+#include <algorithm>
+
+namespace Quorvale {
+
+namespace {
+
+namespace Input = Engine::Input;
+using Engine::Finger;
+using Engine::FingerPhase;
+using Engine::Key;
+using Engine::MouseButton;
+
+constexpr float PinchPerNotch = 100;
+constexpr float WheelGestureGap = 0.3f; // notches closer together than this are one pinch
+
+constexpr std::pair<Key, Vector2> KeyDirections[] = {
+    {Key::A, {-1, 0}}, {Key::Left, {-1, 0}}, {Key::D, {1, 0}},  {Key::Right, {1, 0}}, {Key::W, {0, 1}},
+    {Key::Up, {0, 1}}, {Key::Space, {0, 1}}, {Key::S, {0, -1}}, {Key::Down, {0, -1}},
+};
+
+Vector2 ToWorld(Vector2 screen)
+{
+    const Engine::Camera* camera = Engine::Camera::Main();
+    return camera ? camera->ScreenToWorldPoint(screen) : screen;
+}
+
+bool IsOverInterface(Vector2 screen)
+{
+    return Ui::Toolkit::Instance().Events().ObjectAt(screen) != nullptr;
+}
+
+} // namespace
+
+TabletInput& TabletInput::Create(std::function<Vector2()> aimOrigin)
+{
+    return Engine::Instantiate<TabletInput>("TabletInput", nullptr, std::move(aimOrigin),
+                                            &Main::Instance().GetLoadingScreen());
+}
+
+TabletInput::TabletInput(std::function<Vector2()> aimOrigin, const ILoadingScreen* loadingScreen)
+    : _aimOrigin(std::move(aimOrigin)), _loadingScreen(loadingScreen)
+{
+}
+
+void TabletInput::Init(Ui::Joystick& movementJoystick, Ui::Joystick& digJoystick)
+{
+    _movementJoystick = &movementJoystick;
+    _digJoystick = &digJoystick;
+}
+
+void TabletInput::Enable()
+{
+    _inputEnabled = true;
+    _digJoystickEvents.Clear();
+    _digJoystickEvents += _digJoystick->MoveStarted.Subscribe([this] { _digJoystickHeld = true; });
+    _digJoystickEvents += _digJoystick->Moved.Subscribe([this](Vector2 value) { OnDigJoystickMoved(value); });
+    _digJoystickEvents += _digJoystick->TouchUp.Subscribe([this] {
+        _holdTime = 0;
+        _digJoystickHeld = false;
+    });
+}
+
+void TabletInput::Disable()
+{
+    _inputEnabled = false;
+    _pinchZoomEnabled = true;
+    _digJoystickEvents.Clear();
+    _functionalFingerId = _digJoystickFingerId = InvalidId;
+    _digJoystickHeld = _aimingWithMouse = false;
+    _holdTime = 0;
+    _heldKeys.clear();
+}
+
+void TabletInput::SetupMovementJoystick(Ui::JoystickType type, bool visible)
+{
+    _movementJoystick->SetType(type);
+    _movementJoystick->SetVisible(visible);
+}
+
+void TabletInput::SetupDigJoystick(Ui::JoystickType type, bool visible)
+{
+    _digJoystick->SetType(type);
+    _digJoystick->SetVisible(visible);
+}
+
+void TabletInput::Update()
+{
+    for (const Finger& finger : Input::Fingers()) {
+        if (finger.phase == FingerPhase::Up)
+            OnFingerUp(finger);
+        else if (_inputEnabled && finger.phase == FingerPhase::Down)
+            OnFingerDown(finger);
+        else if (_inputEnabled && finger.index == _functionalFingerId)
+            OnFingerHeld(finger);
+    }
+    if (_inputEnabled)
+        StepMouseAim();
+    if (_inputEnabled)
+        Move.Raise(MoveAxes());
+    if (_pinchZoomEnabled)
+        StepPinch();
+    StepWheel();
+}
+
+void TabletInput::OnFingerDown(const Finger& finger)
+{
+    if (_functionalFingerId == InvalidId) {
+        if (_digJoystickHeld)
+            return;
+        if (!InJoystickArea(finger.position) && !IsOverInterface(finger.position)) {
+            _functionalFingerId = finger.index;
+            Click.Raise(ToWorld(finger.position));
+            return;
+        }
+    } else if (!_movementJoystick->UserArea().Contains(finger.position)) {
+        ReleaseFunctionalFinger();
+        _pinchZoomEnabled = true;
+    }
+    if (_digJoystick->UserArea().Contains(finger.position))
+        _digJoystickFingerId = finger.index;
+}
+
+void TabletInput::OnFingerHeld(const Finger& finger)
+{
+    _holdTime += Engine::Time::Delta();
+    if (_holdTime > Hold)
+        LongClick.Raise(ToWorld(finger.position), _holdTime);
+}
+
+void TabletInput::OnFingerUp(const Finger& finger)
+{
+    for (int* tracked : {&_functionalFingerId, &_digJoystickFingerId}) {
+        if (*tracked != finger.index)
+            continue;
+        *tracked = InvalidId;
+        _holdTime = 0;
+        Release.Raise(ToWorld(finger.position));
+    }
+
+    if (_pinchZoomEnabled && Input::ActiveFingerCount() <= 1) {
+        _pinchZoomEnabled = !_inputEnabled;
+        _inZoom = false;
+        PinchZoomed.Raise(0, true);
+    }
+}
+
+void TabletInput::ReleaseFunctionalFinger()
+{
+    const auto fingers = Input::Fingers();
+    const auto finger = std::ranges::find(fingers, std::exchange(_functionalFingerId, InvalidId), &Finger::index);
+    _holdTime = 0;
+    if (finger != fingers.end())
+        Release.Raise(ToWorld(finger->position));
+}
+
+void TabletInput::OnDigJoystickMoved(Vector2 value)
+{
+    _holdTime += Engine::Time::Delta();
+    DigJoystick.Raise(Math::Normalized(value), _holdTime);
+}
+
+void TabletInput::StepPinch()
+{
+    const auto fingers = Input::Fingers();
+    if (fingers.size() != 2 || Input::ActiveFingerCount() != 2)
+        return;
+    const Finger& a = fingers[0];
+    const Finger& b = fingers[1];
+    if (_inputEnabled && !_inZoom && (_digJoystickHeld || InJoystickArea(a.position) || InJoystickArea(b.position)))
+        return;
+    _inZoom = true;
+    PinchZoomed.Raise(glm::distance(a.position - a.delta, b.position - b.delta) - glm::distance(a.position, b.position),
+                      false);
+}
+
+void TabletInput::StepMouseAim()
+{
+    if (Input::WasPressed(MouseButton::Right) && !_digJoystickHeld && !IsOverInterface(Input::MousePosition())) {
+        ReleaseFunctionalFinger();
+        _aimingWithMouse = _digJoystickHeld = true;
+    }
+    if (!_aimingWithMouse)
+        return;
+
+    const Vector2 cursor = ToWorld(Input::MousePosition());
+    if (Input::IsHeld(MouseButton::Right))
+        return OnDigJoystickMoved(cursor - _aimOrigin());
+    _aimingWithMouse = _digJoystickHeld = false;
+    _holdTime = 0;
+    Release.Raise(cursor);
+}
+
+void TabletInput::StepWheel()
+{
+    if (Input::Wheel() != 0 && !IsLoading()) {
+        _wheelRest = WheelGestureGap;
+        PinchZoomed.Raise(-Input::Wheel() * PinchPerNotch, false);
+    } else if (_wheelRest > 0) {
+        _wheelRest -= Engine::Time::Delta();
+        if (_wheelRest <= 0)
+            PinchZoomed.Raise(0, true);
+    }
+}
+
+Vector2 TabletInput::MoveAxes()
+{
+    const bool keysRest = Input::WantsText() || IsLoading();
+    Vector2 keys{0, 0};
+    for (const auto& [key, direction] : KeyDirections) {
+        if (keysRest || !Input::IsHeld(key))
+            _heldKeys.erase(key);
+        else if (Input::WasPressed(key))
+            _heldKeys.insert(key);
+        if (_heldKeys.contains(key))
+            keys += direction;
+    }
+    return std::exchange(_scriptedMove, {}).value_or(glm::clamp(keys + _movementJoystick->Axes(), -1.0f, 1.0f));
+}
+
+bool TabletInput::IsLoading() const
+{
+    return _loadingScreen && _loadingScreen->IsShown();
+}
+
+bool TabletInput::InJoystickArea(Vector2 screen) const
+{
+    return _movementJoystick->UserArea().Contains(screen) || _digJoystick->UserArea().Contains(screen);
+}
+
+} // namespace Quorvale

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/framework/BaseWindow.h"
+#include "world/Difficulty.h"
+
+#include <string>
+
+namespace Quorvale {
+
+enum class EnterNameWindowType { PlayerName, Worldname };
+
+// Asks for a new player's name, or for a new world's name and difficulty.
+class EnterWindow final : public BaseWindow {
+public:
+    explicit EnterWindow(Engine::GameObject& object);
+
+    // The name may be empty. The window stays open.
+    Engine::Event<const std::string&, Difficulty> EditEnded;
+
+    using BaseWindow::Show;
+    void Show(EnterNameWindowType type);
+    void Hide() override;
+
+private:
+    void SuggestName();
+    void SetDifficulty(Difficulty difficulty);
+    void ShowDifficultyMenu(bool show);
+
+    Ui::Text& _headerText;
+    Ui::InputField& _inputField;
+    Ui::Button& _difficultyButton;
+    Ui::Text& _difficultyText;
+    Ui::Tweener& _difficultyMenu;
+    bool _isShowed = false;
+    Difficulty _difficulty = Difficulty::None;
+    EnterNameWindowType _windowType = EnterNameWindowType::PlayerName;
+};
+
+} // namespace Quorvale
