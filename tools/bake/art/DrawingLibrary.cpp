@@ -98,7 +98,7 @@ std::vector<Sprite> DrawingLibrary::ReadFolder(const fs::path& folder)
 void DrawingLibrary::ReadSprites(const fs::path& file, pugi::xml_node node, std::vector<Sprite>& sprites)
 {
     const std::string id = node.attribute("id").as_string(file.stem().c_str());
-    auto variants = SplitWords(node.attribute("variants").value());
+    auto variants = SplitWords(node.attribute("variants").as_string(node.parent().attribute("variants").value()));
     if (variants.empty())
         variants.emplace_back();
 
