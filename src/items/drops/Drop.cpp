@@ -85,6 +85,25 @@ void Drop::OnGetFromPool()
     _state = ItemGOState::Idle;
 }
 
+// A fall ends near the ground and not on it, so the picture covers the rest of the way.
+void Drop::OnTicked(std::int64_t tick)
+{
+    Entity::OnTicked(tick);
+    if (ItemGO* view = _controller->GetEntityGO())
+        view->SetSink(_state == ItemGOState::Idle ? HeightAboveGround() : 0);
+}
+
+float Drop::HeightAboveGround() const
+{
+    const Vector2i ownCell(GetBounds().center);
+    for (int row : {ownCell.y - 1, ownCell.y - 2}) {
+        const TileData cell = GetMainInstance().GetWorld().GetTileData({ownCell.x, row});
+        if (cell.GetTileSettings().IsCollider())
+            return TrPosition().y - static_cast<float>(row) - (cell.brickStyle == BrickStyle::HalfBrick ? 0 : 0.5f);
+    }
+    return 0;
+}
+
 void Drop::UpdateStaticLight(Vector4 light)
 {
     _controller->UpdateStaticLight(light);

@@ -48,12 +48,14 @@ public:
 private:
     using Entity::Spawn;
     void CreateController(IMainInstance& mainInstance) override;
+    void OnTicked(std::int64_t tick) override;
     void UpdateStaticLight(Vector4 light) override;
     void AddToChunk() override;
     void RemoveFromChunk() override;
 
     ILivingCreature* CheckPickUp() const;
     std::optional<Vector2> CheckBlockUnder() const;
+    float HeightAboveGround() const;
     void FallTo(Vector2 position);
     void StartMove(ItemGOState state, Engine::Routine move);
     Engine::Routine MoveTo(Vector2 target, Engine::Handle<ILivingCreature> followed, float sqrArrivalDistance);

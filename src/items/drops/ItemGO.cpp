@@ -49,7 +49,7 @@ void ItemGO::ReleaseParticle()
 
 void ItemGO::UpdatePosition(Vector2 position, float rotation)
 {
-    EntityGO::UpdatePosition(position, rotation);
+    EntityGO::UpdatePosition(position - Vector2(0, _sink), rotation);
     Picture().GetGameObject().SetLocalRotation(rotation);
 }
 
@@ -61,6 +61,7 @@ void ItemGO::SetBlockLight(Vector4 light)
 void ItemGO::Dispose()
 {
     ReleaseParticle();
+    _sink = 0;
     EntityGO::Dispose();
 }
 

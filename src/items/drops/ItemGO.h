@@ -21,6 +21,8 @@ public:
     void Init(ItemId itemId);
     // A trail that stays with the sprite until the view is disposed. None attaches nothing.
     void AttachParticle(ParticleType type);
+    // Draws the item this many tiles below its entity.
+    void SetSink(float depth) { _sink = depth; }
 
     void UpdatePosition(Vector2 position, float rotation) override;
     void SetBlockLight(Vector4 light) override;
@@ -32,6 +34,7 @@ private:
 
     Engine::SpriteRenderer* _spriteRenderer = nullptr;
     Engine::Handle<ParticlesGO> _particle;
+    float _sink = 0;
 };
 
 } // namespace Quorvale
