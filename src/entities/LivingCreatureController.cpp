@@ -13,8 +13,8 @@
 #include "entities/ILivingCreatureStatsController.h"
 #include "entities/views/LivingCreatureGO.h"
 #include "persistence/PrefsManager.h"
-#include "ui/floating/FloatingCombatText.h"
 #include "ui/IFloatingTextManager.h"
+#include "ui/floating/FloatingCombatText.h"
 #include "world/IWorld.h"
 
 namespace Quorvale {
@@ -133,6 +133,7 @@ Engine::Routine LivingCreatureController::AimArms(Engine::Handle<ILivingCreature
 
 void LivingCreatureController::Ult(ILivingCreature& target, std::function<void()> callback)
 {
+    _attackTask.Stop(); // the attack it cuts short will never reach its blow
     if (LivingCreatureGO* view = GetEntityGO()) {
         Face(target);
         view->PlayUltAttack(std::move(callback));

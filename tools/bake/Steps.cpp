@@ -1,6 +1,7 @@
 #include "bake/Steps.h"
 
 #include "bake/art/ArtSteps.h"
+#include "bake/creatures/Bodies.h"
 #include "bake/fonts/Fonts.h"
 #include "bake/items/ItemChecks.h"
 #include "bake/packing/Packing.h"
@@ -28,6 +29,10 @@ std::vector<Step> AllSteps()
         {"fonts", {"tools/bake/fonts"}, CopyFonts},
 
         {"sprites", {"content/art", "tools/bake/art"}, BakeSprites},
+        {"bodies",
+         {"content/views", "content/settings", "content/tables", "content/localization", "content/art/sprites",
+          "content/art/palette.txt", "tools/bake/creatures"},
+         CheckBodies},
         {"tiles", {"content/art/palette.txt", "content/art/tiles", "tools/bake/art"}, BakeTiles},
         {"backgrounds", {"content/art/palette.txt", "content/art/backgrounds", "tools/bake/art"}, BakeScenery},
 
