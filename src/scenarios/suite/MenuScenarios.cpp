@@ -1,0 +1,91 @@
+#include "persistence/WorldHelper.h"
+#include "player/IPlayer.h"
+#include "scenarios/suite/SharedSteps.h"
+
+namespace Quorvale::Tests {
+namespace {
+
+Routine StartAtPlayerSelection()
+{
+    co_await ClearingForTest();
+    co_await LoadMenuScene();
+    co_await OpenPlayerSelection();
+}
+
+Routine DeleteEntry(std::string button)
+{
+    Click(button);
+    co_await CheckWindow("ConfirmDeleteWindow");
+    Click("ConfirmDeleteWindow/Background/DeleteButton");
+}
+
+SCENARIO(MainMenuTest_2PlayersTest)
+{
+    co_await CreateWorld();
+    co_await PlayerMove(GetPlayer(), {1, 0}, 1);
+    co_await Sleep(1.5f);
+    const Vector2i leftAt = GetPlayer().CurrentPosWorld();
+    co_await ExitWorld(false);
+
+    co_await CheckWindow("PlayWindow", 1);
+    co_await OpenPlayerSelection();
+    Click("CreateCharacterButton");
+    co_await CheckWindow("EnterWindow");
+    EnterRandomName();
+    co_await CheckWindow("SelectWorldWindow");
+    ChooseFirstWorld();
+    co_await Sleep(5);
+    co_await CheckWindow("PlayerHUD(Clone)");
+    Check(GetPlayer().CurrentPosWorld() != leftAt, "Wrong position");
+    co_await ExitWorld();
+}
+
+SCENARIO(MainMenuTest_PlayPanel)
+{
+    co_await StartAtPlayerSelection();
+    Click("SelectPlayerWindow/Lower/BackButton");
+    co_await CheckWindow("PlayWindow");
+    co_await ClearingForTest();
+}
+
+SCENARIO(MainMenuTest_PlayerCreation)
+{
+    co_await StartAtPlayerSelection();
+    co_await CreateFreshPlayer();
+    co_await ClearingForTest();
+}
+
+SCENARIO(MainMenuTest_PlayerDeleting)
+{
+    co_await StartAtPlayerSelection();
+    co_await CreateFreshPlayer();
+    co_await CheckWindow("SelectWorldWindow");
+    Click("SelectWorldWindow/Lower/BackButton");
+    co_await CheckWindow("SelectPlayerWindow");
+    co_await DeleteEntry("SelectPlayerWindow/UpperBackground/Players/Grid/" + FirstPlayerId() + "/DeleteButton");
+    Check(WorldHelper::GetSavedPlayers().empty(), "Плеер не удалился");
+    co_await ClearingForTest();
+}
+
+SCENARIO(MainMenuTest_WorldCreation)
+{
+    co_await CreateWorld(true);
+    Check(WorldHelper::GetSavedWorlds().size() == 1, "Мир не создался");
+    Check(WorldHelper::GetSavedPlayers().size() == 1, "Плеер не создался");
+    co_await ClearingForTest();
+}
+
+SCENARIO(MainMenuTest_WorldDeleting)
+{
+    co_await CreateWorld(true);
+    co_await CheckWindow("PlayWindow", 1);
+    co_await OpenPlayerSelection();
+    ChooseFirstPlayer();
+    co_await CheckWindow("SelectWorldWindow");
+    co_await DeleteEntry("SelectWorldWindow/UpperBackground/Wordls/Grid/" + FirstWorldId() + "/EditButton");
+    Check(WorldHelper::GetSavedWorlds().empty(), "Мир не удалился");
+    co_await ClearingForTest();
+}
+
+} // namespace
+} // namespace Quorvale::Tests

@@ -1,0 +1,210 @@
+#include "scenarios/suite/SharedSteps.h"
+
+#include "app/MainInstance.h"
+#include "catalogue/ItemSet.h"
+#include "core/Constants.h"
+#include "core/Main.h"
+#include "creatures/spawning/ISpawnManager.h"
+#include "engine/scene/Scenes.h"
+#include "items/IBackpack.h"
+#include "persistence/PathHelper.h"
+#include "persistence/PrefsManager.h"
+#include "persistence/WorldHelper.h"
+#include "player/IPlayer.h"
+#include "scenarios/runner/ScenarioRun.h"
+#include "world/IWorld.h"
+
+#include <fmt/core.h>
+
+namespace Quorvale::Tests {
+namespace {
+
+constexpr char Hud[] = "PlayerHUD(Clone)";
+
+bool MenuIsUp()
+{
+    return Main::HasInstance() && GetMain().MenuInitialized();
+}
+
+bool GameHasStarted()
+{
+    return GetMain().GameInitialized();
+}
+
+} // namespace
+
+IMainInstance& GetMain()
+{
+    return Main::Instance();
+}
+
+IWorld& GetWorld()
+{
+    return GetMain().GetWorld();
+}
+
+IPlayer& GetPlayer()
+{
+    Check(!GetWorld().Players().empty(), "There is no player in the world");
+    return *GetWorld().Players().front();
+}
+
+void Give(ItemId id, int count)
+{
+    GetPlayer().GetBackpack()->AddItem(ItemSet::GetItemClone(id, count), count, OriginOfItem::Generated);
+}
+
+std::string FirstPlayerId()
+{
+    const auto players = WorldHelper::GetSavedPlayers();
+    Check(!players.empty(), "There is no saved player");
+    return players.front().id;
+}
+
+std::string FirstWorldId()
+{
+    const auto worlds = WorldHelper::GetSavedWorlds();
+    Check(!worlds.empty(), "There is no saved world");
+    return std::to_string(worlds.front().worldId);
+}
+
+Routine LoadMenuScene(bool guideSpawn)
+{
+    Engine::Scenes::Load(Constants::MenuScene);
+    co_await Engine::WaitUntil(MenuIsUp);
+    GetMain().SetTestMode(true);
+    GetMain().GetPrefsManager().FirstTimeComponent.Set(false);
+    GetMain().SetGuideSpawn(guideSpawn);
+    co_await CheckRateUs();
+}
+
+Routine CheckRateUs(float timeout)
+{
+    if (GetMain().GetPrefsManager().RateUsVoted.Get())
+        co_return;
+    co_await WaitForActive("RateUsWindow", timeout, false);
+    if (IsActive("RateUsWindow"))
+        Click("RateUsWindow/Background/LaterButton");
+}
+
+Routine CheckWindow(std::string windowName, float timeout, bool obligatorily)
+{
+    co_await WaitForActive(windowName, timeout, obligatorily);
+    Check(IsActive(windowName));
+}
+
+void SceneObjectIsActive(const std::string& path, bool check, std::source_location place)
+{
+    Check(IsActive(path) == check, (check ? "Null: " : "oops ") + path, place);
+}
+
+Routine ClearingForTest()
+{
+    if (Main::HasInstance()) {
+        MainInstance::CreateIfMissing().AbortGame(); // no worker may be saving while the files go
+        std::filesystem::remove_all(PathHelper::SavePath());
+    }
+    Engine::Scenes::Load(CleanupScene);
+    co_await Sleep(2);
+}
+
+Routine OpenPlayerSelection()
+{
+    co_await CheckWindow("PlayWindow");
+    Click("PlayButton");
+    co_await CheckWindow("SelectPlayerWindow");
+}
+
+void EnterRandomName()
+{
+    Click("EnterWindow/Background/RandomButton");
+    Click("EnterWindow/Background/EnterButton");
+}
+
+Routine CreateFreshPlayer()
+{
+    for (const PlayerData& player : WorldHelper::GetSavedPlayers())
+        WorldHelper::DeletePlayer(player.id);
+    Check(WorldHelper::GetSavedPlayers().empty(), "Плееры не удалились");
+    Click("CreateCharacterButton");
+    co_await CheckWindow("EnterWindow");
+    EnterRandomName();
+    Check(WorldHelper::GetSavedPlayers().size() == 1, "Плеер не создался");
+}
+
+void ChooseFirstPlayer()
+{
+    Click("SelectPlayerWindow/UpperBackground/Players/Grid/" + FirstPlayerId() + "/PlayerButton");
+}
+
+void ChooseFirstWorld()
+{
+    Click("SelectWorldWindow/UpperBackground/Wordls/Grid/" + FirstWorldId() + "/WorldButton");
+}
+
+Routine CreateWorld(bool exitWorld, bool tickSpawn, bool guideSpawn)
+{
+    co_await ClearingForTest();
+    co_await LoadMenuScene(guideSpawn);
+    co_await OpenPlayerSelection();
+    co_await CreateFreshPlayer();
+    co_await CheckWindow("SelectWorldWindow");
+
+    for (const WorldData& world : WorldHelper::GetSavedWorlds())
+        WorldHelper::DeleteWorld(world.worldId);
+    Check(WorldHelper::GetSavedWorlds().empty(), "Миры не удалились");
+    Click("CreateWorldButton");
+    co_await CheckWindow("EnterWindow");
+    EnterRandomName();
+    if (tickSpawn) {
+        co_await Engine::WaitUntil(GameHasStarted);
+        GetMain().GetSpawnManager().SetDisableTickSpawn(true);
+    }
+    co_await Sleep(5);
+    co_await CheckWindow(Hud);
+
+    Give(ItemId::WoodenHammer);
+    Give(ItemId::WoodenBow);
+    if (exitWorld)
+        co_await ExitWorld(false);
+}
+
+Routine ExitWorld(bool clearTest)
+{
+    co_await CheckWindow(Hud);
+    Click("PlayerHUD(Clone)/AdvertisingContainer/TopRightSafeZone/OptionsButton");
+    co_await CheckWindow("MenuWindow");
+    Click("MenuWindow/Background/ExitPanel/ExitButton");
+    co_await CheckRateUs();
+    co_await CheckWindow("PlayWindow");
+    co_await Sleep(1);
+    if (clearTest)
+        co_await ClearingForTest();
+}
+
+Routine ReenterWorld(float time)
+{
+    co_await ExitWorld(false);
+    co_await OpenPlayerSelection();
+    ChooseFirstPlayer();
+    co_await CheckWindow("SelectWorldWindow");
+    ChooseFirstWorld();
+    co_await Sleep(time);
+    co_await CheckWindow(Hud);
+}
+
+Routine SelectSlot(int slot)
+{
+    co_await CheckWindow(Hud);
+    ClickMyToggle(fmt::format("PlayerHUD(Clone)/AdvertisingContainer/HotbarViewer/HotbarItem_{}/Toggle", slot));
+    co_await Sleep(0.5f);
+}
+
+Routine OpenInventory()
+{
+    co_await CheckWindow(Hud, 2);
+    Click("PlayerHUD(Clone)/AdvertisingContainer/HotbarViewer/BackpackButton(Clone)");
+    co_await CheckWindow("InventoryWindow", 2);
+}
+
+} // namespace Quorvale::Tests
