@@ -96,6 +96,19 @@ TEST_F(Spawning, AHiddenChunkletTakesOnlyItsPassingCreatures)
     EXPECT_TRUE(boss);
 }
 
+TEST_F(Spawning, ANewWorldsVillagersAreSavedWithItAndPassingCreaturesAreNot)
+{
+    GetWorld().GetWorldData().isNew = true;
+    GetMain().SetGuideSpawn(true);
+    GetWorld().StartWorldBuilded.Raise();
+    Add(EntityId::Pig, {10, 0});
+    LeaveWorld();
+    EnterWorld();
+    EXPECT_EQ(GetWorld().ContainsEntity(EntityId::Guide), 1);
+    EXPECT_EQ(GetWorld().ContainsEntity(EntityId::PotionSeller), 1);
+    EXPECT_EQ(Creatures().size(), 2u);
+}
+
 TEST_F(Spawning, AnOldWorldGetsItsPotionSellerEvenInAnUnloadedColumn)
 {
     WorldData& world = GetWorld().GetWorldData();

@@ -9,8 +9,8 @@ namespace Quorvale {
 
 namespace {
 
-constexpr Color RayColor{0.85f, 0.45f, 1, 1};
-constexpr float GlowWidth = 2.5f; // the beam's picture is mostly halo
+constexpr Color RayColor{0.72f, 0.25f, 1, 1};
+constexpr float GlowWidth = 2; // the beam's picture is mostly halo
 
 } // namespace
 
@@ -22,7 +22,7 @@ void DarkSpiritGO::Awake()
     for (Engine::LineRenderer*& ray : _rays) {
         ray = &Engine::GameObject::Create("Ray", &GetGameObject()).AddComponent<Engine::LineRenderer>();
         ray->SetSprite(Engine::Sprite::Find("Particles/Beam"));
-        ray->SetSharedMaterial(Engine::Material::Load("Glow"));
+        ray->SetSharedMaterial(Engine::Material::Load("Unlit"));
         ray->SetColor(RayColor);
         if (!parts.empty())
             ray->SetSortingLayer(parts.back()->GetSortingLayer());
