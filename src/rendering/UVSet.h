@@ -27,8 +27,8 @@ namespace UVSet {
 // A kind with one cell ignores the decor id. An unknown kind, or a decor id past its cells, gives (0, 0).
 Vector2i GetUV(ItemId itemId, std::uint8_t decorId);
 Vector2i GetUV(const TileData& tileData, ChunkletLayer layer);
-// The same, but a block or wall with no open edge shows one of several takes, chosen by its place in the chunklet,
-// so that a wide field of it shows no grid.
+// The same, but a tuft, or a block or wall with no open edge, shows one of several takes, chosen by its place in the
+// chunklet, so that a wide field of it shows no grid.
 Vector2i GetVariedUV(const TileData& tileData, ChunkletLayer layer, Vector2i place);
 
 } // namespace UVSet

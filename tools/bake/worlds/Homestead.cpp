@@ -85,7 +85,7 @@ void SettleGlade(Land& land, Dice& dice)
     LayOutcrop(land, x + 14 * side, land.Surface(x + 14 * side) - 1, 4.6f, Stone);
     LayOutcrop(land, x + 16 * side, land.Surface(x + 16 * side) - 2, 2.4f, CopperOre);
     for (const int offset : {-13, -8, 8, 21})
-        PlantTree(land, x + offset * side, land.Surface(x + offset * side) + 1, Tree::Oak, dice.Between(6, 9), &dice);
+        PlantTree(land, x + offset * side, land.Surface(x + offset * side) + 1, Tree::Oak, dice.Between(5, 8), &dice);
     SowTufts(land, dice, {x - 5, x + 5});
     land.LeaveBare({x - 5, land.Surface(x), x + 5, land.Surface(x) + 20});
 }

@@ -217,8 +217,11 @@ void SaveCellTables(const TileLayout& layout, const fs::path& folder)
         if (!entry.plainVariants.empty())
             variants[entry.id] = CellList(entry.plainVariants);
     }
-    for (const ObjectEntry& entry : layout.objects)
+    for (const ObjectEntry& entry : layout.objects) {
         cells[entry.id] = CellList({entry.cells.data(), entry.listedCells});
+        if (entry.isVaried)
+            variants[entry.id] = CellList(std::span(entry.cells).subspan(1));
+    }
 
     for (const auto& [name, table] : {std::pair{"Cells.json", &cells}, {"Variants.json", &variants}})
         if (!(std::ofstream(folder / name) << *table << std::endl))

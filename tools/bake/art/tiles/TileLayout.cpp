@@ -151,7 +151,8 @@ private:
         entry.sheet = Inherited(node, "sheet").as_string("Objects");
         const std::string_view atlas = Inherited(node, "atlas").value();
         entry.atlas = atlas == "Tiles" ? TileAtlas::Tiles : atlas == "Water" ? TileAtlas::Water : entry.atlas;
-        entry.listedCells = Inherited(node, "listed").as_uint();
+        entry.isVaried = node.attribute("takes");
+        entry.listedCells = entry.isVaried ? 1 : Inherited(node, "listed").as_uint();
         if (const auto twin = node.attribute("same")) {
             _twins.emplace(id, twin.value());
             return;
@@ -160,7 +161,7 @@ private:
         const std::string name = Inherited(node, "use").as_string(usualName.c_str());
         const auto sizes = ParseCells(Inherited(node, "size"));
         const Cell size = sizes.empty() ? Cell(1) : sizes[0];
-        const int pieces = Inherited(node, "pieces").as_int();
+        const int pieces = Inherited(node, entry.isVaried ? "takes" : "pieces").as_int();
         for (int piece = 0; piece < std::max(pieces, 1); ++piece)
             entry.drawings.push_back({Drawing(node, name, pieces > 0 ? std::to_string(piece) : variant), size});
 

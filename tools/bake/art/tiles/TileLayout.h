@@ -52,6 +52,7 @@ struct ObjectEntry {
     std::vector<ObjectDrawing> drawings; // none when it shares another entry's cells
     std::vector<Cell> cells;
     size_t listedCells = 0; // how many of them the cell table gives
+    bool isVaried = false;  // the others are takes of the first
     bool hasIcon = true;
     size_t iconPiece = 0;
     std::string sheet;
