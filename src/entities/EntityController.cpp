@@ -62,6 +62,7 @@ EntityGO* EntityControllerBase::LoadedView() const
 
 void EntityControllerBase::Enable()
 {
+    _enabled = true;
     _movementController.SetEnabled(true);
 
     const auto onTilesChanged = [this](IChunk&, std::span<const BlockChange> changes) {
@@ -80,6 +81,7 @@ void EntityControllerBase::Enable()
 
 void EntityControllerBase::Disable()
 {
+    _enabled = false;
     _movementController.SetEnabled(false);
     _worldEvents.Clear();
 }

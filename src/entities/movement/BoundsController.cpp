@@ -32,7 +32,7 @@ BoundsCorrection BoundsController::GetBoundsCorrection(BaseBoundsData move, AABB
 
     const Vector2 target = move.targetPosition;
     const CollisionBox box = BoxAt(target, rotation);
-    const auto blocks = _surroundings.SurroundingBlocks();
+    const auto blocks = _surroundings.CollisionBlocks();
     const BoundsCheckerSide ahead = target.x > move.position.x ? Right : Left;
 
     BoundsCorrection result;
@@ -61,7 +61,7 @@ BoundsCorrection BoundsController::GetBoundsCorrection(BaseBoundsData move, AABB
 
 std::vector<SurroundingBlock> BoundsController::GetContactBlocks(Vector2 position, float rotation) const
 {
-    return _boundsChecker.GetContactBlocks(BoxAt(position, rotation), _surroundings.SurroundingBlocks());
+    return _boundsChecker.GetContactBlocks(BoxAt(position, rotation), _surroundings.CollisionBlocks());
 }
 
 CollisionBox BoundsController::BoxAt(Vector2 position, float rotation) const

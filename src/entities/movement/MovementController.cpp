@@ -323,9 +323,13 @@ void MovementController::PlaceAt(Vector2 position)
     _surroundings.UpdateBlocks(position, false, false);
 }
 
+// The upper half of a half brick's cell is free.
 bool MovementController::IsColliderAt(Vector2 position) const
 {
-    return _mainInstance.GetWorld().GetTileData(Helper::ToV2i(position)).GetTileSettings().IsCollider();
+    const Vector2i cell = Helper::ToV2i(position);
+    const TileData tile = _mainInstance.GetWorld().GetTileData(cell);
+    return tile.GetTileSettings().IsCollider() &&
+           (tile.brickStyle == BrickStyle::Full || position.y <= static_cast<float>(cell.y));
 }
 
 float MovementController::MoveSpeedBonus() const

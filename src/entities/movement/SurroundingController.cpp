@@ -42,7 +42,7 @@ void ApplyDebuff(ILivingCreature& creature, ItemId debuff)
 SurroundingController::SurroundingController(IEntity& entity, IMainInstance& mainInstance)
     : _mainInstance(mainInstance), _entity(entity), _livingCreature(dynamic_cast<ILivingCreature*>(&entity)),
       _isPlayer(dynamic_cast<IPlayer*>(&entity) != nullptr), _bounds(entity.BoundsSizeInt()),
-      _blocks((_bounds.x + 2) * (_bounds.y + 2)), _nextBlocks(_blocks.size()), _upperBoundTiles(_bounds.x),
+      _blocks((_bounds.x + 3) * (_bounds.y + 2)), _nextBlocks(_blocks.size()), _upperBoundTiles(_bounds.x),
       _lowerBoundTiles(_bounds.x), _leftSideTiles(_bounds.y), _rightSideTiles(_bounds.y), _undergroundTiles(_bounds.x),
       _aboveSkyTiles(_bounds.x), _leftAdditionalTiles(2), _rightAdditionalTiles(2)
 {
@@ -187,23 +187,30 @@ void SurroundingController::CountCobwebPasses()
 
 void SurroundingController::Rebuild(Vector2i cell)
 {
-    _isSwim = _isInCobweb = false;
-
-    auto block = _nextBlocks.begin();
-    for (int x = -1; x <= _bounds.x; ++x) {
-        for (int y = -1; y <= _bounds.y; ++y)
-            *block++ = Scan(cell + Vector2i(x, y));
+    const IWorld& world = _mainInstance.GetWorld();
+    auto next = _nextBlocks.begin();
+    for (int x = -1; x <= _bounds.x + 1; ++x) {
+        for (int y = -1; y <= _bounds.y; ++y) {
+            const Vector2i position = cell + Vector2i(x, y);
+            const TileData tile = world.GetTileData(position);
+            *next++ = {position, tile, IsMovementCollider(position, tile)};
+        }
     }
     _blocks.swap(_nextBlocks);
     _worldPos = cell;
     _built = true;
     _edges.reset();
+
+    _isSwim = _isInCobweb = false;
+    for (const SurroundingBlock& block : SurroundingBlocks())
+        Sense(block);
 }
 
-SurroundingBlock SurroundingController::Scan(Vector2i cell)
+// Liquid beside the box counts for swimming too.
+void SurroundingController::Sense(const SurroundingBlock& block)
 {
-    const TileData tile = _mainInstance.GetWorld().GetTileData(cell);
-
+    const TileData& tile = block.tileData;
+    const Vector2i cell = block.position;
     if (!_isSwim && tile.ContainsLiquid()) {
         const Bounds box = _entity.GetBounds();
         const float swimLine = box.center.y + box.Extents().y * (box.Extents().y > 0.5f ? 0.3f : 0.8f);
@@ -211,8 +218,6 @@ SurroundingBlock SurroundingController::Scan(Vector2i cell)
     }
     if (_isPlayer && tile.tileId == ItemId::Cobweb && IsEntityBlock(cell))
         _isInCobweb = true;
-
-    return {cell, tile, IsMovementCollider(cell, tile)};
 }
 
 void SurroundingController::RefillRows()
@@ -305,7 +310,7 @@ const SurroundingBlock* SurroundingController::FindBlock(Vector2i cell) const
 {
     const int column = cell.x - _worldPos.x + 1;
     const int row = cell.y - _worldPos.y + 1;
-    const bool inside = column >= 0 && column < _bounds.x + 2 && row >= 0 && row < _bounds.y + 2;
+    const bool inside = column >= 0 && column < _bounds.x + 3 && row >= 0 && row < _bounds.y + 2;
     return _built && inside ? &SurroundingBlockAt(column, row) : nullptr;
 }
 

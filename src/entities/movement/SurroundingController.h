@@ -32,7 +32,12 @@ public:
     void Clear();
 
     // The entity's own cells and a border of one, column by column from the left, each from the bottom.
-    std::span<const SurroundingBlock> SurroundingBlocks() const { return _blocks; }
+    std::span<const SurroundingBlock> SurroundingBlocks() const
+    {
+        return CollisionBlocks().first(_blocks.size() - (_bounds.y + 2));
+    }
+    // Those and one more column: a box may lie so far to the right in its cells that one step takes it past the border.
+    std::span<const SurroundingBlock> CollisionBlocks() const { return _blocks; }
     // Column 0..width + 1, row 0..height + 1.
     const SurroundingBlock& SurroundingBlockAt(int column, int row) const;
     std::span<const TileData> UpperBoundTiles() const { return _upperBoundTiles; }
@@ -82,7 +87,7 @@ private:
 
     void CountCobwebPasses();
     void Rebuild(Vector2i cell);
-    SurroundingBlock Scan(Vector2i cell);
+    void Sense(const SurroundingBlock& block);
     void RefillRows();
     void UpdateLiquidContact();
     void SetInLiquid(bool& flag, LiquidType liquid, bool value);

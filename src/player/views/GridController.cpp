@@ -34,6 +34,8 @@ void GridController::Draw(Engine::QuadBatch& batch, int)
 {
     const Color tint = _inRange ? Color{} : Color{1, 0.25f, 0.2f};
     const float pixel = 1 / batch.PixelsPerUnit();
+    // A line one pixel wide that lay exactly between two pixels could be drawn on neither.
+    const Vector2 origin = GetGameObject().Position() + pixel / 4;
 
     for (int y = -Reach; y <= Reach + 1; ++y) {
         for (int x = -Reach; x <= Reach + 1; ++x) {
@@ -44,7 +46,7 @@ void GridController::Draw(Engine::QuadBatch& batch, int)
                     continue;
                 const float width = inside == 1 ? 2 * pixel : pixel;
                 const Vector2 size = side == Vector2i::Left ? Vector2(width, 1) : Vector2(1, width);
-                const Vector2 middle = GetGameObject().Position() + cell.ToVector2() + side.ToVector2() / 2.0f;
+                const Vector2 middle = origin + cell.ToVector2() + side.ToVector2() / 2.0f;
                 batch.Draw(nullptr, Rect::FromMinMax(middle - size / 2.0f, middle + size / 2.0f), Rect{0, 0, 1, 1},
                            Color32::From(tint.WithAlpha(inside == 1 ? RimAlpha : InnerAlpha)));
             }
