@@ -89,13 +89,14 @@ void OpenUnderworld(Land& land, Dice& dice)
             const auto row = static_cast<float>(y);
             const float crag = crags.At(x, y);
             const float clearance = std::min(row - floor, roof - row) + 9 * crag;
-            if (cell.kept || clearance < 0)
+            // Walls reach a little way into the ash, so that no gap shows beside its slopes.
+            if (cell.kept || clearance < -4)
                 continue;
             if (clearance > 7 + 12 * walls.At(x, y))
                 cell.wall = Air;
             else
                 cell.wall = LavaWall;
-            if (crag > -0.6f)
+            if (clearance >= 0 && crag > -0.6f)
                 cell.Clear();
         }
     }
