@@ -39,9 +39,9 @@ void FloodFill(benchmark::State& state, RowBand rows)
 constexpr RowBand NearTheSurface = RowBand::Around(950);
 
 BENCHMARK_CAPTURE(Sweep, , RowBand::All())->Name("LightFullPass");
-BENCHMARK_CAPTURE(FloodFill, , RowBand::All())->Name("LightFullPass/Baseline");
+BENCHMARK_CAPTURE(FloodFill, , RowBand::All())->Name("LightFullPass/baseline");
 BENCHMARK_CAPTURE(Sweep, , NearTheSurface)->Name("LightLocalPass");
-BENCHMARK_CAPTURE(FloodFill, , NearTheSurface)->Name("LightLocalPass/Baseline");
+BENCHMARK_CAPTURE(FloodFill, , NearTheSurface)->Name("LightLocalPass/baseline");
 
 } // namespace
 } // namespace Quorvale

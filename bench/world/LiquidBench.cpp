@@ -66,7 +66,7 @@ void DisturbedTick(benchmark::State& state)
 }
 
 BENCHMARK(CalmTick)->Name("LiquidCalmTick");
-BENCHMARK(DisturbedTick)->Name("LiquidCalmTick/Baseline");
+BENCHMARK(DisturbedTick)->Name("LiquidCalmTick/baseline");
 
 } // namespace
 } // namespace Quorvale

@@ -1,0 +1,131 @@
+#include "catalogue/ItemSet.h"
+#include "entities/ILivingCreatureStatsController.h"
+#include "items/tile_entities/TileEntityManager.h"
+#include "player/IPlayer.h"
+#include "rendering/weather/WeatherController.h"
+#include "world/DayNightTimeManager.h"
+#include "world/ExplosionManager.h"
+#include "world/WorldData.h"
+#include "world/WorldTest.h"
+
+namespace Quorvale::Testing {
+namespace {
+
+using Simulation = WorldTest;
+
+TEST_F(Simulation, LiquidsFlowBurnQuenchAndHarden)
+{
+    const std::tuple<std::string_view, Picture, Picture> cases[] = {
+        {"water levels out", {"#~...#", "#~...#", "######"}, {"#....#", "#~~~~#", "######"}},
+        {"and quenches only fire", {"#T~m#", "#####"}, {"#~~m#", "#####"}},
+        {"lava burns", {"#^m#", "####"}, {"#^^#", "####"}},
+        {"water on lava", {"#~#", "#^#", "###"}, {"#.#", "#O#", "###"}},
+    };
+    for (const auto& [name, before, after] : cases) {
+        Paint(Picture(4, "......"));
+        Paint(before);
+        RunSeconds(2);
+        EXPECT_EQ(Look(after), after) << name;
+    }
+}
+
+TEST_F(Simulation, DiggingWakesAPoolAndABlockDisplacesIt)
+{
+    Paint({"#~#.#", "#####"});
+    RunSeconds(1);
+    Dig(At(2, 1));
+    ASSERT_TRUE(RunUntil([] { return GetWorld().GetTileData(At(3, 1)).ContainsWater(); }, 1));
+    Build(ItemId::Stone, At(2, 1));
+    RunSeconds(1);
+    EXPECT_EQ(Look({".....", "....."}), (Picture{"#~#~#", "#####"}));
+    EXPECT_FALSE(GetWorld().GetTileData(At(2, 1)).ContainsLiquid());
+}
+
+TEST_F(Simulation, ObsidianDoesNotTakeABiteOutOfAFilledChest)
+{
+    const Picture room{"#..#", "#..#", "####"};
+    Paint(room);
+    ASSERT_TRUE(Build(ItemId::Chest_forest_1, At(1, 1)));
+    GetMain()
+        .GetTileEntityManager()
+        .GetChest(At(1, 1), ItemId::Chest_forest_1)
+        ->AddItem(ItemSet::GetItemClone(ItemId::Torch, 1), 1, OriginOfItem::Chest);
+    for (const auto& [x, liquid] : {std::pair{1, LiquidType::Water}, {2, LiquidType::Lava}})
+        GetWorld().UpdateBlock(At(x, 1), {.liquidType = liquid, .depth = 128}, ChunkletLayer::Liquid, true, false,
+                               true);
+    RunSeconds(1);
+    EXPECT_EQ(Look(room), (Picture{"#CC#", "#CC#", "####"}));
+    EXPECT_FALSE(GetWorld().GetTileData(At(2, 1)).ContainsLiquid());
+}
+
+TEST_F(Simulation, AFuseBurnsDownAndTheBlastSparesBedrock)
+{
+    Picture field(21, std::string(21, 's'));
+    field[10][11] = 'B';
+    Paint(field);
+    ExplosionManager& explosions = GetMain().GetExplosionManager();
+    const ExplosionController& first = explosions.ActivateController();
+    explosions.OnExploded(first);
+
+    explosions.FuseTnt(At(10, 10), nullptr, 4);
+    RunSeconds(1.4f);
+    EXPECT_EQ(Look(field), field);
+    RunSeconds(0.2f);
+    EXPECT_EQ(GetWorld().GetTileData(At(9, 10)).tileId, ItemId::Air);
+    EXPECT_EQ(GetWorld().GetTileData(At(11, 10)).tileId, ItemId::Bedrock);
+    EXPECT_EQ(GetWorld().GetTileData(At(2, 10)).tileId, ItemId::Sand);
+
+    explosions.ActivateController().Explosion({5, 500}, 4, false, nullptr); // not loaded
+    EXPECT_EQ(&explosions.ActivateController(), &first);
+}
+
+TEST_F(Simulation, ABlastHurtsOnlyWithinTwiceItsPower)
+{
+    GetWorld().GetWorldData().difficulty = Difficulty::Normal;
+    GetPlayer().SetTrPosition(Origin.ToVector2());
+    const auto damageFrom = [](Vector2 offset) {
+        const float before = GetPlayer().StatsController().Health();
+        GetMain().GetExplosionManager().ActivateController().Explosion(Origin.ToVector2() + offset, 4, false, nullptr);
+        return before - GetPlayer().StatsController().Health();
+    };
+    EXPECT_EQ(damageFrom({8, 0}), 0);
+    Put(At(2, 1), {.tileId = ItemId::Bedrock});
+    EXPECT_NEAR(damageFrom({4, 0.5f}), 20.4, 0.7); // exposure 0.5 x 0.85
+}
+
+TEST_F(Simulation, TheSkyFollowsTheClockAndAnnouncesEachDayAndNightOnce)
+{
+    IFrameEvents& clock = GetMain().GetFrameEvents();
+    DayNightTimeManager& sky = GetMain().GetDayNightManager();
+    GetWorld().GetWorldData().startWeatherEvent = GetWorld().GetWorldData().stopWeatherEvent = 1'000'000;
+    RunSeconds(0.1f);
+    Engine::Tracked listener;
+    std::string heard;
+    sky.DayHasStarted.Subscribe(listener, [&] { heard += 'D'; });
+    sky.NightHasStarted.Subscribe(listener, [&] { heard += 'N'; });
+
+    using enum DayNightInterval;
+    const std::tuple<int, DayNightInterval, float, bool, std::string_view> cases[] = {
+        {11774, Day, 127, false, ""},   {12000, Dusk, 77.5f, false, ""}, {12225, Night, 28, true, "N"},
+        {23774, Night, 28, true, "N"},  {24000, Dawn, 77.5f, true, "N"}, {24225, Day, 127, false, "ND"},
+        {24226, Day, 127, false, "ND"},
+    };
+    for (const auto& [tick, state, level, night, events] : cases) {
+        clock.SetTime(tick - 1);
+        ASSERT_TRUE(RunUntil([&, tick = tick] { return clock.Time() == tick; }));
+        EXPECT_EQ(sky.State(), state) << tick;
+        EXPECT_FLOAT_EQ(sky.SkyLightLevel(), level) << tick;
+        EXPECT_EQ(sky.IsNight(), night) << tick;
+        EXPECT_EQ(heard, events) << tick;
+    }
+
+    GetMain().GetWeatherController().ForceWeather(WeatherType::None);
+    RunSeconds(0.1f);
+    EXPECT_EQ(sky.SkyLightLevel(), 87);
+    GetMain().GetWeatherController().StopWeather();
+    RunSeconds(0.1f);
+    EXPECT_EQ(sky.SkyLightLevel(), 127);
+}
+
+} // namespace
+} // namespace Quorvale::Testing
