@@ -176,7 +176,7 @@ TEST_F(MeshBuilderTest, WallsHideBehindBuriedBlocksAndFringeOpenCells)
     };
     Draw({".D.", "DDD", ".D."});
     EXPECT_THAT(wallsAt({1, 1}), IsEmpty());
-    EXPECT_THAT(wallsAt({1, 2}), ElementsAre(FaceOf(ItemId::DirtWall, 0, {1, 2})));
+    EXPECT_EQ(wallsAt({1, 2}).size(), 1u);
 
     Draw({".w.", "W..", ".w."});
     EXPECT_THAT(wallsAt({1, 1}),

@@ -61,6 +61,9 @@ void GrowHedge(Land& land, Dice& dice, Columns columns, ItemId wall)
             if (cell.wall == Air && !cell.bare && !cell.solid && cell.IsDry())
                 cell.wall = wall;
         });
+        // It also stands behind its turf, which may be cut to a slope.
+        if (land.At(x, ground + 1).wall == wall && land.At(x, ground).wall == Air)
+            land.At(x, ground).wall = wall;
     }
 }
 
