@@ -7,18 +7,22 @@
 #include "ui/InfoView.h"
 #include "ui/Toolkit.h"
 
+#include <memory>
 #include <string>
 
 namespace Quorvale {
 
 class AlertTextController;
 class BaseWindow;
+class Chest;
 class DeathWindow;
 class GuideWindow;
 class ILivingCreature;
 class IPlayerClient;
 class InGameMenu;
+class InventoryGroupWindow;
 class SettingsWindow;
+class WorldMapWindow;
 
 // The root of the game scene's windows. While one of them is open the player cannot act and the game's clock stands
 // still. The pause is a flag and not a count, so a flow closes one window before it opens the next.
@@ -35,6 +39,7 @@ public:
 
     void Init(IPlayerClient& player);
 
+    InventoryGroupWindow& InventoryWindow() const;
     // The window that opened last, which may have closed since.
     BaseWindow* ActiveWindow() const { return _activeWindow; }
     // The character whose window or shop is in use.
@@ -42,6 +47,10 @@ public:
     void SetNpcEntityId(EntityId id) { _npcEntityId = id; }
 
     void ShowInGameMenu();
+    // Opens the inventory, or closes it.
+    void ProcessInventory();
+    void OpenChest(std::shared_ptr<Chest> chest);
+    void OpenShop();
     void ShowNPCWindow(const ILivingCreature& npc);
     void ShowDeathMenu();
     // For two seconds, in `textField` or, with none, on a plaque of its own.

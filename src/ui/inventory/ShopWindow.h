@@ -1,0 +1,43 @@
+#pragma once
+
+#include "catalogue/EntityId.h"
+#include "catalogue/ItemPtr.h"
+#include "ui/framework/BaseWindow.h"
+
+namespace Quorvale {
+
+class IPlayer;
+class InventoryGridController;
+class SelectedItemViewer;
+class ShopViewer;
+
+// The tab in which the guide or the potion seller sells, one item a tap.
+class ShopWindow final : public BaseWindow {
+public:
+    ShopWindow(Engine::GameObject& object, InventoryGridController& grid);
+
+    using BaseWindow::Show;
+    // Throws for a character who is no trader.
+    void Show(IPlayer& player, EntityId npc);
+    void Hide() override;
+
+private:
+    void OnItemSelected(SelectedItemViewer& viewer, bool selected);
+    void OnBuyClicked();
+    void UpdateText();
+    void UpdateButtons();
+    ItemPtr SelectedItem() const;
+    int Coins() const;
+
+    ShopViewer& _shopViewer;
+    Ui::Button& _buyButton;
+    Ui::Text& _descriptionText;
+    Ui::Text& _playerCoinsText;
+    Ui::Text& _priceText;
+    Engine::GameObject& _updateShopText;
+    Ui::Image& _portrait;
+    IPlayer* _player = nullptr;
+    SelectedItemViewer* _selectedViewer = nullptr;
+};
+
+} // namespace Quorvale
