@@ -85,6 +85,8 @@ void EventSystem::Press(Pointer& pointer)
     pointer.pressed = pointer.entered;
     pointer.dragged = FirstHandler(pointer.event, &PointerHandler::TakesDrags);
     pointer.isDragging = false;
+    if (_focus && pointer.event.hovered.empty())
+        SetFocus(nullptr);
     if (PointerHandler* pressed = Live(pointer.pressed))
         pressed->OnPointerDown(pointer.event);
 }
@@ -132,7 +134,7 @@ void EventSystem::Enter(Pointer& pointer, PointerHandler* handler)
 void EventSystem::TrackMouse()
 {
     // A mouse that has never moved is nowhere.
-    if (Input::UsesTouch() || Input::MousePosition() == Vector2(0))
+    if ((Input::UsesTouch() && Input::Wheel() == 0) || Input::MousePosition() == Vector2(0))
         return Enter(_mouse, nullptr);
     if (std::ranges::none_of(Input::Fingers(), &Finger::isMouse))
         MoveTo(_mouse, Input::MousePosition());

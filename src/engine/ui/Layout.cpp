@@ -114,6 +114,9 @@ Graphic& AddImage(GameObject& object, const Json& node)
     auto& image = object.AddComponent<Image>();
     if (const std::string name = node["image"].AsString(); !name.empty())
         image.SetSpriteByName(name.find('/') == std::string::npos ? "Ui/" + name : name);
+    // The interface is seldom drawn at less than half its size, and the next smaller level would blur it.
+    if (image.GetSprite() && node["image"].AsString().find('/') == std::string::npos)
+        image.GetSprite()->texture->SetFilter(TextureFilter::Linear);
     image.mode = Choose(node["mode"], Modes);
     image.fillDirection = Choose(node["fillDirection"], Directions);
     image.fillAmount = node["fill"].AsFloat(1);

@@ -30,6 +30,7 @@ void EffectViewer::Init(std::shared_ptr<Consumable> consumable)
     const BuffId buffId = _consumable->Properties().buffId;
     GetGameObject().SetName(std::string(EnumName(buffId)));
     _icon.SetSprite(Main::Instance().GetResourceManager().GetBuffIcon(buffId));
+    _icon.SetEnabled(_icon.GetSprite() != nullptr);
     ShowDuration(_consumable->Duration(), _consumable->Properties().totalDuration);
 
     _consumable->DurationChanged.Subscribe(*this, [this](int duration, int totalDuration) {

@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Toolkit.h"
@@ -21,7 +22,10 @@ using Engine::FingerPhase;
 using Engine::Key;
 using Engine::MouseButton;
 
-constexpr float PinchPerNotch = 100;
+// A notch is a pinch just long enough for one step of the camera's zoom or, in a window, of the map's.
+constexpr float CameraPinchPerNotch = 0.48f; // of the screen's height
+constexpr float WindowPinchPerNotch = 200;
+constexpr float NotchSeconds = 0.12f;
 constexpr float WheelGestureGap = 0.3f; // notches closer together than this are one pinch
 
 constexpr std::pair<Key, Vector2> KeyDirections[] = {
@@ -78,7 +82,7 @@ void TabletInput::Disable()
     _digJoystickEvents.Clear();
     _functionalFingerId = _digJoystickFingerId = InvalidId;
     _digJoystickHeld = _aimingWithMouse = false;
-    _holdTime = 0;
+    _holdTime = _wheelPinch = 0;
     _heldKeys.clear();
 }
 
@@ -203,9 +207,17 @@ void TabletInput::StepMouseAim()
 
 void TabletInput::StepWheel()
 {
-    if (Input::Wheel() != 0 && !IsLoading()) {
+    const float notches = IsLoading() ? 0 : -Input::Wheel();
+    const float notchLength = _inputEnabled ? CameraPinchPerNotch * Engine::Screen::Size().y : WindowPinchPerNotch;
+    _wheelPinch += notches * notchLength;
+
+    if (_wheelPinch != 0) {
+        // The camera follows the pinch directly, so there it is spread over a few frames.
+        const float most = std::max(notchLength, std::abs(_wheelPinch)) * Engine::Time::Delta() / NotchSeconds;
+        const float delta = _inputEnabled ? std::clamp(_wheelPinch, -most, most) : _wheelPinch;
+        _wheelPinch -= delta;
         _wheelRest = WheelGestureGap;
-        PinchZoomed.Raise(-Input::Wheel() * PinchPerNotch, false);
+        PinchZoomed.Raise(delta, false);
     } else if (_wheelRest > 0) {
         _wheelRest -= Engine::Time::Delta();
         if (_wheelRest <= 0)

@@ -70,7 +70,8 @@ private:
     bool _inZoom = false;
     std::set<Engine::Key> _heldKeys; // only those pressed since the input was enabled
     bool _aimingWithMouse = false;
-    float _wheelRest = 0; // seconds until the wheel's gesture counts as finished
+    float _wheelPinch = 0; // still to be reported
+    float _wheelRest = 0;  // seconds until the wheel's gesture counts as finished
     std::optional<Vector2> _scriptedMove;
 };
 

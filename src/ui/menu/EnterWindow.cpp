@@ -10,9 +10,16 @@
 #include "ui/localization/LocalizationController.h"
 
 namespace Quorvale {
+namespace {
+
+constexpr float HeightForPlayer = 340;
+constexpr float HeightForWorld = 446;
+
+} // namespace
 
 EnterWindow::EnterWindow(Engine::GameObject& object)
     : BaseWindow(&Ui::Find<Ui::Button>(object, "BackButton")),
+      _background(Ui::Find<Ui::RectTransform>(object, "Background")),
       _headerText(Ui::Find<Ui::Text>(object, "Title")),
       _inputField(Ui::Find<Ui::InputField>(object, "InputField")),
       _difficultyButton(Ui::Find<Ui::Button>(object, "DifficultyButton")),
@@ -42,6 +49,7 @@ void EnterWindow::Show(EnterNameWindowType type)
     _headerText.SetText(Main::Instance().GetLocalizationController().GetDescription(
         forWorld ? UIText::EnterWorldName : UIText::EnterPlayerName));
     _difficultyButton.GetGameObject().SetActive(forWorld);
+    _background.sizeDelta.y = forWorld ? HeightForWorld : HeightForPlayer;
     if (forWorld)
         SetDifficulty(Difficulty::Normal);
     SuggestName();

@@ -26,6 +26,7 @@ private:
     void SetDifficulty(Difficulty difficulty);
     void ShowDifficultyMenu(bool show);
 
+    Ui::RectTransform& _background;
     Ui::Text& _headerText;
     Ui::InputField& _inputField;
     Ui::Button& _difficultyButton;

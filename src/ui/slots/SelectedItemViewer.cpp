@@ -67,7 +67,7 @@ void SelectedItemViewer::Init(ItemPtr item, bool clone)
         return;
     _item = clone ? item->Clone() : std::move(item);
     _icon.SetSprite(Main::Instance().GetResourceManager().GetItemIcon(_item->GetItemId()));
-    _icon.SetEnabled(true);
+    _icon.SetEnabled(_icon.GetSprite() != nullptr);
     _icon.GetRect().anchoredPosition = _startDragPos;
     SetCount(_item->StackCount(), false);
     _onStackCountChanged = _item->StackCountChanged.Subscribe([this](Item& changed) {

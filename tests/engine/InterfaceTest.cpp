@@ -1,0 +1,261 @@
+#include "engine/graphics/Graphics.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "support/EngineTest.h"
+#include "support/Hands.h"
+
+#include <gmock/gmock.h>
+
+namespace Quorvale::Engine::Ui {
+namespace {
+
+using namespace Testing::Hands;
+using testing::ElementsAre;
+namespace Feed = Input::Feed;
+
+constexpr std::string_view Sampler = R"({"canvas": 0, "image": "", "color": "#406080", "children": [
+  {"name": "Panel", "use": "Panel", "anchor": "fill", "inset": 40, "children": [
+    {"name": "Tabs", "toggleGroup": {}, "anchor": "top-left", "pos": [60, -60], "size": [400, 88], "row": {"spacing": 12, "align": "left"}, "children": [
+      {"name": "A", "use": "Tab", "click": false, "caption": "A", "toggle": {"mark": "Mark", "grouped": true, "on": true}},
+      {"name": "B", "use": "Tab", "click": false, "caption": "Б"}]},
+    {"name": "Go", "use": "Button", "click": false, "caption": "Go", "anchor": "top-left", "pos": [60, -170]},
+    {"name": "Slider", "use": "Slider", "anchor": "top-left", "pos": [80, -270]},
+    {"name": "Field", "use": "InputField", "anchor": "top-left", "pos": [60, -360], "size": [420, 80]},
+    {"name": "Choice", "use": "Dropdown", "anchor": "top-left", "pos": [60, -460], "set": {"List": {"size": [0, 190]}}},
+    {"name": "Scroll", "use": "ScrollList", "anchor": "right-edge", "inset": 60, "pos": [-60, 0], "size": [380, 0]}]}]})";
+
+// One of each control. To try them by hand:
+//     engine-tests --gtest_also_run_disabled_tests --gtest_filter='*OpensInAWindow'
+class Interface : public Testing::EngineTest {
+protected:
+    explicit Interface(ApplicationOptions options = {.headless = true}) : EngineTest(std::move(options))
+    {
+        root = &BuildLayoutFromText(Sampler, nullptr, UnusedKeys);
+        for (int index = 0; index < 30; ++index) {
+            GameObject& row = BuildLayout("DropdownRow", &root->Child("Scroll/Grid"));
+            row.SetName("Row" + std::to_string(index));
+            Find<Text>(row, "Text").SetText(row.Name());
+            row.SetActive(true);
+        }
+        Get<Dropdown>("Choice").SetOptions({"Oak", "Ash", "Thorn"});
+        for (Button* button : root->GetComponentsInChildren<Button>())
+            button->Clicked.Subscribe(*root, [this, button] { clicks.push_back(button->GetGameObject().Name()); });
+        root->SetActive(true);
+        RunFrames(1);
+    }
+
+    template <class T>
+    T& Get(std::string_view path)
+    {
+        return Find<T>(*root, path);
+    }
+
+    static constexpr LayoutKey UnusedKeys[] = {{"click", nullptr}};
+    GameObject* root;
+    std::vector<std::string> clicks;
+};
+
+TEST_F(Interface, AButtonClicksOnlyWhenReleasedOverItAndInteractable)
+{
+    const Vector2 go = PlaceOf("Go");
+    Drag(go, go + Vector2(0, 200));
+    Drag(go + Vector2(0, 200), go);
+    Get<Button>("Go").SetInteractable(false);
+    Tap(go);
+    Get<Button>("Go").SetInteractable(true);
+    Feed::MouseMove(go);
+    Feed::MouseDown(MouseButton::Left);
+    RunFrames(1);
+    Feed::ReleaseAll();
+    RunFrames(2);
+    EXPECT_THAT(clicks, ElementsAre());
+
+    Drag(go, go + Vector2(30, 0));
+    EXPECT_THAT(clicks, ElementsAre("Go"));
+}
+
+TEST_F(Interface, AClickMayDestroyItsOwnWindow)
+{
+    Get<Button>("Go").Clicked.Subscribe(*root, [&] { root->DestroyImmediate(); });
+    const Vector2 go = PlaceOf("Go");
+    Tap(go);
+    Tap(go);
+    EXPECT_THAT(clicks, ElementsAre("Go"));
+}
+
+TEST_F(Interface, TheOldToggleReportsOffBeforeTheNewOneReportsOn)
+{
+    std::vector<std::string> events;
+    for (const std::string name : {"A", "B"})
+        Get<Toggle>(name).ValueChanged.Subscribe(
+            *root, [&events, name](bool on) { events.push_back(name + (on ? "+" : "-")); });
+
+    Tap("B");
+    Tap("B");
+    Get<Toggle>("B").SetIsOn(true);
+    Get<Toggle>("A").SetIsOn(true);
+    Get<ToggleGroup>("Tabs").allowSwitchOff = true;
+    Tap("A");
+    EXPECT_THAT(events, ElementsAre("A-", "B+", "B-", "A+", "A-"));
+    EXPECT_FALSE(Sees("Mark"));
+}
+
+TEST_F(Interface, TwoFingersWorkTwoControlsAtOnce)
+{
+    const Rect track = Get<RectTransform>("Slider").ScreenRect();
+    const Vector2 go = PlaceOf("Go");
+    Feed::FingerDown(3, track.Center());
+    Feed::FingerDown(5, go);
+    RunFrames(1);
+    EXPECT_NEAR(Get<Slider>("Slider").Value(), 0.5f, 0.01f);
+
+    Feed::FingerMove(3, track.Max() + 100.0f);
+    Feed::FingerUp(5);
+    RunFrames(1);
+    EXPECT_EQ(Get<Slider>("Slider").Value(), 1);
+    EXPECT_THAT(clicks, ElementsAre("Go"));
+}
+
+TEST_F(Interface, AListScrollsByDragWheelAndBarWithinItsContent)
+{
+    auto& bar = Get<Scrollbar>("Scroll/Scrollbar");
+    const Vector2 row = PlaceOf("Row8");
+    Drag(row, row + Vector2(0, 100));
+    EXPECT_NEAR(PlaceOf("Row8").y, row.y + 100, 30);
+    EXPECT_THAT(clicks, ElementsAre()) << "a drag that scrolls is no click";
+
+    Feed::MouseMove(row);
+    Feed::Wheel(-100);
+    RunFrames(2);
+    EXPECT_NEAR(bar.Value(), 0, 1e-3f);
+    Tap("Row29");
+    bar.SetValue(1);
+    EXPECT_NEAR(PlaceOf("Row8").y, row.y, 0.01f);
+    Tap("Row10");
+    EXPECT_THAT(clicks, ElementsAre("Row29")) << "what is clipped away cannot be hit";
+
+    Get<ScrollView>("Scroll").SetEnabled(false);
+    Drag(row, row + Vector2(0, 100));
+    EXPECT_NEAR(PlaceOf("Row8").y, row.y, 0.01f);
+}
+
+TEST_F(Interface, AFieldEditsByCharactersAndGivesUpTheKeysWhenHidden)
+{
+    auto& field = Get<InputField>("Field");
+    field.SetText("Suggestion");
+    Type("unheard");
+    Tap("Field");
+    EXPECT_TRUE(Input::WantsText());
+    Type("Ёжи\tкк");
+    Press(Key::Backspace);
+    Press(Key::Home);
+    Press(Key::Delete);
+    Type("Ч");
+    EXPECT_EQ(field.GetText(), "Чжик");
+
+    root->SetActive(false);
+    EXPECT_FALSE(Input::WantsText());
+}
+
+TEST_F(Interface, ADropdownOpensAndTakesAChoice)
+{
+    Tap("Choice");
+    Tap("Thorn");
+    EXPECT_EQ(Get<Dropdown>("Choice").Value(), 2);
+    EXPECT_FALSE(Sees("Thorn"));
+}
+
+TEST_F(Interface, ARaisedElementIsReachedThroughABlocker)
+{
+    BuildLayoutFromText(R"({"canvas": 2, "hit": true})").SetActive(true);
+    Tap("Go");
+    Canvas::Raise(root->Child("Go"), 5, true);
+    Tap("Go");
+    Tap("Row1");
+    Canvas::Lower(root->Child("Go"));
+    Tap("Go");
+    EXPECT_THAT(clicks, ElementsAre("Go"));
+}
+
+TEST_F(Interface, RectanglesFollowTheScreen)
+{
+    for (auto [width, height, scale] : {std::tuple{1066, 800, 1.0f}, {2340, 1200, 1.5f}, {533, 800, 0.5f}}) {
+        Screen::SetSize(width, height);
+        const Rect list = Get<RectTransform>("Scroll").ScreenRect();
+        EXPECT_NEAR(list.Max().x, static_cast<float>(width) - 100 * scale, 0.01f);
+        EXPECT_NEAR(list.width, 380 * scale, 0.01f);
+        EXPECT_NEAR(list.height, static_cast<float>(height) - 200 * scale, 0.01f);
+    }
+
+    auto& go = Get<RectTransform>("Go");
+    const Vector2 before = go.ScreenRect().Center();
+    go.SetParentKeepingPlace(root->Child("Scroll"));
+    EXPECT_LT(glm::distance(go.ScreenRect().Center(), before), 0.01f);
+}
+
+TEST_F(Interface, AFaultyLayoutIsRefused)
+{
+    for (const char* layout : {R"({"use": "Nothing"})", R"({"szie": [1, 1]})", R"({"anchor": "middle"})",
+                               R"({"slider": {"fill": "Absent"}})", "{"})
+        EXPECT_THROW(BuildLayoutFromText(layout), std::runtime_error) << layout;
+}
+
+TEST_F(Interface, TextWrapsAtBlanksAndShrinksRatherThanSplitAWord)
+{
+    const TextStyle style{.size = 30};
+    EXPECT_EQ(TextLayout::Make("a\r\nb\n\nc", style, {400, 400}).lineCount, 4);
+
+    const auto wrapped = TextLayout::Make("bramble bramble bramble", style, {150, 400});
+    EXPECT_EQ(wrapped.lineCount, 3);
+    EXPECT_EQ(wrapped.size, 30);
+
+    const auto shrunk = TextLayout::Make("Достопримечательность", style, {200, 400});
+    EXPECT_EQ(shrunk.lineCount, 1);
+    EXPECT_LE(shrunk.extent.x, 200);
+}
+
+struct InterfaceDrawn : Interface {
+    InterfaceDrawn() : Interface({.headless = true, .offscreen = true}) {}
+};
+
+TEST_F(InterfaceDrawn, ShowsPanelAndLettersAndClipsTheList)
+{
+    RunSeconds(0.5f);
+    const Engine::Image screen = Graphics::Screenshot();
+    const auto pixel = [&](Vector2 point) { return screen.At(static_cast<int>(point.x), static_cast<int>(point.y)); };
+    const auto darkPixels = [&](const Rect& area) {
+        int count = 0;
+        for (int y = 0; y < static_cast<int>(area.height); ++y) {
+            for (int x = 0; x < static_cast<int>(area.width); ++x)
+                count += pixel(area.Min() + Vector2(x, y)).r < 120;
+        }
+        return count;
+    };
+
+    EXPECT_EQ(pixel({5, 5}), (Color32{0x40, 0x60, 0x80}));
+    EXPECT_GT(darkPixels(Get<RectTransform>("Row1/Text").ScreenRect()), 50);
+    const Rect list = Get<RectTransform>("Scroll").ScreenRect();
+    EXPECT_EQ(darkPixels({list.x, list.y - 14, list.width - 40, 12}), 0);
+}
+
+struct InterfaceByHand : Interface {
+    InterfaceByHand() : Interface({.title = "Interface sampler"}) {}
+};
+
+TEST_F(InterfaceByHand, DISABLED_OpensInAWindow)
+{
+    Get<Button>("Go").Clicked.Subscribe(*root, [&] { Get<Text>("Go/Text").SetText(std::to_string(clicks.size())); });
+    application->Run();
+}
+
+} // namespace
+} // namespace Quorvale::Engine::Ui

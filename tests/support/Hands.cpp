@@ -1,0 +1,67 @@
+#include "support/Hands.h"
+
+#include "engine/Application.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Quorvale::Testing {
+namespace {
+
+namespace Feed = Engine::Input::Feed;
+
+void Step()
+{
+    Engine::Application::Instance().Step();
+}
+
+} // namespace
+
+Vector2 Hands::PlaceOf(std::string_view path)
+{
+    Step(); // lists place their children during a frame
+    const Engine::GameObject* element = Engine::GameObject::Find(path);
+    if (!element)
+        throw std::runtime_error("Nothing is shown at " + std::string(path));
+    return element->RequireComponent<Engine::Ui::RectTransform>().ScreenRect().Center();
+}
+
+void Hands::Tap(Vector2 screen)
+{
+    Feed::FingerDown(0, screen);
+    Step();
+    Feed::FingerUp(0);
+    Step();
+}
+
+void Hands::Tap(std::string_view path)
+{
+    Tap(PlaceOf(path));
+}
+
+void Hands::Drag(Vector2 from, Vector2 to)
+{
+    constexpr int Frames = 10;
+    Feed::FingerDown(0, from);
+    Step();
+    for (int frame = 1; frame <= Frames; ++frame) {
+        Feed::FingerMove(0, Math::Lerp(from, to, static_cast<float>(frame) / Frames));
+        Step();
+    }
+    Feed::FingerUp(0);
+    Step();
+}
+
+void Hands::Press(Engine::Key key)
+{
+    Feed::KeyDown(key);
+    Step();
+    Feed::KeyUp(key);
+    Step();
+}
+
+void Hands::Type(std::string text)
+{
+    Feed::Text(std::move(text));
+    Step();
+}
+
+} // namespace Quorvale::Testing

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+
+#include <string_view>
+
+// Works the interface as a player does, through the input devices. Each call runs the frames that it needs.
+namespace Quorvale::Testing::Hands {
+
+// The middle of the active element at the end of a path. Throws when there is none.
+Vector2 PlaceOf(std::string_view path);
+
+void Tap(Vector2 screen);
+void Tap(std::string_view path);
+void Drag(Vector2 from, Vector2 to);
+void Press(Engine::Key key);
+void Type(std::string text);
+
+inline bool Sees(std::string_view path)
+{
+    return Engine::GameObject::Find(path) != nullptr;
+}
+
+} // namespace Quorvale::Testing::Hands

@@ -1,0 +1,202 @@
+#include "catalogue/Item.h"
+#include "catalogue/ItemSet.h"
+#include "core/IFrameEvents.h"
+#include "core/pools/PoolManager.h"
+#include "creatures/effects/IEffectManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "items/IBackpack.h"
+#include "player/PlayerStatsController.h"
+#include "support/GameTest.h"
+#include "support/Hands.h"
+#include "ui/GameUI.h"
+#include "ui/IInput.h"
+#include "ui/framework/BaseWindow.h"
+#include "ui/framework/Layouts.h"
+#include "ui/framework/MyButton.h"
+#include "ui/hud/HeartsController.h"
+#include "ui/hud/HotbarViewer.h"
+#include "ui/hud/PlayerHud.h"
+#include "ui/slots/MyToggle.h"
+#include "ui/slots/SelectedItemViewer.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace Quorvale {
+namespace {
+
+using namespace Testing::Hands;
+using Engine::GameObject;
+using Engine::Key;
+using testing::ElementsAre;
+namespace Feed = Engine::Input::Feed;
+
+class Hud : public Testing::GameTest {
+protected:
+    static HotbarViewer& Hotbar() { return GetPlayer().GetPlayerHud()->GetHotbarViewer(); }
+    static const std::string& TextAt(std::string_view path)
+    {
+        return GameObject::Find(path)->RequireComponent<Ui::Text>().GetText();
+    }
+
+    static void Give(ItemId id, int count, int slot)
+    {
+        GetPlayer().GetBackpack()->AddItem(ItemSet::GetItemClone(id), count, OriginOfItem{}, slot);
+    }
+};
+
+TEST_F(Hud, AnOpenWindowPausesTheGameAndHidesTheHud)
+{
+    std::vector<std::string> events;
+    const auto connection = GameUI::Instance()->WindowOpened.Subscribe([&](BaseWindow& window, bool opened) {
+        events.push_back(window.GetGameObject().Name() + (opened ? "+" : "-"));
+    });
+
+    Tap("OptionsButton");
+    Tap("SettingsButton");
+    EXPECT_FALSE(Sees("CreditsButton"));
+    Press(Key::Escape);
+    EXPECT_TRUE(GetMain().GetFrameEvents().Paused());
+    EXPECT_FALSE(GetPlayer().Input()->Enabled());
+    EXPECT_FALSE(Sees("HotbarViewer"));
+
+    Tap("ResumeButton");
+    EXPECT_FALSE(GetMain().GetFrameEvents().Paused());
+    EXPECT_TRUE(GetPlayer().Input()->Enabled());
+    EXPECT_THAT(events, ElementsAre("MenuWindow+", "MenuWindow-", "SettingsWindow+", "SettingsWindow-", "MenuWindow+",
+                                    "MenuWindow-"));
+}
+
+TEST_F(Hud, DeathLastsFiveSecondsWhateverIsPressed)
+{
+    GetPlayer().GetPlayerStatsController().ReceiveDamage(1000, nullptr, DamageType{});
+    Press(Key::Escape);
+    RunSeconds(4.8f);
+    EXPECT_TRUE(Sees("DeathMenu"));
+    RunSeconds(0.4f);
+    EXPECT_FALSE(Sees("DeathMenu"));
+    EXPECT_TRUE(RunUntil([] { return GetPlayer().GetPlayerStatsController().IsAlive() && Sees("HotbarViewer"); }));
+}
+
+TEST_F(Hud, HeartsFillInQuartersAndTurnGoldenFromTheLeft)
+{
+    const GameObject& row = *GameObject::Find("Hearts");
+    // One digit for each heart: its quarters, after a "g" when it is golden.
+    for (auto [health, max, expected] : {std::tuple{100, 100, "4442"},
+                                         {7, 120, "1000"},
+                                         {8, 120, "2000"},
+                                         {53, 150, "44000"},
+                                         {420, 420, "g4g4g4g4444444"},
+                                         {75, 330, "g4200000000"},
+                                         {0, 120, "0000"}}) {
+        row.RequireComponent<HeartsController>().Show(static_cast<float>(health), static_cast<float>(max));
+        std::string shown;
+        for (const GameObject* heart : row.Children()) {
+            const bool golden = heart->Child("Gold").ActiveSelf();
+            shown += fmt::format("{}{}", golden ? "g" : "",
+                                 Ui::Find<Ui::Image>(*heart, golden ? "Gold" : "Red").fillAmount * 4);
+        }
+        EXPECT_EQ(shown, expected) << health << " of " << max;
+    }
+}
+
+TEST_F(Hud, ATapSelectsTwiceAndTheHandFollowsTheSelectedSlot)
+{
+    std::vector<std::string> events;
+    const auto connection = Hotbar().SlotSelected.Subscribe([&](const ItemPtr& item, bool byUser) {
+        events.push_back(fmt::format("{} {}", item ? EnumName(item->GetItemId()) : "nothing", byUser));
+    });
+
+    Tap("HotbarItem_4/Toggle");
+    Give(ItemId::Torch, 1500, 4);
+    EXPECT_EQ(TextAt("HotbarItem_4/Toggle/Count"), "1.50K");
+    EXPECT_FALSE(TextAt("AlertText").empty());
+    GetPlayer().GetBackpack()->RemoveItem(Hotbar().SelectedItem(), 1500, true);
+    EXPECT_THAT(events, ElementsAre("nothing false", "nothing true", "Torch false", "nothing false"));
+
+    RunSeconds(2.1f);
+    EXPECT_EQ(TextAt("AlertText"), "");
+    Hotbar().SelectPreviousSlot();
+    EXPECT_TRUE(Sees("HotbarItem_0/Toggle/Mark"));
+}
+
+TEST_F(Hud, ABowCountsEveryArrowInTheBackpack)
+{
+    Give(ItemId::WoodenBow, 1, 3);
+    EXPECT_EQ(TextAt("HotbarItem_3/Toggle/Count"), "");
+    Give(ItemId::WoodenArrow, 1, 20);
+    EXPECT_EQ(TextAt("HotbarItem_3/Toggle/Count"), "1");
+    Give(ItemId::WoodenArrow, 6, 21);
+    GetPlayer().GetBackpack()->RemoveItem(ItemSet::GetItemClone(ItemId::WoodenArrow), 2, false);
+    EXPECT_EQ(TextAt("HotbarItem_3/Toggle/Count"), "5");
+}
+
+TEST_F(Hud, ARunningPotionShowsItsIconAndCrossesOutItsSlot)
+{
+    Give(ItemId::ObsidianSkinPotion, 2, 2);
+    Tap("HotbarItem_2/Toggle");
+    EXPECT_TRUE(Sees("EffectsWindow/ObsidianSkin"));
+    EXPECT_TRUE(Sees("HotbarItem_2/Disabled"));
+
+    GetPlayer().GetEffectManager().Remove(BuffId::ObsidianSkin);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(Sees("EffectsWindow/ObsidianSkin"));
+    EXPECT_FALSE(Sees("HotbarItem_2/Disabled"));
+}
+
+TEST_F(Hud, ASlotCarriesItsIconToTheCellUnderTheFingerAndWorksAgainAfterThePool)
+{
+    PoolManager& pools = GetMain().GetPoolManager();
+    SelectedItemViewer& slot = *pools.Get<SelectedItemViewer>();
+    bool wasHeard = false;
+    slot.Selected.Subscribe(*application, [&](SelectedItemViewer&, bool) { wasHeard = true; });
+    slot.Dispose();
+    pools.Put(slot);
+    RunFrames(1);
+    while (pools.Get<SelectedItemViewer>() != &slot) {
+    }
+
+    slot.GetGameObject().SetParent(&GameUI::Instance()->GetGameObject());
+    slot.Init(ItemSet::GetItemClone(ItemId::Torch), true);
+    SelectedItemViewer* target = nullptr;
+    slot.DragStarted.Subscribe(slot, [](SelectedItemViewer& cell, const Ui::PointerEvent&) { cell.StartDrag(); });
+    slot.Draged.Subscribe(slot,
+                          [](SelectedItemViewer& cell, const Ui::PointerEvent& event) { cell.ProcessDrag(event); });
+    slot.DragFinished.Subscribe(slot, [&](SelectedItemViewer& cell, const Ui::PointerEvent& event) {
+        EXPECT_LT(
+            glm::distance(Ui::Find<Ui::RectTransform>(cell.GetGameObject(), "Icon").ScreenPosition(), event.position),
+            0.1f);
+        target = event.hovered.at(0)->GetComponentInParent<SelectedItemViewer>();
+        cell.FinishDrag();
+    });
+
+    Drag(Ui::RectTransform::Of(slot.GetGameObject()).ScreenPosition(), PlaceOf("HotbarItem_5"));
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->SlotId(), 5);
+    EXPECT_TRUE(slot.Toggle().IsOn());
+    EXPECT_FALSE(wasHeard);
+}
+
+TEST_F(Hud, AHeldButtonRepeatsUntilItIsHidden)
+{
+    GameObject& object = GameObject::Create("Craft", &GameUI::Instance()->GetGameObject());
+    Ui::RectTransform::Of(object).sizeDelta = {100, 100};
+    object.AddComponent<Ui::Graphic>().takesPointers = true;
+    int repeats = 0;
+    object.AddComponent<MyButton>().ButtonPressed.Subscribe(object, [&] { ++repeats; });
+
+    Tap("Craft");
+    EXPECT_EQ(repeats, 0);
+    Feed::FingerDown(0, PlaceOf("Craft"));
+    RunSeconds(0.39f);
+    object.SetActive(false);
+    Feed::FingerUp(0);
+    RunFrames(1);
+    object.SetActive(true);
+    RunSeconds(1);
+    EXPECT_EQ(repeats, 3);
+}
+
+} // namespace
+} // namespace Quorvale

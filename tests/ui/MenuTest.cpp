@@ -1,0 +1,223 @@
+#include "engine/files/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "persistence/PathHelper.h"
+#include "persistence/PlayerSerializer.h"
+#include "persistence/PrefsManager.h"
+#include "persistence/WorldHelper.h"
+#include "support/GameTest.h"
+#include "support/Hands.h"
+#include "ui/ILoadingScreen.h"
+#include "ui/framework/Layouts.h"
+#include "ui/localization/LocalizationController.h"
+
+#include <gmock/gmock.h>
+
+namespace Quorvale {
+namespace {
+
+using namespace Testing::Hands;
+using Engine::GameObject;
+using Engine::Key;
+
+class Menu : public Testing::MenuTest {
+protected:
+    Menu() { Prefs().FirstTimeComponent.Set(false); }
+
+    static PrefsManager& Prefs() { return GetMain().GetPrefsManager(); }
+    static ILoadingScreen& Overlay() { return GetMain().GetLoadingScreen(); }
+
+    static PlayerData SavePlayer(std::string name)
+    {
+        PlayerData player = PlayerData::CreateNew(std::move(name));
+        PlayerSerializer::Serialize(player);
+        return player;
+    }
+
+    bool ReachesTheGame()
+    {
+        return RunUntil([] { return GetMain().GameInitialized() && !Overlay().IsShown() && Sees("HotbarViewer"); });
+    }
+};
+
+TEST_F(Menu, EveryLayoutBuilds)
+{
+    for (const std::string& path : Engine::Resources::List("Layouts"))
+        EXPECT_NO_THROW(Layouts::Build(std::filesystem::path(path).stem().string())) << path;
+}
+
+TEST_F(Menu, ANewPlayerAndWorldAreMadeEnteredLeftAndFoundAgain)
+{
+    Tap("PlayButton");
+    Tap("CreateCharacterButton");
+    Type("ignored until the field is tapped");
+    Tap("InputField");
+    Type("Анна");
+    Tap("EnterButton");
+    Tap("CreateWorldButton");
+    Tap("DifficultyButton");
+    RunSeconds(0.3f);
+    Tap("HardButton");
+    Tap("InputField");
+    Type("Forest$2");
+    Press(Key::Enter);
+    Press(Key::Enter);
+    Press(Key::Escape);
+    ASSERT_TRUE(ReachesTheGame());
+    EXPECT_EQ(GetPlayer().GetPlayerData().name, "Анна");
+    EXPECT_EQ(GetWorld().GetWorldData().difficulty, Difficulty::Hard);
+    ASSERT_EQ(WorldHelper::GetSavedWorlds().size(), 1u);
+
+    // In a corner of the world fewer chunks and chunklets are there to be counted by the loading screen.
+    GetPlayer().Teleport({20, 1165}, {});
+    ASSERT_TRUE(ReachesTheGame());
+    Press(Key::Escape);
+    Tap("ExitButton");
+    Press(Key::Escape);
+    EXPECT_TRUE(Sees("MenuWindow")) << "the exit cannot be called off";
+    ASSERT_TRUE(RunUntil([] { return Sees("PlayWindow") && !Overlay().IsShown(); }));
+
+    Tap("PlayButton");
+    Tap("PlayerButton");
+    EXPECT_EQ(GameObject::Find("WorldButton/Name")->RequireComponent<Ui::Text>().GetText(), "Forest");
+    Tap("WorldButton");
+    EXPECT_TRUE(ReachesTheGame());
+}
+
+TEST_F(Menu, TheFirstPlayStartsATutorialAndKeepsOldSaves)
+{
+    SavePlayer("Old");
+    Prefs().FirstTimeComponent.Set(true);
+    Tap("PlayButton");
+    ASSERT_TRUE(ReachesTheGame());
+    EXPECT_TRUE(GetWorld().GetWorldData().isTutorial);
+    EXPECT_EQ(WorldHelper::GetSavedPlayers().size(), 2u);
+    EXPECT_FALSE(Prefs().FirstTimeComponent.Get());
+
+    Press(Key::Escape);
+    EXPECT_FALSE(Sees("MenuWindow"));
+    EXPECT_TRUE(Sees("SkipTutorialButton"));
+}
+
+TEST_F(Menu, AWorldThatCannotBeReadLeadsBackToTheList)
+{
+    SavePlayer("Ann");
+    const auto world = WorldHelper::CreateWorld(WorldHelper::CreateRandomWorld(false), false, Difficulty::Easy);
+    Tap("PlayButton");
+    Tap("PlayerButton");
+    std::filesystem::remove_all(PathHelper::WorldDataPath(world->worldId));
+    Tap("WorldButton");
+    errors.Take();
+    EXPECT_FALSE(Overlay().IsShown());
+    EXPECT_TRUE(Sees("SelectWorldWindow"));
+    EXPECT_FALSE(Sees("WorldButton"));
+}
+
+TEST_F(Menu, TheBackKeyRetracesEachStep)
+{
+    SavePlayer("Ann");
+    const auto backTo = [](std::initializer_list<const char*> windows) {
+        for (const char* window : windows) {
+            Press(Key::Escape);
+            EXPECT_TRUE(Sees(window)) << window;
+        }
+    };
+    for (const char* button : {"PlayButton", "PlayerButton", "CreateWorldButton"})
+        Tap(button);
+    backTo({"SelectWorldWindow", "SelectPlayerWindow"});
+    Tap("CreateCharacterButton");
+    Tap("EnterButton");
+    EXPECT_TRUE(WorldHelper::GetSavedWorlds().empty()) << "the abandoned world name no longer listens";
+    backTo({"SelectPlayerWindow", "PlayWindow"});
+    Tap("OptionsButton");
+    Tap("CreditsButton");
+    backTo({"SettingsWindow", "PlayWindow", "QuitWindow", "QuitWindow"});
+    Tap("YesButton");
+    EXPECT_TRUE(application->QuitRequested());
+}
+
+TEST_F(Menu, OnlyAConfirmedDeletionRemovesTheChosenPlayer)
+{
+    const PlayerData ann = SavePlayer("Ann");
+    const PlayerData bob = SavePlayer("Bob");
+    Tap("PlayButton");
+    Tap(ann.id + "/DeleteButton");
+    EXPECT_THAT(GameObject::Find("Question")->RequireComponent<Ui::Text>().GetText(), testing::HasSubstr("'Ann'"));
+    Tap("CancelButton");
+    Tap(bob.id + "/DeleteButton");
+    Tap("ConfirmDeleteWindow/Background/DeleteButton");
+    EXPECT_TRUE(Sees("Players/Grid/" + ann.id));
+    EXPECT_EQ(GameObject::Find("Players/Grid")->Children().size(), 1u);
+    EXPECT_EQ(WorldHelper::GetSavedPlayers().size(), 1u);
+}
+
+TEST_F(Menu, SettingsAreStoredAtOnce)
+{
+    Tap("OptionsButton");
+    const Vector2 slider = PlaceOf("Music/Slider");
+    Drag(slider, slider - Vector2(400, 0));
+    Tap("FpsButton");
+    EXPECT_EQ(Prefs().MusicComponent.Get(), 0);
+    EXPECT_TRUE(Sees("Music/Badge/Off"));
+    EXPECT_EQ(Prefs().SoundComponent.Get(), 1);
+    EXPECT_TRUE(Prefs().ShowFPSComponent.Get());
+}
+
+TEST_F(Menu, OnlyAChoiceChangesTheLanguage)
+{
+    LocalizationController& texts = GetMain().GetLocalizationController();
+    int changes = 0;
+    const auto connection = texts.LanguageChanged.Subscribe([&] { ++changes; });
+    Tap("LanguageButton");
+    Tap("LanguageDE");
+    Press(Key::Escape);
+    Tap("LanguageButton");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(texts.SystemLanguage(), Language::German);
+    EXPECT_TRUE(Sees("LanguageDE/Mark"));
+    EXPECT_FALSE(Sees("LanguageEN/Mark"));
+    errors.Take();
+}
+
+TEST_F(Menu, TheRatingPromptComesEveryThirdStartUntilDeclined)
+{
+    for (const char* answer : {"LaterButton", "NeverButton"}) {
+        RestartGame();
+        EXPECT_FALSE(Sees("RateUsWindow"));
+        RestartGame();
+        EXPECT_FALSE(Sees("PlayWindow"));
+        Tap(answer);
+        EXPECT_TRUE(Sees("PlayWindow"));
+        RestartGame();
+        EXPECT_FALSE(Sees("RateUsWindow"));
+    }
+}
+
+TEST_F(Menu, TheLoadingScreenCountsEachChunkletOnceAndSwallowsTaps)
+{
+    using enum LoadingScreenType;
+    const auto barWidth = [] {
+        return GameObject::Find("Progress")->RequireComponent<Ui::RectTransform>().sizeDelta.x;
+    };
+    Overlay().Show(0, Blocker);
+    EXPECT_FALSE(Overlay().IsShown());
+
+    Overlay().Show(9, DestroyChunk);
+    Overlay().Show(3, RenderChunklet);
+    Overlay().Show(1, DestroyChunk, true);
+    for (int x : {0, 0, 32})
+        Overlay().UpdateProgress(RenderChunklet, {x, 0});
+    Overlay().UpdateProgress(Blocker);
+    EXPECT_EQ(barWidth(), 250);
+    Tap("PlayButton");
+    EXPECT_TRUE(Sees("PlayWindow"));
+
+    Overlay().UpdateProgress(DestroyChunk);
+    Overlay().UpdateProgress(RenderChunklet, {64, 0});
+    EXPECT_FALSE(Overlay().IsShown());
+}
+
+} // namespace
+} // namespace Quorvale
