@@ -18,6 +18,16 @@ QUORVALE_ENUM(UIText, int, None, Play, Tutorial, Options, Achievements, CreateCh
               CloseRecipeWindow, IfYouLike, LanguageRU, LanguageEN, LanguagePT, LanguageES, LanguageFR, LanguageDE,
               LanguageVI, EnterName, LeavingZone, ContainsLetters, Difficulty, Easy, Normal, Hard, ConfirmSellWindow,
               NoFreeSpace, PotionSellerText1, PotionSellerText2, NewQuest, CollectQuest, KillQuest, ReceivedNewQuest,
-              Time, QuestJournal, AdPlaceholder);
+              Time, QuestJournal, AdPlaceholder, ReplaceQuest, RemoveQuest, AchievementUnlocked, AchievementTutorial,
+              AchievementTutorialGoal, AchievementWood, AchievementWoodGoal, AchievementHammer, AchievementHammerGoal,
+              AchievementOre, AchievementOreGoal, AchievementCrystalHeart, AchievementCrystalHeartGoal,
+              AchievementAnvil, AchievementAnvilGoal, AchievementChest, AchievementChestGoal, AchievementUnderworld,
+              AchievementUnderworldGoal, AchievementDay, AchievementDayGoal, AchievementArmorSet,
+              AchievementArmorSetGoal, AchievementStations, AchievementStationsGoal, AchievementAllArmor,
+              AchievementAllArmorGoal, AchievementDigger, AchievementDiggerGoal, AchievementSlimes,
+              AchievementSlimesGoal, AchievementBosses, AchievementBossesGoal, AchievementDarkSpirit,
+              AchievementDarkSpiritGoal, AchievementMegaSkeleton, AchievementMegaSkeletonGoal, AchievementMegaSlime,
+              AchievementMegaSlimeGoal, AchievementMegaZombie, AchievementMegaZombieGoal, AchievementWyvern,
+              AchievementWyvernGoal, AchievementHealth, AchievementHealthGoal);
 
 } // namespace Quorvale
