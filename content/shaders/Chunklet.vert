@@ -3,7 +3,7 @@
 
 uniform vec4 _Ores[64]; // x, y, strength, radius
 uniform int _OresCount;
-uniform float _Shade; // darkens what lies further back
+uniform float _LightScale; // by which the mesh has dimmed its light, as it does for walls
 
 float Sparkle(vec2 position)
 {
@@ -19,6 +19,8 @@ float Sparkle(vec2 position)
 
 vec4 Shade(vec2 position, vec4 color)
 {
-    vec3 light = Screen(WorldLight(position, color.b, color.g), vec3(0.85, 0.85, 0.75) * Sparkle(position));
-    return vec4(light * (1.0 - _Shade), 1.0);
+    // The dimming is put back after the curves, which would deepen it.
+    vec2 levels = min(color.bg / _LightScale, 1.0);
+    vec3 light = Fill(WorldLight(position, levels.x, levels.y), vec3(0.85, 0.85, 0.75) * Sparkle(position));
+    return vec4(light * sqrt(_LightScale), 1.0);
 }

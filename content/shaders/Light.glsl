@@ -1,19 +1,23 @@
-// Turns light levels into a colour. Levels run from 0 to 1.
+// Turns light levels, which run from 0 to 1, into a colour. It may exceed 1, so that dark stone can glow by a flame.
 
 uniform float _GlobalSkyLight;
 uniform vec4 _LightSources[32]; // x, y, intensity, radius
 uniform int _LightSourcesCount;
 uniform vec4 _SkyColor; // what full sky light looks like at this hour; zero until a sky sets it
 
-const vec3 Ambient = vec3(0.020, 0.020, 0.040);
-const vec3 DimFlame = vec3(1.00, 0.62, 0.36);
-const vec3 BrightFlame = vec3(1.00, 0.93, 0.76);
-const vec3 DimGlow = vec3(0.78, 0.84, 1.00);
+const float TorchLevel = 100.0 / 127.0;
+const float UnderworldTop = 152.0;
 
-// Lights add up without ever clipping.
-vec3 Screen(vec3 a, vec3 b)
+const vec3 Ambient = vec3(0.05, 0.05, 0.085);
+const vec3 UnderworldAmbient = vec3(0.52, 0.30, 0.24);
+const vec3 DimFlame = vec3(1.00, 0.66, 0.42);
+const vec3 BrightFlame = vec3(1.38, 1.08, 0.74);
+const vec3 DimGlow = vec3(0.86, 0.90, 1.00);
+
+// The second light fills what the first leaves dark.
+vec3 Fill(vec3 first, vec3 second)
 {
-    return a + b - a * b;
+    return first + second * max(1.0 - first, 0.0);
 }
 
 // Shade leans to violet.
@@ -23,10 +27,11 @@ vec3 SkyLight(float level)
     return hour * level * mix(vec3(0.80, 0.78, 1.0), vec3(1.0), level);
 }
 
+// Levels fall off evenly over some twenty-five tiles; the curve gathers that into a pool round the flame.
 vec3 FlameLight(float level)
 {
-    float bright = min(level * 1.3, 1.0);
-    return mix(DimFlame, BrightFlame, bright * bright) * bright;
+    float strength = min(0.36 * level + 0.66 * level * level * level, 1.0);
+    return mix(DimFlame, BrightFlame, strength) * strength;
 }
 
 // A strong source is a flame; a weak one is only what the eye makes out nearby.
@@ -36,14 +41,15 @@ vec3 CarriedLight(vec2 position)
     for (int i = 0; i < min(_LightSourcesCount, 32); ++i) {
         vec4 source = _LightSources[i];
         float nearness = max(1.0 - distance(position, source.xy) / source.w, 0.0);
-        float flame = smoothstep(0.5, 1.0, source.z);
-        vec3 glow = DimGlow * source.z * pow(nearness, 3.0);
-        light = Screen(light, mix(glow, FlameLight(source.z * nearness * nearness), flame));
+        vec3 glow = DimGlow * source.z * (0.8 * nearness * nearness + 1.1 * pow(nearness, 5.0));
+        vec3 flame = FlameLight(source.z * sqrt(nearness) * smoothstep(0.0, 0.4, nearness));
+        light = max(light, mix(glow, flame, smoothstep(0.5, 1.0, source.z)));
     }
     return light;
 }
 
 vec3 WorldLight(vec2 position, float sky, float block)
 {
-    return Screen(Screen(Ambient, SkyLight(sky)), Screen(FlameLight(block), CarriedLight(position)));
+    vec3 ambient = mix(UnderworldAmbient, Ambient, smoothstep(UnderworldTop - 40.0, UnderworldTop + 10.0, position.y));
+    return Fill(Fill(ambient, SkyLight(sky)), Fill(FlameLight(block / TorchLevel), CarriedLight(position)));
 }

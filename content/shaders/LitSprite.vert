@@ -10,5 +10,5 @@ vec4 Shade(vec2 position, vec4 color)
         return color;
     // A little brighter than the ground, so that they stand out from it.
     vec3 light = WorldLight(position, _BlockLight.x, _BlockLight.y);
-    return vec4(color.rgb * Screen(light, light * 0.35), color.a);
+    return vec4(color.rgb * min(Fill(light, light * 0.35), 1.15), color.a);
 }

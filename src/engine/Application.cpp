@@ -41,7 +41,7 @@ struct Application::Systems {
         Screen::SetSize(options.width, options.height);
         if (!options.headless || options.offscreen)
             window.emplace(WindowSettings{options.title, options.width, options.height, options.offscreen});
-        Graphics::Start(window ? CreateGlesDevice() : CreateNullDevice());
+        Graphics::Start(window ? CreateGlesDevice(!options.headless) : CreateNullDevice());
         toolkit.emplace(window.has_value());
     }
 

@@ -18,7 +18,7 @@ struct ApplicationOptions {
     int height = 720;
     // Without a window the null back ends draw and play nothing, and everything else runs the same.
     bool headless = false;
-    // Draws for real, headless or not, into a window that nobody sees: for Graphics::Screenshot. Needs no display.
+    // Draws for real into a window that nobody sees and that needs no display; if headless, only for screenshots.
     bool offscreen = false;
     AudioOutput audio = AudioOutput::Automatic;
 };

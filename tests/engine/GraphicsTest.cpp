@@ -17,12 +17,10 @@ constexpr Color32 Blue{0, 0, 255, 255};
 constexpr Color32 Black{0, 0, 0, 255};
 
 // A screen of 100 x 100 pixels that shows the world from -5 to 5.
-class GraphicsTest : public Testing::EngineTest {
+class GraphicsDrawn : public Testing::EngineTest {
 protected:
     void SetUp() override
     {
-        if (!Testing::CanDrawPixels)
-            GTEST_SKIP();
         application.emplace(ApplicationOptions{.persistentFolder = scratch.Path(),
                                                .dataFolder = Files::DefaultDataFolder(),
                                                .width = 100,
@@ -45,7 +43,7 @@ protected:
     Camera* camera = nullptr;
 };
 
-TEST_F(GraphicsTest, LayersOutrankOrdersAndMirroredSpritesShow)
+TEST_F(GraphicsDrawn, LayersOutrankOrdersAndMirroredSpritesShow)
 {
     AddSquare(Red, SortingLayer::Foreground, -9).GetGameObject().SetPosition({2, 0});
     AddSquare(Green, SortingLayer::Default, 2);
@@ -59,7 +57,7 @@ TEST_F(GraphicsTest, LayersOutrankOrdersAndMirroredSpritesShow)
     EXPECT_EQ(screen.At(60, 30), Black);
 }
 
-TEST_F(GraphicsTest, TheOverlayIsClippedAndShowsWhatWasWrittenToItsTexture)
+TEST_F(GraphicsDrawn, TheOverlayIsClippedAndShowsWhatWasWrittenToItsTexture)
 {
     const TexturePtr texture = Texture::Create(2, 2, Red);
     texture->SetFilter(TextureFilter::Point);
@@ -79,7 +77,7 @@ TEST_F(GraphicsTest, TheOverlayIsClippedAndShowsWhatWasWrittenToItsTexture)
     EXPECT_EQ(screen.At(75, 80), Black);
 }
 
-TEST_F(GraphicsTest, ASecondCameraDrawsOnlyItsLayersIntoItsRectangleOrAnImage)
+TEST_F(GraphicsDrawn, ASecondCameraDrawsOnlyItsLayersIntoItsRectangleOrAnImage)
 {
     AddSquare(Red);
     SpriteRenderer& secret = AddSquare(Green);

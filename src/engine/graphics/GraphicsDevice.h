@@ -47,8 +47,8 @@ public:
     virtual void Finish() = 0;
 };
 
-// Needs a Window, which must outlive it.
-std::unique_ptr<GraphicsDevice> CreateGlesDevice();
+// Needs a Window, which must outlive it. When nobody sees the screen, only offscreen passes are worth drawing.
+std::unique_ptr<GraphicsDevice> CreateGlesDevice(bool drawsScreen);
 std::unique_ptr<GraphicsDevice> CreateNullDevice();
 
 } // namespace Quorvale::Engine

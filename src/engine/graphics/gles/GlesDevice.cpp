@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 namespace Quorvale::Engine {
 namespace {
@@ -26,7 +27,7 @@ GLint MinFilter(TextureFilter filter)
 
 class GlesDevice final : public GraphicsDevice {
 public:
-    GlesDevice()
+    explicit GlesDevice(bool drawsScreen) : _drawsScreen(drawsScreen)
     {
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
         glGenVertexArrays(1, &_vertexArray);
@@ -70,14 +71,14 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDeleteFramebuffers(1, &_offscreenTarget);
         glDeleteRenderbuffers(1, &_offscreenColor);
-        return std::move(_offscreen);
+        return std::exchange(_offscreen, {});
     }
 
     void BeginPass(const View& view, std::optional<Color> clear) override
     {
         _view = view;
         glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
-        if (!clear)
+        if (!clear || !IsDrawing())
             return;
         SetScissor(view.viewport);
         glClearColor(clear->r, clear->g, clear->b, clear->a);
@@ -86,6 +87,8 @@ public:
 
     void Draw(const DrawCall& call) override
     {
+        if (!IsDrawing())
+            return;
         const std::string shader = call.material ? call.material->shader : "";
         _programs.try_emplace(shader, shader).first->second.Use(_view, call.material);
         Bind(call.texture ? *call.texture : *_white);
@@ -114,6 +117,8 @@ private:
         TextureFilter filter = {};
         TextureWrap wrap = {};
     };
+
+    bool IsDrawing() const { return _drawsScreen || !_offscreen.pixels.empty(); }
 
     static void SetAttribute(GLuint index, GLint size, GLenum type, size_t offset)
     {
@@ -196,6 +201,7 @@ private:
         }
     }
 
+    const bool _drawsScreen;
     GLint _maxTextureSize = 0;
     GLuint _vertexArray = 0;
     GLuint _vertexBuffer = 0;
@@ -211,9 +217,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<GraphicsDevice> CreateGlesDevice()
+std::unique_ptr<GraphicsDevice> CreateGlesDevice(bool drawsScreen)
 {
-    return std::make_unique<GlesDevice>();
+    return std::make_unique<GlesDevice>(drawsScreen);
 }
 
 } // namespace Quorvale::Engine

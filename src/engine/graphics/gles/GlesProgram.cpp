@@ -26,7 +26,7 @@ void main()
 {
     gl_Position = vec4((aPosition - _View.xy) * _View.zw, 0.0, 1.0);
     vUv = aUv;
-    vColor = clamp(Shade(aPosition, aColor), 0.0, 1.0);
+    vColor = Shade(aPosition, aColor);
 }
 #line 1
 )";

@@ -1,0 +1,148 @@
+#include "core/pools/PoolManager.h"
+#include "core/threads/ThreadProcessor.h"
+#include "engine/graphics/Camera.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "rendering/CameraController.h"
+#include "rendering/ChunkletGO.h"
+#include "rendering/MagnifyGlass.h"
+#include "rendering/MeshData.h"
+#include "rendering/meshing/MeshBuilder.h"
+#include "rendering/meshing/MeshTasks.h"
+#include "rendering/parallax/CloudsParallaxElement.h"
+#include "rendering/parallax/Parallaxing.h"
+#include "support/GameTest.h"
+#include "world/IChunk.h"
+#include "world/IChunklet.h"
+
+#include <gmock/gmock.h>
+
+namespace Quorvale {
+namespace {
+
+using testing::ElementsAre;
+
+class WorldViewTest : public Testing::GameTest {
+protected:
+    static CameraController& Camera() { return *GetPlayer().GetCameraController(); }
+
+    static std::vector<int> ShownRows(Vector2i column)
+    {
+        std::vector<int> rows;
+        for (int row = 0; row < IChunk::ChunkletCount; ++row) {
+            if (GetWorld().GetChunk(column)->GetChunklet(row).IsRendered())
+                rows.push_back(row);
+        }
+        return rows;
+    }
+
+    void Pinch(float total)
+    {
+        for (int step = 0; step < 10; ++step)
+            Camera().PinchZoom(total / 10, false);
+        Camera().PinchZoom(0, true);
+    }
+};
+
+TEST_F(WorldViewTest, FiveRowsOfChunkletsFollowThePlayerEvenOverALongFall)
+{
+    EXPECT_THAT(ShownRows(Spawn + Vector2i(64, 0)), ElementsAre(27, 28, 29, 30, 31));
+    EXPECT_EQ(GetMain().GetPoolManager().UsedObjects<ChunkletGO>(), 25);
+
+    GetPlayer().SetTrPosition((Spawn + Vector2i(0, 90)).ToVector2());
+    RunFrames(5);
+    EXPECT_THAT(ShownRows(Spawn), ElementsAre(30, 31, 32, 33, 34));
+    EXPECT_EQ(GetMain().GetPoolManager().UsedObjects<ChunkletGO>(), 25);
+}
+
+TEST_F(WorldViewTest, AChangedCellIsShownWithinThreeFrames)
+{
+    bool shown = false;
+    const Engine::Connection watching = GetWorld().ChunkletActivated.Subscribe([&](Vector2i, bool) { shown = true; });
+    Fill(Spawn + Vector2i(5, 5), Spawn + Vector2i(5, 5), ItemId::Stone);
+    RunFrames(3);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(GetWorld().GetTileData(Spawn + Vector2i(5, 5)).tileDecorId, 15);
+}
+
+TEST_F(WorldViewTest, MeshingLeavesAloneWhatChangedMeanwhile)
+{
+    const Vector2i cell = Spawn + Vector2i(5, 5);
+    IChunk& chunk = *GetWorld().GetChunk(cell);
+    Fill(cell, cell, ItemId::Stone);
+    const auto snapshot = ChunkletSnapshot::Take(chunk, cell.y / 32);
+    MeshData mesh;
+    const auto decors = MeshBuilder::CalculateChunkMeshData(snapshot, mesh);
+
+    GetWorld().UpdateBlock(cell, {.tileId = ItemId::Workbench, .tileDecorId = 1}, ChunkletLayer::Main, false, false, false);
+    MeshBuilder::WriteBack(snapshot, decors, chunk);
+    EXPECT_EQ(GetWorld().GetTileData(cell).tileDecorId, 1);
+}
+
+TEST_F(WorldViewTest, AMeshOfAnUnloadedChunkIsDroppedAndItsMemoryReturned)
+{
+    IChunk& chunk = *GetWorld().GetChunk(Spawn + Vector2i(64, 0));
+    CalculateMeshTask(chunk, 29).Execute();
+    ThreadProcessor::Instance().AddTask(std::make_unique<CalculateMeshTask>(chunk, 28));
+    GetWorld().DestroyChunk(chunk.WorldPos());
+    RunFrames(5);
+    EXPECT_EQ(GetMain().GetPoolManager().UsedObjects<ChunkletGO>(), 20);
+    EXPECT_EQ(GetMain().GetPoolManager().UsedObjects<MeshData>(), 0);
+}
+
+TEST_F(WorldViewTest, APinchEndsOnAWholeStepWhichIsRemembered)
+{
+    EXPECT_TRUE(Camera().IsMaxZoom());
+    for (const auto& [pinch, size] : {std::pair{-200, 12}, {-400, 6}, {-150, 4}, {5000, 12}, {-400, 6}}) {
+        Pinch(pinch);
+        EXPECT_EQ(Camera().CurrentCamSize(), size) << pinch;
+    }
+    RestartGame();
+    EnterWorld();
+    EXPECT_EQ(Camera().CurrentCamSize(), 6);
+}
+
+TEST_F(WorldViewTest, TilesKeepTheirWholePixelsThroughAResize)
+{
+    Engine::Screen::SetSize(1025, 769);
+    RunFrames(1);
+    const Vector2 corner = Camera().Cam().WorldToScreenPoint(Spawn.ToVector2() + 0.5f);
+    const Vector2 next = Camera().Cam().WorldToScreenPoint(Spawn.ToVector2() + 1.5f);
+    EXPECT_LT(glm::distance(corner, glm::round(corner)), 0.02f);
+    EXPECT_LT(glm::distance(next - corner, Vector2(30)), 0.02f);
+    EXPECT_TRUE(Camera().IsMaxZoom());
+}
+
+TEST_F(WorldViewTest, TheMagnifierSitsBesideTheFingerAndLooksUnderIt)
+{
+    auto& glass = *Engine::FindObjectOfType<MagnifyGlass>();
+    glass.Enable();
+    for (const auto& [finger, left] : {std::pair{800, 537}, {100, 150}}) {
+        const Vector2 touched = Camera().Cam().ScreenToWorldPoint({finger, 300});
+        glass.SetPosition(touched);
+        RunFrames(1);
+        EXPECT_EQ(glass.Lens().GetPixelRect(), (Engine::PixelRect{left, 507, 213, 213}));
+        EXPECT_LT(glm::distance(glass.Lens().GetGameObject().Position(), touched), 0.01f);
+    }
+}
+
+TEST_F(WorldViewTest, BackgroundsCrossFadeAndAtMostTwoExist)
+{
+    auto& parallax = *Engine::FindObjectOfType<Parallaxing>();
+    const Vector2 camera = Camera().GetGameObject().Position();
+    parallax.SetBiome(BiomeId::Desert, camera);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(parallax.CurrentSet()->Layers()[0].element->Alpha(), 0.5f, 0.05f);
+
+    parallax.SetBiome(BiomeId::Snow, camera);
+    EXPECT_EQ(parallax.FadingSet()->GetBiomeId(), BiomeId::Desert);
+    RunSeconds(0.6f);
+    EXPECT_EQ(parallax.FadingSet(), nullptr);
+    EXPECT_EQ(parallax.CurrentSet()->Layers()[0].element->Alpha(), 1);
+
+    parallax.SetBiome(BiomeId::Hell, camera);
+    EXPECT_EQ(parallax.CurrentSet()->GetBiomeId(), BiomeId::Forest);
+}
+
+} // namespace
+} // namespace Quorvale
