@@ -4,6 +4,8 @@
 uniform vec4 _Ores[64]; // x, y, strength, radius
 uniform int _OresCount;
 uniform float _LightScale; // by which the mesh has dimmed its light, as it does for walls
+uniform vec4 _Tint; // an alpha above 1 makes a translucent picture more solid
+uniform float _GlowsBelow; // the atlas shines by itself under this height: where the liquids have their lava
 
 float Sparkle(vec2 position)
 {
@@ -19,8 +21,10 @@ float Sparkle(vec2 position)
 
 vec4 Shade(vec2 position, vec4 color)
 {
-    // The dimming is put back after the curves, which would deepen it.
+    // The dimming is undone, as the curves would deepen it; the tint stands in for it.
     vec2 levels = min(color.bg / _LightScale, 1.0);
     vec3 light = Fill(WorldLight(position, levels.x, levels.y), vec3(0.85, 0.85, 0.75) * Sparkle(position));
-    return vec4(light * sqrt(_LightScale), 1.0);
+    if (aUv.y < _GlowsBelow)
+        light = vec3(1.12);
+    return vec4(light, 1.0) * _Tint;
 }

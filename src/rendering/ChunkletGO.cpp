@@ -16,6 +16,9 @@ void ChunkletGO::Awake()
 {
     using Engine::GameObject;
     using Engine::SortingLayer;
+    static constexpr Submesh Liquids[] = {Submesh::Water};
+    _liquidDepths = &GameObject::Create("LiquidDepths", &GetGameObject()).AddComponent<ChunkletGoLayer>(Liquids, SortingLayer::Background, -51);
+    _liquidDepths->SetMaterial(Engine::Material::Load("LiquidDepths"));
     _layerBehind = &GameObject::Create("Behind", &GetGameObject())
                         .AddComponent<ChunkletGoLayer>(MeshData::BackgroundIds, SortingLayer::Background, -50);
     _layerInFront = &GameObject::Create("InFront", &GetGameObject())
@@ -31,6 +34,7 @@ void ChunkletGO::Init(Vector2i worldPos, bool isEmpty)
 void ChunkletGO::RenderMesh(const MeshData& meshData, bool isEmpty)
 {
     GetGameObject().SetActive(!isEmpty);
+    _liquidDepths->RenderMesh(meshData, isEmpty);
     _layerBehind->RenderMesh(meshData, isEmpty);
     _layerInFront->RenderMesh(meshData, isEmpty);
 }
@@ -42,6 +46,7 @@ void ChunkletGO::Dispose()
 
 void ChunkletGO::OnGetFromPool()
 {
+    _liquidDepths->ClearMesh();
     _layerBehind->ClearMesh();
     _layerInFront->ClearMesh();
 }

@@ -25,6 +25,8 @@ private:
     void Awake() override;
     void OnGetFromPool() override;
 
+    // Liquids again, behind everything: they hide the distant scenery, while those who swim in them still show.
+    ChunkletGoLayer* _liquidDepths = nullptr;
     ChunkletGoLayer* _layerBehind = nullptr;
     ChunkletGoLayer* _layerInFront = nullptr;
 };

@@ -21,10 +21,11 @@ void ChunkletGoLayer::RenderMesh(const MeshData& meshData, bool isEmpty)
         ClearMesh();
         return;
     }
+    const ResourceManager& resources = Main::Instance().GetResourceManager();
     _renderer->SetVertices(meshData.Vertices(MeshData::GetMeshId(_submeshes.front())));
     for (int order = 0; Submesh submesh : _submeshes) {
         if (const auto triangles = meshData.Triangles(submesh); !triangles.empty())
-            _renderer->AddSubmesh(triangles, Main::Instance().GetResourceManager().GetChunkletMaterial(submesh), order);
+            _renderer->AddSubmesh(triangles, _material ? _material : resources.GetChunkletMaterial(submesh), order);
         ++order;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/Submesh.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/SortingLayer.h"
 #include "engine/scene/Behaviour.h"
 
@@ -23,6 +24,9 @@ public:
     {
     }
 
+    // In place of the submeshes' own.
+    void SetMaterial(Engine::MaterialPtr material) { _material = std::move(material); }
+
     void RenderMesh(const MeshData& meshData, bool isEmpty);
     void ClearMesh();
 
@@ -32,6 +36,7 @@ private:
     std::span<const Submesh> _submeshes;
     Engine::SortingLayer _sortingLayer;
     int _orderInLayer;
+    Engine::MaterialPtr _material;
     Engine::MeshRenderer* _renderer = nullptr;
 };
 
