@@ -119,7 +119,7 @@ void SettleProvingGround(Land& land)
 {
     ClaimLawn(land, {1965, 2235}, 14);
     // No cave, ore or glowing herb within reach of the scenarios' digging and counting.
-    land.Keep({1945, 890, 2215, 960});
+    land.Keep({1918, 862, 2215, 960});
     land.Hollow({2111, 937, 2117, 940}, DirtWall);
     Require(PlantTree(land, 2097, 958, Tree::Oak, 9, nullptr));
     StandOnSurface(land, GreenGrass, {2109, 2111, 2112, 2119, 2121});
