@@ -46,9 +46,9 @@ void Decompress(benchmark::State& state, bool decode)
 }
 
 BENCHMARK(EncodeAndCompress)->Name("ChunkWrite");
-BENCHMARK(Compress)->Name("ChunkWrite/Baseline");
+BENCHMARK(Compress)->Name("ChunkWrite/baseline");
 BENCHMARK_CAPTURE(Decompress, , true)->Name("ChunkRead");
-BENCHMARK_CAPTURE(Decompress, , false)->Name("ChunkRead/Baseline");
+BENCHMARK_CAPTURE(Decompress, , false)->Name("ChunkRead/baseline");
 
 } // namespace
 } // namespace Quorvale

@@ -82,12 +82,12 @@ void ReadChunklet(ByteReader& reader, ChunkRecord& chunk, int chunklet)
 void LoadChunkFromAssets(int chunkX, int worldId, std::int64_t worldSeed, const Utils::SaveDecoder& decode)
 {
     const auto source = PathHelper::TemplateFilePath(PathHelper::GetRndBasedOnSeed(worldSeed), ChunkName(chunkX));
-    const bool found = Utils::DoubleBufferDeserializationCompressed(source, [&](SaveView content) {
-        decode(content);
-        Utils::DoubleBufferSerialization(ChunkPath(chunkX, worldId), content, true);
-    });
-    if (!found)
+    SaveBytes content;
+    if (!Utils::DoubleBufferDeserializationCompressed(source,
+                                                      [&](SaveView read) { content.assign(read.begin(), read.end()); }))
         throw SaveError(fmt::format("Cannot restore a chunk: there is no {}", source.string()));
+    decode(content);
+    Utils::DoubleBufferSerialization(ChunkPath(chunkX, worldId), content, true);
 }
 
 } // namespace

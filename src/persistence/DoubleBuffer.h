@@ -10,7 +10,7 @@
 namespace Quorvale::Utils {
 
 // Decodes a file's content; throws DamagedSaveError when it cannot. It may be called a second
-// time, for the side file, and must then start afresh.
+// time, for the side file, and must then start afresh. It may not write a save file itself.
 using SaveDecoder = std::function<void(SaveView content)>;
 
 // Throws SaveError and leaves the old file whole when the write fails.

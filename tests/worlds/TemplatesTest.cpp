@@ -271,6 +271,22 @@ TEST_P(Template, CanBeTravelledOnFoot)
     }
 }
 
+// Saved worlds take lost chunks from their template, so no compiler or build option may change one.
+// After changing the generator on purpose, put the new sums here.
+TEST_P(Template, IsTheSameInEveryBuild)
+{
+    const std::map<int, std::uint32_t> sums = {
+        {0, 2142940702u}, {1, 1205528283u}, {2, 3053988966u}, {3, 578678925u}, {666, 4020431208u}};
+    std::uint32_t sum = 0;
+    SaveBytes content;
+    for (const ChunkRecord& chunk : world.chunks) {
+        ChunkSerializer::Encode(chunk, content);
+        for (const std::uint8_t byte : content)
+            sum = sum * 31 + byte;
+    }
+    EXPECT_EQ(sum, sums.at(GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Baked, Template, testing::ValuesIn(Numbers), testing::PrintToStringParamName());
 
 TEST(Templates, HoldTheListedFilesAndLeadBackToThemselves)

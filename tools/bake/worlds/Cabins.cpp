@@ -1,6 +1,8 @@
 #include "bake/worlds/Passes.h"
 #include "bake/worlds/Rooms.h"
 
+#include <optional>
+
 // What miners left behind.
 namespace Quorvale::Bake {
 namespace {

@@ -76,7 +76,7 @@ void DigDescent(Land& land, Dice& dice, int mouthX, int lowestRow)
             land.descentEnds.emplace_back(x, static_cast<int>(y));
             return;
         }
-        const bool blocked = land.At(x + 9 * side, static_cast<int>(y) - 3).kept;
+        const bool blocked = step > 24 && land.At(x + 9 * side, static_cast<int>(y) - 3).kept;
         if (--untilBend <= 0 || blocked) {
             Dig(land, x, static_cast<int>(y), 7, 5);
             side = -side;
@@ -193,12 +193,12 @@ void CarveCaves(Land& land, Dice& dice)
 
 void DigDescents(Land& land, Dice& dice)
 {
-    constexpr int Spacing = 165;
+    constexpr int Spacing = 140;
     int count = 0;
     for (int first = Land::Shore + 90; first < Land::Width - Land::Shore - Spacing; first += Spacing) {
         for (int attempt = 0; attempt < 30; ++attempt) {
-            const int x = first + dice.Between(0, Spacing - 50);
-            if (!land.IsUnclaimed({x - 24, land.Surface(x) - 24, x + 24, land.Surface(x) + 4}))
+            const int x = first + dice.Between(0, Spacing - 40);
+            if (!land.IsUnclaimed({x - 38, land.Surface(x) - 26, x + 38, land.Surface(x) + 4}))
                 continue;
             DigDescent(land, dice, x, ++count % 2 == 0 ? Land::UnderworldTop - 46 : dice.Between(720, 850));
             break;
@@ -246,16 +246,22 @@ void CarveGeodes(Land& land, Dice& dice)
     }
 }
 
-// A cave mouth cuts the way along the surface. Ledges up its steep side mend that.
-void LadderCliffs(Land& land, Dice&)
+// A cave mouth cuts the way along the surface. Ledges up its steep side mend that, and the wall
+// behind it is cut back to an arch under the lip.
+void FinishCaveMouths(Land& land, Dice&)
 {
     const auto groundAt = [&](int x) { return land.FloorBelow(x, land.Surface(x) + 1); };
     for (int x = 3; x < Land::Width - 3; ++x) {
         for (const int side : {-1, 1}) {
             const Columns ledge{std::min(x, x - 2 * side), std::max(x, x - 2 * side)};
             const int lip = groundAt(x + side);
-            if (lip - groundAt(x) > 4 && !land.At(x, lip).kept)
-                BuildLadder(land, ledge, groundAt(x), lip - 3);
+            if (lip - groundAt(x) <= 4 || land.At(x, lip).kept)
+                continue;
+            BuildLadder(land, ledge, groundAt(x), lip - 3);
+            for (int away = 0, column = x; groundAt(column) <= land.Surface(column); ++away, column -= side) {
+                const int lowest = std::max(lip - 1 - away * away / 7, groundAt(column) - 1);
+                land.Paper({column, lowest, column, land.Surface(column)}, Air);
+            }
         }
     }
 }

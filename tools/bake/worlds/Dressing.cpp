@@ -72,18 +72,18 @@ void HangVine(Land& land, Dice& dice, int x, int top, int longest)
         land.At(x, y + 1).decor = VineTip;
 }
 
+// For a block with one open side. Not at a waterline, where the cut would open a gap beside the liquid.
 BrickStyle RoundedShape(const Land& land, int x, int y)
 {
-    const auto isAir = [&](int column, int row) {
-        return land.At(column, row).IsEmpty() && land.At(column, row).IsDry();
+    const auto isOpen = [&](int column, int row) {
+        return !land.IsSolid(column, row) && land.At(column, row).liquid == land.At(x, y + 1).liquid;
     };
-    const bool openLeft = isAir(x - 1, y) && land.IsSolid(x + 1, y);
-    const bool openRight = isAir(x + 1, y) && land.IsSolid(x - 1, y);
-    if (!openLeft && !openRight)
+    const bool openLeft = isOpen(x - 1, y);
+    if (!openLeft && !isOpen(x + 1, y))
         return BrickStyle::Full;
-    if (isAir(x, y + 1) && land.IsSolid(x, y - 1))
+    if (land.At(x, y + 1).IsEmpty() && land.IsSolid(x, y - 1))
         return openLeft ? BrickStyle::SlopeTopLeft : BrickStyle::SlopeTopRight;
-    if (isAir(x, y - 1) && land.IsSolid(x, y + 1))
+    if (land.At(x, y - 1).IsEmpty() && isOpen(x, y - 1) && land.IsSolid(x, y + 1))
         return openLeft ? BrickStyle::SlopeBottomLeft : BrickStyle::SlopeBottomRight;
     return BrickStyle::Full;
 }
@@ -121,8 +121,8 @@ void DressFloors(Land& land, Dice& dice)
     ForEachBeside(land, -1, [&](int x, int y, ItemId ground) {
         const Theme& theme = ground == SnowGrassBlock ? ThemeOf(Zone::Snow) : land.ThemeAt(x, y - 1);
         const bool outdoors = y > land.Surface(x) - 3;
-        // A corner with nothing on it is rounded off later.
-        if ((!land.IsSolid(x - 1, y - 1) || !land.IsSolid(x + 1, y - 1)) && dice.Chance(0.9f))
+        // Corners are left free, to be rounded off.
+        if (!land.IsSolid(x - 1, y - 1) || !land.IsSolid(x + 1, y - 1))
             return;
         if (!outdoors && dice.Chance(0.07f) && Stand(land, x, y, dice.Pick(theme.pots)))
             return;

@@ -202,7 +202,11 @@ private:
         _land.Fill({footing.left + 9, _ground, footing.right - 9, _ground}, DungeonBrick);
         for (int x = _middle - 26; x <= _middle + 26; ++x) {
             const int height = (x - _middle + 27) % 4 < 2 ? 11 : 9;
-            _land.Paper({x, _ground + 1, x, _ground + height}, DungeonBrickWall);
+            // An arcade, open to the sky behind.
+            constexpr int ArchHeights[] = {0, 0, 5, 6, 7, 7, 6, 5, 0};
+            const int fromMiddle = std::abs(x - _middle);
+            const int arch = fromMiddle > 8 && fromMiddle < 26 ? ArchHeights[(fromMiddle - 8) % 9] : 0;
+            _land.Paper({x, _ground + 1 + arch, x, _ground + height}, DungeonBrickWall);
         }
         RaiseTower(_middle - 34, _dice.Between(3, 4));
         RaiseTower(_middle + 33, _dice.Between(3, 5));
@@ -210,7 +214,7 @@ private:
             Stand(_land, _middle + 7 * side - (side < 0), _ground + 1, Statue);
             Put(_land, _middle + 4 * side, _ground + 5, Torch);
             Put(_land, _middle + 17 * side, _ground + 5, Torch);
-            Stand(_land, _middle + 16 * side - 1, _ground + 1, Pick(_dice, {RuinDecos3x2_1, RuinDecos3x2_3}));
+            Stand(_land, _middle + 21 * side - 1, _ground + 1, Pick(_dice, {RuinDecos3x2_1, RuinDecos3x2_3}));
         }
         _land.record.wyvernTriggerPosition = {_middle - 10, _ground + 1};
         _land.record.wyvernSpawnPosition = {_middle + 10, _ground + 29};

@@ -32,6 +32,9 @@ int PlantFor(Land& land, Dice& dice, int x, float lushness)
     const auto plant = [&](Tree tree, int shortest, int tallest) {
         return PlantTree(land, x, y, tree, dice.Between(shortest, tallest), &dice);
     };
+    // A tree on a step would keep it from being rounded off.
+    if (!land.IsSolid(x - 1, y - 1) || !land.IsSolid(x + 1, y - 1))
+        return 0;
     const Zone zone = land.SurfaceZone(x);
     switch (land.At(x, y - 1).tile) {
     case GreenGrassBlock: return plant(Tree::Oak, 4, 8) ? dice.Between(3, lushness > -0.15f ? 6 : 22) : 0;
@@ -43,27 +46,6 @@ int PlantFor(Land& land, Dice& dice, int x, float lushness)
             return plant(Tree::Palm, 4, 7) ? dice.Between(4, 9) : 0;
         return PlantCactus(land, dice, x, y) ? dice.Between(5, 20) : 0;
     default: return 0;
-    }
-}
-
-void GrowHedge(Land& land, Dice& dice, Columns columns, ItemId wall)
-{
-    const Noise outline(dice, 4, 1);
-    const float height =
-        std::min(static_cast<float>(columns.Width()) / 3, dice.Within(2.5f, wall == JungleWall ? 8 : 5));
-    for (int x = columns.first; x <= columns.last; ++x) {
-        const auto fromEnd = static_cast<float>(std::min(x - columns.first, columns.last - x));
-        const auto rows = static_cast<int>((height + 1.5f * outline.At(x)) * Ramp(fromEnd, -2.5f, 3.5f));
-        const int ground = land.Surface(x);
-        if (!land.IsSolid(x, ground))
-            continue;
-        land.ForEach({x, ground + 1, x, ground + rows}, [&](Cell& cell, int, int) {
-            if (cell.wall == Air && !cell.bare && !cell.solid && cell.IsDry())
-                cell.wall = wall;
-        });
-        // It also stands behind its turf, which may be cut to a slope.
-        if (land.At(x, ground + 1).wall == wall && land.At(x, ground).wall == Air)
-            land.At(x, ground).wall = wall;
     }
 }
 
@@ -80,7 +62,7 @@ void GrowTurf(Land& land, Dice& dice)
             Cell& cell = land.At(x, y);
             if (cell.tile == Mud && MeetsAir(land, x, y))
                 cell.tile = JungleGrassBlock;
-            else if (cell.tile == Dirt && y >= lowest && !cell.bare && MeetsAir(land, x, y))
+            else if (cell.tile == Dirt && y >= lowest && (!cell.bare || y == land.Surface(x)) && MeetsAir(land, x, y))
                 cell.tile =
                     x > land.plan.snow.first - 36 && x < land.plan.snow.last + 36 ? SnowGrassBlock : GreenGrassBlock;
         }
@@ -123,7 +105,8 @@ void StockSeas(Land& land, Dice& dice)
     const Noise reefs(dice, 22, 1);
     for (int x = 0; x < Land::Width; ++x) {
         const int y = land.Surface(x) + 1;
-        if (land.SurfaceZone(x) != Zone::Ocean || land.At(x, y).IsDry())
+        if (land.SurfaceZone(x) != Zone::Ocean || land.At(x, y).IsDry() || !land.IsSolid(x - 1, y - 1) ||
+            !land.IsSolid(x + 1, y - 1))
             continue;
         if (dice.Chance(reefs.At(x) > 0 ? 0.7f : 0.1f))
             Stand(land, x, y, Coral);

@@ -86,6 +86,7 @@ void SettleGlade(Land& land, Dice& dice)
     LayOutcrop(land, x + 16 * side, land.Surface(x + 16 * side) - 2, 2.4f, CopperOre);
     for (const int offset : {-13, -8, 8, 21})
         PlantTree(land, x + offset * side, land.Surface(x + offset * side) + 1, Tree::Oak, dice.Between(5, 8), &dice);
+    GrowHedge(land, dice, {x - 11 * side - 7, x - 11 * side + 7}, FlowerWall);
     SowTufts(land, dice, {x - 5, x + 5});
     land.LeaveBare({x - 5, land.Surface(x), x + 5, land.Surface(x) + 20});
 }
@@ -107,8 +108,11 @@ void SettleTutorialGround(Land& land, Dice& dice)
     LayOutcrop(land, 2183, 952, 3.2f, CopperOre);
 
     for (const int x : {2107, 2113, 2163, 2169, 2197})
-        Require(PlantTree(land, x, land.Surface(x) + 1, Tree::Oak, dice.Between(6, 9), &dice));
+        Require(PlantTree(land, x, land.Surface(x) + 1, Tree::Oak, dice.Between(5, 8), &dice));
+    GrowHedge(land, dice, {2101, 2116}, FlowerWall);
+    GrowHedge(land, dice, {2160, 2174}, GrassWall);
     StandOnSurface(land, Sunflower, {2109, 2165});
+
     StandOnSurface(land, Daybloom, {2116, 2127, 2158});
     SowTufts(land, dice, {2106, 2133});
     SowTufts(land, dice, {2150, 2195});

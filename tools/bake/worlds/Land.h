@@ -5,6 +5,7 @@
 #include "persistence/ChunkRecord.h"
 #include "world/WorldData.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Quorvale::Bake {

@@ -249,13 +249,15 @@ void GrowGreatTree(Land& land, Dice& dice, Columns site)
     land.Hollow({x - 1, top - 1, x + 1, top}, LivingWoodWall);
     BuildLadder(land, {x - 1, x + 1}, cellar.bottom, ground);
     BuildLadder(land, {x - 1, x + 1}, ground + 1, top);
-    for (const int y : {cellar.top - 1, ground + 3, (ground + top) / 2, top + 3})
+    for (const int y : {cellar.top - 1, ground + 4, top - 14, top + 3})
         Put(land, x, y, Torch);
     StandSomewhere(land, dice, cellar.Span(), cellar.bottom, Chest_forest_1);
     FurnishAsHome(land, dice, cellar);
     const ItemId pots[] = {Pot_forest_1, Pot_forest_2};
     Furnish(land, dice, loft, pots);
-    Claim(land, {x - 6, ground, x + 6, loft.top});
+    Claim(land, {x - 6, ground, x + 6, ground + 4});
+    Claim(land, {x - 2, cellar.top, x + 2, top});
+    Claim(land, loft);
     Claim(land, cellar.Grown(2));
     land.Keep({x - 26, ground - 16, x + 26, top + 20});
 }
@@ -284,7 +286,7 @@ void BuildPyramid(Land& land, Dice& dice)
         const int halfWidth = ground + Height - y;
         const Area course{x - halfWidth, y, x + halfWidth, y};
         land.Fill(course, halfWidth < 3 ? GoldBrick : SandstoneBrick);
-        land.Paper({course.left + 2, y, course.right - 2, y}, SandstoneBrickWall);
+        land.Paper({course.left + 1, y, course.right - 1, y}, SandstoneBrickWall);
         land.Keep(course);
     }
 

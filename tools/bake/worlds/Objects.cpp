@@ -1,5 +1,6 @@
 #include "bake/worlds/Objects.h"
 
+#include "bake/worlds/Noise.h"
 #include "catalogue/EnumHelper.h"
 #include "catalogue/TileSettings.h"
 #include "catalogue/TileSettingsSet.h"
@@ -219,6 +220,27 @@ bool PlantCactus(Land& land, Dice& dice, int x, int y)
         Set(land, x, row, ItemId::Cactus, forked ? ForkBoth : arm.side > 0 ? ForkRight : ForkLeft);
     }
     return true;
+}
+
+void GrowHedge(Land& land, Dice& dice, Columns columns, ItemId wall)
+{
+    const Noise outline(dice, 5, 1);
+    const float height =
+        std::min(static_cast<float>(columns.Width()) / 3, dice.Within(2.5f, wall == ItemId::JungleWall ? 7 : 3.8f));
+    for (int x = columns.first; x <= columns.last; ++x) {
+        const auto fromEnd = static_cast<float>(std::min(x - columns.first, columns.last - x));
+        const auto rows = static_cast<int>((height + 2.6f * outline.At(x)) * Ramp(fromEnd, -2.5f, 3.5f));
+        const int ground = land.Surface(x);
+        if (!land.IsSolid(x, ground))
+            continue;
+        land.ForEach({x, ground + 1, x, ground + rows}, [&](Cell& cell, int, int) {
+            if (cell.wall == ItemId::Air && !cell.bare && !cell.solid && cell.IsDry())
+                cell.wall = wall;
+        });
+        // It also stands behind its turf, which may be cut to a slope.
+        if (land.At(x, ground + 1).wall == wall && land.At(x, ground).wall == ItemId::Air)
+            land.At(x, ground).wall = wall;
+    }
 }
 
 ItemId Pick(Dice& dice, Family family)

@@ -27,6 +27,9 @@ enum class Tree { Oak, Mahogany, Fir, Palm };
 bool PlantTree(Land& land, int x, int y, Tree tree, int height, Dice* branching);
 bool PlantCactus(Land& land, Dice& dice, int x, int y);
 
+// A bush of wall cells along the surface.
+void GrowHedge(Land& land, Dice& dice, Columns columns, ItemId wall);
+
 ItemId Pick(Dice& dice, Family family);
 
 } // namespace Quorvale::Bake

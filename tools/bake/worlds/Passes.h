@@ -27,7 +27,7 @@ void DigDescents(Land& land, Dice& dice);
 void CarveHalls(Land& land, Dice& dice);
 void CarveGeodes(Land& land, Dice& dice);
 void WearCaves(Land& land, Dice& dice);
-void LadderCliffs(Land& land, Dice& dice);
+void FinishCaveMouths(Land& land, Dice& dice);
 
 // Underworld.cpp
 void OpenUnderworld(Land& land, Dice& dice);

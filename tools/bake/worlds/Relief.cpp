@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Quorvale::Bake {
 namespace {
@@ -87,19 +88,19 @@ void ShapeRelief(Land& land, Dice& dice)
 {
     const WorldPlan& plan = land.plan;
     const Noise swell(dice, 420, 1);
-    const Noise hills(dice, 95, 1, 3);
+    const Noise hills(dice, 125, 1, 3);
     const Noise dunes(dice, 70, 1);
-    const Noise peaks(dice, 190, 1, 2);
+    const Noise peaks(dice, 270, 1, 2);
     const Noise knolls(dice, 44, 1, 2);
 
     for (int x = 0; x < Land::Width; ++x) {
         const float nearHome = Ramp(static_cast<float>(std::abs(x - plan.spawnX)), 420, 60);
-        float height = MeanHeight + (26 * swell.At(x) + 21 * hills.At(x)) * (1 - 0.55f * nearHome);
+        float height = MeanHeight + (26 * swell.At(x) + 19 * hills.At(x)) * (1 - 0.55f * nearHome);
         height =
             Mix(height, MeanHeight - 10 + 8 * swell.At(x) + 17 * std::abs(dunes.At(x)), ShareOf(plan.desert, x, 70));
         height =
             Mix(height, MeanHeight + 58 - 70 * std::abs(peaks.At(x)) + 8 * hills.At(x), ShareOf(plan.snow, x, 190));
-        height = Mix(height, MeanHeight - 14 + 20 * hills.At(x) + 9 * knolls.At(x), ShareOf(plan.jungle, x, 90));
+        height = Mix(height, MeanHeight - 14 + 20 * hills.At(x) + 6 * knolls.At(x), ShareOf(plan.jungle, x, 90));
 
         const int inland = std::min(x, Land::Width - 1 - x);
         const float ashore = Ramp(static_cast<float>(inland), Land::Shore + BeachWidth, Land::Shore + 190);

@@ -181,18 +181,20 @@ void HangWalls(Land& land, Dice& dice)
 {
     NoiseRows patches(dice, 46, 32, 3);
     NoiseRows kinds(dice, 34, 24, 2);
+    NoiseRows frays(dice, 7, 6);
     for (int y = 0; y < Land::GroundCeiling; ++y) {
         const auto& patch = patches.Row(y);
         const auto& kind = kinds.Row(y);
+        const auto& fray = frays.Row(y);
         const float line = Mix(-1.6f, 0.05f, Ramp(static_cast<float>(y), Land::DaylightBottom, 730));
         const float rockLine = Mix(0.35f, -0.15f, Ramp(static_cast<float>(y), 900, 700));
         for (int x = 0; x < Land::Width; ++x) {
             Cell& cell = land.At(x, y);
-            const bool walled = y >= Land::DaylightBottom - 4 || patch[x] > line;
+            const bool walled = y >= Land::DaylightBottom - 4 || patch[x] + 0.1f * fray[x] > line;
             if (!walled || !IsBuried(land, x, y))
                 continue;
             const Theme& theme = ThemeOf(cell.zone);
-            cell.wall = kind[x] > rockLine ? theme.rockWall : theme.soilWall;
+            cell.wall = kind[x] + 0.2f * fray[x] > rockLine ? theme.rockWall : theme.soilWall;
         }
     }
 }

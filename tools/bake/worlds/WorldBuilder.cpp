@@ -32,7 +32,7 @@ constexpr Pass Passes[] = {
     {"halls", CarveHalls},
     {"descents", DigDescents},
     {"wear", WearCaves},
-    {"ledges", LadderCliffs},
+    {"cave mouths", FinishCaveMouths},
     {"ores", SeedOres},
     {"geodes", CarveGeodes},
     {"ruins", RaiseRuins},
