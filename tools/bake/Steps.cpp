@@ -1,6 +1,7 @@
 #include "bake/Steps.h"
 
 #include "bake/art/ArtSteps.h"
+#include "bake/audio/AudioSteps.h"
 #include "bake/creatures/Bodies.h"
 #include "bake/fonts/Fonts.h"
 #include "bake/items/ItemChecks.h"
@@ -35,6 +36,9 @@ std::vector<Step> AllSteps()
          CheckBodies},
         {"tiles", {"content/art/palette.txt", "content/art/tiles", "tools/bake/art"}, BakeTiles},
         {"backgrounds", {"content/art/palette.txt", "content/art/backgrounds", "tools/bake/art"}, BakeScenery},
+
+        {"sounds", {"content/sounds", "tools/bake/audio"}, BakeSounds},
+        {"music", {"content/music", "tools/bake/audio"}, BakeMusic},
 
         {"worlds",
          {"tools/bake/worlds", "src/persistence/ChunkSerializer.cpp", "src/persistence/RecordSerializers.cpp",
