@@ -35,6 +35,9 @@ public:
     void SetupMovementJoystick(Ui::JoystickType type, bool visible) override;
     void SetupDigJoystick(Ui::JoystickType type, bool visible) override;
 
+    // Pins the movement joystick in view, whatever is asked.
+    void SetVisible(bool) { SetupMovementJoystick(Ui::JoystickType::Static, true); }
+
     // Takes the place of the joystick and keys in the next Move, which is a whole step of the player's physics and so
     // must come only once a frame.
     void ScriptNextMove(Vector2 axes) { _scriptedMove = axes; }
