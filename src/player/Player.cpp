@@ -334,7 +334,7 @@ void Player::RebuildAround(Vector2i cell, std::function<void()> onLoaded)
 void Player::PlaceAt(Vector2i cell)
 {
     GetMainInstance().GetWorld().ClearSpawnPosition(*this, cell);
-    GetPlayerController().GetMovementController().Clear();
+    GetPlayerController().StopMoving();
     SetTrPosition(cell.ToVector2());
     ForceUpdateCurrentPosition();
 }

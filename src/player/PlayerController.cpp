@@ -159,6 +159,13 @@ void PlayerController::Teleport()
     DisposeBoomerang();
 }
 
+void PlayerController::StopMoving()
+{
+    GetMovementController().Clear();
+    if (PlayerGO* view = GetPlayerGO())
+        view->PlayClimb(0, 0, false);
+}
+
 void PlayerController::UpdateItemState(bool showParticles)
 {
     if (PlayerGO* view = GetPlayerGO())

@@ -43,6 +43,8 @@ public:
     void Resurect() override;
     // The player is about to be taken elsewhere.
     void Teleport();
+    // Forgets a jump, a fall and the rope.
+    void StopMoving();
     // Whether a held torch burns.
     void UpdateItemState(bool showParticles);
 

@@ -93,6 +93,20 @@ TEST_P(MovementAtRate, StepsUpLedgesAsHighAsItCanJump)
     }
 }
 
+// A wider or faster player would run across before it had sunk far enough to meet the far wall.
+TEST_P(MovementAtRate, DropsIntoAShaftTwoWideFromAnyRunUp)
+{
+    Put({-4, -6}, {-1, -1}, ItemId::Stone);
+    Put({-3, -5}, {-2, -1}, ItemId::Air);
+    for (int runUp = 0; runUp < 15; ++runUp) {
+        MoveTo(0, 0);
+        Hero().SetTrPosition(Hero().TrPosition() + Vector2(0.01f * static_cast<float>(runUp), 0));
+        Steer(Left, 0.6f);
+        Steer(Rest, 0.6f);
+        EXPECT_EQ(Hero().CurrentPosWorld(), At(-3, -5)) << runUp;
+    }
+}
+
 TEST_P(MovementAtRate, JumpsUpThroughAPlatformStandsOnItAndDropsDown)
 {
     Put({-2, 3}, {3, 3}, ItemId::WoodenPlatform);
