@@ -80,6 +80,9 @@ void MovementController::Move(MovementUpdateData data)
     if ((minSteps > 1 || distance >= MaxStepLength) && !_rope.isOn) {
         _ySpeed = ySpeed;
         _jumpCount = jumpCount;
+        // The trial has carried a flier or a fish along, and its picture of the tiles with it.
+        if (_entity.GetMovementBaseData().isFlying || _entity.GetMovementBaseData().isSwimming)
+            PlaceAt(start);
         const int count = std::max(static_cast<int>(std::ceil(distance / MaxStepLength)), minSteps);
         step = MoveInSubSteps(data, count, frameTime);
     } else {
