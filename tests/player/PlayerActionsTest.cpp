@@ -1,6 +1,7 @@
 #include "catalogue/Item.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "items/drops/DropManager.h"
+#include "player/ShowcaseBuilder.h"
 #include "player/views/ItemInHandVisualizer.h"
 #include "player/views/PlayerGO.h"
 #include "support/PlaygroundTest.h"
@@ -115,6 +116,13 @@ TEST_F(PlayerActions, SomeItemsArePlacedAsSomethingElse)
     EXPECT_EQ(Cell(7, 1).tileId, ItemId::WoodenDoorClosed);
 }
 
+TEST_F(PlayerActions, TheShowcaseLaysDecorationsOutFiveToARow)
+{
+    ShowcaseBuilder(Hero(), GetMain()).BuildDecos3x2();
+    EXPECT_EQ(Cell(5, 7).tileId, static_cast<ItemId>(4335));
+    EXPECT_EQ(Cell(7, 8).tileDecorId, 5);
+}
+
 TEST_F(PlayerActions, ABucketScoopsAndPoursAtAnyDistanceAndIsNeverLost)
 {
     Put({14, 0}, ItemId::Stone);
@@ -125,7 +133,8 @@ TEST_F(PlayerActions, ABucketScoopsAndPoursAtAnyDistanceAndIsNeverLost)
     EXPECT_EQ(Count(ItemId::Bucket), 1);
 
     Wield(ItemId::Bucket);
-    while (Give(ItemId::WoodenSword)) {}
+    while (Give(ItemId::WoodenSword)) {
+    }
     Press(15, 0, 0.5f);
     EXPECT_FALSE(Cell(15, 0).ContainsLiquid());
     EXPECT_EQ(Count(ItemId::Bucket), 1);

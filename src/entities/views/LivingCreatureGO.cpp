@@ -2,9 +2,9 @@
 
 #include "core/IMainInstance.h"
 #include "core/Main.h"
-#include "core/pools/PoolManager.h"
 #include "core/assets/ResourceManager.h"
 #include "core/assets/WorldObjects.h"
+#include "core/pools/PoolManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Json.h"
@@ -25,11 +25,13 @@ using Engine::GameObject;
 namespace {
 
 constexpr float HealthbarClearance = 0.55f;
+constexpr float HurtSoundRange = 50;
 
 std::shared_ptr<const Engine::RigData> LoadRig(EntityId entityId)
 {
     const AssetBox& box = Main::Instance().GetWorldObjects().EntityBox();
-    return Engine::RigData::Load(std::string(EnumName(entityId)), [&](const std::string& name) { return box.GetJson(name); });
+    return Engine::RigData::Load(std::string(EnumName(entityId)),
+                                 [&](const std::string& name) { return box.GetJson(name); });
 }
 
 ArmController* AddArmController(GameObject* arm)
@@ -64,6 +66,7 @@ void LivingCreatureGO::Awake()
     _leftArmController = AddArmController(rig.Bone("LeftArm"));
 
     _hurtAudioSource = &model.AddComponent<Engine::AudioSource>();
+    _hurtAudioSource->SetRange(HurtSoundRange);
     if (const std::string sound = rig.Data().Property("hurtSound"); !sound.empty())
         _hurtClip = Engine::AudioClip::Find("Sounds/" + sound);
 
