@@ -5,6 +5,7 @@
 #include "bake/creatures/Bodies.h"
 #include "bake/fonts/Fonts.h"
 #include "bake/items/ItemChecks.h"
+#include "bake/items/ItemPictures.h"
 #include "bake/packing/Packing.h"
 #include "bake/worlds/Templates.h"
 
@@ -35,6 +36,10 @@ std::vector<Step> AllSteps()
           "content/art/palette.txt", "tools/bake/creatures"},
          CheckBodies},
         {"tiles", {"content/art/palette.txt", "content/art/tiles", "tools/bake/art"}, BakeTiles},
+        {"item-pictures",
+         {"content/items", "content/art/palette.txt", "content/art/items", "content/art/tiles",
+          "content/art/sprites/Player", "src/catalogue/ItemId.h", "tools/bake/art", "tools/bake/items"},
+         BakeItemPictures},
         {"backgrounds", {"content/art/palette.txt", "content/art/backgrounds", "tools/bake/art"}, BakeScenery},
 
         {"sounds", {"content/sounds", "tools/bake/audio"}, BakeSounds},

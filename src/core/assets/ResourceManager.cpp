@@ -56,7 +56,7 @@ Engine::SpritePtr ResourceManager::GetItemIcon(ItemId id) const
 {
     auto icon = SpriteOf(*_items, PicturedAs(id));
     if (!icon)
-        Log::Info("Can't find icon of {}", id);
+        Log::Error("Can't find icon of {}", id);
     return icon;
 }
 
@@ -64,7 +64,7 @@ Engine::SpritePtr ResourceManager::GetBuffIcon(BuffId id) const
 {
     auto icon = SpriteOf(*_buffIcons, id);
     if (!icon)
-        Log::Info("Can't find icon for buff {}", id);
+        Log::Error("Can't find icon for buff {}", id);
     return icon;
 }
 
@@ -72,7 +72,7 @@ Engine::SpritePtr ResourceManager::GetArmorSprite(ItemId id) const
 {
     auto sprite = SpriteOf(*_armor, id);
     if (!sprite)
-        Log::Info("Can't find sprite of {}", static_cast<int>(id));
+        Log::Error("Can't find sprite of {}", static_cast<int>(id));
     return sprite;
 }
 

@@ -86,4 +86,23 @@ void SaveAtlas(std::span<const RenderedSprite> sprites, double pixelsPerUnit, co
         throw ArtError("{}: cannot be written", description.string());
 }
 
+std::map<std::string, Picture> LoadAtlas(const std::filesystem::path& image)
+{
+    const std::shared_ptr<cairo_surface_t> atlas(cairo_image_surface_create_from_png(image.c_str()),
+                                                 cairo_surface_destroy);
+    std::ifstream description(std::filesystem::path(image).replace_extension(".json"));
+    if (!description || cairo_surface_status(atlas.get()) != CAIRO_STATUS_SUCCESS)
+        throw ArtError("{}: cannot be read", image.string());
+
+    const auto index = nlohmann::json::parse(description);
+    std::map<std::string, Picture> pictures;
+    for (const auto& [name, sprite] : index.at("sprites").items()) {
+        const auto [x, y, width, height] = sprite.at("rect").get<std::array<int, 4>>();
+        cairo_t* pen = pictures.try_emplace(name, width, height).first->second.Pen();
+        cairo_set_source_surface(pen, atlas.get(), -x, -y);
+        cairo_paint(pen);
+    }
+    return pictures;
+}
+
 } // namespace Quorvale::Bake

@@ -16,4 +16,7 @@ using NineSliceBorders = std::map<std::string, std::array<int, 4>>; // left, bot
 void SaveAtlas(std::span<const RenderedSprite> sprites, double pixelsPerUnit, const NineSliceBorders& borders,
                const std::filesystem::path& image);
 
+// The pictures of an atlas that SaveAtlas wrote, by name.
+std::map<std::string, Picture> LoadAtlas(const std::filesystem::path& image);
+
 } // namespace Quorvale::Bake

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <png.h>
 #include <span>
 #include <vector>
@@ -85,6 +86,23 @@ Picture Picture::Cut(PixelRect rect) const
     Picture piece(rect.width, rect.height);
     piece.Draw(*this, -rect.x, -rect.y);
     return piece;
+}
+
+Picture Picture::Trimmed(double side) const
+{
+    const PixelRect drawn = DrawnArea();
+    const double scale = side / std::max(drawn.width, drawn.height);
+    Picture trimmed(int(drawn.width * scale) + 3, int(drawn.height * scale) + 3);
+    trimmed.DrawScaled(Cut(drawn), 1, 1, scale);
+    return trimmed;
+}
+
+Picture Picture::Fitted(int square, double side) const
+{
+    const Picture trimmed = Trimmed(side);
+    Picture fitted(square, square);
+    fitted.Draw(trimmed, std::ceil((square - trimmed.Width()) / 2.0), std::ceil((square - trimmed.Height()) / 2.0));
+    return fitted;
 }
 
 uint32_t Picture::Pixel(int x, int y) const

@@ -25,6 +25,10 @@ public:
     void Draw(const Picture& other, double x, double y, cairo_operator_t blend = CAIRO_OPERATOR_OVER);
     void DrawScaled(const Picture& other, double x, double y, double scale);
     Picture Cut(PixelRect rect) const;
+    // What is drawn, scaled so that its longer side is `side` pixels.
+    Picture Trimmed(double side) const;
+    // The same in the middle of a square.
+    Picture Fitted(int square, double side) const;
 
     // Premultiplied ARGB.
     uint32_t Pixel(int x, int y) const;

@@ -62,22 +62,6 @@ void CheckRow(const Item& item, const CsvTable::Row& row)
         row.Fail("chaseRange must be above 0");
 }
 
-void LoadTables(const Path& folder)
-{
-    const auto fileOf = [&](std::string_view name) { return folder / (std::string(name) + ".csv"); };
-    IdSet seen;
-    for (const ItemTable& table : ItemTable::All()) {
-        const CsvTable csv(ReadFile(fileOf(table.name)), fileOf(table.name).string());
-        for (const auto& row : csv.Rows()) {
-            const ItemPtr item = table.ReadItem(row, IFrameEvents::TicksInSecond());
-            CheckRow(*item, row);
-            if (!seen.insert(item->GetItemId()).second)
-                row.Fail(row.String("id") + " already has a row");
-        }
-    }
-    ItemSet::LoadItems([&](std::string_view name) { return ReadFile(fileOf(name)); }, IFrameEvents::TicksInSecond());
-}
-
 void Require(ItemId id, std::string_view user, int stackOf = 1)
 {
     const ConstItemPtr item = ItemSet::GetItem(id);
@@ -195,9 +179,25 @@ void CheckRecipes(IdSet obtainable)
 
 } // namespace
 
+void LoadItemTables(const Path& folder)
+{
+    const auto fileOf = [&](std::string_view name) { return folder / (std::string(name) + ".csv"); };
+    IdSet seen;
+    for (const ItemTable& table : ItemTable::All()) {
+        const CsvTable csv(ReadFile(fileOf(table.name)), fileOf(table.name).string());
+        for (const auto& row : csv.Rows()) {
+            const ItemPtr item = table.ReadItem(row, IFrameEvents::TicksInSecond());
+            CheckRow(*item, row);
+            if (!seen.insert(item->GetItemId()).second)
+                row.Fail(row.String("id") + " already has a row");
+        }
+    }
+    ItemSet::LoadItems([&](std::string_view name) { return ReadFile(fileOf(name)); }, IFrameEvents::TicksInSecond());
+}
+
 void CheckItems(const Context& context)
 {
-    LoadTables(context.content / "items");
+    LoadItemTables(context.content / "items");
     CheckNames(context.content / "localization/ItemsLocalizationEnglish.csv");
     for (ItemId id : ItemLists::AllItemIds())
         Require(id, "The developer's backpack panel");

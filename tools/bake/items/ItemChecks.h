@@ -8,4 +8,7 @@ namespace Quorvale::Bake {
 // Also refuses a recipe that no player could ever craft. Leaves the tables loaded in ItemSet.
 void CheckItems(const Context& context);
 
+// Fills ItemSet from the tables in `folder`, refusing a bad row.
+void LoadItemTables(const Path& folder);
+
 } // namespace Quorvale::Bake

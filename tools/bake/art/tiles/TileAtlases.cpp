@@ -19,7 +19,7 @@ constexpr int SecondPage = 32;
 constexpr int FirstMask = 21;
 constexpr int MaskEdges[] = {8, 4, 2, 1};
 constexpr int AllEdges = 15;
-constexpr int IconSize = 64;
+constexpr int IconSize = 96;
 
 struct AtlasFormat {
     const char* name;
@@ -78,16 +78,6 @@ Picture WallPatch(const MaterialPainter& painter)
     return patch;
 }
 
-Picture Icon(const Picture& picture, double side)
-{
-    const PixelRect drawn = picture.DrawnArea();
-    const double scale = side / std::max(drawn.width, drawn.height);
-    Picture icon(IconSize, IconSize);
-    icon.DrawScaled(picture.Cut(drawn), (IconSize - drawn.width * scale) / 2, (IconSize - drawn.height * scale) / 2,
-                    scale);
-    return icon;
-}
-
 // Four tiles of the wall, which tell it from the single tile of a block.
 Picture WallSample(const MaterialPainter& painter)
 {
@@ -121,7 +111,8 @@ public:
         _sheets[entry.isWall ? "Walls" : "Blocks"].push_back(
             {entry.id, entry.isWall ? WallPatch(painter) : TerrainPatch(painter), {}});
         _icons.push_back({entry.id,
-                          entry.isWall ? Icon(WallSample(painter), 56) : Icon(painter.Block({128}, AllEdges, 0), 50),
+                          entry.isWall ? WallSample(painter).Fitted(IconSize, 84)
+                                       : painter.Block({128}, AllEdges, 0).Fitted(IconSize, 76),
                           Point(0.5)});
     }
 
@@ -154,7 +145,7 @@ public:
             preview.DrawScaled(whole, 0, 0, SheetScale);
             _sheets[entry.sheet].push_back({isFirst ? entry.id : "", std::move(preview), {}});
             if (entry.hasIcon && &drawing == entry.drawings.data() + entry.iconPiece)
-                _icons.push_back({entry.id, Icon(whole, 58), Point(0.5)});
+                _icons.push_back({entry.id, whole.Fitted(IconSize, 90), Point(0.5)});
         }
     }
 
