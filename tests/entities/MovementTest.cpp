@@ -161,7 +161,7 @@ TEST_P(MovementAtRate, RandomInputNeverTakesThePlayerThroughAWallOrAFloor)
     const auto axis = [&] { return static_cast<float>(random() % 3) - 1; };
 
     Vector2 axes = Rest;
-    int moves = 0;
+    int framesStill = 0;
     for (int frame = 0; frame < 4000; ++frame) {
         if (random() % 8 == 0)
             axes = {axis(), axis()};
@@ -172,9 +172,9 @@ TEST_P(MovementAtRate, RandomInputNeverTakesThePlayerThroughAWallOrAFloor)
             Around().UpdateTile(Hero().CurrentPosWorld());
         Steer(axes, static_cast<float>(frameTime));
         ASSERT_TRUE(InsideCourse(Hero())) << "frame " << frame << " at " << Place().x << ", " << Place().y;
-        moves += Body().Enabled() && Body().IsMoving();
+        framesStill = Body().Enabled() && Body().IsMoving() ? 0 : framesStill + 1;
+        ASSERT_LT(framesStill, 200) << "stuck at " << Place().x << ", " << Place().y;
     }
-    EXPECT_GT(moves, 2000);
 }
 
 TEST_P(MovementAtRate, RandomInputNeverTakesACreatureThroughAWallOrAFloor)
