@@ -18,3 +18,8 @@ if(SANITIZE)
     add_compile_options(-fsanitize=${SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${SANITIZE})
 endif()
+
+# Precompiled, which halves a build from cold. Sources still include what they use.
+set(COMMON_HEADERS <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map>
+    <memory> <mutex> <numeric> <optional> <ranges> <set> <span> <string> <unordered_map> <unordered_set> <utility>
+    <variant> <vector> <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec4.hpp>)

@@ -10,6 +10,8 @@
 #include "engine/scene/Scenes.h"
 #include "services/ServiceSettings.h"
 
+#include <utility>
+
 namespace Quorvale {
 
 MainInstance& MainInstance::CreateIfMissing()

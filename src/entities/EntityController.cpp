@@ -11,10 +11,14 @@
 #include "world/EvolvedBlocks.h"
 #include "world/IWorld.h"
 
+#include <utility>
+
 namespace Quorvale {
 
 EntityControllerBase::EntityControllerBase(IEntity& entity, IMainInstance& mainInstance)
-    : _mainInstance(mainInstance), _entity(entity), _surroundingController(entity, mainInstance),
+    : _mainInstance(mainInstance),
+      _entity(entity),
+      _surroundingController(entity, mainInstance),
       _boundsController(_surroundingController, COLLISION_DISTANCE, entity.GetBounds()),
       _movementController(mainInstance, entity, _surroundingController, _boundsController, entity.GetMovementBaseData())
 {

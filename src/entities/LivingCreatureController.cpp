@@ -17,6 +17,8 @@
 #include "ui/floating/FloatingCombatText.h"
 #include "world/IWorld.h"
 
+#include <utility>
+
 namespace Quorvale {
 
 namespace {

@@ -7,6 +7,8 @@
 #include "rendering/TileCursor.h"
 #include "rendering/particles/TileParticle.h"
 
+#include <utility>
+
 namespace Quorvale {
 
 void DigAids::Create(CameraController* camera, Vector2i worldSize)

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Quorvale {
 
@@ -72,11 +73,12 @@ void Player::Create(std::shared_ptr<PlayerData> playerData)
     });
 
     _accessory = std::make_unique<Accessory>();
-    _accessory->AccessoryEquiped.Subscribe(*this, [this](const ItemPtr& disarmed, const ItemPtr& equiped, bool fromSave) {
-        if (!fromSave)
-            UpdateBackpackOnEquipArmor(disarmed, equiped);
-        GetEffectManager().OnAccessoryEquiped(disarmed.get(), equiped.get());
-    });
+    _accessory->AccessoryEquiped.Subscribe(*this,
+                                           [this](const ItemPtr& disarmed, const ItemPtr& equiped, bool fromSave) {
+                                               if (!fromSave)
+                                                   UpdateBackpackOnEquipArmor(disarmed, equiped);
+                                               GetEffectManager().OnAccessoryEquiped(disarmed.get(), equiped.get());
+                                           });
 
     GetMainInstance().GetWorld().StartWorldBuilded.Subscribe(*this, [this] { FollowBiomeTiles(); });
 }
@@ -365,7 +367,8 @@ void Player::FollowBiomeTiles()
 {
     _onBiomeTileChanged = GetMainInstance().GetWorld().BiomeTileChanged.Subscribe([this](Vector2i chunklet) {
         const Vector2i offset = chunklet - CurrentPosChunklet();
-        if (!Disposed() && std::abs(offset.x) <= Constants::ChunkletSizeX && std::abs(offset.y) <= Constants::ChunkletSizeY)
+        if (!Disposed() && std::abs(offset.x) <= Constants::ChunkletSizeX &&
+            std::abs(offset.y) <= Constants::ChunkletSizeY)
             RecalcBiome(CurrentPosChunklet());
     });
     RecalcBiome(CurrentPosChunklet());

@@ -17,6 +17,7 @@
 #include "world/IWorld.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Quorvale {
 
@@ -51,7 +52,8 @@ TileData MakePlacedCell(ItemId id)
 
 BrickStyle GetNextStyle(BrickStyle style)
 {
-    return style >= BrickStyle::SlopeBottomLeft ? BrickStyle::Full : static_cast<BrickStyle>(static_cast<int>(style) + 1);
+    return style >= BrickStyle::SlopeBottomLeft ? BrickStyle::Full
+                                                : static_cast<BrickStyle>(static_cast<int>(style) + 1);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "world/IWorld.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quorvale {
 

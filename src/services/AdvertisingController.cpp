@@ -12,6 +12,8 @@
 #include "services/advertising/AppodealWrapper.h"
 #include "services/advertising/LocalAdSource.h"
 
+#include <utility>
+
 namespace Quorvale {
 namespace {
 

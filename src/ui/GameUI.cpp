@@ -18,6 +18,8 @@
 #include "world/IWorld.h"
 #include "world/WorldData.h"
 
+#include <utility>
+
 namespace Quorvale {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "items/ItemHelper.h"
 #include "support/CatalogueTest.h"
 
+#include <utility>
+
 namespace Quorvale::Testing {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneGraph.h"
 
+#include <utility>
+
 namespace Quorvale::Engine {
 
 void Behaviour::SetEnabled(bool enabled)

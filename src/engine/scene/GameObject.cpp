@@ -3,6 +3,7 @@
 #include "engine/scene/SceneGraph.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quorvale::Engine {
 

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneGraph.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quorvale::Engine {
 

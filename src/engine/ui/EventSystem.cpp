@@ -7,6 +7,7 @@
 #include "engine/ui/Toolkit.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quorvale::Engine::Ui {
 namespace {

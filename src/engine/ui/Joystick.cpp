@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 
+#include <utility>
+
 namespace Quorvale::Engine::Ui {
 namespace {
 

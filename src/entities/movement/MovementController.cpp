@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Quorvale {
 
@@ -38,8 +39,12 @@ int StepsForFrameRate(float framesPerSecond)
 MovementController::MovementController(IMainInstance& mainInstance, IEntity& entity,
                                        SurroundingController& surroundings, BoundsController& bounds,
                                        const MovementBaseData& baseData)
-    : _mainInstance(mainInstance), _entity(entity), _livingCreature(dynamic_cast<ILivingCreature*>(&entity)),
-      _surroundings(surroundings), _bounds(bounds), _baseData(baseData)
+    : _mainInstance(mainInstance),
+      _entity(entity),
+      _livingCreature(dynamic_cast<ILivingCreature*>(&entity)),
+      _surroundings(surroundings),
+      _bounds(bounds),
+      _baseData(baseData)
 {
 }
 

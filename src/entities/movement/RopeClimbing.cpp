@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Quorvale {
 
 namespace {
-
 
 // Where the box's corner hangs, from the middle of its cell.
 constexpr float HangFacingRight = 0.05f;

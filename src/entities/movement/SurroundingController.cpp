@@ -16,6 +16,7 @@
 #include "world/IWorld.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quorvale {
 
@@ -40,11 +41,21 @@ void ApplyDebuff(ILivingCreature& creature, ItemId debuff)
 } // namespace
 
 SurroundingController::SurroundingController(IEntity& entity, IMainInstance& mainInstance)
-    : _mainInstance(mainInstance), _entity(entity), _livingCreature(dynamic_cast<ILivingCreature*>(&entity)),
-      _isPlayer(dynamic_cast<IPlayer*>(&entity) != nullptr), _bounds(entity.BoundsSizeInt()),
-      _blocks((_bounds.x + 3) * (_bounds.y + 2)), _nextBlocks(_blocks.size()), _upperBoundTiles(_bounds.x),
-      _lowerBoundTiles(_bounds.x), _leftSideTiles(_bounds.y), _rightSideTiles(_bounds.y), _undergroundTiles(_bounds.x),
-      _aboveSkyTiles(_bounds.x), _leftAdditionalTiles(2), _rightAdditionalTiles(2)
+    : _mainInstance(mainInstance),
+      _entity(entity),
+      _livingCreature(dynamic_cast<ILivingCreature*>(&entity)),
+      _isPlayer(dynamic_cast<IPlayer*>(&entity) != nullptr),
+      _bounds(entity.BoundsSizeInt()),
+      _blocks((_bounds.x + 3) * (_bounds.y + 2)),
+      _nextBlocks(_blocks.size()),
+      _upperBoundTiles(_bounds.x),
+      _lowerBoundTiles(_bounds.x),
+      _leftSideTiles(_bounds.y),
+      _rightSideTiles(_bounds.y),
+      _undergroundTiles(_bounds.x),
+      _aboveSkyTiles(_bounds.x),
+      _leftAdditionalTiles(2),
+      _rightAdditionalTiles(2)
 {
 }
 

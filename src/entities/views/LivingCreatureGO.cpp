@@ -17,6 +17,7 @@
 #include "rendering/particles/ParticlesGO.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quorvale {
 

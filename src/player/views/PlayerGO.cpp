@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Quorvale {
 
@@ -50,7 +51,8 @@ PlayerGO::~PlayerGO() = default;
 void PlayerGO::Awake()
 {
     LivingCreatureGO::Awake();
-    _itemInHandVisualizer = &Engine::GameObject::Create("ItemInHand", &GetGameObject()).AddComponent<ItemInHandVisualizer>();
+    _itemInHandVisualizer =
+        &Engine::GameObject::Create("ItemInHand", &GetGameObject()).AddComponent<ItemInHandVisualizer>();
     _playerArmorController =
         std::make_unique<PlayerArmorController>(GetRig(), Main::Instance().GetWorldObjects().ArmorSetBox());
     TakeInHand("RightHand");

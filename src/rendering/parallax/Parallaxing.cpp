@@ -11,6 +11,7 @@
 #include "world/light/LightController.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quorvale {
 namespace {

@@ -6,6 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "rendering/particles/ParticlesGO.h"
 
+#include <utility>
+
 namespace Quorvale {
 namespace {
 

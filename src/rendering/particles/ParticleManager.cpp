@@ -11,6 +11,7 @@
 #include "world/IWorld.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quorvale {
 

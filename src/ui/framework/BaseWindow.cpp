@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 
+#include <utility>
+
 namespace Quorvale {
 
 void BaseWindow::Awake()

@@ -5,6 +5,8 @@
 #include "player/PlayerStatsController.h"
 #include "ui/framework/Layouts.h"
 
+#include <utility>
+
 namespace Quorvale {
 
 void BubblesController::Init(PlayerStatsController& stats)

@@ -4,6 +4,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Tweener.h"
 
+#include <utility>
+
 namespace Quorvale {
 
 HeartViewer::HeartViewer(Engine::GameObject& object)

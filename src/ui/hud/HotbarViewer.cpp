@@ -13,6 +13,7 @@
 #include "ui/slots/SelectedItemViewer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quorvale {
 

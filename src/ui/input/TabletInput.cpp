@@ -11,6 +11,7 @@
 #include "ui/ILoadingScreen.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quorvale {
 

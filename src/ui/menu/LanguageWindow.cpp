@@ -7,6 +7,8 @@
 #include "engine/ui/Toggle.h"
 #include "ui/menu/LanguageBannerView.h"
 
+#include <utility>
+
 namespace Quorvale {
 
 LanguageWindow::LanguageWindow(Engine::GameObject& object)

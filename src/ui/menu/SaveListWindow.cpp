@@ -4,6 +4,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Scrollbar.h"
 
+#include <utility>
+
 namespace Quorvale {
 
 SaveListWindow::SaveListWindow(Engine::GameObject& object)

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Image.h"
 
+#include <utility>
+
 namespace Quorvale {
 
 void MyToggle::Highlight(bool highlight)

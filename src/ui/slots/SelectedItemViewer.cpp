@@ -13,6 +13,7 @@
 #include "world/WorldData.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quorvale {
 

@@ -9,6 +9,8 @@
 #include "ui/ISoundController.h"
 #include "ui/framework/BaseWindow.h"
 
+#include <utility>
+
 namespace Quorvale {
 
 void ButtonClickSound::Awake()
