@@ -13,6 +13,7 @@
 #include "ui/game/DeathWindow.h"
 #include "ui/game/GuideWindow.h"
 #include "ui/game/InGameMenu.h"
+#include "ui/inventory/InventoryGroupWindow.h"
 #include "ui/menu/SettingsWindow.h"
 #include "world/IChunk.h"
 #include "world/IWorld.h"
@@ -62,7 +63,8 @@ GameUI* GameUI::Instance()
 }
 
 GameUI::GameUI(Engine::GameObject& object)
-    : _inGameMenu(Layouts::Make<InGameMenu>("MenuWindow", &object)),
+    : _inventoryWindow(Layouts::Make<InventoryGroupWindow>("InventoryWindow", &object)),
+      _inGameMenu(Layouts::Make<InGameMenu>("MenuWindow", &object)),
       _settingsWindow(Layouts::Make<SettingsWindow>("SettingsWindow", &object)),
       _deathWindow(Layouts::Make<DeathWindow>("DeathMenu", &object)),
       _guideWindow(Layouts::Make<GuideWindow>("GuideWindow", &object)),
@@ -87,6 +89,12 @@ void GameUI::Init(IPlayerClient& player)
     _player = &player;
     Main::Instance().GameEjected.Subscribe(*this, [this] { _player = nullptr; });
 
+    _inventoryWindow.Init(player);
+    WatchWindow(_inventoryWindow);
+    _inventoryWindow.BackClicked.Subscribe(*this, [this](BaseWindow&) { ProcessInventory(); });
+    _inventoryWindow.SubWindowStateTriggered.Subscribe(
+        *this, [this](BaseWindow& tab) { SubWindowOpened.Raise(tab, tab.IsOpen()); });
+
     WatchWindow(_inGameMenu);
     _inGameMenu.BackClicked.Subscribe(*this, [this](BaseWindow&) { HideActiveWindow(); });
     _inGameMenu.BackToGameClicked.Subscribe(*this, [this] { _inGameMenu.Hide(); });
@@ -104,6 +112,7 @@ void GameUI::Init(IPlayerClient& player)
 
     WatchWindow(_deathWindow);
     WatchWindow(_guideWindow);
+    _guideWindow.ShopClicked.Subscribe(*this, [this] { OpenShop(); });
 }
 
 void GameUI::WatchWindow(BaseWindow& window)
@@ -154,6 +163,25 @@ bool GameUI::InTutorial() const
 void GameUI::ShowInGameMenu()
 {
     _inGameMenu.Show();
+}
+
+void GameUI::ProcessInventory()
+{
+    if (!_inventoryWindow.IsOpen())
+        return _inventoryWindow.Show();
+    _inventoryWindow.Hide();
+    if (!InTutorial())
+        AdvertisingController::Instance().ShowWithTimeCheckInterstitial(false);
+}
+
+void GameUI::OpenChest(std::shared_ptr<Chest> chest)
+{
+    _inventoryWindow.ShowChest(std::move(chest));
+}
+
+void GameUI::OpenShop()
+{
+    _inventoryWindow.OpenShop();
 }
 
 void GameUI::ShowNPCWindow(const ILivingCreature& npc)

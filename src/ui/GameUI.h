@@ -39,7 +39,7 @@ public:
 
     void Init(IPlayerClient& player);
 
-    InventoryGroupWindow& InventoryWindow() const;
+    InventoryGroupWindow& InventoryWindow() const { return _inventoryWindow; }
     // The window that opened last, which may have closed since.
     BaseWindow* ActiveWindow() const { return _activeWindow; }
     // The character whose window or shop is in use.
@@ -68,6 +68,7 @@ private:
     bool InTutorial() const;
     Engine::Routine WaitAndResurrect();
 
+    InventoryGroupWindow& _inventoryWindow;
     InGameMenu& _inGameMenu;
     SettingsWindow& _settingsWindow;
     DeathWindow& _deathWindow;

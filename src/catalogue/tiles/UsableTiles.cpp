@@ -27,6 +27,8 @@ bool ChestTileSettings::Use(IPlayer& player, Vector2i worldPos, TileData tileDat
         mainInstance.GetTileEntityManager().GetChest(TileMainPosition(tileData, worldPos), tileData.tileId);
     if (!chest || !chest->Lock(player))
         return false;
+    if (GameUI* ui = GameUI::Instance())
+        ui->OpenChest(chest);
     return true;
 }
 

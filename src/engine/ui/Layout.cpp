@@ -190,6 +190,7 @@ void AddContainers(GameObject& object, const Json& node)
         group.columns = settings["columns"].AsInt();
         group.stretches = settings["stretch"].AsBool();
         group.fitsContent = settings["fit"].AsBool();
+        group.leastRoom = settings["least"].AsFloat();
     }
 }
 

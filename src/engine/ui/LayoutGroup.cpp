@@ -77,6 +77,7 @@ Vector2 LayoutGroup::Room() const
 Vector2 LayoutGroup::FitRoom(int axis, float length)
 {
     Vector2 room = Room();
+    length = std::max(length, leastRoom);
     if (fitsContent && std::abs(length - room[axis]) > 0.01f) {
         GetRect().sizeDelta[axis] += length - room[axis];
         room[axis] = length;

@@ -32,6 +32,7 @@ public:
     int columns = 0;          // of a grid; 0 is as many as fit
     bool stretches = false;   // children of a column take its width, those of a row its height
     bool fitsContent = false; // a row takes the width of its children, a column or grid their height
+    float leastRoom = 0;      // that fitting leaves inside the padding
 
     void Arrange();
 

@@ -10,17 +10,17 @@ namespace Quorvale::Layouts {
 Engine::GameObject& Build(std::string_view name, Engine::GameObject* parent = nullptr);
 
 // Gives `object` a behaviour that finds its parts below it.
-template <class T>
-T& Attach(Engine::GameObject& object)
+template <class T, class... Args>
+T& Attach(Engine::GameObject& object, Args&... args)
 {
-    return object.AddComponent<T>(object);
+    return object.AddComponent<T>(object, args...);
 }
 
 // Builds a layout with the behaviour that runs it, inactive until it is shown.
-template <class T>
-T& Make(std::string_view name, Engine::GameObject* parent = nullptr)
+template <class T, class... Args>
+T& Make(std::string_view name, Engine::GameObject* parent = nullptr, Args&... args)
 {
-    return Attach<T>(Build(name, parent));
+    return Attach<T>(Build(name, parent), args...);
 }
 
 } // namespace Quorvale::Layouts

@@ -83,6 +83,7 @@ void PlayerHud::BindHotbar()
         if (item && !InTutorial())
             GameUI::Instance()->ShowAlert(nullptr, item->GetDescription(true, false), InfoView::AboveHotbar);
     });
+    _hotbarViewer.InventoryButtonClicked.Subscribe(_session, [] { GameUI::Instance()->ProcessInventory(); });
     _hotbarViewer.Init(*_playerClient->GetBackpack(), _playerClient->GetEffectManager());
 }
 

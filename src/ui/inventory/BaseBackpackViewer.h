@@ -40,6 +40,8 @@ public:
     void Hide() override;
 
 protected:
+    static constexpr float FadedAlpha = 0.5f; // of what cannot be had
+
     BaseBackpackViewer(Engine::GameObject& object, InventoryGridController& grid, const Settings& settings);
 
     std::span<SelectedItemViewer* const> Viewers() const;

@@ -32,7 +32,7 @@ protected:
     IPlayer& GetPlayer() const { return *_player; }
 
     // Moves as much of the stack as `to` has room for.
-    static void TryPutItem(const ItemPtr& item, IBackpack& from, IBackpack& to, OriginOfItem origin);
+    static void TryPutItem(ItemPtr item, IBackpack& from, IBackpack& to, OriginOfItem origin);
 
 private:
     void OnItemSelected(SelectedItemViewer& viewer, bool selected);

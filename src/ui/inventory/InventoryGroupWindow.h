@@ -43,7 +43,6 @@ private:
     };
 
     void Open(std::shared_ptr<Chest> nearbyChest);
-    void Choose(const Tab& tab);
     void OnTabClicked(const Tab& tab);
     std::shared_ptr<Chest> GetNearbyChest() const;
     void FindNearbyTrader();

@@ -16,6 +16,9 @@ class ShopWindow final : public BaseWindow {
 public:
     ShopWindow(Engine::GameObject& object, InventoryGridController& grid);
 
+    // The name of a sprite.
+    static std::string_view PictureOf(EntityId trader);
+
     using BaseWindow::Show;
     // Throws for a character who is no trader.
     void Show(IPlayer& player, EntityId npc);

@@ -1,0 +1,92 @@
+#include "engine/ui/Button.h"
+#include "support/InventoryTest.h"
+
+namespace Quorvale::Testing {
+namespace {
+
+using enum ItemId;
+using Hands::Sees;
+using Hands::Tap;
+
+class CraftTab : public InventoryTest {
+protected:
+    static void OpenCrafting()
+    {
+        Open();
+        Tap("CraftToggle");
+    }
+
+    static bool CanCraft()
+    {
+        return Engine::GameObject::Find("CraftButton")->RequireComponent<Engine::Ui::Button>().Interactable();
+    }
+
+    static int PlaceInList(ItemId id)
+    {
+        const auto found = std::ranges::find_if(
+            Cells(), [id](const auto* cell) { return cell->GetItem() && cell->GetItem()->GetItemId() == id; });
+        return static_cast<int>(found - Cells().begin());
+    }
+};
+
+TEST_F(CraftTab, ListsWhatCanBeMadeHereFirstAndNeedsTheStation)
+{
+    Give(0, Wood, 20);
+    OpenCrafting();
+    EXPECT_LT(PlaceInList(Campfire), PlaceInList(WoodenChair));
+    EXPECT_EQ(TextOf("CraftItem_Workbench/Toggle/Count"), "2");
+    EXPECT_EQ(TextOf("CraftItem_Campfire/Toggle/Count"), "");
+    Tap("CraftItem_WoodenChair");
+    EXPECT_FALSE(CanCraft());
+    Tap("CraftButton");
+    EXPECT_EQ(In(0), Stack(Wood, 20));
+
+    Close();
+    ASSERT_TRUE(Build(3, 0, Workbench));
+    OpenCrafting();
+    EXPECT_LT(PlaceInList(WoodenChair), PlaceInList(Campfire));
+    Tap("CraftItem_WoodenChair");
+    Tap("CraftButton");
+    EXPECT_EQ(In(0), Stack(Wood, 16));
+    EXPECT_EQ(In(1), Stack(WoodenChair, 1));
+}
+
+TEST_F(CraftTab, RepeatsWhileHeldAndThrowsOutWhatDoesNotFit)
+{
+    Give(0, Wood, 35);
+    FillUp();
+    OpenCrafting();
+    Tap("CraftItem_Workbench");
+    Engine::Input::Feed::FingerDown(0, Hands::PlaceOf("CraftButton"));
+    ASSERT_TRUE(RunUntil([] { return In(0).second == 5; }, 2));
+    EXPECT_TRUE(Sees("CraftResult"));
+    EXPECT_FALSE(CanCraft());
+    RunSeconds(1.5f);
+    EXPECT_FALSE(Sees("CraftResult"));
+    EXPECT_EQ(In(0), Stack(Wood, 5));
+    EXPECT_EQ(OnTheGround(Workbench), 3);
+}
+
+TEST_F(CraftTab, SelectsByTapsOnRecipesAlone)
+{
+    Give(0, Wood, 10);
+    OpenCrafting();
+    Hands::Drag(CellPlace(0), CellPlace(0) + Vector2(20, 0));
+    EXPECT_FALSE(Sees("CraftingIngredientsWindow"));
+    DragCell(0, 2);
+    Tap("CraftItem_Workbench");
+    EXPECT_TRUE(Sees("CraftingIngredientsWindow") && CanCraft());
+    EXPECT_FALSE(Sees("Station"));
+
+    Tap("CloseRecipeButton");
+    EXPECT_FALSE(Sees("CraftingIngredientsWindow") || CanCraft());
+
+    Tap("PotionsToggle");
+    TapCell(0);
+    EXPECT_TRUE(Sees("Station"));
+    TapCell(20);
+    EXPECT_FALSE(Sees("CraftingIngredientsWindow"));
+}
+
+} // namespace
+} // namespace Quorvale::Testing
