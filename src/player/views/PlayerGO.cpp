@@ -90,7 +90,7 @@ void PlayerGO::SetItem(const Item* itemInHand)
 
     _itemInHandVisualizer->SetItem(itemInHand);
     const VisualizerType type = _itemInHandVisualizer->Type();
-    TakeInHand(type == VisualizerType::Bow ? "LeftHand" : "RightHand");
+    TakeInHand(type == VisualizerType::Bow || HoldsUmbrella() ? "LeftHand" : "RightHand");
     ModelAnimator().SetBool("IsTorch", type == VisualizerType::Torch);
     if (HoldsUmbrella())
         ActivateUmbrella();
