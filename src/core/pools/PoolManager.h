@@ -48,7 +48,7 @@ public:
     template <class T, class... Key>
     std::shared_ptr<ObjectPool> Pool(Key... key)
     {
-        const PoolId id{typeid(T), (static_cast<int>(key) + ... + 0)};
+        const PoolId id = IdOf<T>(key...);
         if (auto pool = Find(id))
             return pool;
         if constexpr (std::derived_from<T, Engine::Behaviour>)
@@ -58,6 +58,12 @@ public:
                 id, T::Pooling,
                 std::make_unique<NonGOActions>([key...]() -> std::shared_ptr<T> { return T::CreatePooled(key...); },
                                                std::derived_from<T, Engine::Tracked>));
+    }
+
+    template <class T, class... Key>
+    bool HasPool(Key... key) const
+    {
+        return Find(IdOf<T>(key...)) != nullptr;
     }
 
     // Over all keys of the class.
@@ -76,6 +82,12 @@ private:
         PoolPhase phase;
         std::shared_ptr<ObjectPool> pool;
     };
+
+    template <class T, class... Key>
+    static PoolId IdOf(Key... key)
+    {
+        return {typeid(T), (static_cast<int>(key) + ... + 0)};
+    }
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Vector2i.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 #include "scenarios/runner/Scenario.h"
 
@@ -31,6 +32,17 @@ using Engine::Ui::Toggle;
 inline constexpr float DefaultTimeout = 5;
 
 bool IsActive(const std::string& path);
+
+// Fails when the object is hidden or has no such component.
+template <class Component>
+Component& GetComponentAt(const std::string& path, std::source_location place = std::source_location::current())
+{
+    Engine::GameObject* object = Engine::GameObject::Find(path);
+    Component* component = object ? object->GetComponent<Component>() : nullptr;
+    if (!component)
+        Fail("Null: " + path, place);
+    return *component;
+}
 
 // 0 or less waits one frame.
 Routine Sleep(float seconds = 0);

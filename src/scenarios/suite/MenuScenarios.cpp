@@ -29,13 +29,11 @@ SCENARIO(MainMenuTest_2PlayersTest)
 
     co_await CheckWindow("PlayWindow", 1);
     co_await OpenPlayerSelection();
-    Click("CreateCharacterButton");
-    co_await CheckWindow("EnterWindow");
-    EnterRandomName();
+    co_await CreateRandomPlayer();
     co_await CheckWindow("SelectWorldWindow");
     ChooseFirstWorld();
     co_await Sleep(5);
-    co_await CheckWindow("PlayerHUD(Clone)");
+    co_await CheckWindow(Hud);
     Check(GetPlayer().CurrentPosWorld() != leftAt, "Wrong position");
     co_await ExitWorld();
 }

@@ -19,8 +19,6 @@
 namespace Quorvale::Tests {
 namespace {
 
-constexpr char Hud[] = "PlayerHUD(Clone)";
-
 bool MenuIsUp()
 {
     return Main::HasInstance() && GetMain().MenuInitialized();
@@ -49,9 +47,9 @@ IPlayer& GetPlayer()
     return *GetWorld().Players().front();
 }
 
-void Give(ItemId id, int count)
+int Give(ItemId id, int count)
 {
-    GetPlayer().GetBackpack()->AddItem(ItemSet::GetItemClone(id, count), count, OriginOfItem::Generated);
+    return GetPlayer().GetBackpack()->AddItem(ItemSet::GetItem(id), count, OriginOfItem::Generated);
 }
 
 std::string FirstPlayerId()
@@ -66,6 +64,20 @@ std::string FirstWorldId()
     const auto worlds = WorldHelper::GetSavedWorlds();
     Check(!worlds.empty(), "There is no saved world");
     return std::to_string(worlds.front().worldId);
+}
+
+void DeleteSavedPlayers()
+{
+    for (const PlayerData& player : WorldHelper::GetSavedPlayers())
+        WorldHelper::DeletePlayer(player.id);
+    Check(WorldHelper::GetSavedPlayers().empty(), "Плееры не удалились");
+}
+
+void DeleteSavedWorlds()
+{
+    for (const WorldData& world : WorldHelper::GetSavedWorlds())
+        WorldHelper::DeleteWorld(world.worldId);
+    Check(WorldHelper::GetSavedWorlds().empty(), "Миры не удалились");
 }
 
 Routine LoadMenuScene(bool guideSpawn)
@@ -121,14 +133,17 @@ void EnterRandomName()
     Click("EnterWindow/Background/EnterButton");
 }
 
-Routine CreateFreshPlayer()
+Routine CreateRandomPlayer()
 {
-    for (const PlayerData& player : WorldHelper::GetSavedPlayers())
-        WorldHelper::DeletePlayer(player.id);
-    Check(WorldHelper::GetSavedPlayers().empty(), "Плееры не удалились");
     Click("CreateCharacterButton");
     co_await CheckWindow("EnterWindow");
     EnterRandomName();
+}
+
+Routine CreateFreshPlayer()
+{
+    DeleteSavedPlayers();
+    co_await CreateRandomPlayer();
     Check(WorldHelper::GetSavedPlayers().size() == 1, "Плеер не создался");
 }
 
@@ -150,9 +165,7 @@ Routine CreateWorld(bool exitWorld, bool tickSpawn, bool guideSpawn)
     co_await CreateFreshPlayer();
     co_await CheckWindow("SelectWorldWindow");
 
-    for (const WorldData& world : WorldHelper::GetSavedWorlds())
-        WorldHelper::DeleteWorld(world.worldId);
-    Check(WorldHelper::GetSavedWorlds().empty(), "Миры не удалились");
+    DeleteSavedWorlds();
     Click("CreateWorldButton");
     co_await CheckWindow("EnterWindow");
     EnterRandomName();
@@ -171,9 +184,7 @@ Routine CreateWorld(bool exitWorld, bool tickSpawn, bool guideSpawn)
 
 Routine ExitWorld(bool clearTest)
 {
-    co_await CheckWindow(Hud);
-    Click("PlayerHUD(Clone)/AdvertisingContainer/TopRightSafeZone/OptionsButton");
-    co_await CheckWindow("MenuWindow");
+    co_await PauseGame();
     Click("MenuWindow/Background/ExitPanel/ExitButton");
     co_await CheckRateUs();
     co_await CheckWindow("PlayWindow");
@@ -191,6 +202,18 @@ Routine ReenterWorld(float time)
     ChooseFirstWorld();
     co_await Sleep(time);
     co_await CheckWindow(Hud);
+}
+
+Routine PauseGame()
+{
+    co_await CheckWindow(Hud);
+    Click("PlayerHUD(Clone)/AdvertisingContainer/TopRightSafeZone/OptionsButton");
+    co_await CheckWindow("MenuWindow");
+}
+
+void ResumeGame()
+{
+    Click("MenuWindow/Background/ResumePanel/ResumeButton");
 }
 
 Routine SelectSlot(int slot)

@@ -10,16 +10,21 @@ class IWorld;
 
 namespace Tests {
 
+inline constexpr char Hud[] = "PlayerHUD(Clone)";
+
 IMainInstance& GetMain();
 IWorld& GetWorld();
 // Fails when there is none. The player is another object after each entry into a world.
 IPlayer& GetPlayer();
-// Into the player's backpack.
-void Give(ItemId id, int count = 1);
+// Into the player's backpack; answers the slot.
+int Give(ItemId id, int count = 1);
 
 // Each fails when there is none.
 std::string FirstPlayerId();
 std::string FirstWorldId();
+
+void DeleteSavedPlayers();
+void DeleteSavedWorlds();
 
 Routine LoadMenuScene(bool guideSpawn = false);
 Routine CheckRateUs(float timeout = DefaultTimeout);
@@ -34,7 +39,8 @@ Routine ClearingForTest();
 Routine OpenPlayerSelection();
 // In the open name window: takes a random name and confirms it.
 void EnterRandomName();
-// In the list of players: leaves one saved player, a new one.
+// In the list of players. The second deletes all the others first.
+Routine CreateRandomPlayer();
 Routine CreateFreshPlayer();
 // In their lists: both choose the first saved one.
 void ChooseFirstPlayer();
@@ -46,6 +52,8 @@ Routine CreateWorld(bool exitWorld = false, bool tickSpawn = true, bool guideSpa
 Routine ExitWorld(bool clearTest = true);
 Routine ReenterWorld(float time = 5);
 
+Routine PauseGame();
+void ResumeGame();
 Routine SelectSlot(int slot);
 Routine OpenInventory();
 
