@@ -5,7 +5,7 @@
 
 namespace {
 
-// Ends with a table of each figure beside its baseline, the benchmark named "<figure>/baseline".
+// Ends with a table of each figure beside its baseline, "Frame/baseline" for "Frame" and "Frame/nightRun".
 class RatioReporter final : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(OO_None) {}
@@ -25,7 +25,8 @@ public:
             if (name.ends_with("/baseline"))
                 continue;
             GetOutputStream() << fmt::format("{:<32}{:>16.2f}", name, time);
-            if (const auto baseline = _microseconds.find(name + "/baseline"); baseline != _microseconds.end())
+            if (const auto baseline = _microseconds.find(name.substr(0, name.find('/')) + "/baseline");
+                baseline != _microseconds.end())
                 GetOutputStream() << fmt::format("{:>16.2f}{:>9.2f}", baseline->second, time / baseline->second);
             GetOutputStream() << '\n';
         }

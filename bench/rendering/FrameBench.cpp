@@ -1,65 +1,58 @@
+#include "Stage.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/QuadBatch.h"
 #include "engine/graphics/Texture.h"
+#include "rendering/IIlluminationManager.h"
 #include "rendering/MeshData.h"
 #include "rendering/meshing/MeshBuilder.h"
 #include "rendering/weather/WeatherController.h"
-#include "rendering/IIlluminationManager.h"
-#include "support/GameTest.h"
 
 #include <benchmark/benchmark.h>
 
 namespace Quorvale {
 namespace {
 
-const Engine::ApplicationOptions Drawn{.width = 1280, .height = 720, .offscreen = true};
+using namespace Testing;
 
 template <class Fixture>
-class Stage final : public Fixture {
+void TimeFrames(Stage<Fixture>& stage, benchmark::State& state)
+{
+    for (int warmUp = 0; warmUp < 30; ++warmUp)
+        stage.TimeFrame();
+    for (auto _ : state)
+        stage.TimeFrame();
+}
+
+class Meadow final : public Stage<GameTest> {
 public:
-    explicit Stage(const Engine::ApplicationOptions& options) : Fixture(options) {}
-
-    using Fixture::RunFrames;
-
-    void TimeFrames(benchmark::State& state)
-    {
-        RunFrames(30);
-        Engine::Graphics::Device().Finish();
-        for (auto _ : state) {
-            RunFrames(1);
-            Engine::Graphics::Device().Finish();
-        }
-    }
+    using Stage::Stage;
 
     // A bank of ore beside the player, all of it known to the sparkle, in the rain.
     void Dress()
     {
-        const Vector2i corner = Fixture::Spawn + Vector2i(6, 0);
-        Fixture::Fill(corner, corner + Vector2i(11, 7), ItemId::GoldOre);
+        const Vector2i corner = Spawn + Vector2i(6, 0);
+        Fill(corner, corner + Vector2i(11, 7), ItemId::GoldOre);
         for (int i = 0; i < 12 * 8; ++i)
-            Fixture::GetMain().GetIlluminationManager().UpdateOres(corner + Vector2i(i % 12, i / 12), true);
-        Fixture::GetMain().GetWeatherController().ForceWeather(WeatherType::Rain);
+            GetMain().GetIlluminationManager().UpdateOres(corner + Vector2i(i % 12, i / 12), true);
+        GetMain().GetWeatherController().ForceWeather(WeatherType::Rain);
         RunFrames(300);
     }
 
-    static const IChunk& SpawnChunk() { return *Fixture::GetWorld().GetChunk(Fixture::Spawn); }
-
-private:
-    void TestBody() override {}
+    static const IChunk& SpawnChunk() { return *GetWorld().GetChunk(Spawn); }
 };
 
 // A whole frame of play, simulated and drawn at the widest zoom.
 void Frame(benchmark::State& state)
 {
-    Stage<Testing::GameTest> game(Drawn);
+    Meadow game(Drawn);
     game.Dress();
-    game.TimeFrames(state);
+    TimeFrames(game, state);
 }
 
 // Four blended layers over the whole screen, and 6,000 small quads.
 void BareFrame(benchmark::State& state)
 {
-    Stage<Testing::EngineTest> engine(Drawn);
+    Stage<EngineTest> engine(Drawn);
     const Engine::TexturePtr texture = Engine::Texture::Create(1024, 1024, {90, 140, 60, 128});
     const Engine::Connection drawing = Engine::Graphics::DrawingOverlay().Subscribe([&](Engine::QuadBatch& batch) {
         for (int layer = 0; layer < 4; ++layer)
@@ -69,16 +62,17 @@ void BareFrame(benchmark::State& state)
             batch.Draw(texture.get(), Rect::FromMinMax(corner, corner + 12.0f), {0, 0, 1 / 64.0f, 1 / 64.0f}, {});
         }
     });
-    engine.TimeFrames(state);
+    TimeFrames(engine, state);
 }
 
 void MeshChunklet(benchmark::State& state)
 {
-    const Stage<Testing::GameTest> game({.headless = true});
+    const Meadow game(Headless);
     MeshData mesh;
     for (auto _ : state) {
         mesh.Dispose();
-        benchmark::DoNotOptimize(MeshBuilder::CalculateChunkMeshData(ChunkletSnapshot::Take(game.SpawnChunk(), 28), mesh));
+        benchmark::DoNotOptimize(
+            MeshBuilder::CalculateChunkMeshData(ChunkletSnapshot::Take(game.SpawnChunk(), 28), mesh));
     }
 }
 
