@@ -32,8 +32,8 @@ std::vector<Step> AllSteps()
 
         {"sprites", {"content/art", "tools/bake/art"}, BakeSprites},
         {"bodies",
-         {"content/views", "content/settings", "content/tables", "content/localization", "content/art/sprites",
-          "content/art/palette.txt", "tools/bake/creatures"},
+         {"content/views", "content/settings", "content/tables", "content/localization", "content/art",
+          "tools/bake/creatures"},
          CheckBodies},
         {"tiles", {"content/art/palette.txt", "content/art/tiles", "tools/bake/art"}, BakeTiles},
         {"item-pictures",

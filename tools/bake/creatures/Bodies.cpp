@@ -135,7 +135,8 @@ void CheckBodies(const Context& context)
     for (const auto& [family, poses] : families)
         SaveContactSheet(poses, context.sheets / "bodies" / (family + ".png"));
     if (!undrawn.empty())
-        Log::Warning("{} body parts have no picture, the first being {}", undrawn.size(), *undrawn.begin());
+        throw std::runtime_error(
+            fmt::format("{} body parts have no picture, the first being {}", undrawn.size(), *undrawn.begin()));
 }
 
 } // namespace Quorvale::Bake
