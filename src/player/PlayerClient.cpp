@@ -10,6 +10,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "persistence/PlayerData.h"
+#include "persistence/PlayerSerializer.h"
 #include "persistence/PrefsManager.h"
 #include "player/PlayerController.h"
 #include "rendering/CameraController.h"
@@ -22,6 +23,7 @@
 #include "ui/hud/HotbarViewer.h"
 #include "ui/hud/PlayerHud.h"
 #include "ui/input/TabletInput.h"
+#include "ui/map/WorldMapWindow.h"
 #include "world/IWorld.h"
 #include "world/WorldData.h"
 
@@ -37,6 +39,7 @@ constexpr float OwnLightIntensity = 0.4f;
 constexpr float OwnLightRadius = 30;
 constexpr int FramesToPreviousSlot = 5;
 constexpr float RecallSeconds = 1;
+constexpr float SHIFT_FOR_MINIMAP_OPENING = 50;
 
 } // namespace
 
@@ -57,8 +60,10 @@ void PlayerClient::Create(std::shared_ptr<PlayerData> playerData)
     GetPlayerController().Init(_input);
     GetPlayerController().Enable();
     GetMainInstance().GameEjected.Subscribe(*this, [this] { Dispose(); });
-    Teleported.Subscribe(*this, [this] { _finishLoadingScreenTask = Engine::StartRoutine(*this, FinishLoadingScreen()); });
+    Teleported.Subscribe(*this,
+                         [this] { _finishLoadingScreenTask = Engine::StartRoutine(*this, FinishLoadingScreen()); });
 
+    _worldMap = std::make_unique<WorldMap>(*this, GetMainInstance());
     JoinWindows();
     GetMainInstance().GetIlluminationManager().Init(*this);
 }
@@ -73,11 +78,11 @@ void PlayerClient::CreateHud()
 
 void PlayerClient::CreateInput()
 {
-    _input = &TabletInput::Create([self = Engine::Handle<IEntity>(*this)] {
-        return self ? self->GetBounds().center : Vector2(0);
-    });
+    _input = &TabletInput::Create(
+        [self = Engine::Handle<IEntity>(*this)] { return self ? self->GetBounds().center : Vector2(0); });
     _input->Init(_playerHud->MovementJoystick(), _playerHud->DigJoystick());
-    _input->PinchZoomed.Subscribe(*this, [this](float zoomValue, bool finished) { OnPinchZoomed(zoomValue, finished); });
+    _input->PinchZoomed.Subscribe(*this,
+                                  [this](float zoomValue, bool finished) { OnPinchZoomed(zoomValue, finished); });
 }
 
 // A window that opens or closes ends the touch in progress, whose release the input would not report.
@@ -90,7 +95,8 @@ void PlayerClient::JoinWindows()
     const auto endTouch = [this](BaseWindow&, bool) { GetPlayerController().OnRelease(); };
     windows->WindowOpened.Subscribe(*this, endTouch);
     windows->SubWindowOpened.Subscribe(*this, endTouch);
-    GetPlayerController().NpcTapped.Subscribe(*windows, [windows](ILivingCreature& npc) { windows->ShowNPCWindow(npc); });
+    GetPlayerController().NpcTapped.Subscribe(*windows,
+                                              [windows](ILivingCreature& npc) { windows->ShowNPCWindow(npc); });
     windows->Init(*this);
 }
 
@@ -100,6 +106,7 @@ void PlayerClient::Spawn()
     Player::Spawn();
     if (GetMainInstance().GetWorld().GetWorldData().isTutorial)
         EnterTutorialWorld();
+    _worldMap->CreateWorld();
     ChunkletCuller::Init(*this);
 }
 
@@ -125,6 +132,9 @@ void PlayerClient::Load()
 {
     Player::Load();
     _playerHud->GetHotbarViewer().SelectSlot(GetPlayerData().selectedId);
+    if (const auto map =
+            PlayerSerializer::DeserializeMap(PlayerId(), GetMainInstance().GetWorld().GetWorldData().worldId))
+        _worldMap->Load(*map);
     _startingKit.emplace(*this, GetMainInstance());
 }
 
@@ -132,7 +142,11 @@ std::function<void()> PlayerClient::PrepareSave()
 {
     if (_playerHud)
         GetPlayerData().selectedId = _playerHud->GetHotbarViewer().SelectedSlot();
-    return Player::PrepareSave();
+    return [writePlayer = Player::PrepareSave(), playerId = PlayerId(),
+            worldId = GetMainInstance().GetWorld().GetWorldData().worldId, map = _worldMap->ToRecord()] {
+        writePlayer();
+        PlayerSerializer::SerializeWorldMap(playerId, worldId, map);
+    };
 }
 
 bool PlayerClient::TorchBurns() const
@@ -171,8 +185,36 @@ bool PlayerClient::ApplyPotion(ItemPtr item)
 
 void PlayerClient::OnPinchZoomed(float zoomValue, bool finished)
 {
-    if (_input->Enabled() && _cameraController)
+    WorldMapWindow& map = GameUI::Instance()->GetWorldMapWindow();
+    if (map.IsOpen() && finished)
+        map.HandleHalting();
+    else if (map.IsOpen())
+        map.PinchZoom(zoomValue);
+    else if (_input->Enabled() && _cameraController)
+        PinchInWorld(zoomValue, finished);
+
+    if (finished) {
+        _dragShift = 0;
+        _canOpenMiniMap = true;
+    }
+}
+
+// Pinching on at the camera's widest view opens the map.
+void PlayerClient::PinchInWorld(float zoomValue, bool finished)
+{
+    GameUI& windows = *GameUI::Instance();
+    if (!windows.GetWorldMapWindow().MapEnabled() || !_cameraController->IsMaxZoom() || zoomValue <= 0 ||
+        !_canOpenMiniMap) {
+        _dragShift = 0;
         _cameraController->PinchZoom(zoomValue, finished);
+        return;
+    }
+    _dragShift += zoomValue;
+    if (_dragShift >= SHIFT_FOR_MINIMAP_OPENING) {
+        _dragShift = 0;
+        _canOpenMiniMap = false;
+        windows.ShowWorldMap();
+    }
 }
 
 void PlayerClient::RecalcBiome(Vector2i previousChunklet)

@@ -4,6 +4,7 @@
 #include "items/SurvivalBackpackFiller.h"
 #include "player/IPlayerClient.h"
 #include "player/Player.h"
+#include "ui/map/WorldMap.h"
 
 #include <optional>
 
@@ -23,7 +24,7 @@ public:
     TutorialController* GetTutorialController() const override { return _tutorialController; }
     QuestJournal* GetQuestJournal() const override { return _questJournal; }
     IInput* Input() const override { return _input; }
-    WorldMap* GetWorldMap() const override { return _worldMap; }
+    WorldMap* GetWorldMap() const override { return _worldMap.get(); }
     void SkipTutorial() override;
 
     MiniMapPointType GetMiniMapPointType() const override { return MiniMapPointType::Player; }
@@ -49,6 +50,7 @@ private:
     void EnterTutorialWorld();
     void OnHotbarSlotSelected(std::shared_ptr<Item> item, bool byClick);
     void OnPinchZoomed(float zoomValue, bool finished);
+    void PinchInWorld(float zoomValue, bool finished);
     void EnableLoadingScreen(Vector2i cell);
     Engine::Routine FinishLoadingScreen();
     void ShowRecall(Vector2i cell);
@@ -59,7 +61,9 @@ private:
     IInput* _input = nullptr;
     TutorialController* _tutorialController = nullptr;
     QuestJournal* _questJournal = nullptr;
-    WorldMap* _worldMap = nullptr;
+    std::unique_ptr<WorldMap> _worldMap;
+    bool _canOpenMiniMap = true; // once a gesture
+    float _dragShift = 0;        // of the pinch that is about to open the map
     std::optional<SurvivalBackpackFiller> _startingKit;
     Engine::RoutineHandle _selectPreviousSlotTask;
     Engine::RoutineHandle _finishLoadingScreenTask;

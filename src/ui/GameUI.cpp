@@ -14,6 +14,7 @@
 #include "ui/game/GuideWindow.h"
 #include "ui/game/InGameMenu.h"
 #include "ui/inventory/InventoryGroupWindow.h"
+#include "ui/map/WorldMapWindow.h"
 #include "ui/menu/SettingsWindow.h"
 #include "world/IChunk.h"
 #include "world/IWorld.h"
@@ -68,6 +69,7 @@ GameUI::GameUI(Engine::GameObject& object)
       _settingsWindow(Layouts::Make<SettingsWindow>("SettingsWindow", &object)),
       _deathWindow(Layouts::Make<DeathWindow>("DeathMenu", &object)),
       _guideWindow(Layouts::Make<GuideWindow>("GuideWindow", &object)),
+      _worldMapWindow(Layouts::Make<WorldMapWindow>("WorldMapWindow", &object)),
       _alertTextController(Layouts::Attach<AlertTextController>(object))
 {
     _settingsWindow.RemoveCreditsButton();
@@ -99,6 +101,7 @@ void GameUI::Init(IPlayerClient& player)
     _inGameMenu.BackClicked.Subscribe(*this, [this](BaseWindow&) { HideActiveWindow(); });
     _inGameMenu.BackToGameClicked.Subscribe(*this, [this] { _inGameMenu.Hide(); });
     _inGameMenu.ToMainMenuClicked.Subscribe(*this, [this] { ExitToMainMenu(); });
+    _inGameMenu.WorldMapClicked.Subscribe(*this, [this] { OpenWorldMap(false); });
     _inGameMenu.OpenSettingsClicked.Subscribe(*this, [this] {
         _inGameMenu.Hide();
         _settingsWindow.Show();
@@ -109,6 +112,10 @@ void GameUI::Init(IPlayerClient& player)
         _settingsWindow.Hide();
         _inGameMenu.Show();
     });
+
+    WatchWindow(_worldMapWindow);
+    _worldMapWindow.BackClicked.Subscribe(*this, [this](BaseWindow&) { HideActiveWindow(); });
+    _worldMapWindow.Init(*player.GetWorldMap());
 
     WatchWindow(_deathWindow);
     WatchWindow(_guideWindow);
@@ -192,6 +199,14 @@ void GameUI::ShowNPCWindow(const ILivingCreature& npc)
     if (!InTutorial())
         _guideWindow.Show(id);
     _npcEntityId = id;
+}
+
+void GameUI::OpenWorldMap(bool byZoom)
+{
+    if (!_player)
+        return;
+    _inGameMenu.Hide();
+    _worldMapWindow.Show(*_player, byZoom);
 }
 
 void GameUI::ShowDeathMenu()

@@ -40,6 +40,7 @@ public:
     void Init(IPlayerClient& player);
 
     InventoryGroupWindow& InventoryWindow() const { return _inventoryWindow; }
+    WorldMapWindow& GetWorldMapWindow() const { return _worldMapWindow; }
     // The window that opened last, which may have closed since.
     BaseWindow* ActiveWindow() const { return _activeWindow; }
     // The character whose window or shop is in use.
@@ -53,6 +54,8 @@ public:
     void OpenShop();
     void ShowNPCWindow(const ILivingCreature& npc);
     void ShowDeathMenu();
+    // The map fades in with the pinch that opens it.
+    void ShowWorldMap() { OpenWorldMap(true); }
     // For two seconds, in `textField` or, with none, on a plaque of its own.
     void ShowAlert(Ui::Text* textField, std::string text, InfoView infoView);
 
@@ -64,6 +67,7 @@ private:
     void WatchWindow(BaseWindow& window);
     void OnWindowStateTriggered(BaseWindow& window);
     void HideActiveWindow();
+    void OpenWorldMap(bool byZoom);
     void ExitToMainMenu();
     bool InTutorial() const;
     Engine::Routine WaitAndResurrect();
@@ -73,6 +77,7 @@ private:
     SettingsWindow& _settingsWindow;
     DeathWindow& _deathWindow;
     GuideWindow& _guideWindow;
+    WorldMapWindow& _worldMapWindow;
     AlertTextController& _alertTextController;
     EntityId _npcEntityId = EntityId::None;
     IPlayerClient* _player = nullptr; // from Init until the world is being left

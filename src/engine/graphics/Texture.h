@@ -13,6 +13,7 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 enum class TextureFilter { Point, Linear, Mipmapped };
 enum class TextureWrap { Clamp, Repeat };
+enum class TextureFormat { Rgba8888, Rgba4444 };
 
 // A picture to draw with; v = 0 is its bottom. The graphics device makes its own copy at the first draw, and a file
 // is not decoded before someone needs its pixels. Main thread only.
@@ -31,6 +32,9 @@ public:
     void SetFilter(TextureFilter filter) { _filter = filter; }
     TextureWrap Wrap() const { return _wrap; }
     void SetWrap(TextureWrap wrap) { _wrap = wrap; }
+    // Of the device's copy; set it before the first draw.
+    TextureFormat Format() const { return _format; }
+    void SetFormat(TextureFormat format) { _format = format; }
 
     // Writes show once they are applied.
     Image& Pixels();
@@ -48,6 +52,7 @@ private:
     PixelRect _changes;
     TextureFilter _filter = TextureFilter::Linear;
     TextureWrap _wrap = TextureWrap::Clamp;
+    TextureFormat _format = TextureFormat::Rgba8888;
 };
 
 } // namespace Quorvale::Engine

@@ -38,6 +38,8 @@ bool WorldWindow::EnterWorld(const std::function<std::optional<WorldData>()>& lo
     ILoadingScreen& loadingScreen = main.GetLoadingScreen();
     const std::pair<int, LoadingScreenType> steps[] = {
         {ChunkletCuller::VisibleChunklets, LoadingScreenType::RenderChunklet},
+        {2, LoadingScreenType::CreateMinimapTexture},
+        {1, LoadingScreenType::FillMinimapTexture},
     };
     for (const auto& [count, type] : steps)
         loadingScreen.Show(count, type);

@@ -174,7 +174,8 @@ private:
         if (std::max(texture.Width(), texture.Height()) > _maxTextureSize)
             Log::Error("A texture of {} x {} exceeds this device's limit of {}", texture.Width(), texture.Height(),
                        _maxTextureSize);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+        const GLint format = texture.Format() == TextureFormat::Rgba4444 ? GL_RGBA4 : GL_RGBA;
+        glTexImage2D(GL_TEXTURE_2D, 0, format, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      nullptr);
     }
 
