@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <map>
+#include <ostream>
 #include <string>
 
 namespace {

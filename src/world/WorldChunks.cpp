@@ -189,7 +189,7 @@ void World::SaveChunks(std::span<Chunk* const> chunks)
     for (Chunk* chunk : chunks) {
         if (!chunk || !chunk->IsChanged())
             continue;
-        const auto record = std::make_shared<ChunkRecord>();
+        const auto record = ChunkStore::SpareRecord();
         record->tick = _mainInstance.GetFrameEvents().Time();
         ChunkContents::Save(_mainInstance, *chunk, *record);
         chunk->Save(*record);

@@ -4,13 +4,42 @@
 #include "persistence/ChunkRecord.h"
 #include "persistence/ChunkSerializer.h"
 
+#include <mutex>
+
 namespace Quorvale {
+namespace {
+
+constexpr std::size_t MostSpareRecords = 8;
+
+std::mutex sparesMutex;
+std::vector<std::unique_ptr<ChunkRecord>> spares;
+
+void Recycle(ChunkRecord* used)
+{
+    std::unique_ptr<ChunkRecord> record(used);
+    *record = {.tiles = std::move(record->tiles), .light = std::move(record->light)};
+    const std::scoped_lock lock(sparesMutex);
+    if (spares.size() < MostSpareRecords)
+        spares.push_back(std::move(record));
+}
+
+} // namespace
+
+std::shared_ptr<ChunkRecord> ChunkStore::SpareRecord()
+{
+    const std::scoped_lock lock(sparesMutex);
+    if (spares.empty())
+        return {new ChunkRecord, Recycle};
+    std::shared_ptr<ChunkRecord> record(spares.back().release(), Recycle);
+    spares.pop_back();
+    return record;
+}
 
 ChunkRecordPtr ChunkStore::Read(int chunkX) const
 {
     if (const auto kept = _unwritten.find(chunkX); kept != _unwritten.end())
         return kept->second;
-    auto record = std::make_shared<ChunkRecord>();
+    auto record = SpareRecord();
     ChunkSerializer::Deserialize(chunkX, _worldId, _worldSeed, *record);
     record->x = chunkX; // the file's name decides, not what is in it
     return record;

@@ -16,6 +16,10 @@ class ChunkStore final {
 public:
     ChunkStore(int worldId, std::int64_t worldSeed) : _worldId(worldId), _worldSeed(worldSeed) {}
 
+    // A record with nothing in its lists and anything in its cells. Their memory is used again and again: fresh
+    // pages for five chunks would cost an autosave more than all its copying. Any thread.
+    static std::shared_ptr<ChunkRecord> SpareRecord();
+
     // Throws SaveError.
     ChunkRecordPtr Read(int chunkX) const;
     // Logs what fails.
