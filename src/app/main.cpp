@@ -1,11 +1,15 @@
 #include "app/GameScenes.h"
 #include "core/assets/BuildSettings.h"
 #include "engine/Application.h"
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Scenes.h"
+#include "scenarios/developer/DeveloperScenes.h"
 
+#include <algorithm>
 #include <fmt/core.h>
+#include <optional>
 #include <span>
 #include <stdexcept>
 
@@ -20,13 +24,15 @@ constexpr std::string_view Usage = R"(usage: bramblecot [OPTIONS]
   --scene NAME     start a developer scene instead of the game
   --version        print the version
   --help           print this
+
+developer scenes:
 )";
 
 struct CommandLine {
     Engine::ApplicationOptions options{.title = "Bramblecot",
                                        .persistentFolder = Engine::Files::DefaultPersistentFolder(),
                                        .dataFolder = Engine::Files::DefaultDataFolder()};
-    std::string scene = "Splash";
+    std::optional<std::string> scene;
     bool help = false;
     bool version = false;
 };
@@ -41,6 +47,14 @@ void ParseWindowSize(std::string_view text, Engine::ApplicationOptions& options)
     const auto [shorter, longer] = std::minmax(options.width, options.height);
     if (sides.size() != 2 || shorter < Smallest || longer > Largest)
         throw std::invalid_argument(fmt::format("--window takes a size such as 1280x720, not '{}'", text));
+}
+
+std::string DeveloperScene(std::string name)
+{
+    const auto scenes = DeveloperScenes::All();
+    if (std::ranges::find(scenes, name, &DeveloperScenes::Scene::name) == scenes.end())
+        throw std::invalid_argument(fmt::format("there is no scene named '{}'; try --help", name));
+    return name;
 }
 
 CommandLine Parse(std::span<char*> arguments)
@@ -60,7 +74,7 @@ CommandLine Parse(std::span<char*> arguments)
         else if (option == "--window")
             ParseWindowSize(value(), line.options);
         else if (option == "--scene")
-            line.scene = value();
+            line.scene = DeveloperScene(value());
         else if (option == "--help")
             line.help = true;
         else if (option == "--version")
@@ -75,10 +89,10 @@ void Play(const CommandLine& line)
 {
     Engine::Application application(line.options);
     GameScenes::Install();
-    const int scene = Engine::Scenes::IndexOf(line.scene);
-    if (scene < 0)
-        throw std::invalid_argument(fmt::format("there is no scene named '{}'", line.scene));
-    Engine::Scenes::Load(scene);
+    DeveloperScenes::Install();
+    if (line.scene)
+        Log::SetConsoleThreshold(Log::Type::Info);
+    Engine::Scenes::Load(Engine::Scenes::IndexOf(line.scene.value_or("Splash")));
     application.Run();
 }
 
@@ -90,6 +104,8 @@ int main(int argc, char** argv)
         const CommandLine line = Parse({argv + 1, argv + argc});
         if (line.help) {
             fmt::print(Usage, Engine::Files::DefaultPersistentFolder().string());
+            for (const auto& scene : DeveloperScenes::All())
+                fmt::print("  {:<16} {}\n", scene.name, scene.description);
         } else if (line.version) {
             Engine::Files::SetFolders(line.options.persistentFolder, line.options.dataFolder);
             fmt::print("Bramblecot {}\n", BuildSettings::Instance().buildVersion);

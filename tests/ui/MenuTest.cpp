@@ -178,7 +178,6 @@ TEST_F(Menu, OnlyAChoiceChangesTheLanguage)
     EXPECT_EQ(texts.SystemLanguage(), Language::German);
     EXPECT_TRUE(Sees("LanguageDE/Mark"));
     EXPECT_FALSE(Sees("LanguageEN/Mark"));
-    errors.Take();
 }
 
 TEST_F(Menu, TheRatingPromptComesEveryThirdStartUntilDeclined)

@@ -7,6 +7,7 @@
 #include "bake/items/ItemChecks.h"
 #include "bake/items/ItemPictures.h"
 #include "bake/packing/Packing.h"
+#include "bake/texts/TextChecks.h"
 #include "bake/worlds/Templates.h"
 
 namespace Quorvale::Bake {
@@ -29,6 +30,10 @@ std::vector<Step> AllSteps()
          PackBundles},
 
         {"fonts", {"tools/bake/fonts"}, CopyFonts},
+        {"texts",
+         {"content/localization", "src/ui/localization", "src/catalogue/BuffId.h", "tools/bake/fonts",
+          "tools/bake/texts"},
+         CheckTexts},
 
         {"sprites", {"content/art", "tools/bake/art"}, BakeSprites},
         {"bodies",
