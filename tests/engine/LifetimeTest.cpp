@@ -105,6 +105,22 @@ TEST_F(Lifetimes, ARoutineEndsFromInsideWithItsOwnerOrWithItsObject)
     EXPECT_EQ(std::tuple(selfStopped, owned, hosted), std::tuple(2, 3, 4));
 }
 
+Routine Wait(float first, float second, char name, std::string& woken)
+{
+    co_await Seconds{first};
+    co_await Seconds{second};
+    woken += name;
+}
+
+TEST_F(Lifetimes, RoutinesDueInOneFrameWakeInTheOrderTheyBeganToWait)
+{
+    std::string woken;
+    StartRoutine(*application, Wait(0.75f, 0.25f, 'a', woken));
+    StartRoutine(*application, Wait(0.5f, 0.5f, 'b', woken));
+    RunFrames(60);
+    EXPECT_EQ(woken, "ba");
+}
+
 Routine FailAfter(float seconds)
 {
     co_await Seconds{seconds};

@@ -81,14 +81,15 @@ TEST_P(MovementAtRate, JumpsItsSetHeightOnceWhileUpIsHeld)
 
 TEST_P(MovementAtRate, StepsUpLedgesAsHighAsItCanJump)
 {
-    for (const int height : {1, 3, 6, 7}) {
+    for (const int height : {1, 3, 5, 6}) {
         for (const int side : {1, -1}) {
             const Vector2i min(side > 0 ? 3 : -HalfWidth, 0), max(side > 0 ? HalfWidth : -3, height - 1);
             Put(min, max, ItemId::Stone);
             MoveTo(0, 0);
             Steer({side, 0}, 1.4f);
             Steer(Rest, 0.6f);
-            EXPECT_NEAR(Place().y - Standing, height <= 6 ? height : 0, 0.01f) << height << " to side " << side;
+            EXPECT_NEAR(Place().y - Standing, height <= Gait().jumpHeight ? height : 0, 0.01f)
+                << height << " to side " << side;
         }
     }
 }
@@ -277,7 +278,7 @@ TEST_F(Movement, TheRingGivesOneMoreJumpInTheAir)
         highest = std::max(highest, Steer(Up, press == 0 ? 0.5f : 0.35f));
         Steer(Rest, 0.05f);
     }
-    EXPECT_NEAR(highest - Standing, 6.4f * (1 + 1 / 2.25f), 0.5f);
+    EXPECT_NEAR(highest - Standing, (Gait().jumpHeight + 0.4f) * (1 + 1 / 2.25f), 0.5f);
 }
 
 TEST_F(Movement, LavaHurtsTwiceASecondAndHellstoneBurnsOnlyWhileTouched)

@@ -47,8 +47,8 @@ TEST(FixedPlaces, TheScenariosFindTheirGround)
     const BakedWorld world(666);
     EXPECT_EQ(world.record.worldSpawnPosition, Vector2i(2114, 958));
 
-    const std::pair<int, int> profile[] = {{2097, 957}, {2098, 958}, {2099, 959}, {2102, 960}, {2103, 959},
-                                           {2104, 958}, {2120, 957}, {2125, 956}, {2220, 957}};
+    const std::pair<int, int> profile[] = {{2091, 957}, {2096, 956}, {2097, 957}, {2098, 958}, {2099, 959}, {2102, 960},
+                                           {2103, 959}, {2104, 958}, {2120, 957}, {2125, 956}, {2220, 957}};
     for (int x = 1975; const auto& [last, top] : profile) {
         for (; x <= last; ++x) {
             EXPECT_EQ(world.TopSolidRow(x), top) << x;
@@ -61,6 +61,7 @@ TEST(FixedPlaces, TheScenariosFindTheirGround)
                              {{2119, 958}, {2119, 958}, GreenGrass},
                              {{2111, 958}, {2112, 958}, GreenGrass},
                              {{2121, 957}, {2121, 957}, GreenGrass},
+                             {{2096, 957}, {2096, 957}, GreenGrass},
                              {{2097, 958}, {2097, 966}, WoodTreeBlock},
                              {{2096, 967}, {2098, 969}, Leaves},
                              {{1975, 958}, {2096, 966}, Air},

@@ -17,6 +17,7 @@ struct RoutineState {
     std::vector<Routine::Coroutine> chain;
     std::int64_t wakeFrame = 0;
     double wakeTime = 0;
+    std::uint64_t turn = 0; // orders the waits by their beginning
     bool stopped = false;
     bool onStack = false;
 
@@ -53,6 +54,7 @@ namespace {
 constexpr double WaitTolerance = 1e-6;
 
 std::vector<std::shared_ptr<RoutineState>> routines;
+std::uint64_t waitsBegun = 0;
 
 } // namespace
 
@@ -71,6 +73,7 @@ void RoutineHandle::Stop()
 Routine::promise_type::Wait Routine::promise_type::await_transform(Frames frames)
 {
     _state->wakeFrame = Time::FrameCount() + frames.count;
+    _state->turn = ++waitsBegun;
     return {frames.count <= 0};
 }
 
@@ -99,12 +102,16 @@ Routine WaitUntil(std::function<bool()> condition)
         co_await NextFrame{};
 }
 
+// In the order in which they began to wait.
 void Routines::ResumeDue()
 {
-    // By index: a routine may start others.
-    for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
-        if (RoutineState& state = *routines[i]; !state.onStack)
-            state.Resume();
+    // A list of its own: a routine may start others.
+    std::vector<std::shared_ptr<RoutineState>> due;
+    std::ranges::copy_if(routines, std::back_inserter(due), &RoutineState::IsDue);
+    std::ranges::sort(due, {}, &RoutineState::turn);
+    for (const auto& state : due) {
+        if (!state->onStack)
+            state->Resume();
     }
 }
 

@@ -10,16 +10,17 @@ Routine TapJump()
     return Walk(Upwards, std::numeric_limits<float>::min());
 }
 
-// Jumps, tries again in mid-air, and notes the highest row until the player is down.
+// Jumps, tries again at the top, and notes the highest row until the player is down.
 Routine JumpTwice(int& peak)
 {
     const int ground = Here().y;
     peak = ground;
     co_await TapJump();
     co_await Sleep(0.2f);
-    co_await TapJump();
-    while (Here().y != ground) {
+    for (bool triedAgain = false; Here().y != ground;) {
         Log::Info("{}", Here().y);
+        if (Here().y <= peak && !std::exchange(triedAgain, true))
+            co_await TapJump();
         peak = std::max(peak, Here().y);
         co_await Sleep(0.1f);
     }

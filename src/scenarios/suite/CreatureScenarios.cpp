@@ -226,17 +226,20 @@ SCENARIO(DoneBugsTest_SpawnAllMobs)
 SCENARIO(DoneBugsTest_SummonBosses)
 {
     constexpr int Slimes = 5;
+    constexpr int SpareSlimes = 20; // the search for the boss's place may miss; each further kill repeats it
     co_await CreateWorld();
     GetPlayer().GetPlayerData().killedEntities[EntityId::SlimeForest] = BossSpawner::KillsForBoss - Slimes;
     PlayerModel().SetImmortality(true);
     co_await ArmForSlimes();
-    for (int slime = 0; slime < Slimes; ++slime) {
+    const auto bossHasCome = [] { return GetWorld().ContainsEntity(EntityId::MegaSlime) > 0; };
+    for (int slime = 0; slime < Slimes + SpareSlimes && (slime < Slimes || !bossHasCome()); ++slime) {
+        Check(!bossHasCome(), "The MegaSlime came early");
         Spawn(EntityId::SlimeForest, Near(1, 5));
         Check(CountMobs() > 0, "no mobs");
         co_await HoldAttack(Vector2i(2, 0), 100);
         Check(CountMobs({EntityBehavior::Hostile}) == 0, "mobs");
     }
-    Check(GetWorld().ContainsEntity(EntityId::MegaSlime) == 1, "No MegaSlime");
+    Check(bossHasCome(), "No MegaSlime");
     co_await Finish(2);
 }
 

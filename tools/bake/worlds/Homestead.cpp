@@ -19,8 +19,9 @@ struct Step {
 
 constexpr Step TutorialProfile[] = {{2106, 955}, {2145, 954}, {2152, 953}, {2192, 953}};
 
-constexpr Step ProvingProfile[] = {{1975, 957}, {2098, 958}, {2099, 959}, {2100, 960}, {2103, 959},
-                                   {2104, 958}, {2105, 957}, {2121, 956}, {2126, 957}, {2225, 957}};
+// The dip left of the tree draws lava away from its trunk.
+constexpr Step ProvingProfile[] = {{1975, 957}, {2092, 956}, {2097, 957}, {2098, 958}, {2099, 959}, {2100, 960},
+                                   {2103, 959}, {2104, 958}, {2105, 957}, {2121, 956}, {2126, 957}, {2225, 957}};
 constexpr Vector2i ProvingChest{2358, 965};
 
 void Require(bool placed)
@@ -126,7 +127,7 @@ void SettleProvingGround(Land& land)
     land.Keep({1918, 862, 2215, 960});
     land.Hollow({2111, 937, 2117, 940}, DirtWall);
     Require(PlantTree(land, 2097, 958, Tree::Oak, 9, nullptr));
-    StandOnSurface(land, GreenGrass, {2109, 2111, 2112, 2119, 2121});
+    StandOnSurface(land, GreenGrass, {2096, 2109, 2111, 2112, 2119, 2121});
     land.LeaveBare({1945, 925, 2235, 1060});
 
     ClaimLawn(land, {ProvingChest.x - 14, ProvingChest.x + 10}, 5);
