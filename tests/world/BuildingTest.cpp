@@ -121,13 +121,15 @@ TEST_F(Building, ADoorBuiltCloseByStartsOpenOnItsFreeSide)
 
 TEST_F(Building, ACampfiresEntityGoesWithItWhereverItsBuilderStood)
 {
+    const auto campfires = [&] { return TileEntities().GetCampfireManager().Entities(); };
+    const std::size_t inTheWild = campfires().size();
     for (const auto& [facing, x] : {std::pair{MoveDirection::Right, 0}, {MoveDirection::Left, 2}}) {
         Paint({"...", "...", "###"});
         EXPECT_FALSE(Build(ItemId::Campfire, At(x, 1), facing));
         ASSERT_TRUE(Build(ItemId::Campfire, At(x, 1), facing, &GetPlayer()));
-        EXPECT_EQ(TileEntities().GetCampfireManager().Entities().at(0)->WorldPos(), At(1, 1));
+        EXPECT_EQ(campfires().at(inTheWild)->WorldPos(), At(1, 1));
         EXPECT_TRUE(Dig(At(2 - x, 2)));
-        EXPECT_TRUE(TileEntities().GetCampfireManager().Entities().empty());
+        EXPECT_EQ(campfires().size(), inTheWild);
     }
 }
 
