@@ -59,7 +59,7 @@ ItemPtr BaseBackpackWindow::SelectedItem() const
 void BaseBackpackWindow::UpdateButtons()
 {
     _splitSlotId = -1;
-    _trashButton.Enable(SelectedItem() || _trashButton.GetItem());
+    _trashButton.Refresh(SelectedItem() != nullptr);
     UpdateSplitButton();
 }
 

@@ -51,6 +51,7 @@ SelectedItemViewer& InventoryGridController::AddViewer(int slotId)
     object.SetName("SelectedItemViewer(Clone)");
     object.SetParent(&_grid.GetGameObject());
     object.SetLocalScale({1, 1});
+    Ui::RectTransform::Of(object).sizeDelta = _grid.cellSize;
     viewer.SetSlotId(slotId);
 
     using Pointer = const Ui::PointerEvent&;

@@ -10,7 +10,7 @@ namespace Quorvale {
 
 namespace {
 
-constexpr Color PriceColor{1, 0.83f, 0.37f, 1};
+constexpr Color PriceColor{1, 0.95f, 0.6f, 1};
 
 } // namespace
 

@@ -19,9 +19,11 @@ const ItemPtr& TrashButton::GetItem() const
     return _itemViewer.GetItem();
 }
 
-void TrashButton::Enable(bool enabled)
+void TrashButton::Refresh(bool stackIsSelected)
 {
-    _trashButton.SetInteractable(enabled);
+    _trashButton.SetInteractable(stackIsSelected || GetItem());
+    _undoMark.Child("Bin").SetActive(stackIsSelected);
+    _undoMark.Child("Arrow").SetActive(!stackIsSelected);
 }
 
 void TrashButton::Init(ItemPtr item)

@@ -17,7 +17,8 @@ public:
     Engine::Event<> Clicked;
 
     const ItemPtr& GetItem() const;
-    void Enable(bool enabled);
+    // It takes a selected stack, or with none gives back what it holds; otherwise it is disabled.
+    void Refresh(bool stackIsSelected);
     void Init(ItemPtr item);
     void Clear() { Init(nullptr); }
 
