@@ -15,6 +15,8 @@
 #include "items/tile_entities/TileEntityManager.h"
 #include "persistence/PlayerData.h"
 #include "persistence/PrefsManager.h"
+#include "progression/achievements/GameCenterController.h"
+#include "progression/quests/NotificationManager.h"
 #include "rendering/ChunkletGO.h"
 #include "rendering/IlluminationManager.h"
 #include "rendering/MeshData.h"
@@ -22,6 +24,8 @@
 #include "rendering/particles/ParticleManager.h"
 #include "rendering/weather/WeatherController.h"
 #include "services/AnalyticsManager.h"
+#include "services/games/LocalGamesService.h"
+#include "services/notifications/LocalNotificationService.h"
 #include "ui/GameUI.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/floating/FloatingTextManager.h"
@@ -106,6 +110,7 @@ void MainInstance::CreateBasics()
     if (!_prefsManager)
         _prefsManager.Make();
     _deviceAnalyzer.Make();
+    _gameCenterController.Make(*this, LocalGamesService::Instance());
     if (_frameEvents)
         return;
     _frameEvents.Adopt(Engine::GameObject::Create("FrameEvents").AddComponent<FrameEvents>());
@@ -122,6 +127,8 @@ void MainInstance::CreateTexts()
     // Kept, since labels that survive scene loads listen to it.
     if (!_localizationController)
         _localizationController.Make(*_prefsManager, _worldObjects->LocalizationBox());
+    const bool firstOfRun = !_notificationManager;
+    _notificationManager.Make(LocalNotificationService::Instance(), firstOfRun);
 }
 
 void MainInstance::CreateCatalogue()

@@ -2,17 +2,22 @@
 
 #include "catalogue/EnumHelper.h"
 #include "catalogue/Item.h"
-#include "catalogue/ItemSet.h"
 #include "core/Helper.h"
 #include "core/IMainInstance.h"
 #include "core/Utils.h"
 #include "core/threads/ThreadProcessor.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "persistence/PlayerData.h"
 #include "persistence/PlayerSerializer.h"
 #include "persistence/PrefsManager.h"
+#include "persistence/QuestSerializer.h"
 #include "player/PlayerController.h"
+#include "progression/achievements/BaseAchievementWrapper.h"
+#include "progression/achievements/GameCenterController.h"
+#include "progression/quests/QuestJournal.h"
+#include "progression/tutorial/TutorialController.h"
 #include "rendering/CameraController.h"
 #include "rendering/ChunkletCuller.h"
 #include "rendering/IIlluminationManager.h"
@@ -51,6 +56,9 @@ std::unique_ptr<LivingCreatureController> PlayerClient::MakeController(IMainInst
 void PlayerClient::Create(std::shared_ptr<PlayerData> playerData)
 {
     Player::Create(std::move(playerData));
+    _questJournal = std::make_shared<QuestJournal>(GetMainInstance(), *this);
+    _achievementController =
+        std::make_shared<BaseAchievementWrapper>(GetMainInstance().GetGameCenterController().Service());
     CreateHud();
     CreateInput();
     _cameraController = Engine::FindObjectOfType<CameraController>();
@@ -106,6 +114,7 @@ void PlayerClient::Spawn()
     Player::Spawn();
     if (GetMainInstance().GetWorld().GetWorldData().isTutorial)
         EnterTutorialWorld();
+    _achievementController->Init(*this);
     _worldMap->CreateWorld();
     ChunkletCuller::Init(*this);
 }
@@ -115,18 +124,21 @@ void PlayerClient::Spawn()
 void PlayerClient::EnterTutorialWorld()
 {
     if (!GetMainInstance().GetPrefsManager().TutorialComponent.Get()) {
+        _tutorialController = TutorialController::Create();
         _playerHud->InitTutorial();
+        _tutorialController->Init(*this, GetMainInstance());
         return;
     }
 
     GetMainInstance().GetWorld().GetWorldData().isTutorial = false;
-    for (const ItemId tool : {ItemId::CopperPickaxe, ItemId::WoodenSword}) {
-        if (!GetBackpack()->ContainsItem(tool))
-            GetBackpack()->AddItem(ItemSet::GetItem(tool), 1, OriginOfItem::Generated);
-    }
+    TutorialController::GiveMissingTools(*this);
 }
 
-void PlayerClient::SkipTutorial() {}
+void PlayerClient::SkipTutorial()
+{
+    if (_tutorialController)
+        _tutorialController->Skip();
+}
 
 void PlayerClient::Load()
 {
@@ -136,6 +148,7 @@ void PlayerClient::Load()
             PlayerSerializer::DeserializeMap(PlayerId(), GetMainInstance().GetWorld().GetWorldData().worldId))
         _worldMap->Load(*map);
     _startingKit.emplace(*this, GetMainInstance());
+    Log::Guard("reading the quests", [this] { _questJournal->Load(QuestSerializer::Deserialize()); });
 }
 
 std::function<void()> PlayerClient::PrepareSave()
@@ -143,9 +156,12 @@ std::function<void()> PlayerClient::PrepareSave()
     if (_playerHud)
         GetPlayerData().selectedId = _playerHud->GetHotbarViewer().SelectedSlot();
     return [writePlayer = Player::PrepareSave(), playerId = PlayerId(),
-            worldId = GetMainInstance().GetWorld().GetWorldData().worldId, map = _worldMap->ToRecord()] {
+            worldId = GetMainInstance().GetWorld().GetWorldData().worldId, map = _worldMap->ToRecord(),
+            writeAchievements = _achievementController->PrepareSave(), writeQuests = _questJournal->PrepareSave()] {
         writePlayer();
         PlayerSerializer::SerializeWorldMap(playerId, worldId, map);
+        writeAchievements();
+        writeQuests();
     };
 }
 

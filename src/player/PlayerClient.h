@@ -10,6 +10,8 @@
 
 namespace Quorvale {
 
+class IAchievementController;
+
 // The player in front of the screen: it builds the HUD and the input, and ties them, the camera and the windows to
 // the model.
 class PlayerClient final : public Player, public IPlayerClient {
@@ -21,8 +23,9 @@ public:
 
     PlayerHud* GetPlayerHud() const override { return _playerHud.Get(); }
     CameraController* GetCameraController() const override { return _cameraController.Get(); }
-    TutorialController* GetTutorialController() const override { return _tutorialController; }
-    QuestJournal* GetQuestJournal() const override { return _questJournal; }
+    TutorialController* GetTutorialController() const override { return _tutorialController.Get(); }
+    QuestJournal* GetQuestJournal() const override { return _questJournal.get(); }
+    IAchievementController* GetAchievementController() const { return _achievementController.get(); }
     IInput* Input() const override { return _input; }
     WorldMap* GetWorldMap() const override { return _worldMap.get(); }
     void SkipTutorial() override;
@@ -59,8 +62,9 @@ private:
     Engine::Handle<PlayerHud> _playerHud;
     Engine::Handle<CameraController> _cameraController;
     IInput* _input = nullptr;
-    TutorialController* _tutorialController = nullptr;
-    QuestJournal* _questJournal = nullptr;
+    Engine::Handle<TutorialController> _tutorialController;
+    std::shared_ptr<QuestJournal> _questJournal;
+    std::shared_ptr<IAchievementController> _achievementController;
     std::unique_ptr<WorldMap> _worldMap;
     bool _canOpenMiniMap = true; // once a gesture
     float _dragShift = 0;        // of the pinch that is about to open the map

@@ -2,6 +2,7 @@
 
 #include "core/IFrameEvents.h"
 #include "core/Main.h"
+#include "core/threads/ThreadProcessor.h"
 #include "engine/input/Input.h"
 #include "player/IPlayerClient.h"
 #include "player/PlayerController.h"
@@ -16,6 +17,9 @@
 #include "ui/inventory/InventoryGroupWindow.h"
 #include "ui/map/WorldMapWindow.h"
 #include "ui/menu/SettingsWindow.h"
+#include "ui/quests/FinishingRewardedVideoWindow.h"
+#include "ui/quests/QuestWindow.h"
+#include "ui/quests/RewardedVideoWindow.h"
 #include "world/IChunk.h"
 #include "world/IWorld.h"
 #include "world/WorldData.h"
@@ -69,6 +73,9 @@ GameUI::GameUI(Engine::GameObject& object)
       _settingsWindow(Layouts::Make<SettingsWindow>("SettingsWindow", &object)),
       _deathWindow(Layouts::Make<DeathWindow>("DeathMenu", &object)),
       _guideWindow(Layouts::Make<GuideWindow>("GuideWindow", &object)),
+      _questWindow(Layouts::Make<QuestWindow>("QuestWindow", &object)),
+      _rewardedVideoWindow(Layouts::Make<RewardedVideoWindow>("RewardedVideoWindow", &object)),
+      _finishingRewardedVideoWindow(Layouts::Make<FinishingRewardedVideoWindow>("RewardWindow", &object)),
       _worldMapWindow(Layouts::Make<WorldMapWindow>("WorldMapWindow", &object)),
       _alertTextController(Layouts::Attach<AlertTextController>(object))
 {
@@ -117,9 +124,34 @@ void GameUI::Init(IPlayerClient& player)
     _worldMapWindow.BackClicked.Subscribe(*this, [this](BaseWindow&) { HideActiveWindow(); });
     _worldMapWindow.Init(*player.GetWorldMap());
 
+    WireRewards();
     WatchWindow(_deathWindow);
     WatchWindow(_guideWindow);
     _guideWindow.ShopClicked.Subscribe(*this, [this] { OpenShop(); });
+}
+
+void GameUI::WireRewards()
+{
+    WatchWindow(_questWindow);
+    _questWindow.BackClicked.Subscribe(*this, [this](BaseWindow&) { HideActiveWindow(); });
+    WatchWindow(_rewardedVideoWindow);
+    _rewardedVideoWindow.BackClicked.Subscribe(*this, [this](BaseWindow&) { _rewardedVideoWindow.Hide(); });
+    _rewardedVideoWindow.WatchButtonClicked.Subscribe(*this, [this] { _rewardedVideoWindow.Hide(); });
+    WatchWindow(_finishingRewardedVideoWindow);
+
+    // Posted, so that the window opens after the advertisement has let go of the game.
+    const auto post = [this](std::function<void()> task) {
+        return [this, task] { ThreadProcessor::Instance().AddTask(*this, task, Priority::MainThread); };
+    };
+    AdvertisingController& ads = AdvertisingController::Instance();
+    ads.OnRewardVideoWatch.Subscribe(*this, post([this, &ads] {
+        ads.ResetPauseFlag();
+        ShowRewardWindow(ads.RewardCost());
+    }));
+    const auto collectSoon =
+        post([this] { _finishingRewardedVideoWindow.DelayedHide(FinishingRewardedVideoWindow::Delay); });
+    for (const auto* event : {&ads.OnRewardVideoClosed, &ads.OnRewardVideoShown, &ads.OnInterstitialClose})
+        event->Subscribe(*this, collectSoon);
 }
 
 void GameUI::WatchWindow(BaseWindow& window)
@@ -176,6 +208,7 @@ void GameUI::ProcessInventory()
 {
     if (!_inventoryWindow.IsOpen())
         return _inventoryWindow.Show();
+    _alertTextController.EndAlert(); // it would lie over the hotbar
     _inventoryWindow.Hide();
     if (!InTutorial())
         AdvertisingController::Instance().ShowWithTimeCheckInterstitial(false);
@@ -207,6 +240,24 @@ void GameUI::OpenWorldMap(bool byZoom)
         return;
     _inGameMenu.Hide();
     _worldMapWindow.Show(*_player, byZoom);
+}
+
+void GameUI::ShowQuestJournal()
+{
+    if (!_player)
+        return;
+    _inGameMenu.Hide();
+    _questWindow.Show(*_player->GetQuestJournal());
+}
+
+void GameUI::ShowRewardedVideoMenu()
+{
+    _rewardedVideoWindow.Show();
+}
+
+void GameUI::ShowRewardWindow(int reward)
+{
+    _finishingRewardedVideoWindow.Show(_player, reward);
 }
 
 void GameUI::ShowDeathMenu()

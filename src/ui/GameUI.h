@@ -16,11 +16,14 @@ class AlertTextController;
 class BaseWindow;
 class Chest;
 class DeathWindow;
+class FinishingRewardedVideoWindow;
 class GuideWindow;
 class ILivingCreature;
 class IPlayerClient;
 class InGameMenu;
 class InventoryGroupWindow;
+class QuestWindow;
+class RewardedVideoWindow;
 class SettingsWindow;
 class WorldMapWindow;
 
@@ -54,6 +57,10 @@ public:
     void OpenShop();
     void ShowNPCWindow(const ILivingCreature& npc);
     void ShowDeathMenu();
+    void ShowQuestJournal();
+    void ShowRewardedVideoMenu();
+    // Pays that many coins.
+    void ShowRewardWindow(int reward);
     // The map fades in with the pinch that opens it.
     void ShowWorldMap() { OpenWorldMap(true); }
     // For two seconds, in `textField` or, with none, on a plaque of its own.
@@ -64,6 +71,7 @@ private:
     void Update() override;
     void OnDestroy() override;
 
+    void WireRewards();
     void WatchWindow(BaseWindow& window);
     void OnWindowStateTriggered(BaseWindow& window);
     void HideActiveWindow();
@@ -77,6 +85,9 @@ private:
     SettingsWindow& _settingsWindow;
     DeathWindow& _deathWindow;
     GuideWindow& _guideWindow;
+    QuestWindow& _questWindow;
+    RewardedVideoWindow& _rewardedVideoWindow;
+    FinishingRewardedVideoWindow& _finishingRewardedVideoWindow;
     WorldMapWindow& _worldMapWindow;
     AlertTextController& _alertTextController;
     EntityId _npcEntityId = EntityId::None;

@@ -17,6 +17,8 @@ public:
     virtual bool Enabled() const = 0;
     virtual void Enable() = 0;
     virtual void Disable() = 0;
+    // While blocked, Move reports rest whatever is held.
+    virtual void SetMovementBlocked(bool blocked) = 0;
     virtual void SetupMovementJoystick(Ui::JoystickType type, bool visible) = 0;
     virtual void SetupDigJoystick(Ui::JoystickType type, bool visible) = 0;
 

@@ -2,13 +2,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "services/AdvertisingController.h"
-#include "services/AnalyticsManager.h"
 #include "services/ServiceSettings.h"
 #include "services/advertising/AdmobWrapper.h"
 #include "services/advertising/AppodealWrapper.h"
 #include "services/advertising/LocalAdSource.h"
-#include "services/analytics/IAnalyticsSink.h"
 #include "support/GameTest.h"
+#include "support/MemorySink.h"
 
 #include <gmock/gmock.h>
 
@@ -118,18 +117,9 @@ TEST_F(Services, ATimedInterstitialWaitsFiveMinutesAndPausesTheGame)
     EXPECT_TRUE(callbacks == 2 && !ads.IsAppPausedByAds() && !GetMain().GetFrameEvents().Paused());
 }
 
-struct MemorySink final : IAnalyticsSink {
-    void SetKeys(std::string_view, std::string_view) override {}
-    void Initialize() override {}
-    void NewDesignEvent(std::string_view name) override { events.emplace_back(name); }
-
-    std::vector<std::string> events;
-};
-
 TEST_F(Services, AnalyticsHearOfPlay)
 {
-    const auto sink = std::make_shared<MemorySink>();
-    AnalyticsManager::Instance().Init(sink);
+    const auto sink = Testing::MemorySink::Install();
     EnterWorld();
     GetPlayer().ReceiveDamage(nullptr, {0, 0}, DamageType::Lava, 1000, 0);
     RunFrames(2);

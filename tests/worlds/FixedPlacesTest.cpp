@@ -36,10 +36,11 @@ TEST(FixedPlaces, TheTutorialFindsItsCellarTreeStoneAndCopper)
                              {{2134, 956}, {2144, 975}, Air},
                              {{2148, 955}, {2148, 961}, WoodTreeBlock},
                              {{2146, 951}, {2146, 951}, Stone},
+                             {{2146, 952}, {2146, 960}, Air},
                              {{2182, 953}, {2182, 953}, CopperOre},
                          });
     for (int x = 2090; x < 2200; ++x)
-        EXPECT_TRUE(std::abs(world.TopSolidRow(x) - 954) <= 2 || world.Tile(x, 955) == WoodenPlatform) << x;
+        EXPECT_TRUE(std::abs(world.TopSolidRow(x) - 954) <= 3 || world.Tile(x, 955) == WoodenPlatform) << x;
 }
 
 TEST(FixedPlaces, TheScenariosFindTheirGround)

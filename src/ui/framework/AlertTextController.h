@@ -18,10 +18,9 @@ public:
 
     // Without a `textField` the message stands on a plaque at the place that `info` names.
     void ShowAlert(Ui::Text* textField, std::string text, InfoView info);
-
-private:
     void EndAlert();
 
+private:
     Ui::Text& _alertTextField;
     Ui::Image& _alertTextFieldBackground;
     Ui::RectTransform& _fromBackpack;

@@ -1,6 +1,7 @@
 #include "ui/framework/Layouts.h"
 
 #include "engine/ui/Image.h"
+#include "progression/tutorial/UITutorialTarget.h"
 #include "services/AdvertisingPositioning.h"
 #include "ui/framework/MyButton.h"
 #include "ui/framework/SafeZoneHelper.h"
@@ -25,6 +26,12 @@ constexpr Ui::LayoutKey GameKeys[] = {
     {"click", [](GameObject& object,
                  const Json& name) { object.AddComponent<ButtonClickSound>(name.IsString() ? name.AsString() : ""); }},
     {"bannerRoom", [](GameObject& object, const Json&) { object.AddComponent<AdvertisingPositioning>(); }},
+    {"tutorialTarget",
+     [](GameObject& object, const Json& marker) {
+         const auto parts = marker.Elements();
+         object.AddComponent<UITutorialTarget>(UITargetData{Ui::RectTransform::Of(object), parts.at(1).AsEnum<Pivot>(),
+                                                            parts.at(0).AsEnum<TutorialUITarget>()});
+     }},
     {"repeat", [](GameObject& object, const Json& seconds) { object.AddComponent<MyButton>(seconds.AsFloat()); }},
     {"slotToggle",
      [](GameObject& object, const Json& highlight) {

@@ -13,6 +13,9 @@ public:
     // First one interval after the press, so a tap raises only Clicked.
     Engine::Event<> ButtonPressed;
 
+    // Until the next press.
+    void StopRepeating() { _isPressed = false; }
+
     void OnPointerDown(const Ui::PointerEvent& event) override;
     void OnPointerUp(const Ui::PointerEvent& event) override;
 

@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "player/IPlayerClient.h"
+#include "progression/quests/QuestJournal.h"
+#include "progression/tutorial/TutorialController.h"
 #include "services/AdvertisingController.h"
 #include "ui/GameUI.h"
 #include "ui/framework/Layouts.h"
@@ -14,6 +16,7 @@
 #include "ui/hud/FPSDisplay.h"
 #include "ui/hud/HeartsController.h"
 #include "ui/hud/HotbarViewer.h"
+#include "ui/quests/QuestWindow.h"
 #include "world/IWorld.h"
 #include "world/WorldData.h"
 
@@ -67,12 +70,13 @@ void PlayerHud::Init(IPlayerClient& player)
     _manaController.Init(player.GetPlayerStatsController());
     _bubblesController.Init(player.GetPlayerStatsController());
     BindEffects();
+    BindQuests();
 }
 
 void PlayerHud::BindButtons()
 {
     _optionsButton.Clicked.Subscribe(_session, [] { GameUI::Instance()->ShowInGameMenu(); });
-    _questJournalButton.Clicked.Subscribe(_session, [this] { _questNotify.SetActive(false); });
+    _rewardedVideoButton.Clicked.Subscribe(_session, [] { GameUI::Instance()->ShowRewardedVideoMenu(); });
     AdvertisingController::Instance().OnRewardVideoLoad.Subscribe(_session, [this] { RefreshRewardedVideoButton(); });
     RefreshRewardedVideoButton();
 }
@@ -100,6 +104,21 @@ void PlayerHud::BindEffects()
     });
 }
 
+void PlayerHud::BindQuests()
+{
+    _questJournalButton.Clicked.Subscribe(_session, [this] {
+        GameUI::Instance()->ShowQuestJournal();
+        _questNotify.SetActive(false);
+    });
+    const auto notify = [this](const QuestPtr&) {
+        const auto* journal = dynamic_cast<QuestWindow*>(GameUI::Instance()->ActiveWindow());
+        if (!journal || !journal->IsOpen())
+            _questNotify.SetActive(true);
+    };
+    _playerClient->GetQuestJournal()->QuestAdded.Subscribe(_session, notify);
+    _playerClient->GetQuestJournal()->QuestCompleted.Subscribe(_session, notify);
+}
+
 void PlayerHud::RefreshRewardedVideoButton()
 {
     _rewardedVideo.SetActive(!InTutorial() && AdvertisingController::Instance().IsRewardedVideoReady());
@@ -109,6 +128,9 @@ void PlayerHud::InitTutorial()
 {
     if (!InTutorial())
         return;
+    const TutorialController& tutorial = *_playerClient->GetTutorialController();
+    tutorial.TutorialCompleted.Subscribe(_session, [this] { OnTutorialEnded(); });
+    tutorial.TutorialSkiped.Subscribe(_session, [this] { OnTutorialEnded(); });
     _skipTutorialButton.GetGameObject().SetActive(true);
     _onSkipClicked = _skipTutorialButton.Clicked.Subscribe([this] { _playerClient->SkipTutorial(); });
     RefreshRewardedVideoButton();
@@ -119,11 +141,6 @@ void PlayerHud::OnTutorialEnded()
     _skipTutorialButton.GetGameObject().SetActive(false);
     _onSkipClicked.Disconnect();
     RefreshRewardedVideoButton();
-}
-
-void PlayerHud::NotifyOfQuests()
-{
-    _questNotify.SetActive(true);
 }
 
 } // namespace Quorvale

@@ -21,11 +21,8 @@ public:
     explicit PlayerHud(Engine::GameObject& object);
 
     void Init(IPlayerClient& player);
-    // In a tutorial world, shows the skip button until OnTutorialEnded.
+    // In a tutorial world, shows the skip button until the tutorial ends.
     void InitTutorial();
-    void OnTutorialEnded();
-    // Marks the quest button, until it is clicked.
-    void NotifyOfQuests();
 
     HotbarViewer& GetHotbarViewer() const { return _hotbarViewer; }
     Ui::Joystick& MovementJoystick() const { return _movementJoystick; }
@@ -35,6 +32,8 @@ private:
     void BindButtons();
     void BindHotbar();
     void BindEffects();
+    void BindQuests();
+    void OnTutorialEnded();
     void RefreshRewardedVideoButton();
 
     Ui::Button& _optionsButton;

@@ -238,7 +238,8 @@ Vector2 TabletInput::MoveAxes()
         if (_heldKeys.contains(key))
             keys += direction;
     }
-    return std::exchange(_scriptedMove, {}).value_or(glm::clamp(keys + _movementJoystick->Axes(), -1.0f, 1.0f));
+    const Vector2 held = _movementBlocked ? Vector2(0) : glm::clamp(keys + _movementJoystick->Axes(), -1.0f, 1.0f);
+    return std::exchange(_scriptedMove, {}).value_or(held);
 }
 
 bool TabletInput::IsLoading() const

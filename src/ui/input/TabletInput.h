@@ -32,6 +32,7 @@ public:
     bool Enabled() const override { return _inputEnabled; }
     void Enable() override;
     void Disable() override;
+    void SetMovementBlocked(bool blocked) override { _movementBlocked = blocked; }
     void SetupMovementJoystick(Ui::JoystickType type, bool visible) override;
     void SetupDigJoystick(Ui::JoystickType type, bool visible) override;
 
@@ -65,6 +66,7 @@ private:
     Ui::Joystick* _digJoystick = nullptr;
     Engine::Connections _digJoystickEvents;
     bool _inputEnabled = false;
+    bool _movementBlocked = false;
     float _holdTime = 0; // shared by the functional finger and the dig joystick
     bool _digJoystickHeld = false;
     int _functionalFingerId = InvalidId;

@@ -103,8 +103,10 @@ void CraftWindow::Hide()
     ForgetSelection();
     _craftViewer.Hide();
     _ingredientsViewer.Hide();
-    for (SelectedItemViewer* result : std::exchange(_craftResults, {}))
-        PutAway(*result);
+    for (const auto& result : std::exchange(_craftResults, {})) {
+        if (result)
+            PutAway(*result);
+    }
     BaseWindow::Hide();
 }
 
@@ -208,7 +210,9 @@ void CraftWindow::Update()
 {
     const Vector2 target = _backpackRectTransform.ScreenRect().Center();
     const float step = FlyingSpeed * Engine::Time::Delta() * _backpackRectTransform.RootCanvas()->PixelsPerUnit();
-    std::erase_if(_craftResults, [&](SelectedItemViewer* result) {
+    std::erase_if(_craftResults, [&](const auto& result) {
+        if (!result)
+            return true;
         auto& rect = Ui::RectTransform::Of(result->GetGameObject());
         const Vector2 way = target - rect.ScreenPosition();
         const bool arrived = glm::length(way) <= step;

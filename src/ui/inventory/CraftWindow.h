@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/ItemEnums.h"
+#include "engine/base/Handle.h"
 #include "ui/inventory/CraftViewer.h"
 
 #include <vector>
@@ -52,7 +53,7 @@ private:
     const Recipe* _selectedRecipe = nullptr;
     ItemCategory _itemCategory = ItemCategory::Furniture;
     SelectedItemViewer* _selectedViewer = nullptr;
-    std::vector<SelectedItemViewer*> _craftResults; // in flight
+    std::vector<Engine::Handle<SelectedItemViewer>> _craftResults; // in flight
 };
 
 } // namespace Quorvale

@@ -6,6 +6,8 @@
 #include "persistence/PlayerSerializer.h"
 #include "persistence/PrefsManager.h"
 #include "persistence/WorldHelper.h"
+#include "services/games/AchievementsWindow.h"
+#include "services/games/LocalGamesService.h"
 #include "ui/ILoadingScreen.h"
 #include "ui/ISoundController.h"
 #include "ui/framework/DragThresholdController.h"
@@ -61,7 +63,8 @@ MainMenuWindow::MainMenuWindow(Engine::GameObject& object)
       _enterWindow(Layouts::Make<EnterWindow>("EnterWindow", &object)),
       _settingsWindow(Layouts::Make<SettingsWindow>("SettingsWindow", &object)),
       _creditsWindow(Layouts::Make<CreditsWindow>("CreditsWindow", &object)),
-      _languageWindow(Layouts::Make<LanguageWindow>("LanguageWindow", &object))
+      _languageWindow(Layouts::Make<LanguageWindow>("LanguageWindow", &object)),
+      _achievementsWindow(Layouts::Make<AchievementsWindow>("AchievementsWindow", &object))
 {
     _playWindow.GetGameObject().SetActive(true);
 }
@@ -79,7 +82,7 @@ void MainMenuWindow::WireNavigation()
 {
     for (BaseWindow* window : std::initializer_list<BaseWindow*>{
              &_playWindow, &_playerWindow, &_worldWindow, &_deleteWindow, &_rateUsWindow, &_quitWindow, &_enterWindow,
-             &_settingsWindow, &_creditsWindow, &_languageWindow}) {
+             &_settingsWindow, &_creditsWindow, &_languageWindow, &_achievementsWindow}) {
         window->BackClicked.Subscribe(*this, [this](BaseWindow& sender) { OnBackClicked(sender); });
         if (window != &_quitWindow)
             window->StateTriggered.Subscribe(*this, [this](BaseWindow& sender) { OnStateTriggered(sender); });
@@ -90,6 +93,11 @@ void MainMenuWindow::WireNavigation()
     _playWindow.SettingsClicked.Subscribe(*this, [this] { Switch(_playWindow, _settingsWindow); });
     _playWindow.SelectLanguageClicked.Subscribe(*this, [this] { Switch(_playWindow, _languageWindow); });
     _settingsWindow.CreditsClicked.Subscribe(*this, [this] { Switch(_settingsWindow, _creditsWindow); });
+    LocalGamesService& games = LocalGamesService::Instance();
+    games.ListRequested.Subscribe(*this, [this, &games] {
+        _playWindow.Hide();
+        _achievementsWindow.Show(games.Descriptions(), games.States());
+    });
 }
 
 void MainMenuWindow::WireSaveLists()

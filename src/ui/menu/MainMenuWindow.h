@@ -7,6 +7,7 @@
 
 namespace Quorvale {
 
+class AchievementsWindow;
 class CreditsWindow;
 class DeleteWindow;
 class EnterWindow;
@@ -52,6 +53,7 @@ private:
     SettingsWindow& _settingsWindow;
     CreditsWindow& _creditsWindow;
     LanguageWindow& _languageWindow;
+    AchievementsWindow& _achievementsWindow;
     BaseWindow* _activeWindow = nullptr;         // opened last
     BaseWindow* _previousActiveWindow = nullptr; // closed last
     Engine::Connection _onNameEntered;

@@ -17,7 +17,8 @@ struct Step {
     int top;
 };
 
-constexpr Step TutorialProfile[] = {{2106, 955}, {2145, 954}, {2152, 953}, {2192, 953}};
+// The dip lays bare the stone that the tutorial points at.
+constexpr Step TutorialProfile[] = {{2106, 955}, {2143, 954}, {2144, 953}, {2145, 951}, {2148, 953}, {2192, 953}};
 
 // The dip left of the tree draws lava away from its trunk.
 constexpr Step ProvingProfile[] = {{1975, 957}, {2092, 956}, {2097, 957}, {2098, 958}, {2099, 959}, {2100, 960},
@@ -101,9 +102,9 @@ void SettleTutorialGround(Land& land, Dice& dice)
     land.Fill({2135, 951, 2141, 951}, Stone);
     PutRow(land, {2135, 2141}, 955, WoodenPlatform);
 
+    land.Hollow({2145, 952, 2147, 953}, DirtWall);
     LayOutcrop(land, 2146, 950, 3.4f, Stone);
-    land.Fill({2145, 952, 2146, 954}, Stone);
-    Require(PlantTree(land, 2148, 955, Tree::Oak, 9, nullptr));
+    Require(PlantTree(land, 2148, 954, Tree::Oak, 10, nullptr));
 
     LayOutcrop(land, 2183, 951, 5.4f, Stone);
     LayOutcrop(land, 2183, 952, 3.2f, CopperOre);
