@@ -33,6 +33,22 @@ std::string WornSlot(ItemId id)
     return fmt::format("{}EquipmentSlots/Equipment/Slots/{}/Toggle", EquipmentPage, EnumName(id));
 }
 
+Routine OpenChest()
+{
+    co_await SelectSlot(SwordSlot);
+    Controller().OnClicked(Near(-2, 0).ToVector2());
+    co_await CheckWindow("InventoryWindow");
+}
+
+Routine FindFatAndCloseChest()
+{
+    SelectItemInInventory("ChestItem_Fat");
+    SceneObjectIsActive(ChestButtons + "TakeButton");
+    CloseInventory();
+    co_await Sleep(1);
+    Controller().OnRelease();
+}
+
 // In a new world: builds a chest at (-2, 0), and puts the backpack's things into it.
 Routine FillNewChest()
 {
@@ -42,16 +58,9 @@ Routine FillNewChest()
     Give(ItemId::Fat, 2);
     co_await SelectSlot(FirstGift);
     Check(Build(Near(-2, 0), MoveDirection::Left), "didn't Build");
-    co_await SelectSlot(SwordSlot);
-    Controller().OnClicked(Near(-2, 0).ToVector2());
-    co_await CheckWindow("InventoryWindow");
-
+    co_await OpenChest();
     Click(ChestButtons + "PutAllButton");
-    SelectItemInInventory("ChestItem_Fat");
-    SceneObjectIsActive(ChestButtons + "TakeButton");
-    CloseInventory();
-    co_await Sleep(1);
-    Controller().OnRelease();
+    co_await FindFatAndCloseChest();
 }
 
 SCENARIO(InventoryTest_SwapItemsInInventory)
@@ -171,6 +180,9 @@ SCENARIO(MainMechanicTest_Chest)
 SCENARIO(MainMechanicTest_MoveItemToChest)
 {
     co_await FillNewChest();
+    co_await ReenterWorld();
+    co_await OpenChest();
+    co_await FindFatAndCloseChest();
     co_await Finish();
 }
 
