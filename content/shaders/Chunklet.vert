@@ -1,11 +1,12 @@
-// Tiles, walls and liquids. The vertex colour is light: block light in green, sky light in blue.
+// Tiles and walls. The vertex colour is shadow in red, block light in green and sky light in blue.
 #include "Light.glsl"
 
 uniform vec4 _Ores[64]; // x, y, strength, radius
 uniform int _OresCount;
 uniform float _LightScale; // by which the mesh has dimmed its light, as it does for walls
-uniform vec4 _Tint; // an alpha above 1 makes a translucent picture more solid
-uniform float _GlowsBelow; // the atlas shines by itself under this height: where the liquids have their lava
+uniform vec4 _Tint;
+
+const vec3 BlockShadow = vec3(0.56, 0.55, 0.66);
 
 float Sparkle(vec2 position)
 {
@@ -24,7 +25,5 @@ vec4 Shade(vec2 position, vec4 color)
     // The dimming is undone, as the curves would deepen it; the tint stands in for it.
     vec2 levels = min(color.bg / _LightScale, 1.0);
     vec3 light = Fill(WorldLight(position, levels.x, levels.y), vec3(0.85, 0.85, 0.75) * Sparkle(position));
-    if (aUv.y < _GlowsBelow)
-        light = vec3(1.12);
-    return vec4(light, 1.0) * _Tint;
+    return vec4(light * mix(vec3(1.0), BlockShadow, color.r), color.a) * _Tint;
 }

@@ -6,25 +6,26 @@ uniform int _LightSourcesCount;
 uniform vec4 _SkyColor; // what full sky light looks like at this hour; zero until a sky sets it
 
 const float TorchLevel = 100.0 / 127.0;
+const float FlameSpill = 1.75; // how far past its radius a carried flame is still felt
 const float UnderworldTop = 152.0;
 
-const vec3 Ambient = vec3(0.05, 0.05, 0.085);
-const vec3 UnderworldAmbient = vec3(0.52, 0.30, 0.24);
-const vec3 DimFlame = vec3(1.00, 0.66, 0.42);
-const vec3 BrightFlame = vec3(1.38, 1.08, 0.74);
-const vec3 DimGlow = vec3(0.86, 0.90, 1.00);
+const vec3 Ambient = vec3(0.10, 0.11, 0.20);
+const vec3 UnderworldAmbient = vec3(0.84, 0.48, 0.44);
+const vec3 DimFlame = vec3(1.15, 0.76, 0.38);
+const vec3 BrightFlame = vec3(1.48, 1.20, 0.78);
+const vec3 DimGlow = vec3(0.80, 0.86, 1.00);
 
 // The second light fills what the first leaves dark.
 vec3 Fill(vec3 first, vec3 second)
 {
-    return first + second * max(1.0 - first, 0.0);
+    return first + second * max(1.0 - dot(first, vec3(0.4, 0.4, 0.2)), 0.0);
 }
 
 // Shade leans to violet.
 vec3 SkyLight(float level)
 {
     vec3 hour = _SkyColor.a > 0.0 ? _SkyColor.rgb : vec3(max(_GlobalSkyLight, 0.2));
-    return hour * level * mix(vec3(0.80, 0.78, 1.0), vec3(1.0), level);
+    return hour * level * mix(vec3(0.85, 0.82, 1.0), vec3(1.0), level);
 }
 
 // Levels fall off evenly over some twenty-five tiles; the curve gathers that into a pool round the flame.
@@ -42,7 +43,8 @@ vec3 CarriedLight(vec2 position)
         vec4 source = _LightSources[i];
         float nearness = max(1.0 - distance(position, source.xy) / source.w, 0.0);
         vec3 glow = DimGlow * source.z * (0.8 * nearness * nearness + 1.1 * pow(nearness, 5.0));
-        vec3 flame = FlameLight(source.z * sqrt(nearness) * smoothstep(0.0, 0.4, nearness));
+        float spill = max(1.0 - distance(position, source.xy) / (source.w * FlameSpill), 0.0);
+        vec3 flame = FlameLight(source.z * min(spill * 1.2, 1.0) * smoothstep(0.0, 0.3, spill));
         light = max(light, mix(glow, flame, smoothstep(0.5, 1.0, source.z)));
     }
     return light;
@@ -51,5 +53,5 @@ vec3 CarriedLight(vec2 position)
 vec3 WorldLight(vec2 position, float sky, float block)
 {
     vec3 ambient = mix(UnderworldAmbient, Ambient, smoothstep(UnderworldTop - 40.0, UnderworldTop + 10.0, position.y));
-    return Fill(Fill(ambient, SkyLight(sky)), Fill(FlameLight(block / TorchLevel), CarriedLight(position)));
+    return Fill(Fill(SkyLight(sky), ambient), Fill(FlameLight(block / TorchLevel), CarriedLight(position)));
 }

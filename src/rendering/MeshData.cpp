@@ -10,9 +10,17 @@
 namespace Quorvale {
 namespace {
 
-constexpr float WallLightScale = 195.0f / 255;
 constexpr float MinLiquidHeight = 0.1875f;
 constexpr size_t UsualSpecialBlocks = 100;
+
+void Append(const std::array<Engine::Vertex, 4>& corners, std::vector<Engine::Vertex>& vertices,
+            std::vector<std::uint32_t>& triangles)
+{
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+    for (std::uint32_t corner : {0, 1, 2, 0, 2, 3})
+        triangles.push_back(first + corner);
+}
 
 } // namespace
 
@@ -21,6 +29,8 @@ MeshData::MeshData()
     for (auto& vertices : _vertices)
         vertices.reserve(Points);
     for (auto& triangles : _triangles)
+        triangles.reserve(Points);
+    for (auto& triangles : _muralTriangles)
         triangles.reserve(Points);
     _specialBlocks.reserve(UsualSpecialBlocks);
 }
@@ -46,11 +56,19 @@ void MeshData::BuildFaceLiquid(int x, int y, const TileData& tileData, const Lig
     AddQuad(face, tileData, lights, Submesh::Water, ChunkletLayer::Liquid);
 }
 
+void MeshData::BuildMural(MuralLayer layer, const std::array<Engine::Vertex, 4>& corners)
+{
+    const auto index = static_cast<size_t>(layer);
+    Append(corners, _vertices[GetMeshId(MuralsBefore[index])], _muralTriangles[index]);
+}
+
 void MeshData::Dispose()
 {
     for (auto& vertices : _vertices)
         vertices.clear();
     for (auto& triangles : _triangles)
+        triangles.clear();
+    for (auto& triangles : _muralTriangles)
         triangles.clear();
     _specialBlocks.clear();
 }
@@ -77,14 +95,11 @@ void MeshData::AddQuad(Face face, const TileData& tileData, const LightDatas& li
     const Vector2 uvMax = Vector2(cell.x + 1, cell.y + 1) * grid.cellSize - grid.inset;
     const float scale = layer == ChunkletLayer::Wall ? WallLightScale : 1;
 
-    auto& vertices = _vertices[GetMeshId(submesh)];
-    const auto first = static_cast<std::uint32_t>(vertices.size());
-    vertices.push_back({{face.left, face.bottom}, uvMin, lights.GetSoftLight(false, false, scale)});
-    vertices.push_back({{face.left, face.top}, {uvMin.x, uvMax.y}, lights.GetSoftLight(true, false, scale)});
-    vertices.push_back({{face.right, face.top}, uvMax, lights.GetSoftLight(true, true, scale)});
-    vertices.push_back({{face.right, face.bottom}, {uvMax.x, uvMin.y}, lights.GetSoftLight(false, true, scale)});
-    for (std::uint32_t corner : {0, 1, 2, 0, 2, 3})
-        _triangles[static_cast<size_t>(submesh)].push_back(first + corner);
+    Append({{{{face.left, face.bottom}, uvMin, lights.GetSoftLight(false, false, scale)},
+             {{face.left, face.top}, {uvMin.x, uvMax.y}, lights.GetSoftLight(true, false, scale)},
+             {{face.right, face.top}, uvMax, lights.GetSoftLight(true, true, scale)},
+             {{face.right, face.bottom}, {uvMax.x, uvMin.y}, lights.GetSoftLight(false, true, scale)}}},
+           _vertices[GetMeshId(submesh)], _triangles[static_cast<size_t>(submesh)]);
 }
 
 } // namespace Quorvale

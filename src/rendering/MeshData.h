@@ -3,6 +3,7 @@
 #include "catalogue/Submesh.h"
 #include "core/IPoolable.h"
 #include "engine/graphics/Vertex.h"
+#include "rendering/Murals.h"
 #include "rendering/SpecialBlockData.h"
 #include "world/TileData.h"
 
@@ -22,7 +23,11 @@ public:
     static constexpr int MeshCount = 2;
     static constexpr std::array ForegroundIds{Submesh::Water, Submesh::Tiles, Submesh::Mask};
     static constexpr std::array BackgroundIds{Submesh::Wall, Submesh::NonColliders};
+    // By MuralLayer: the submesh just before which it is painted, and whose mesh it shares.
+    static constexpr std::array MuralsBefore{Submesh::Wall,  Submesh::NonColliders, Submesh::NonColliders,
+                                             Submesh::Tiles, Submesh::Mask,         Submesh::Mask};
     static constexpr size_t Points = 8192;
+    static constexpr float WallLightScale = 195.0f / 255;
 
     static constexpr PoolPolicy Pooling{.startCapacity = 6, .maxCapacity = 10};
     static std::shared_ptr<MeshData> CreatePooled() { return std::make_shared<MeshData>(); }
@@ -34,12 +39,18 @@ public:
     std::span<const Engine::Vertex> Vertices(int meshId) const { return _vertices[meshId]; }
     // Indices into the vertices of the submesh's mesh.
     std::span<const std::uint32_t> Triangles(Submesh submesh) const { return _triangles[static_cast<size_t>(submesh)]; }
+    std::span<const std::uint32_t> Triangles(MuralLayer layer) const
+    {
+        return _muralTriangles[static_cast<size_t>(layer)];
+    }
     const std::vector<SpecialBlockData>& SpecialBlocks() const { return _specialBlocks; }
 
     void BuildFace(int x, int y, const TileData& tileData, const LightDatas& lights, Submesh submesh,
                    ChunkletLayer layer);
     // The height is the filled share of the cell.
     void BuildFaceLiquid(int x, int y, const TileData& tileData, const LightDatas& lights, float height);
+    // The corners run clockwise from the lower left.
+    void BuildMural(MuralLayer layer, const std::array<Engine::Vertex, 4>& corners);
     void AddSpecialBlock(Vector2i position, SpecialBlockType type) { _specialBlocks.push_back({position, type}); }
 
     // Empties it and keeps the memory.
@@ -57,6 +68,7 @@ private:
 
     std::array<std::vector<Engine::Vertex>, MeshCount> _vertices;
     std::array<std::vector<std::uint32_t>, ForegroundIds.size() + BackgroundIds.size()> _triangles;
+    std::array<std::vector<std::uint32_t>, MuralsBefore.size()> _muralTriangles;
     std::vector<SpecialBlockData> _specialBlocks;
 };
 

@@ -32,12 +32,6 @@ CellTable ReadCellTable(const char* file)
     return table;
 }
 
-std::uint32_t Scramble(Vector2i place)
-{
-    const std::uint32_t mixed = static_cast<std::uint32_t>(place.x * 67 + place.y) * 0x9E3779B1u;
-    return ((mixed ^ (mixed >> 15)) * 0x85EBCA6Bu) >> 16;
-}
-
 } // namespace
 
 AtlasGrid Helper::GetTileSize(const TileData& tileData, ChunkletLayer layer)
@@ -82,6 +76,12 @@ Vector2i UVSet::GetUV(const TileData& tileData, ChunkletLayer layer)
         return (tileData.ContainsWater() ? WaterStrip : LavaStrip) + alongStrip;
     default: return GetUV(tileData.tileId, tileData.tileDecorId);
     }
+}
+
+std::uint32_t UVSet::Scramble(Vector2i place)
+{
+    const std::uint32_t mixed = static_cast<std::uint32_t>(place.x * 67 + place.y) * 0x9E3779B1u;
+    return ((mixed ^ (mixed >> 15)) * 0x85EBCA6Bu) >> 16;
 }
 
 Vector2i UVSet::GetVariedUV(const TileData& tileData, ChunkletLayer layer, Vector2i place)

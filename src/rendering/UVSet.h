@@ -30,6 +30,8 @@ Vector2i GetUV(const TileData& tileData, ChunkletLayer layer);
 // The same, but a tuft, or a block or wall with no open edge, shows one of several takes, chosen by its place in the
 // chunklet, so that a wide field of it shows no grid.
 Vector2i GetVariedUV(const TileData& tileData, ChunkletLayer layer, Vector2i place);
+// A number that looks random but is always the same for a place.
+std::uint32_t Scramble(Vector2i place);
 
 } // namespace UVSet
 } // namespace Quorvale

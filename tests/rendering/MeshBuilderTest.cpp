@@ -33,7 +33,8 @@ const std::map<char, TileData> Legend{
     {',', {.liquidType = LiquidType::Water, .depth = 10}},
     {'w', {.wallId = ItemId::DirtWall}},
     {'W', {.wallId = ItemId::StoneWall}},
-    {'D', {.tileId = ItemId::Dirt, .wallId = ItemId::DirtWall}},
+    {'D', {.tileId = ItemId::Dirt, .wallId = ItemId::WoodWall}},
+    {'/', {.tileId = ItemId::GreenGrassBlock, .brickStyle = BrickStyle::SlopeTopLeft}},
 };
 
 struct Face {
@@ -67,6 +68,15 @@ protected:
     std::span<const Engine::Vertex> Corners(Submesh submesh, size_t face) const
     {
         return mesh.Vertices(MeshData::GetMeshId(submesh)).subspan(mesh.Triangles(submesh)[6 * face], 4);
+    }
+
+    std::vector<std::span<const Engine::Vertex>> Shares(MuralLayer layer) const
+    {
+        const auto vertices = mesh.Vertices(MeshData::GetMeshId(MeshData::MuralsBefore[static_cast<size_t>(layer)]));
+        std::vector<std::span<const Engine::Vertex>> shares;
+        for (size_t i = 0; i < mesh.Triangles(layer).size(); i += 6)
+            shares.push_back(vertices.subspan(mesh.Triangles(layer)[i], 4));
+        return shares;
     }
 
     std::vector<Face> Faces(Submesh submesh) const
@@ -183,6 +193,47 @@ TEST_F(MeshBuilderTest, WallsHideBehindBuriedBlocksAndFringeOpenCells)
                 ElementsAre(FaceOf(ItemId::DirtWall, 10, {1, 1}), FaceOf(ItemId::StoneWall, 4, {1, 1})));
 }
 
+TEST_F(MeshBuilderTest, APatternReplacesBuriedCellsAndFadesTowardsTheAir)
+{
+    Draw({"ddd", "ddd", "ddd"});
+    EXPECT_EQ(Faces(Submesh::Tiles).size(), 8u);
+    for (const auto share : Shares(MuralLayer::BlockPattern)) {
+        for (const Engine::Vertex& corner : share) {
+            const Vector2 fromMiddle = glm::abs(corner.position - 1.0f);
+            EXPECT_EQ(corner.color.a, std::max(fromMiddle.x, fromMiddle.y) < 0.51f ? 255 : 0);
+        }
+    }
+    EXPECT_EQ(Shares(MuralLayer::BlockPattern).size(), 9u);
+}
+
+TEST_F(MeshBuilderTest, TurfRunsUnbrokenUpASlope)
+{
+    Draw({"../gg", "ggggg"});
+    const auto turf = Shares(MuralLayer::Trimming);
+    ASSERT_EQ(turf.size(), 5u);
+    for (size_t i = 1; i < turf.size(); ++i) {
+        EXPECT_LT(glm::distance(turf[i - 1][2].position, turf[i][1].position), 1e-4f) << i;
+        EXPECT_EQ(turf[i - 1][2].uv, turf[i][1].uv) << i;
+    }
+}
+
+TEST_F(MeshBuilderTest, NineLeavesShowOneWholeCrownWhereverTheyStand)
+{
+    for (int left = 0; left < 8; ++left) {
+        Draw({});
+        for (std::uint8_t piece = 0; piece < 9; ++piece)
+            At(left + piece % 3, piece / 3) = {.tileId = ItemId::Leaves, .tileDecorId = piece};
+        Build();
+        const auto shares = Shares(MuralLayer::Foliage);
+        ASSERT_EQ(shares.size(), 9u);
+        EXPECT_GT(shares[8][2].position.x - shares[0][0].position.x, 5);
+        for (size_t i = 0; i < 6; ++i) {
+            EXPECT_EQ(shares[i][2].position, shares[i + 3][1].position);
+            EXPECT_EQ(shares[i][2].uv, shares[i + 3][1].uv);
+        }
+    }
+}
+
 TEST_F(MeshBuilderTest, EachCornerIsLitByTheFourCellsThatMeetThere)
 {
     Draw({"D"});
@@ -196,7 +247,7 @@ TEST_F(MeshBuilderTest, EachCornerIsLitByTheFourCellsThatMeetThere)
     EXPECT_EQ(corners[0].color, (Color32{0, 63, 63, 255}));
     EXPECT_EQ(corners[1].color, (Color32{0, 0, 127, 255}));
     EXPECT_EQ(corners[2].color, (Color32{0, 0, 255, 255}));
-    EXPECT_EQ(Corners(Submesh::Wall, 0)[2].color, (Color32{0, 0, 195, 255}));
+    EXPECT_EQ(Corners(Submesh::Wall, 0)[2].color, (Color32{127, 0, 195, 255}));
 }
 
 TEST_F(MeshBuilderTest, OnlyFacingLeftMirrorsAndNeverAWall)

@@ -52,6 +52,7 @@ CellMesher::CellMesher(const ChunkletSnapshot& snapshot, int x, int y, MeshData&
       _x(x),
       _y(y),
       _lights(snapshot.LightsAround(x, y)),
+      _murals(snapshot, x, y, _lights, mesh),
       _current(snapshot.Tile(x, y)),
       _bottom(snapshot.Tile(x, y - 1)),
       _left(snapshot.Tile(x - 1, y)),
@@ -86,7 +87,11 @@ void CellMesher::AddTile(std::uint8_t page)
 {
     _current.tileDecorId = TileEdges::GetDecorForMainTile({_current, _bottom, _left, _top, _right},
                                                           _settings.MultipleAtalses() ? page : 0);
-    _mesh.BuildFace(_x, _y, _current, _lights, _settings.GetSubmesh(), ChunkletLayer::Main);
+    if (_murals.AddTile(_current))
+        return;
+    TileData ground = _current;
+    ground.tileId = Murals::GroundOf(_current.tileId);
+    _mesh.BuildFace(_x, _y, ground, _lights, _settings.GetSubmesh(), ChunkletLayer::Main);
 }
 
 bool CellMesher::BlendsWith(const TileData& other) const
@@ -95,7 +100,7 @@ bool CellMesher::BlendsWith(const TileData& other) const
         return kind.MultipleTiles() && kind.GetSubmesh() != Submesh::NonColliders;
     };
     return other.tileId != ItemId::Air && !IsSameGroup(_current.tileId, other.tileId) && isBlock(_settings) &&
-           isBlock(other.GetTileSettings());
+           isBlock(other.GetTileSettings()) && Murals::GroundOf(_current.tileId) != Murals::GroundOf(other.tileId);
 }
 
 // Of two different blocks the opaque one overlaps the transparent one; otherwise they take turns, like a chessboard.
@@ -145,6 +150,8 @@ void CellMesher::AddLiquid()
         liquid.UpdateDecorId(LiquidSurfaceDecor, ChunkletLayer::Liquid);
     const auto addFace = [&](int dx) { _mesh.BuildFaceLiquid(_x + dx, _y, liquid, _lights, height); };
     addFace(0);
+    if (_current.liquidType == LiquidType::Lava && height >= 1)
+        _murals.AddCrust(!_top.ContainsLiquid());
 
     // It spills into the gaps that slopes and half bricks leave.
     if (_current.brickStyle == HalfBrick && !_left.ContainsLiquid())
@@ -175,22 +182,44 @@ void CellMesher::AddShores()
 
 void CellMesher::AddWall()
 {
-    if (_current.wallId != ItemId::Air)
-        _mesh.BuildFace(_x, _y, _current, _lights, Submesh::Wall, ChunkletLayer::Wall);
-    else
-        ApplyWallMask();
+    if (_current.wallId != ItemId::Air) {
+        CastWallShadows();
+        if (!_murals.AddWall(_current.wallId)) {
+            _mesh.BuildFace(_x, _y, _current, _lights, Submesh::Wall, ChunkletLayer::Wall);
+            return;
+        }
+    }
+    ApplyWallMask();
 }
 
-// A cell without a wall gets one fringe for each kind of wall beside it.
+// The shadow is at its deepest along a straight face, where two blocks touch the corner.
+void CellMesher::CastWallShadows()
+{
+    constexpr int Deepest = 2 * ChunkletSnapshot::WholeCover;
+    for (const int top : {0, 1}) {
+        for (const int right : {0, 1}) {
+            const int x = _x + right;
+            const int y = _y + top;
+            const int cover = _snapshot.Cover(x, y) + _snapshot.Cover(x - 1, y) + _snapshot.Cover(x, y - 1) +
+                              _snapshot.Cover(x - 1, y - 1);
+            _lights.shadows[top][right] = static_cast<std::uint8_t>(255 * std::min(cover, Deepest) / Deepest);
+        }
+    }
+}
+
+// A cell without a wall gets one fringe for each kind of wall beside it. Of two natural walls, the later kind
+// overlaps the earlier.
 void CellMesher::ApplyWallMask()
 {
-    const std::array<std::pair<ItemId, std::uint8_t>, 4> sides{{{_bottom.wallId, TileEdges::BottomBit},
+    // A platform caps the wall behind it.
+    const ItemId below = IsPlatform(_bottom.tileId) ? ItemId::Air : _bottom.wallId;
+    const std::array<std::pair<ItemId, std::uint8_t>, 4> sides{{{below, TileEdges::BottomBit},
                                                                 {_left.wallId, TileEdges::LeftBit},
                                                                 {_top.wallId, TileEdges::TopBit},
                                                                 {_right.wallId, TileEdges::RightBit}}};
     std::uint8_t sidesDone = 0;
     for (const auto& [wall, side] : sides) {
-        if (wall == ItemId::Air || (sidesDone & side) != 0)
+        if (wall <= _current.wallId || (sidesDone & side) != 0)
             continue;
         TileData fringe{.wallId = wall};
         for (const auto& [otherWall, otherSide] : sides)
@@ -217,7 +246,7 @@ void CellMesher::AddSpecialBlock()
 
 void CellMesher::AddMask(const TileData& block, Fringe fringe, int dx, int dy)
 {
-    const TileData mask{.tileId = block.tileId, .tileDecorId = static_cast<std::uint8_t>(fringe)};
+    const TileData mask{.tileId = Murals::GroundOf(block.tileId), .tileDecorId = static_cast<std::uint8_t>(fringe)};
     _mesh.BuildFace(_x + dx, _y + dy, mask, _lights, Submesh::Mask, ChunkletLayer::Main);
 }
 

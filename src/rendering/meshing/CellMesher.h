@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rendering/meshing/ChunkletSnapshot.h"
+#include "rendering/meshing/MuralMesher.h"
 #include "rendering/meshing/TileEdges.h"
 
 namespace Quorvale {
@@ -28,6 +29,7 @@ private:
     void AddLiquid();
     void AddShores();
     void AddWall();
+    void CastWallShadows();
     void ApplyWallMask();
     void AddSpecialBlock();
     void AddMask(const TileData& block, Fringe fringe, int dx = 0, int dy = 0);
@@ -39,7 +41,8 @@ private:
     MeshData& _mesh;
     const int _x;
     const int _y;
-    const LightDatas _lights;
+    LightDatas _lights;
+    MuralMesher _murals;
     TileData _current;
     const TileData& _bottom;
     const TileData& _left;

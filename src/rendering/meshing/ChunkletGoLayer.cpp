@@ -7,12 +7,21 @@
 #include "rendering/MeshData.h"
 
 namespace Quorvale {
+namespace {
+
+// By MuralLayer.
+constexpr const char* MuralMaterials[] = {"WallMurals", "Murals", "Murals", "LavaCrust", "Murals", "Murals"};
+static_assert(std::size(MuralMaterials) == MeshData::MuralsBefore.size());
+
+} // namespace
 
 void ChunkletGoLayer::Awake()
 {
     _renderer = &GetGameObject().AddComponent<Engine::MeshRenderer>();
     _renderer->SetSortingLayer(_sortingLayer);
     _renderer->SetSortingOrder(_orderInLayer);
+    for (const char* name : MuralMaterials)
+        _muralMaterials.push_back(Engine::Material::Load(name));
 }
 
 void ChunkletGoLayer::RenderMesh(const MeshData& meshData, bool isEmpty)
@@ -24,10 +33,20 @@ void ChunkletGoLayer::RenderMesh(const MeshData& meshData, bool isEmpty)
     const ResourceManager& resources = Main::Instance().GetResourceManager();
     _renderer->SetVertices(meshData.Vertices(MeshData::GetMeshId(_submeshes.front())));
     for (int order = 0; Submesh submesh : _submeshes) {
+        for (size_t i = 0; i < MeshData::MuralsBefore.size(); ++i) {
+            if (MeshData::MuralsBefore[i] == submesh)
+                AddMural(meshData, static_cast<MuralLayer>(i), order++);
+        }
         if (const auto triangles = meshData.Triangles(submesh); !triangles.empty())
             _renderer->AddSubmesh(triangles, _material ? _material : resources.GetChunkletMaterial(submesh), order);
         ++order;
     }
+}
+
+void ChunkletGoLayer::AddMural(const MeshData& meshData, MuralLayer layer, int order)
+{
+    if (const auto triangles = meshData.Triangles(layer); !triangles.empty())
+        _renderer->AddSubmesh(triangles, _muralMaterials[static_cast<size_t>(layer)], order);
 }
 
 void ChunkletGoLayer::ClearMesh()

@@ -4,8 +4,10 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/SortingLayer.h"
 #include "engine/scene/Behaviour.h"
+#include "rendering/Murals.h"
 
 #include <span>
+#include <vector>
 
 namespace Quorvale {
 
@@ -32,11 +34,13 @@ public:
 
 private:
     void Awake() override;
+    void AddMural(const MeshData& meshData, MuralLayer layer, int order);
 
     std::span<const Submesh> _submeshes;
     Engine::SortingLayer _sortingLayer;
     int _orderInLayer;
     Engine::MaterialPtr _material;
+    std::vector<Engine::MaterialPtr> _muralMaterials;
     Engine::MeshRenderer* _renderer = nullptr;
 };
 

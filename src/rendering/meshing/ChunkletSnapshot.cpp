@@ -1,6 +1,7 @@
 #include "rendering/meshing/ChunkletSnapshot.h"
 
 #include "catalogue/TileSet.h"
+#include "catalogue/TileSettings.h"
 #include "core/RandomManager.h"
 #include "world/IChunk.h"
 #include "world/IChunklet.h"
@@ -30,6 +31,17 @@ ChunkletSnapshot ChunkletSnapshot::Take(const IChunk& chunk, int chunkletIndex)
         }
     }
     return snapshot;
+}
+
+int ChunkletSnapshot::Cover(int x, int y) const
+{
+    const TileData& cell = Tile(x, y);
+    if (cell.tileId == ItemId::Air)
+        return 0;
+    const TileSettings& kind = cell.GetTileSettings();
+    if (!kind.MultipleTiles() || kind.IsTransparent())
+        return 0;
+    return cell.brickStyle == BrickStyle::Full ? WholeCover : 1;
 }
 
 LightDatas ChunkletSnapshot::LightsAround(int x, int y) const

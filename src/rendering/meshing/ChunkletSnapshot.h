@@ -15,6 +15,7 @@ class IChunk;
 // x and y run from -1 to Size.
 struct ChunkletSnapshot {
     static constexpr int Size = Constants::ChunkletSizeY;
+    static constexpr int WholeCover = 2;
 
     Vector2i worldPos;
     bool isRendered = false;
@@ -27,6 +28,8 @@ struct ChunkletSnapshot {
 
     static constexpr int Index(int x, int y) { return x + 1 + (y + 1) * (Size + 2); }
     const TileData& Tile(int x, int y) const { return tiles[Index(x, y)]; }
+    // How much of a cell an opaque block fills: none of it, a part, or WholeCover.
+    int Cover(int x, int y) const;
     LightDatas LightsAround(int x, int y) const;
 };
 

@@ -10,7 +10,9 @@ Color32 LightDatas::GetSoftLight(bool isTopVertex, bool isRightVertex, float dec
         isTopVertex ? (isRightVertex ? topRight : topLeft) : (isRightVertex ? bottomRight : bottomLeft);
     const LightData32 light =
         LightCalculator::GetLightIntensity(current, isTopVertex ? top : bottom, isRightVertex ? right : left, diagonal);
-    return Color32::From(LightCalculator::ToColor(light, decorScale));
+    Color32 color = Color32::From(LightCalculator::ToColor(light, decorScale));
+    color.r = shadows[isTopVertex][isRightVertex];
+    return color;
 }
 
 } // namespace Quorvale

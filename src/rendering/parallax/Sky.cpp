@@ -17,6 +17,7 @@ namespace {
 using Clock = DayNightTimeManager;
 
 constexpr int StarCount = 140;
+constexpr float RippleSpeed = 0.5f; // radians a second
 constexpr float EasingSpeed = 0.3f; // of the whole range, a second
 // A greater change of daylight than weather can make is a jump of the clock.
 constexpr float DaylightJump = (Clock::WeatherSkyLightLevel + 1) / Clock::DaySkyLightLevel;
@@ -66,6 +67,7 @@ void Sky::LateUpdate()
     _tickOfDay = main.GetDayNightManager().Now();
     _palette = SkyPalette::At(_tickOfDay).Overcast(_overcast);
     const Color light = _palette.Light(_daylight);
+    Engine::ShaderGlobals().SetFloat("_Ripple", std::fmod(Engine::Time::Now() * RippleSpeed, 2 * Math::Pi));
     SetGlobal("_SkyColor", light);
     SetGlobal("_NearScenery", Dimmed(Color::Lerp(light, _palette.haze * light, 0.3f), _depthLight));
     SetGlobal("_FarScenery", Dimmed(_palette.haze, _depthLight));

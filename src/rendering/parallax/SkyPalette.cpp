@@ -45,7 +45,8 @@ constexpr Moment Moments[] = {
 };
 
 constexpr Color Moonlight = Rgb(0x44588e);
-constexpr Color RainCloud = Rgb(0xb4c0d0);
+constexpr Color RainCloud = Rgb(0xd0e0f8);
+constexpr Color CloudedWarmth{1.16f, 1.14f, 1.08f, 1}; // offsets the blue of a dimmed day
 
 Color Clouded(Color color, float share)
 {
@@ -69,8 +70,9 @@ SkyPalette SkyPalette::At(std::int64_t tickOfDay)
 
 SkyPalette SkyPalette::Overcast(float share) const
 {
-    return {Clouded(zenith, share),         Clouded(middle, share), Clouded(horizon, share),
-            Color::Lerp(warmth, {}, share), Clouded(haze, share),   stars * (1 - share)};
+    return {Clouded(zenith, share),  Clouded(middle, share),
+            Clouded(horizon, share), Color::Lerp(warmth, CloudedWarmth, share),
+            Clouded(haze, share),    stars * (1 - share)};
 }
 
 Color SkyPalette::Light(float level) const

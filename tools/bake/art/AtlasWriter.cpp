@@ -81,7 +81,9 @@ void SaveAtlas(std::span<const RenderedSprite> sprites, double pixelsPerUnit, co
     atlas.Save(image);
 
     const auto description = std::filesystem::path(image).replace_extension(".json");
-    if (!(std::ofstream(description) << nlohmann::json{{"pixelsPerUnit", pixelsPerUnit}, {"sprites", table}}
+    if (!(std::ofstream(description) << nlohmann::json{{"pixelsPerUnit", pixelsPerUnit},
+                                                       {"size", {atlas.Width(), atlas.Height()}},
+                                                       {"sprites", table}}
                                      << std::endl))
         throw ArtError("{}: cannot be written", description.string());
 }

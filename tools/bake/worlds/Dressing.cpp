@@ -155,8 +155,12 @@ void RoundCorners(Land& land, Dice&)
     for (int y = 1; y < Land::GroundCeiling + 60; ++y) {
         Cell* row = &land.At(0, y);
         for (int x = 1; x < Land::Width - 1; ++x) {
-            if (row[x].solid && !row[x].bare && row[x - 1].solid != row[x + 1].solid)
-                row[x].shape = RoundedShape(land, x, y);
+            if (!row[x].solid || row[x].bare || row[x - 1].solid == row[x + 1].solid)
+                continue;
+            row[x].shape = RoundedShape(land, x, y);
+            // A hedge shows behind the cut. Behind whole turf it would only keep the daylight out of the ground.
+            if (row[x].shape != BrickStyle::Full && row[x].wall == Air && y == land.Surface(x))
+                row[x].wall = land.At(x, y + 1).wall;
         }
     }
 }

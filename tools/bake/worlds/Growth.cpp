@@ -37,10 +37,10 @@ int PlantFor(Land& land, Dice& dice, int x, float lushness)
         return 0;
     const Zone zone = land.SurfaceZone(x);
     switch (land.At(x, y - 1).tile) {
-    case GreenGrassBlock: return plant(Tree::Oak, 4, 8) ? dice.Between(3, lushness > -0.15f ? 6 : 22) : 0;
-    case JungleGrassBlock: return plant(Tree::Mahogany, 5, 9) ? dice.Between(3, 6) : 0;
+    case GreenGrassBlock: return plant(Tree::Oak, 4, 7) ? dice.Between(4, lushness > -0.15f ? 7 : 20) : 0;
+    case JungleGrassBlock: return plant(Tree::Mahogany, 4, 9) ? dice.Between(4, 7) : 0;
     case Snow:
-    case SnowGrassBlock: return plant(Tree::Fir, 3, 6) ? dice.Between(3, lushness > 0 ? 6 : 18) : 0;
+    case SnowGrassBlock: return plant(Tree::Fir, 3, 5) ? dice.Between(3, lushness > 0 ? 6 : 18) : 0;
     case Sand:
         if (zone == Zone::Ocean || IsNearLake(land, x, 20))
             return plant(Tree::Palm, 4, 7) ? dice.Between(4, 9) : 0;

@@ -64,6 +64,17 @@ void LayOutcrop(Land& land, int x, int y, float radius, ItemId block)
     });
 }
 
+void BuryBoulders(Land& land, Dice& dice, Columns columns)
+{
+    bool clay = false;
+    for (int x = columns.first; x <= columns.last; x += dice.Between(8, 13)) {
+        const int y = land.Surface(x) - dice.Between(4, 7);
+        const ItemId block = (clay = !clay) ? Clay : Stone;
+        LayOutcrop(land, x, y, dice.Within(1.8f, 2.8f), block);
+        LayOutcrop(land, x + 2, y - 1, dice.Within(1.8f, 2.4f), block);
+    }
+}
+
 void StandOnSurface(Land& land, ItemId id, std::initializer_list<int> columns)
 {
     for (const int x : columns)
@@ -84,10 +95,11 @@ void SettleGlade(Land& land, Dice& dice)
     const int x = land.plan.spawnX;
     const int side = dice.Side();
     ClaimLawn(land, {x - 40, x + 40}, 9);
+    BuryBoulders(land, dice, {x - 34, x + 34});
     LayOutcrop(land, x + 14 * side, land.Surface(x + 14 * side) - 1, 4.6f, Stone);
     LayOutcrop(land, x + 16 * side, land.Surface(x + 16 * side) - 2, 2.4f, CopperOre);
-    for (const int offset : {-13, -8, 8, 21})
-        PlantTree(land, x + offset * side, land.Surface(x + offset * side) + 1, Tree::Oak, dice.Between(5, 8), &dice);
+    for (const int offset : {-15, -8, 8, 21})
+        PlantTree(land, x + offset * side, land.Surface(x + offset * side) + 1, Tree::Oak, dice.Between(4, 7), &dice);
     GrowHedge(land, dice, {x - 11 * side - 7, x - 11 * side + 7}, FlowerWall);
     SowTufts(land, dice, {x - 5, x + 5});
     land.LeaveBare({x - 5, land.Surface(x), x + 5, land.Surface(x) + 20});
@@ -96,21 +108,26 @@ void SettleGlade(Land& land, Dice& dice)
 void SettleTutorialGround(Land& land, Dice& dice)
 {
     ClaimLawn(land, {2085, 2215}, 10);
+    BuryBoulders(land, dice, {2092, 2130});
+    BuryBoulders(land, dice, {2156, 2174});
+    BuryBoulders(land, dice, {2194, 2210});
 
     // The cellar under a platform, where the player learns to climb down and up.
-    land.Hollow({2135, 952, 2141, 955}, DirtWall);
+    land.Fill({2134, 951, 2142, 954}, GrayBrick);
+    land.Paper({2134, 951, 2142, 954}, WoodWall);
+    land.Hollow({2135, 952, 2141, 955}, WoodWall);
     land.Fill({2135, 951, 2141, 951}, Stone);
     PutRow(land, {2135, 2141}, 955, WoodenPlatform);
 
     land.Hollow({2145, 952, 2147, 953}, DirtWall);
     LayOutcrop(land, 2146, 950, 3.4f, Stone);
-    Require(PlantTree(land, 2148, 954, Tree::Oak, 10, nullptr));
+    Require(PlantTree(land, 2148, 954, Tree::Oak, 8, nullptr));
 
     LayOutcrop(land, 2183, 951, 5.4f, Stone);
     LayOutcrop(land, 2183, 952, 3.2f, CopperOre);
 
-    for (const int x : {2107, 2113, 2163, 2169, 2197})
-        Require(PlantTree(land, x, land.Surface(x) + 1, Tree::Oak, dice.Between(5, 8), &dice));
+    for (const int x : {2106, 2113, 2130, 2162, 2169, 2197})
+        Require(PlantTree(land, x, land.Surface(x) + 1, Tree::Oak, dice.Between(4, 7), &dice));
     GrowHedge(land, dice, {2101, 2116}, FlowerWall);
     GrowHedge(land, dice, {2160, 2174}, GrassWall);
     StandOnSurface(land, Sunflower, {2109, 2165});

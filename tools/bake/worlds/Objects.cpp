@@ -31,9 +31,9 @@ struct TreeKind {
 };
 
 constexpr TreeKind TreeKinds[] = {
-    {ItemId::WoodTreeBlock, ItemId::Leaves, 0.4f},
-    {ItemId::RichMahoganyTreeBlock, ItemId::RichMahoganyLeaves, 0.45f},
-    {ItemId::BorealWoodTreeBlock, ItemId::BorealLeaves, 0.6f},
+    {ItemId::WoodTreeBlock, ItemId::Leaves, 0.3f},
+    {ItemId::RichMahoganyTreeBlock, ItemId::RichMahoganyLeaves, 0.25f},
+    {ItemId::BorealWoodTreeBlock, ItemId::BorealLeaves, 0},
     {ItemId::PalmWoodTreeBlock, ItemId::PalmLeaves, 0},
 };
 
@@ -198,7 +198,7 @@ bool PlantTree(Land& land, int x, int y, Tree tree, int height, Dice* branching)
     int index = 0;
     land.ForEach(crown, [&](Cell&, int column, int row) { Set(land, column, row, kind.leaves, index++); });
     if (branching)
-        GrowBranches(land, *branching, x, {y + 3, trunk.top - 1}, kind);
+        GrowBranches(land, *branching, x, {y + 2, trunk.top - 2}, kind);
     return true;
 }
 
@@ -237,9 +237,6 @@ void GrowHedge(Land& land, Dice& dice, Columns columns, ItemId wall)
             if (cell.wall == ItemId::Air && !cell.bare && !cell.solid && cell.IsDry())
                 cell.wall = wall;
         });
-        // It also stands behind its turf, which may be cut to a slope.
-        if (land.At(x, ground + 1).wall == wall && land.At(x, ground).wall == ItemId::Air)
-            land.At(x, ground).wall = wall;
     }
 }
 

@@ -98,8 +98,8 @@ void ShapeRelief(Land& land, Dice& dice)
         float height = MeanHeight + (26 * swell.At(x) + 19 * hills.At(x)) * (1 - 0.55f * nearHome);
         height =
             Mix(height, MeanHeight - 10 + 8 * swell.At(x) + 17 * std::abs(dunes.At(x)), ShareOf(plan.desert, x, 70));
-        height =
-            Mix(height, MeanHeight + 58 - 70 * std::abs(peaks.At(x)) + 8 * hills.At(x), ShareOf(plan.snow, x, 190));
+        height = Mix(height, MeanHeight + 36 - 40 * std::abs(peaks.At(x)) + 6 * hills.At(x) + 4 * knolls.At(x),
+                     ShareOf(plan.snow, x, 190));
         height = Mix(height, MeanHeight - 14 + 20 * hills.At(x) + 6 * knolls.At(x), ShareOf(plan.jungle, x, 90));
 
         const int inland = std::min(x, Land::Width - 1 - x);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "catalogue/ItemId.h"
+#include "engine/math/Rect.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Quorvale {
+
+// A drawing that spreads over more than one cell. Each cell that it belongs to paints its own share.
+struct Mural {
+    Rect area; // in tiles, from its origin
+    Rect uv;
+
+    Vector2 UvAt(Vector2 point) const { return uv.Min() + (point - area.Min()) / area.Size() * uv.Size(); }
+};
+
+enum class MuralLayer : std::uint8_t { WallPattern, Trunk, Foliage, Crust, BlockPattern, Trimming };
+
+// The murals of one kind of tile or wall. Each list holds takes of one thing, and is empty if the kind has none.
+struct Murals {
+    std::vector<Mural> pattern;               // repeats both ways
+    std::vector<Mural> turf;                  // repeats along the ground
+    std::vector<Mural> nuggets;               // of an ore, round the middle of the cell
+    std::vector<Mural> crown;                 // round the middle of the foot of three by three leaves
+    std::array<std::vector<Mural>, 9> pieces; // of a trunk, by decor id, round the middle of the cell's foot
+
+    // The atlas's table is read at the first use. Safe on any thread.
+    static const Murals& Of(ItemId id);
+    // What a kind is drawn as, under its murals: an ore is stone with nuggets on it.
+    static ItemId GroundOf(ItemId id) { return Of(id).nuggets.empty() ? id : ItemId::Stone; }
+};
+
+} // namespace Quorvale
