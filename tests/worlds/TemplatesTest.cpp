@@ -276,7 +276,7 @@ TEST_P(Template, CanBeTravelledOnFoot)
 TEST_P(Template, IsTheSameInEveryBuild)
 {
     const std::map<int, std::uint32_t> sums = {
-        {0, 923711040u}, {1, 1362770512u}, {2, 2178103220u}, {3, 1356193564u}, {666, 1706234995u}};
+        {0, 1396518848u}, {1, 2489441399u}, {2, 3807498477u}, {3, 3282926559u}, {666, 3814047702u}};
     std::uint32_t sum = 0;
     SaveBytes content;
     for (const ChunkRecord& chunk : world.chunks) {
