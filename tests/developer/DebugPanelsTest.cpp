@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "items/IBackpack.h"
 #include "player/Player.h"
+#include "progression/quests/QuestJournal.h"
 #include "rendering/weather/WeatherController.h"
 #include "scenarios/developer/panels/DebugPanelsKeeper.h"
 #include "support/GameTest.h"
@@ -55,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(DebugPanels, CheatsReachThePlayerTheClockAndTheWeather)
+TEST_F(DebugPanels, CheatsReachThePlayerTheClockTheQuestsAndTheWeather)
 {
     Choose("DebugBackpack/Kind", "HealingPotion");
     Choose("DebugBackpack/Count", "1000");
@@ -66,6 +67,12 @@ TEST_F(DebugPanels, CheatsReachThePlayerTheClockAndTheWeather)
     GetMain().GetFrameEvents().SetTime(23'000);
     Hands::Tap("Time");
     EXPECT_NEAR(static_cast<double>(GetMain().GetFrameEvents().Time()), 25'000, 3);
+
+    QuestJournal& journal = *GetPlayer().GetQuestJournal();
+    journal.RemoveQuest(journal.Quests().at(0));
+    const std::size_t quests = journal.Quests().size();
+    Hands::Tap("AddQuest");
+    EXPECT_EQ(journal.Quests().size(), quests + 1);
 
     Hands::Tap("Snow");
     EXPECT_TRUE(GetMain().GetWeatherController().WeatherActive());

@@ -56,7 +56,7 @@ void DeleteWindow::Show(const WorldData& world)
 void DeleteWindow::Show(const PlayerData& player)
 {
     _record = player;
-    _lastTimePlayed.GetGameObject().SetActive(true);
+    _lastTimePlayed.GetGameObject().SetActive(player.lastTimePlayed != 0);
     _lastTimePlayed.SetText(DateAndTime(player.lastTimePlayed));
     Ask(UIText::DeletePlayer, player.name, "Ui/PicturePlayer");
 }

@@ -13,6 +13,8 @@
 #include "persistence/PrefsManager.h"
 #include "player/IPlayerClient.h"
 #include "player/Player.h"
+#include "progression/quests/NotificationManager.h"
+#include "progression/quests/QuestJournal.h"
 #include "scenarios/developer/panels/DebugSpawning.h"
 #include "ui/Toolkit.h"
 #include "world/IChunk.h"
@@ -24,7 +26,7 @@ namespace {
 constexpr int HalfADay = 12000; // ticks of the game
 constexpr int PastTheTurn = 1000;
 constexpr std::int64_t Minute = 60 * Engine::Time::TicksPerSecond;
-constexpr std::int64_t QuestInterval = 4 * 60 * Minute;
+constexpr std::int64_t QuestInterval = static_cast<std::int64_t>(QuestJournal::TimeBetweenQuest * 60) * Minute;
 
 template <class T>
 T* FirstPlayer()
@@ -92,6 +94,8 @@ void AddQuest()
 {
     const std::int64_t now = Engine::Time::UtcTicks();
     SetQuestClock(now, now - QuestInterval);
+    if (const auto* player = FirstPlayer<IPlayerClient>(); player && player->GetQuestJournal())
+        player->GetQuestJournal()->FillQuests();
 }
 
 // A quest is overdue, and one can be swapped in a minute.
@@ -99,6 +103,7 @@ void SetTimeForQuest()
 {
     const std::int64_t now = Engine::Time::UtcTicks();
     SetQuestClock(now - Minute, now - QuestInterval + Minute);
+    Main::Instance().GetNotificationManager().ScheduleNotification(now - Minute);
 }
 
 } // namespace
