@@ -29,6 +29,12 @@ bool GameHasStarted()
     return GetMain().GameInitialized();
 }
 
+Routine StopSpawningOnceStarted()
+{
+    co_await Engine::WaitUntil(GameHasStarted);
+    GetMain().GetSpawnManager().SetDisableTickSpawn(true);
+}
+
 } // namespace
 
 IMainInstance& GetMain()
@@ -169,10 +175,8 @@ Routine CreateWorld(bool exitWorld, bool tickSpawn, bool guideSpawn)
     Click("CreateWorldButton");
     co_await CheckWindow("EnterWindow");
     EnterRandomName();
-    if (tickSpawn) {
-        co_await Engine::WaitUntil(GameHasStarted);
-        GetMain().GetSpawnManager().SetDisableTickSpawn(true);
-    }
+    if (tickSpawn)
+        co_await StopSpawningOnceStarted();
     co_await Sleep(5);
     co_await CheckWindow(Hud);
 
@@ -195,11 +199,15 @@ Routine ExitWorld(bool clearTest)
 
 Routine ReenterWorld(float time)
 {
+    // Each visit has a spawn manager of its own, and a stray slime would knock the player off a scenario's path.
+    const bool spawningWasOff = GetMain().GetSpawnManager().DisableTickSpawn();
     co_await ExitWorld(false);
     co_await OpenPlayerSelection();
     ChooseFirstPlayer();
     co_await CheckWindow("SelectWorldWindow");
     ChooseFirstWorld();
+    if (spawningWasOff)
+        Engine::StartRoutine(GetMain(), StopSpawningOnceStarted());
     co_await Sleep(time);
     co_await CheckWindow(Hud);
 }
