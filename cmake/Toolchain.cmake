@@ -17,6 +17,8 @@ set(SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize")
 if(SANITIZE)
     add_compile_options(-fsanitize=${SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${SANITIZE})
+    # The checks mislead this warning of g++, even inside the standard library.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endif()
 
 # Precompiled, which halves a build from cold. Sources still include what they use.

@@ -24,6 +24,12 @@ Path SideFile(const Path& path)
     return path.string() + ".bak";
 }
 
+// An empty one is no damage: the game was stopped as it began to write.
+bool HasSideFile(const Path& path)
+{
+    return exists(SideFile(path)) && !is_empty(SideFile(path));
+}
+
 template <class Action>
 auto AsSaveError(Action action)
 {
@@ -93,7 +99,7 @@ bool Read(const Path& path, const SaveDecoder& decode, bool compressed, OnDamage
     if (file.decoded)
         return true;
 
-    const Reading side = TryRead(SideFile(path), decode, compressed);
+    const Reading side = HasSideFile(path) ? TryRead(SideFile(path), decode, compressed) : Reading{};
     if (!side.decoded && onDamage == OnDamage::Throw && !(file.damage.empty() && side.damage.empty()))
         throw DamagedSaveError(file.damage.empty() ? side.damage : file.damage);
 
@@ -114,6 +120,11 @@ void DoubleBufferSerialization(const Path& path, SaveView content, bool compress
     const SaveBytes stream = compress ? Engine::Gzip::Compress(content) : SaveBytes{};
     const std::scoped_lock lock(sideFileMutex);
     AsSaveError([&] { Engine::Files::WriteAtomically(path, compress ? stream : content); });
+}
+
+bool SaveExists(const Path& path)
+{
+    return AsSaveError([&] { return exists(path) || HasSideFile(path); });
 }
 
 bool DoubleBufferDeserialization(const Path& path, const SaveDecoder& decode)

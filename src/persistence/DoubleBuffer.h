@@ -16,6 +16,9 @@ using SaveDecoder = std::function<void(SaveView content)>;
 // Throws SaveError and leaves the old file whole when the write fails.
 void DoubleBufferSerialization(const std::filesystem::path& path, SaveView content, bool compress = false);
 
+// The file or its side file.
+bool SaveExists(const std::filesystem::path& path);
+
 // Decodes the file, or its side file when the file is missing or damaged. False when neither exists.
 // Throws DamagedSaveError when no copy decodes, SaveError when one cannot be read.
 bool DoubleBufferDeserialization(const std::filesystem::path& path, const SaveDecoder& decode);

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/files/Files.h"
+#include "persistence/DoubleBuffer.h"
 #include "persistence/PathHelper.h"
 #include "persistence/PlayerSerializer.h"
 #include "persistence/SaveError.h"
@@ -39,8 +40,7 @@ std::optional<int> ParseWorldId(std::string_view text)
 
 bool HasWorldFile(int worldId)
 {
-    const fs::path file = PathHelper::WorldFolder(worldId) / WorldSerializer::FileName;
-    return fs::exists(file) || fs::exists(file.string() + ".bak");
+    return Utils::SaveExists(PathHelper::WorldFolder(worldId) / WorldSerializer::FileName);
 }
 
 } // namespace

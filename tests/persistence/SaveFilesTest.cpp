@@ -97,13 +97,16 @@ TEST_F(SaveFiles, AFailedWriteLeavesTheOldFileWhole)
     EXPECT_THROW(WorldSerializer::Serialize({.worldId = World, .worldName = "new"}), SaveError);
     EXPECT_EQ(WorldSerializer::Deserialize(World).worldName, "old");
 
-    fs::remove(worldFile.string() + ".bak");
     WorldSerializer::Serialize({.worldId = World, .worldName = "new"});
     EXPECT_EQ(WorldSerializer::Deserialize(World).worldName, "new");
 }
 
 TEST_F(SaveFiles, TheSideFileServesOnlyWhenTheFileCannot)
 {
+    Files::Write(worldFile.string() + ".bak", {});
+    EXPECT_TRUE(WorldHelper::GetSavedWorlds().empty());
+    EXPECT_TRUE(errors.Take().empty()) << "a first write that had only begun is no damage";
+
     const SaveBytes side = WorldSerializer::Encode({.worldName = "side"}, 0, 0);
     Files::Write(worldFile.string() + ".bak", side);
     EXPECT_THAT(WorldHelper::GetSavedWorlds(), ElementsAre(Field(&WorldData::worldName, "side")));

@@ -51,10 +51,15 @@ void MenuTest::EnterWorld()
 {
     auto worlds = WorldHelper::GetSavedWorlds();
     auto players = WorldHelper::GetSavedPlayers();
+    EnterWorld(worlds.empty() ? CreateWorld(worldTemplate.value_or(PathHelper::TestTemplate)) : worlds.front(),
+               players.empty() ? PlayerData::CreateNew("Tester") : players.front());
+}
+
+void MenuTest::EnterWorld(WorldData world, PlayerData player)
+{
     GetMain().SetGuideSpawn(false);
-    GetWorld().RegisterPlayer(players.empty() ? PlayerData::CreateNew("Tester") : std::move(players.front()));
-    GetWorld().Init(worlds.empty() ? CreateWorld(worldTemplate.value_or(PathHelper::TestTemplate))
-                                   : std::move(worlds.front()));
+    GetWorld().RegisterPlayer(std::move(player));
+    GetWorld().Init(std::move(world));
     GetMain().EjectMenu();
 
     Require(RunUntil([] { return GetMain().GameInitialized(); }), "The game did not start");

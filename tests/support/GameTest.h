@@ -22,6 +22,7 @@ protected:
     // Enters the one saved world with the one saved player, past the menu's windows; the first call creates both.
     // Creatures do not appear by themselves, and neither do the Guide and the potion seller.
     void EnterWorld();
+    void EnterWorld(WorldData world, PlayerData player);
     // Saves, and goes back to the menu.
     void LeaveWorld();
 

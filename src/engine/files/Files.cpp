@@ -106,7 +106,13 @@ void Append(const Path& path, std::string_view text)
 void WriteAtomically(const Path& path, std::span<const std::uint8_t> bytes)
 {
     const Path side = path.string() + ".bak";
-    Write(side, bytes, Flush::ToDisk);
+    try {
+        Write(side, bytes, Flush::ToDisk);
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        std::filesystem::remove(side, ignored);
+        throw;
+    }
     std::filesystem::rename(side, path);
 }
 

@@ -40,6 +40,7 @@ enum class Flush { No, ToDisk };
 void Write(const Path& path, std::span<const std::uint8_t> bytes, Flush flush = Flush::No);
 void Append(const Path& path, std::string_view text);
 // Writes "<path>.bak", flushes it and renames it over the file, so that a crash leaves one of the two whole.
+// A write that fails leaves no part of itself behind.
 void WriteAtomically(const Path& path, std::span<const std::uint8_t> bytes);
 
 // The files and folders directly inside, sorted; empty when the folder is missing.

@@ -3,15 +3,13 @@
 #include "engine/base/Log.h"
 #include "persistence/DoubleBuffer.h"
 #include "persistence/PathHelper.h"
-#include "persistence/SaveError.h"
+#include "progression/achievements/AchievementsFile.h"
 
 #include <algorithm>
 
 namespace Quorvale {
 
 namespace {
-
-constexpr std::uint8_t LeadByte = 0;
 
 std::filesystem::path ProgressPath()
 {
@@ -61,13 +59,9 @@ std::function<void()> BaseAchievementWrapper::PrepareSave() const
 {
     if (!_initialized || _progressUnread)
         return [] {};
-    SaveBytes content;
-    ByteWriter writer(content);
-    writer.Byte(LeadByte);
-    writer.Count(static_cast<std::size_t>(std::ranges::count_if(_achievements, &Achievement::KeepsRecord)));
-    for (const auto& achievement : _achievements)
-        achievement->Serialize(writer);
-    return [content = std::move(content)] { Utils::DoubleBufferSerialization(ProgressPath(), content); };
+    return [content = AchievementsFile::Encode(_achievements)] {
+        Utils::DoubleBufferSerialization(ProgressPath(), content);
+    };
 }
 
 void BaseAchievementWrapper::Load()
@@ -75,23 +69,9 @@ void BaseAchievementWrapper::Load()
     if (_achievements.empty())
         return;
     _progressUnread = !Log::Guard("reading the achievements", [this] {
-        Utils::ReadOrSetAside(ProgressPath(), [this](SaveView content) { ReadRecords(content); });
+        Utils::ReadOrSetAside(ProgressPath(),
+                              [this](SaveView content) { AchievementsFile::Decode(content, _achievements); });
     });
-}
-
-// Stops at a record that is damaged or that nobody claims, and keeps what came before.
-void BaseAchievementWrapper::ReadRecords(SaveView content)
-{
-    ByteReader reader(content);
-    reader.Skip(sizeof LeadByte);
-    int count = reader.Int32();
-    const auto claims = [&reader](const auto& achievement) { return achievement->Deserialize(reader); };
-    try {
-        while (count > 0 && std::ranges::any_of(_achievements, claims))
-            --count;
-    } catch (const DamagedSaveError& error) {
-        Log::Warning("Some progress towards the achievements is lost: {}", error.what());
-    }
 }
 
 } // namespace Quorvale

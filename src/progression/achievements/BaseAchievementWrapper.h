@@ -24,7 +24,6 @@ protected:
     Engine::Tracked _life;
 
 private:
-    void ReadRecords(SaveView content);
     void OnAchievmentsLoaded(std::span<const AchievementState> states);
     void OnAchievementStatusChanged(Achievement& achievement);
 

@@ -11,6 +11,7 @@
 #include "persistence/DoubleBuffer.h"
 #include "persistence/PathHelper.h"
 #include "services/ServiceSettings.h"
+#include "services/games/GamesProfile.h"
 #include "ui/framework/Toast.h"
 #include "ui/localization/LocalizationController.h"
 
@@ -19,9 +20,6 @@
 namespace Quorvale {
 
 namespace {
-
-constexpr std::uint8_t ProfileVersion = 1;
-constexpr std::size_t SmallestEntry = 9;
 
 std::filesystem::path ProfilePath()
 {
@@ -67,12 +65,7 @@ void LocalGamesService::SignIn(const Asker& asker, OnSuccess answer)
 void LocalGamesService::ReadProfile()
 {
     Utils::ReadOrSetAside(ProfilePath(), [this](SaveView content) {
-        ByteReader reader(content);
-        reader.Skip(sizeof ProfileVersion);
-        const auto stored = reader.List(SmallestEntry, [](ByteReader& entry) {
-            return AchievementState{entry.String(), entry.Flag(), entry.Int32()};
-        });
-        for (const AchievementState& state : stored) {
+        for (const AchievementState& state : GamesProfile::Decode(content)) {
             if (const auto known = std::ranges::find(_states, state.id, &AchievementState::id); known != _states.end())
                 *known = state;
         }
@@ -81,14 +74,7 @@ void LocalGamesService::ReadProfile()
 
 void LocalGamesService::WriteProfile() const
 {
-    SaveBytes content;
-    ByteWriter writer(content);
-    writer.Byte(ProfileVersion);
-    writer.List(_states, [](ByteWriter& entry, const AchievementState& state) {
-        entry.String(state.id);
-        entry.Bool(state.completed);
-        entry.Int32(state.steps);
-    });
+    const SaveBytes content = GamesProfile::Encode(_states);
     ThreadProcessor::Instance().AddTask([content] { Utils::DoubleBufferSerialization(ProfilePath(), content); },
                                         Priority::High);
 }

@@ -1,0 +1,17 @@
+#include "fuzz/Target.h"
+#include "persistence/QuestSerializer.h"
+#include "persistence/SaveSamples.h"
+
+namespace Quorvale {
+
+std::vector<SaveBytes> Fuzzing::Samples()
+{
+    return {Testing::Hex(Testing::QuestFile)};
+}
+
+void Fuzzing::Read(SaveView content)
+{
+    CheckRoundTrip(content, [](SaveView file) { return QuestSerializer::Encode(QuestSerializer::Decode(file)); });
+}
+
+} // namespace Quorvale
