@@ -3,7 +3,7 @@
 
 uniform float _Ripple; // an angle that turns with time
 uniform float _LavaBelow; // what the atlas has under this height is lava
-uniform float _WaterOpacity; // above 1 it makes the translucent picture more solid
+uniform vec4 _WaterOpacity; // in caves and under the sky; above 1 it makes the translucent picture more solid
 
 const float SeaBed = 870.0;
 const float SeaLevel = 945.0;
@@ -18,5 +18,8 @@ vec4 Shade(vec2 position, vec4 color)
     float slant = position.x - 0.35 * position.y;
     float rays = sin(slant * 0.9 + _Ripple) * sin(slant * 0.37 - 2.0 * _Ripple);
     vec3 depth = mix(vec3(1.0), DeepSea, (1.0 - smoothstep(SeaBed, SeaLevel, position.y)) * color.b);
-    return vec4(WorldLight(position, color.b, color.g) * depth * (1.0 + vec3(0.3, 0.11, 0.06) * rays), _WaterOpacity);
+    // It stays blue by a flame.
+    vec3 light = WorldLight(position, color.b, color.g);
+    light.b = max(light.b, light.r);
+    return vec4(light * depth * (1.0 + vec3(0.3, 0.11, 0.06) * rays), mix(_WaterOpacity.x, _WaterOpacity.y, color.b));
 }

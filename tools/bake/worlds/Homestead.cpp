@@ -119,7 +119,7 @@ void SettleTutorialGround(Land& land, Dice& dice)
     land.Fill({2135, 951, 2141, 951}, Stone);
     PutRow(land, {2135, 2141}, 955, WoodenPlatform);
 
-    land.Hollow({2145, 952, 2147, 953}, DirtWall);
+    land.Hollow({2145, 952, 2147, 953}, GrassWall);
     LayOutcrop(land, 2146, 950, 3.4f, Stone);
     Require(PlantTree(land, 2148, 954, Tree::Oak, 8, nullptr));
 
