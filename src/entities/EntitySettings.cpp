@@ -172,6 +172,7 @@ std::string Write(T value, const std::string& indent)
         return value ? Write(*value, indent) : "null";
     } else if constexpr (std::is_same_v<T, std::vector<LootItem>>) {
         std::vector<std::string> elements;
+        elements.reserve(value.size());
         for (const LootItem& element : value)
             elements.push_back(Write(element, indent));
         return fmt::format("[{}]", fmt::join(elements, ", "));

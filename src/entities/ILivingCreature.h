@@ -1,10 +1,10 @@
 #pragma once
 
+#include "catalogue/ItemPtr.h"
 #include "entities/DamageType.h"
 #include "entities/IEntity.h"
 
 #include <functional>
-#include <memory>
 
 namespace Quorvale {
 
@@ -13,7 +13,6 @@ class IArmor;
 class IBackpack;
 class IEffectManager;
 class ILivingCreatureStatsController;
-class Item;
 class LivingCreatureController;
 struct AttackSettings;
 struct BehaviourSettings;
@@ -22,7 +21,7 @@ struct LivingCreatureData;
 // An entity with health: a creature, a boss, a villager or the player.
 class ILivingCreature : public virtual IEntity {
 public:
-    virtual const std::shared_ptr<Item>& ItemInHand() const = 0;
+    virtual const ItemPtr& ItemInHand() const = 0;
     virtual float SpawnCost() const = 0;
     // These three are null for all but the player.
     virtual IBackpack* GetBackpack() const = 0;

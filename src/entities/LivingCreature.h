@@ -22,7 +22,7 @@ public:
     void Dispose() override;
     void OnPutToPool() override;
 
-    const std::shared_ptr<Item>& ItemInHand() const final { return _itemInHand; }
+    const ItemPtr& ItemInHand() const final { return _itemInHand; }
     float SpawnCost() const final;
     IBackpack* GetBackpack() const override { return nullptr; }
     IArmor* GetArmor() const override { return nullptr; }
@@ -65,7 +65,7 @@ protected:
     void AddToChunk() override;
     void RemoveFromChunk() override;
 
-    void SetItemInHand(std::shared_ptr<Item> item) { _itemInHand = std::move(item); }
+    void SetItemInHand(ItemPtr item) { _itemInHand = std::move(item); }
     void SetLivingCreatureData(std::shared_ptr<LivingCreatureData> data) { _data = std::move(data); }
     void SetStatsController(std::unique_ptr<ILivingCreatureStatsController> stats);
     void SetHitDirection(Vector2 direction);
@@ -76,7 +76,7 @@ private:
 
     bool _serialize = false;
     Vector2 _hitDirection{0, 0};
-    std::shared_ptr<Item> _itemInHand;
+    ItemPtr _itemInHand;
     std::shared_ptr<LivingCreatureData> _data;
     std::unique_ptr<ILivingCreatureStatsController> _stats;
     std::unique_ptr<IEffectManager> _effectManager;

@@ -2,7 +2,6 @@
 
 #include "catalogue/Item.h"
 #include "core/IFrameEvents.h"
-#include "creatures/effects/Consumable.h"
 #include "creatures/effects/IEffectManager.h"
 #include "entities/EntitySettings.h"
 #include "entities/ILivingCreature.h"
@@ -15,12 +14,6 @@ namespace Quorvale {
 namespace {
 
 constexpr int CounterPerHealthPoint = 120;
-
-bool HasObsidianSkin(const ILivingCreature& creature)
-{
-    return std::ranges::any_of(creature.GetEffectManager().Effects(),
-                               [](const auto& effect) { return effect->Properties().buffId == BuffId::ObsidianSkin; });
-}
 
 } // namespace
 
@@ -67,7 +60,8 @@ void LivingCreatureStatsController::Tick(std::int64_t tick)
 
 bool LivingCreatureStatsController::ReceiveDamage(float damage, ILivingCreature* attacker, DamageType damageType)
 {
-    if (!IsAlive() || (damageType == DamageType::Lava && HasObsidianSkin(_livingCreature)))
+    const bool isLavaProof = _livingCreature.GetEffectManager().HasEffect(BuffId::ObsidianSkin);
+    if (!IsAlive() || (damageType == DamageType::Lava && isLavaProof))
         return false;
 
     UpdateHealth(-damage);

@@ -20,9 +20,7 @@ constexpr ItemId MainTiles[] = {
     GreenGrass, LeafBlock, Vines, Pot_forest_2, BlueBrick, Hellstone, AshBlock, HellstoneBrick, SiltBlock, WoodenBeam,
     CopperBrick, SilverBrick, GoldBrick, PlatinumBrick, ObsidianBrick, Chain, Cobweb, Wood, Bottle,
 };
-// clang-format on
 
-// clang-format off
 constexpr ItemId WallTiles[] = {
     DirtWall, GrassWall, StoneWall, WoodWall, GraniteWall, MarbleWall, GlassWall, PumpkinWall, SandstoneBrickWall,
     CopperBrickWall, SilverBrickWall, GoldBrickWall, PlatinumBrickWall, ObsidianBrickWall, SnowBrickWall, IceBrickWall,
@@ -31,9 +29,7 @@ constexpr ItemId WallTiles[] = {
     PinkTiledWall, SnowWall, CaveWall, SandstoneWall, MudWall, RocksWall, SpiderWall, HardenedSandWall,
     HellstoneBrickWall,
 };
-// clang-format on
 
-// clang-format off
 constexpr ItemId Tools[] = {
     SnowballCannon, Bucket, WaterBucket, LavaBucket, WoodenSpear, WoodenBoomerang, LesserHealingPotion, Shuriken,
     ThrowingKnife, WoodenArrow, Snowball, Fat, Torch, WoodenHammer, CopperHammer, IronHammer, SilverHammer, GoldHammer,
@@ -45,9 +41,7 @@ constexpr ItemId Tools[] = {
     GoldHelmet, GoldChestplate, GoldBoots, PlatinumHelmet, PlatinumChestplate, PlatinumBoots, MoveSpeedBootsCommon,
     RegenerationRingCommon, DefenceRingCommon, AttackRingCommon, DoubleJumpRingCommon, Umbrella, InvisibleRingCommon,
 };
-// clang-format on
 
-// clang-format off
 constexpr ItemId FurnitureTiles[] = {
     Workbench, Furnace, WoodenDoorClosed, Chest_forest_1, Bed, IronAnvil, Sawmill, Loom, Statue, Banner, WoodenChair,
     WoodenTable, WoodenPlatform, CopperChandelier, WoodenPlatform, Campfire, Bookcase, GrandfatherClock, Book,

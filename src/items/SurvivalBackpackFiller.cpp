@@ -17,13 +17,8 @@ namespace {
 Engine::Routine AddItems(Engine::Handle<IPlayer> player)
 {
     co_await Engine::Seconds{1};
-    if (!player)
-        co_return;
-    IBackpack& backpack = *player->GetBackpack();
-    for (ItemId itemId : {ItemId::CopperPickaxe, ItemId::WoodenSword}) {
-        if (backpack.GetItemCount(itemId) == 0)
-            backpack.AddItem(ItemSet::GetItem(itemId), 1, OriginOfItem::Generated);
-    }
+    if (player)
+        SurvivalBackpackFiller::GiveMissingTools(*player);
 }
 
 } // namespace
@@ -32,6 +27,15 @@ SurvivalBackpackFiller::SurvivalBackpackFiller(IPlayer& player, IMainInstance& m
 {
     if (player.GetPlayerData().isNew && !mainInstance.GetWorld().GetWorldData().isTutorial)
         Engine::StartRoutine(*this, AddItems(player));
+}
+
+void SurvivalBackpackFiller::GiveMissingTools(IPlayer& player)
+{
+    IBackpack& backpack = *player.GetBackpack();
+    for (ItemId itemId : {ItemId::CopperPickaxe, ItemId::WoodenSword}) {
+        if (backpack.GetItemCount(itemId) == 0)
+            backpack.AddItem(ItemSet::GetItem(itemId), 1, OriginOfItem::Generated);
+    }
 }
 
 } // namespace Quorvale

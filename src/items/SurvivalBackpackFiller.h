@@ -12,6 +12,9 @@ class IPlayer;
 class SurvivalBackpackFiller final : public Engine::Tracked {
 public:
     SurvivalBackpackFiller(IPlayer& player, IMainInstance& mainInstance);
+
+    // The same two, at once; one that the player has already is not given again.
+    static void GiveMissingTools(IPlayer& player);
 };
 
 } // namespace Quorvale

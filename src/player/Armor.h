@@ -9,14 +9,14 @@ namespace Quorvale {
 
 class Armor final : public IArmor {
 public:
-    std::span<const std::shared_ptr<Item>> ArmorItems() const override { return _armor; }
+    std::span<const ItemPtr> ArmorItems() const override { return _armor; }
     // A piece of the kind that is already worn changes nothing.
-    void EquipArmor(std::shared_ptr<Item> armor, bool fromSave) override;
-    void Disarm(std::shared_ptr<Item> armor) override;
+    void EquipArmor(ItemPtr armor, bool fromSave) override;
+    void Disarm(ItemPtr armor) override;
     int GetSlotByType(const Item& armor) const override;
 
 private:
-    std::array<std::shared_ptr<Item>, Constants::ArmorCount> _armor;
+    std::array<ItemPtr, Constants::ArmorCount> _armor;
 };
 
 } // namespace Quorvale

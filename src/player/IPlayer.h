@@ -32,11 +32,11 @@ public:
     [[nodiscard]] virtual std::function<void()> PrepareSave() = 0;
     void Save() { PrepareSave()(); }
 
-    virtual void TakeItemInHand(std::shared_ptr<Item> item) = 0;
+    virtual void TakeItemInHand(ItemPtr item) = 0;
     virtual void Resurect() = 0;
 
     // (previous, next), raised before the change; either may be null.
-    Engine::Event<const std::shared_ptr<Item>&, const std::shared_ptr<Item>&> ItemInHandChanged;
+    Engine::Event<const ItemPtr&, const ItemPtr&> ItemInHandChanged;
     Engine::Event<BiomeId> BiomeChanged;
     // A teleport or a resurrection has placed the player.
     Engine::Event<> Teleported;

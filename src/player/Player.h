@@ -37,9 +37,9 @@ public:
     bool Immortality() const { return _immortality; }
     void SetImmortality(bool immortal) { _immortality = immortal; }
 
-    void TakeItemInHand(std::shared_ptr<Item> item) override;
+    void TakeItemInHand(ItemPtr item) override;
     // Uses up one of the stack, which is in the backpack. False when it has no effect now.
-    virtual bool ApplyPotion(std::shared_ptr<Item> item);
+    virtual bool ApplyPotion(ItemPtr item);
 
     void Attack(ILivingCreature& target) override;
     void ReceiveDamage(ILivingCreature* attacker, Vector2 hitDirection, DamageType damageType, float damage,
@@ -65,7 +65,7 @@ private:
     void UpdateStaticLight(Vector4 light) override;
 
     void FollowBiomeTiles();
-    void UpdateBackpackOnEquipArmor(const std::shared_ptr<Item>& removed, const std::shared_ptr<Item>& equiped);
+    void UpdateBackpackOnEquipArmor(const ItemPtr& removed, const ItemPtr& equiped);
     void LoadBackpack();
     void LoadEffects();
     float DifficultyFactor(DamageType damageType) const;

@@ -2,12 +2,9 @@
 
 #include "catalogue/EnumHelper.h"
 #include "catalogue/Item.h"
-#include "core/Helper.h"
 #include "core/IMainInstance.h"
 #include "core/Utils.h"
-#include "core/threads/ThreadProcessor.h"
 #include "engine/base/Log.h"
-#include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "persistence/PlayerData.h"
 #include "persistence/PlayerSerializer.h"
@@ -23,16 +20,13 @@
 #include "rendering/IIlluminationManager.h"
 #include "rendering/particles/ParticleManager.h"
 #include "ui/GameUI.h"
-#include "ui/ILoadingScreen.h"
 #include "ui/ISoundController.h"
 #include "ui/hud/HotbarViewer.h"
 #include "ui/hud/PlayerHud.h"
 #include "ui/input/TabletInput.h"
-#include "ui/map/WorldMapWindow.h"
+#include "ui/map/WorldMap.h"
 #include "world/IWorld.h"
 #include "world/WorldData.h"
-
-#include <algorithm>
 
 namespace Quorvale {
 
@@ -44,9 +38,11 @@ constexpr float OwnLightIntensity = 0.4f;
 constexpr float OwnLightRadius = 30;
 constexpr int FramesToPreviousSlot = 5;
 constexpr float RecallSeconds = 1;
-constexpr float SHIFT_FOR_MINIMAP_OPENING = 50;
 
 } // namespace
+
+PlayerClient::PlayerClient() = default;
+PlayerClient::~PlayerClient() = default;
 
 std::unique_ptr<LivingCreatureController> PlayerClient::MakeController(IMainInstance& mainInstance)
 {
@@ -68,8 +64,7 @@ void PlayerClient::Create(std::shared_ptr<PlayerData> playerData)
     GetPlayerController().Init(_input);
     GetPlayerController().Enable();
     GetMainInstance().GameEjected.Subscribe(*this, [this] { Dispose(); });
-    Teleported.Subscribe(*this,
-                         [this] { _finishLoadingScreenTask = Engine::StartRoutine(*this, FinishLoadingScreen()); });
+    Teleported.Subscribe(*this, [this] { _travelScreen.Finish(*this); });
 
     _worldMap = std::make_unique<WorldMap>(*this, GetMainInstance());
     JoinWindows();
@@ -89,8 +84,8 @@ void PlayerClient::CreateInput()
     _input = &TabletInput::Create(
         [self = Engine::Handle<IEntity>(*this)] { return self ? self->GetBounds().center : Vector2(0); });
     _input->Init(_playerHud->MovementJoystick(), _playerHud->DigJoystick());
-    _input->PinchZoomed.Subscribe(*this,
-                                  [this](float zoomValue, bool finished) { OnPinchZoomed(zoomValue, finished); });
+    _input->PinchZoomed.Subscribe(
+        *this, [this](float zoomValue, bool finished) { _pinch.OnPinchZoomed(zoomValue, finished); });
 }
 
 // A window that opens or closes ends the touch in progress, whose release the input would not report.
@@ -131,7 +126,7 @@ void PlayerClient::EnterTutorialWorld()
     }
 
     GetMainInstance().GetWorld().GetWorldData().isTutorial = false;
-    TutorialController::GiveMissingTools(*this);
+    SurvivalBackpackFiller::GiveMissingTools(*this);
 }
 
 void PlayerClient::SkipTutorial()
@@ -199,40 +194,6 @@ bool PlayerClient::ApplyPotion(ItemPtr item)
     return applied;
 }
 
-void PlayerClient::OnPinchZoomed(float zoomValue, bool finished)
-{
-    WorldMapWindow& map = GameUI::Instance()->GetWorldMapWindow();
-    if (map.IsOpen() && finished)
-        map.HandleHalting();
-    else if (map.IsOpen())
-        map.PinchZoom(zoomValue);
-    else if (_input->Enabled() && _cameraController)
-        PinchInWorld(zoomValue, finished);
-
-    if (finished) {
-        _dragShift = 0;
-        _canOpenMiniMap = true;
-    }
-}
-
-// Pinching on at the camera's widest view opens the map.
-void PlayerClient::PinchInWorld(float zoomValue, bool finished)
-{
-    GameUI& windows = *GameUI::Instance();
-    if (!windows.GetWorldMapWindow().MapEnabled() || !_cameraController->IsMaxZoom() || zoomValue <= 0 ||
-        !_canOpenMiniMap) {
-        _dragShift = 0;
-        _cameraController->PinchZoom(zoomValue, finished);
-        return;
-    }
-    _dragShift += zoomValue;
-    if (_dragShift >= SHIFT_FOR_MINIMAP_OPENING) {
-        _dragShift = 0;
-        _canOpenMiniMap = false;
-        windows.ShowWorldMap();
-    }
-}
-
 void PlayerClient::RecalcBiome(Vector2i previousChunklet)
 {
     const BiomeId before = GetBiomeId();
@@ -253,14 +214,14 @@ void PlayerClient::OnDamageReceived(ILivingCreature* attacker, DamageType damage
 
 void PlayerClient::Resurect()
 {
-    EnableLoadingScreen(RespawnPosition());
+    _travelScreen.Show(*this, RespawnPosition());
     Player::Resurect();
 }
 
 void PlayerClient::Teleport(Vector2i cell, std::function<void()> onComplete)
 {
     ChunkletCuller::Disable();
-    EnableLoadingScreen(cell);
+    _travelScreen.Show(*this, cell);
     Player::Teleport(cell, [this, cell, onComplete = std::move(onComplete)] {
         ShowRecall(cell);
         if (onComplete)
@@ -274,41 +235,6 @@ void PlayerClient::ShowRecall(Vector2i cell)
     GetMainInstance().GetParticleManager().Show(feet, ParticleType::Recall, 0);
     Utils::DeferredCall(*this, RecallSeconds,
                         [this, feet] { GetMainInstance().GetParticleManager().Hide(feet, ParticleType::Recall); });
-}
-
-// Announces the columns that will go and the chunklets that will come. Near the ends of the world the window holds
-// other than five columns.
-void PlayerClient::EnableLoadingScreen(Vector2i cell)
-{
-    const IWorld& world = GetMainInstance().GetWorld();
-    const auto here = ChunkWindow::GetChunksPositions(CurrentPosChunk());
-    const auto there = ChunkWindow::GetChunksPositions(Helper::WorldToChunkPosition(cell));
-    const auto leaving = std::ranges::count_if(
-        here, [&](Vector1i key) { return world.GetChunk(key) && std::ranges::find(there, key) == there.end(); });
-    const auto coming = std::ranges::count_if(
-        there, [&](Vector1i key) { return key.x >= 0 && key.x < world.Size().x && !world.GetChunk(key); });
-
-    _finishLoadingScreenTask.Stop();
-    ILoadingScreen& screen = GetMainInstance().GetLoadingScreen();
-    screen.Show(static_cast<int>(leaving), LoadingScreenType::DestroyChunk, true);
-    screen.Show(static_cast<int>(coming) * ChunkWindow::VisibleChunks, LoadingScreenType::RenderChunklet, true);
-}
-
-// Once the workers have come to rest, steps that are still open will never be reported.
-Engine::Routine PlayerClient::FinishLoadingScreen()
-{
-    constexpr int QuietFrames = 10;
-    constexpr float PatienceSeconds = 10;
-
-    ILoadingScreen& screen = GetMainInstance().GetLoadingScreen();
-    const ThreadProcessor& tasks = ThreadProcessor::Instance();
-    const float deadline = Engine::Time::Now() + PatienceSeconds;
-    for (int quiet = 0; quiet < QuietFrames && screen.IsShown() && Engine::Time::Now() < deadline;) {
-        co_await Engine::NextFrame{};
-        quiet = tasks.GetTaskCount(Priority::High) > 0 ? 0 : quiet + 1;
-    }
-    screen.Complete(LoadingScreenType::DestroyChunk);
-    screen.Complete(LoadingScreenType::RenderChunklet);
 }
 
 } // namespace Quorvale

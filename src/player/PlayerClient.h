@@ -3,8 +3,9 @@
 #include "engine/scene/Routine.h"
 #include "items/SurvivalBackpackFiller.h"
 #include "player/IPlayerClient.h"
+#include "player/PinchGesture.h"
 #include "player/Player.h"
-#include "ui/map/WorldMap.h"
+#include "player/TravelScreen.h"
 
 #include <optional>
 
@@ -16,6 +17,9 @@ class IAchievementController;
 // the model.
 class PlayerClient final : public Player, public IPlayerClient {
 public:
+    PlayerClient();
+    ~PlayerClient() override;
+
     using Player::Create;
     using Player::Spawn;
     void Create(std::shared_ptr<PlayerData> playerData) override;
@@ -36,7 +40,7 @@ public:
     float LightRadius() const override;
 
     // The hotbar then goes back to the slot that was selected before, drunk or not.
-    bool ApplyPotion(std::shared_ptr<Item> item) override;
+    bool ApplyPotion(ItemPtr item) override;
     void Resurect() override;
     void Teleport(Vector2i cell, std::function<void()> onComplete = {}) override;
 
@@ -51,11 +55,7 @@ private:
     void CreateInput();
     void JoinWindows();
     void EnterTutorialWorld();
-    void OnHotbarSlotSelected(std::shared_ptr<Item> item, bool byClick);
-    void OnPinchZoomed(float zoomValue, bool finished);
-    void PinchInWorld(float zoomValue, bool finished);
-    void EnableLoadingScreen(Vector2i cell);
-    Engine::Routine FinishLoadingScreen();
+    void OnHotbarSlotSelected(ItemPtr item, bool byClick);
     void ShowRecall(Vector2i cell);
     bool TorchBurns() const;
 
@@ -66,11 +66,10 @@ private:
     std::shared_ptr<QuestJournal> _questJournal;
     std::shared_ptr<IAchievementController> _achievementController;
     std::unique_ptr<WorldMap> _worldMap;
-    bool _canOpenMiniMap = true; // once a gesture
-    float _dragShift = 0;        // of the pinch that is about to open the map
+    PinchGesture _pinch{*this};
+    TravelScreen _travelScreen;
     std::optional<SurvivalBackpackFiller> _startingKit;
     Engine::RoutineHandle _selectPreviousSlotTask;
-    Engine::RoutineHandle _finishLoadingScreenTask;
 };
 
 } // namespace Quorvale

@@ -49,8 +49,7 @@ void PlayerController::Init(IInput* input)
         input->DigJoystick.Subscribe(_player, [this](Vector2 direction, float) { DigJoystick(direction); });
     }
 
-    _weatherViewer = WeatherViewer::Create();
-    _weatherViewer->Init(_player);
+    WeatherViewer::Create().Init(_player);
 
     _player.GetArmor()->ArmorEquiped.Subscribe(_player, [this](const ItemPtr& disarmed, const ItemPtr& equiped, bool) {
         if (PlayerGO* view = GetPlayerGO())
@@ -62,7 +61,8 @@ void PlayerController::Init(IInput* input)
     });
     GetSurroundingController().InLiquidStateChanged.Subscribe(_player, [this](LiquidType liquid, bool entered) {
         if (liquid == LiquidType::Water && entered)
-            GetMainInstance().GetSoundController().PlaySound(SoundType::FallInWater, _player.CurrentPosWorld().ToVector2());
+            GetMainInstance().GetSoundController().PlaySound(SoundType::FallInWater,
+                                                             _player.CurrentPosWorld().ToVector2());
     });
 }
 
@@ -162,8 +162,10 @@ void PlayerController::Teleport()
 void PlayerController::StopMoving()
 {
     GetMovementController().Clear();
-    if (PlayerGO* view = GetPlayerGO())
+    if (PlayerGO* view = GetPlayerGO()) {
         view->PlayClimb(0, 0, false);
+        view->PlayFall(true); // until the ground is felt again
+    }
 }
 
 void PlayerController::UpdateItemState(bool showParticles)
@@ -309,9 +311,9 @@ void PlayerController::DigAlong(Vector2 direction)
     _aids.SetActive(true, false);
     _aids.PlaceGrid(Helper::ToV2i(Center()), true);
 
-    const auto hit = _digHelper.AABBGetNearestHit(World(), GetSurroundingController(), Constants::DIG_RADIUS,
-                                                  {Center(), Math::Normalized(direction)},
-                                                  DigHelper::DestroyByJoystickPredicate);
+    const auto hit =
+        _digHelper.AABBGetNearestHit(World(), GetSurroundingController(), Constants::DIG_RADIUS,
+                                     {Center(), Math::Normalized(direction)}, DigHelper::DestroyByJoystickPredicate);
     if (hit) {
         ProcessBuildAction(hit->position, InRange(hit->position, Constants::DIG_RADIUS), true);
     } else {

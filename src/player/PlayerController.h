@@ -15,13 +15,10 @@ class IInput;
 class IPlayerClient;
 class IWorld;
 class PlayerGO;
-class WeatherViewer;
 
 // Turns the input into all that the player does by hand. What a touch does depends on the item held.
 class PlayerController final : public LivingCreatureController {
 public:
-    enum class State { Idle, Build, Dig, Chop, Destroy, Shoot, Throw, Scoop, Attack };
-
     // The depths that the cells beside a scooped one give to fill the bucket.
     struct ScoopShares {
         int right = 0;
@@ -48,13 +45,10 @@ public:
     // Whether a held torch burns.
     void UpdateItemState(bool showParticles);
 
-    State GetState() const { return _state; }
     // The last horizontal input.
     float FaceDirection() const { return _faceDirection; }
-    void SetLastFaceDirection(float direction) { _faceDirection = direction; }
     // Null while no view is loaded.
     PlayerGO* GetPlayerGO() const;
-    WeatherViewer* GetWeatherViewer() const { return _weatherViewer.Get(); }
 
     // --- Input. Points are in the world.
 
@@ -102,6 +96,7 @@ public:
     Engine::Event<ILivingCreature&> NpcTapped;
 
 private:
+    enum class State { Idle, Build, Dig, Destroy, Shoot, Throw, Scoop, Attack };
     using Targets = std::vector<Engine::Handle<ILivingCreature>>;
 
     void OnGOLoaded() override;
@@ -132,7 +127,7 @@ private:
     void Launch(Vector2 direction, const Item* weapon, const Item& ammo);
     void DisposeBoomerang();
 
-    bool IsDigging() const { return _state == State::Dig || _state == State::Chop || _state == State::Destroy; }
+    bool IsDigging() const { return _state == State::Dig || _state == State::Destroy; }
     bool WorksOnCells() const { return _state == State::Build || IsDigging(); }
     Vector2 Center() const;
     Vector2 HandPosition() const;
@@ -141,7 +136,6 @@ private:
     IPlayerClient& _player;
     IInput* _input = nullptr;
     DigAids _aids;
-    Engine::Handle<WeatherViewer> _weatherViewer;
     DigHelper _digHelper;
 
     State _state = State::Idle;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "catalogue/ItemId.h"
 #include "core/Vector2i.h"
 
 #include <initializer_list>

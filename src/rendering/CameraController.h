@@ -1,6 +1,5 @@
 #pragma once
 
-#include "catalogue/BiomeId.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "engine/math/Vector2.h"

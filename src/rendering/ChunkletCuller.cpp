@@ -37,6 +37,14 @@ public:
 
     void StopFollowing() { _following.Clear(); }
 
+private:
+    struct Request {
+        Engine::Handle<IChunk> chunk;
+        int row;
+
+        bool operator==(const Request&) const = default;
+    };
+
     void Queue(IChunk& chunk, int row)
     {
         const Request request{chunk, row};
@@ -49,14 +57,6 @@ public:
         for (int row = IChunk::ChunkletCount - 1; row >= 0; --row)
             Queue(chunk, row);
     }
-
-private:
-    struct Request {
-        Engine::Handle<IChunk> chunk;
-        int row;
-
-        bool operator==(const Request&) const = default;
-    };
 
     bool IsInWindow(const IChunk& chunk) const
     {
@@ -83,7 +83,10 @@ private:
 
     void LightAndQueue(IChunk& chunk)
     {
-        chunk.CalculateSkyLight([&chunk] { AddToRenderQueue(chunk); });
+        chunk.CalculateSkyLight([this, life = _life.CurrentLife(), &chunk] {
+            if (life.IsAlive())
+                QueueAllRows(chunk);
+        });
     }
 
     void RenderWorld()
@@ -168,18 +171,6 @@ void Disable()
 {
     if (culler)
         culler->StopFollowing();
-}
-
-void AddToRenderQueue(IChunk& chunk, int chunkletIndex)
-{
-    if (culler)
-        culler->Queue(chunk, chunkletIndex);
-}
-
-void AddToRenderQueue(IChunk& chunk)
-{
-    if (culler)
-        culler->QueueAllRows(chunk);
 }
 
 } // namespace Quorvale::ChunkletCuller

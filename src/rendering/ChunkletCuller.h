@@ -4,11 +4,11 @@
 
 namespace Quorvale {
 
-class IChunk;
 class IPlayer;
 
 // Decides which chunklets are drawn: a window of them, five by five away from the world's borders, round the local
 // player. It gathers their requests for new meshes and hands them to the High worker once a frame.
+// A request from outside the window is dropped.
 // Main thread only. It lets go of everything when the game is left, and does nothing until the next Init.
 namespace ChunkletCuller {
 
@@ -28,10 +28,6 @@ void Init(IPlayer& player);
 // While disabled it ignores new chunks and the player's moves; enabling draws the whole window afresh.
 void Enable();
 void Disable();
-
-// A request outside the window is dropped.
-void AddToRenderQueue(IChunk& chunk, int chunkletIndex);
-void AddToRenderQueue(IChunk& chunk);
 
 } // namespace ChunkletCuller
 } // namespace Quorvale

@@ -2,6 +2,7 @@
 
 #include "catalogue/EnumHelper.h"
 #include "catalogue/TileSettings.h"
+#include "core/Constants.h"
 #include "rendering/UVSet.h"
 #include "rendering/meshing/LightDatas.h"
 
@@ -11,7 +12,7 @@ namespace Quorvale {
 namespace {
 
 constexpr float MinLiquidHeight = 0.1875f;
-constexpr size_t UsualSpecialBlocks = 100;
+constexpr size_t CellsInChunklet = Constants::ChunkletSizeX * Constants::ChunkletSizeY;
 
 void Append(const std::array<Engine::Vertex, 4>& corners, std::vector<Engine::Vertex>& vertices,
             std::vector<std::uint32_t>& triangles)
@@ -32,7 +33,7 @@ MeshData::MeshData()
         triangles.reserve(Points);
     for (auto& triangles : _muralTriangles)
         triangles.reserve(Points);
-    _specialBlocks.reserve(UsualSpecialBlocks);
+    _specialBlocks.reserve(CellsInChunklet);
 }
 
 int MeshData::GetMeshId(Submesh submesh)
@@ -88,7 +89,8 @@ float MeshData::GetOffsetY(const TileData& tileData, Submesh submesh)
 void MeshData::AddQuad(Face face, const TileData& tileData, const LightDatas& lights, Submesh submesh,
                        ChunkletLayer layer)
 {
-    const Vector2i place(static_cast<int>(face.left + 0.5f), static_cast<int>(face.bottom + 0.5f));
+    const Vector2 middle(face.left + 0.5f, face.bottom + 0.5f);
+    const Vector2i place(static_cast<int>(middle.x), static_cast<int>(middle.y));
     const Vector2i cell = UVSet::GetVariedUV(tileData, layer, place);
     const AtlasGrid grid = Helper::GetTileSize(tileData, layer);
     const Vector2 uvMin = Vector2(cell.x, cell.y) * grid.cellSize + grid.inset;

@@ -2,11 +2,12 @@
 
 #include "core/Constants.h"
 #include "core/Main.h"
+#include "core/assets/ResourceManager.h"
 #include "core/pools/PoolManager.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/scene/GameObject.h"
-#include "entities/Entity.h"
+#include "entities/EntitySettings.h"
 #include "entities/views/LivingCreatureGO.h"
 
 namespace Quorvale {
@@ -32,9 +33,7 @@ Engine::SpritePtr ScreenMaker::MakeIcon(EntityId id)
     EntityGO* view = EntityGO::FromPool(main, id);
     if (!view)
         return nullptr;
-    Entity& entity = Entity::FromPool(main, id);
-    const Vector2 size = entity.GetBounds().size;
-    main.GetPoolManager().Put(entity);
+    const Vector2 size = main.GetResourceManager().GetEntitySettings(id).size;
 
     Engine::TexturePtr photo = TakePhoto(*view, size);
     main.GetPoolManager().Put(*view);
@@ -46,7 +45,7 @@ Rect ScreenMaker::Crop(Vector2 creatureSize)
     Vector2 size = creatureSize * 1.5f * PixelsPerTile;
     while (size.x > TEXTURE_SIZE || size.y > TEXTURE_SIZE)
         size *= 0.9f;
-    const Vector2 center(TEXTURE_SIZE / 2);
+    const Vector2 center(TEXTURE_SIZE / 2.0f);
     return Rect::FromMinMax(center - size / 2.0f, center + size / 2.0f);
 }
 

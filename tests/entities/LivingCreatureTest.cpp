@@ -5,6 +5,7 @@
 #include "creatures/spawning/ISpawnManager.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "entities/EntitySettings.h"
 #include "entities/views/ExplodingCorpseController.h"
 #include "entities/views/HealthbarViewer.h"
@@ -13,6 +14,7 @@
 #include "persistence/PlayerData.h"
 #include "rendering/particles/ParticlesGO.h"
 #include "support/PlaygroundTest.h"
+#include "ui/floating/FloatingCombatText.h"
 #include "world/IChunk.h"
 
 namespace Quorvale::Testing {
@@ -39,7 +41,7 @@ TEST_F(Creature, CrossingAChunkBorderAnnouncesCellChunkAndChunkletAndChangesList
     pig.ChunkPositionChanhged.Subscribe(pig, [&](auto&&...) { events += "chunk "; });
     pig.ChunkletPositionChanhged.Subscribe(pig, [&](auto&&...) { events += "chunklet"; });
 
-    pig.SetTrPosition(Origin.ToVector2() - Vector2(0.6f, 0));
+    pig.SetTrPosition({static_cast<float>(first->WorldPos().x) - 0.6f, pig.TrPosition().y});
     RunFrames(2);
     EXPECT_EQ(events, "cell chunk chunklet");
     EXPECT_TRUE(first->Entities().empty());
@@ -59,6 +61,22 @@ TEST_F(Creature, DefenceTakesHalfItsValueButEveryHitCostsAPointAndShowsTheBar)
     const auto* bar = ViewOf(zombie).GetComponentInChildren<HealthbarViewer>(Engine::Search::ActiveOnly);
     ASSERT_TRUE(bar);
     EXPECT_FLOAT_EQ(bar->Fill(), (full - 8) / full);
+}
+
+TEST_F(Creature, TheHitsOfARayAddUpInOneNumberWhileThatIsShown)
+{
+    LivingCreature& zombie = Dummy(EntityId::ZombieForest, 8, 0);
+    zombie.GetLivingCreatureData() = LivingCreatureData(EntityId::ZombieForest, 1000, 1000);
+    const auto shownAfter = [&](float damage) {
+        zombie.ReceiveDamage(nullptr, {1, 0}, DamageType::Ray, damage, 0);
+        EXPECT_EQ(GetMain().GetPoolManager().UsedObjects<FloatingCombatText>(), 1);
+        const auto* label = Engine::FindObjectOfType<FloatingCombatText>();
+        return label->GetGameObject().GetComponentInChildren<Engine::Ui::Text>()->GetText();
+    };
+    EXPECT_EQ(shownAfter(3), "3");
+    EXPECT_EQ(shownAfter(4), "7");
+    RunSeconds(5);
+    EXPECT_EQ(shownAfter(2), "2");
 }
 
 TEST_F(Creature, AKnockbackThrowsItUpAndAwayAndThenGivesControlBack)
@@ -146,9 +164,9 @@ TEST_F(Creature, ReachesANarrowTargetUnlessABlockIsBetween)
 {
     const LivingCreatureController& controller = Dummy(EntityId::Pig, 0, 0).GetLivingCreatureController();
     const Bounds target{At(6, 0).ToVector2() + Vector2(0.5f, 0), {0.2f, 0.2f}};
-    Put({12, 0}, ItemId::Stone);
+    Put(12, 0, ItemId::Stone);
     EXPECT_TRUE(controller.CanReachTarget(target));
-    Put({4, 0}, ItemId::Stone);
+    Put(4, 0, ItemId::Stone);
     EXPECT_FALSE(controller.CanReachTarget(target));
 }
 

@@ -36,7 +36,7 @@ protected:
         Put({6, 7}, {9, 7}, ItemId::WoodenPlatform);
         Put({-4, 2}, {-4, 11}, ItemId::Rope);
         Put({6, 0}, {11, 1}, ItemId::Water);
-        Put({-7, 0}, ItemId::GrayBrick);
+        Put(-7, 0, ItemId::GrayBrick);
         GetMain().GetBuildManager().UpdateBrickStyle(nullptr, At(-7, 0), BrickStyle::HalfBrick);
     }
 
@@ -223,11 +223,11 @@ TEST_F(Movement, AStandingBodyStaysPerfectlyStill)
 TEST_F(Movement, AHalfBrickKeepsCarryingThePlayerWhenTilesChangeNearby)
 {
     for (int x = -1; x <= 2; ++x) {
-        Put({x, -1}, ItemId::GrayBrick);
+        Put(x, -1, ItemId::GrayBrick);
         GetMain().GetBuildManager().UpdateBrickStyle(nullptr, At(x, -1), BrickStyle::HalfBrick);
     }
     RunSeconds(0.5f);
-    Put({2, 1}, ItemId::Rope);
+    Put(2, 1, ItemId::Rope);
     RunSeconds(0.5f);
     EXPECT_NEAR(Place().y, Standing - 0.5f, 0.001f);
 }
@@ -250,7 +250,7 @@ TEST_F(Movement, AWebSlowsThePlayerUntilItTears)
 
     Steer(Right, 2.5f);
     EXPECT_GT(Place().x, 6);
-    EXPECT_EQ(Cell(3, 1).tileId, ItemId::Air);
+    EXPECT_EQ(CellAt(3, 1).tileId, ItemId::Air);
 }
 
 TEST_F(Movement, TurningOnARopeSwingsToItsOtherSideAndItsLowerEndLetsGo)

@@ -23,7 +23,6 @@ using testing::IsEmpty;
 
 class Drops : public StageTest {
 protected:
-    static IBackpack& Pack() { return *GetPlayer().GetBackpack(); }
     static const std::vector<Drop*>& Lying() { return GetMain().GetDropManager().Items(); }
 
     static void Let(ItemId id, int count, int x, int y, bool burst = false)

@@ -2,7 +2,7 @@
 #include "items/ItemLists.h"
 #include "items/ShopSorter.h"
 #include "items/crafting/CraftManager.h"
-#include "items/tile_entities/ChestManager.h"
+#include "items/tile_entities/ChestLoot.h"
 #include "support/CatalogueTest.h"
 
 #include <algorithm>
@@ -39,7 +39,14 @@ TEST_F(Economy, TheRecipeBookIsNumberedStationByStation)
     EXPECT_EQ(crafts.GetRecipe(175), nullptr);
     EXPECT_EQ(crafts.GetCookedItem(*ItemSet::GetItem(CopperOre))->GetItemId(), CopperBar);
     EXPECT_EQ(crafts.GetCookedItem(*ItemSet::GetItem(Wood)), nullptr);
+}
+
+TEST_F(Economy, TheDevelopersListsNameRealItems)
+{
     EXPECT_EQ(ItemLists::AllItemIds().size(), 243u);
+    for (const ItemId id : ItemLists::AllItemIds())
+        EXPECT_TRUE(ItemSet::GetItem(id)) << EnumName(id);
+    EXPECT_EQ(ItemLists::GetTools().size(), 67u);
 }
 
 // Whatever cannot be bought counts as free, so the bought components alone must outweigh the sale.
@@ -95,10 +102,10 @@ TEST_F(Economy, EverythingForSaleComesUpSomeDayWhateverTheSeed)
 
 TEST_F(Economy, EveryNewChestHoldsOneRareFindOfItsDepth)
 {
-    EXPECT_TRUE(ChestManager::GetLoot(WorldLayer::Space).empty());
-    const auto rare = ChestManager::RareLootAt(WorldLayer::Underworld);
+    EXPECT_TRUE(ChestLoot::Roll(WorldLayer::Space).empty());
+    const auto rare = ChestLoot::RareAt(WorldLayer::Underworld);
     for (int chest = 0; chest < 100; ++chest) {
-        const auto loot = ChestManager::GetLoot(WorldLayer::Underworld);
+        const auto loot = ChestLoot::Roll(WorldLayer::Underworld);
         EXPECT_EQ(std::ranges::count_if(
                       loot, [&](const ItemPtr& item) { return std::ranges::count(rare, item->GetItemId()) > 0; }),
                   1);

@@ -1,4 +1,5 @@
 #include "catalogue/ItemSet.h"
+#include "core/Helper.h"
 #include "creatures/effects/IEffectManager.h"
 #include "items/CobwebManager.h"
 #include "items/tile_entities/TileEntityManager.h"
@@ -67,7 +68,7 @@ TEST_F(TileEntities, TheLastCampfireInReachTakesItsWarmthWithIt)
     EXPECT_FALSE(IsCozy());
 }
 
-TEST_F(TileEntities, KeepTheirStateThroughARestart)
+TEST_F(TileEntities, KeepTheirStateThroughUnloadingAndARestart)
 {
     ASSERT_TRUE(Build(5, 0, Chest_snow_1));
     ASSERT_TRUE(Build(10, 0, ItemId::Campfire));
@@ -77,16 +78,29 @@ TEST_F(TileEntities, KeepTheirStateThroughARestart)
     GetWorld().Save();
     RunFrames(5);
     Entities().GetChest(At(5, 0), Chest_snow_1)->AddItem(ItemSet::GetItem(Ruby), 12, OriginOfItem::Backpack, 20);
+
+    const auto expectAllAsItWas = [](const char* after) {
+        SCOPED_TRACE(after);
+        const auto chest = Entities().GetChest(At(5, 0), Chest_snow_1);
+        EXPECT_EQ(std::ranges::count(chest->Items(), ItemPtr()), 35);
+        EXPECT_EQ(chest->GetItemCount(Ruby), 12);
+        EXPECT_TRUE(chest->Items()[20]);
+        EXPECT_FALSE(Entities().GetDoor(At(0, 0), WoodenDoorOpened)->IsClosed());
+        EXPECT_TRUE(Entities().GetCampfire(At(10, 0), ItemId::Campfire)->IsBurning());
+    };
+    const Vector1i column = Helper::WorldToChunkPosition(Origin);
+    GetWorld().DestroyChunk(column);
+    EXPECT_TRUE(Entities().GetTileEntitiesByChunkPos(column).empty());
+    EXPECT_FALSE(IsCozy());
+    GetWorld().CreateChunk(column);
+    ASSERT_TRUE(RunUntil([&] { return GetWorld().GetChunk(column) != nullptr; }, 1));
+    expectAllAsItWas("unloading");
+
     RestartGame();
     EnterWorld();
-
-    const auto chest = Entities().GetChest(At(5, 0), Chest_snow_1);
-    EXPECT_EQ(std::ranges::count(chest->Items(), ItemPtr()), 35);
-    EXPECT_EQ(chest->Items()[20]->StackCount(), 12);
-    EXPECT_FALSE(Entities().GetDoor(At(0, 0), WoodenDoorOpened)->IsClosed());
-    EXPECT_TRUE(Entities().GetCampfire(At(10, 0), ItemId::Campfire)->IsBurning());
-    EXPECT_EQ(GetPlayer().GetBackpack()->GetItemCount(CopperPickaxe), 1);
-    EXPECT_EQ(GetPlayer().GetBackpack()->GetItemCount(WoodenSword), 1);
+    expectAllAsItWas("a restart");
+    EXPECT_EQ(Pack().GetItemCount(CopperPickaxe), 1);
+    EXPECT_EQ(Pack().GetItemCount(WoodenSword), 1);
 }
 
 TEST_F(TileEntities, ALostChestIsMadeAnewAndNothingElseTakesItsPlace)

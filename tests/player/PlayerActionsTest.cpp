@@ -46,8 +46,8 @@ protected:
 TEST_F(PlayerActions, DiggingTakesItsTimeOnOneCellInReach)
 {
     Put({3, 0}, {3, 1}, ItemId::Stone);
-    Put({9, 5}, ItemId::Stone);
-    const float time = PlayerController::MiningSpeed(Cell(3, 0), *Wield(ItemId::CopperPickaxe));
+    Put(9, 5, ItemId::Stone);
+    const float time = PlayerController::MiningSpeed(CellAt(3, 0), *Wield(ItemId::CopperPickaxe));
     std::vector<ItemId> dug;
     Controller().TileDestroyed.Subscribe(Hero(), [&](ItemId id) { dug.push_back(id); });
 
@@ -71,36 +71,36 @@ TEST_F(PlayerActions, TheDigJoystickCutsATunnelAsHighAsThePlayerAndSparesRopes)
         RunFrames(1);
     }
     for (int y = -1; y <= 4; ++y)
-        EXPECT_EQ(Cell(3, y).tileId == ItemId::Air, y >= 0 && y <= 2) << y;
-    EXPECT_EQ(Cell(2, 1).tileId, ItemId::Rope);
+        EXPECT_EQ(CellAt(3, y).tileId == ItemId::Air, y >= 0 && y <= 2) << y;
+    EXPECT_EQ(CellAt(2, 1).tileId, ItemId::Rope);
 }
 
 TEST_F(PlayerActions, AHammerTakesOnlyUncoveredWallsAndShapesMadeBlocks)
 {
     Put({4, 0}, {5, 0}, ItemId::StoneWall);
-    Put({5, 0}, ItemId::GrayBrick);
+    Put(5, 0, ItemId::GrayBrick);
     Wield(ItemId::WoodenHammer);
 
     Press(4, 0, 2);
-    EXPECT_EQ(Cell(4, 0).wallId, ItemId::Air);
+    EXPECT_EQ(CellAt(4, 0).wallId, ItemId::Air);
     Press(5, 0, 0.7f);
-    EXPECT_EQ(Cell(5, 0).brickStyle, BrickStyle::SlopeTopRight);
+    EXPECT_EQ(CellAt(5, 0).brickStyle, BrickStyle::SlopeTopRight);
     Press(5, 0, 2);
-    EXPECT_EQ(Cell(5, 0).brickStyle, BrickStyle::Full);
-    EXPECT_EQ(Cell(5, 0).wallId, ItemId::StoneWall);
+    EXPECT_EQ(CellAt(5, 0).brickStyle, BrickStyle::Full);
+    EXPECT_EQ(CellAt(5, 0).wallId, ItemId::StoneWall);
 }
 
 TEST_F(PlayerActions, BuildingPaysForEveryCellAlsoFromOtherStacks)
 {
     const ItemPtr held = Wield(ItemId::Dirt);
     Tap(5, 1);
-    EXPECT_EQ(Cell(5, 1).tileId, ItemId::Air) << "one block cannot bridge the gap to the floor";
+    EXPECT_EQ(CellAt(5, 1).tileId, ItemId::Air) << "one block cannot bridge the gap to the floor";
 
-    Hero().GetBackpack()->AddItem(held, 3, OriginOfItem::Generated, 10);
+    Pack().AddItem(held, 3, OriginOfItem::Generated, 10);
     RunSeconds(1);
     Tap(5, 1);
-    EXPECT_EQ(Cell(5, 1).tileId, ItemId::Dirt);
-    EXPECT_EQ(Cell(5, 0).tileId, ItemId::Dirt);
+    EXPECT_EQ(CellAt(5, 1).tileId, ItemId::Dirt);
+    EXPECT_EQ(CellAt(5, 0).tileId, ItemId::Dirt);
     EXPECT_EQ(Count(ItemId::Dirt), 2);
 }
 
@@ -108,35 +108,35 @@ TEST_F(PlayerActions, SomeItemsArePlacedAsSomethingElse)
 {
     Wield(ItemId::Ruby);
     Tap(5, 0);
-    EXPECT_EQ(Cell(5, 0).tileId, ItemId::RubyOre);
+    EXPECT_EQ(CellAt(5, 0).tileId, ItemId::RubyOre);
 
-    Put({7, 3}, ItemId::Stone);
+    Put(7, 3, ItemId::Stone);
     Wield(ItemId::WoodenDoorOpened);
     Tap(7, 0);
-    EXPECT_EQ(Cell(7, 1).tileId, ItemId::WoodenDoorClosed);
+    EXPECT_EQ(CellAt(7, 1).tileId, ItemId::WoodenDoorClosed);
 }
 
 TEST_F(PlayerActions, TheShowcaseLaysDecorationsOutFiveToARow)
 {
     ShowcaseBuilder(Hero(), GetMain()).BuildDecos3x2();
-    EXPECT_EQ(Cell(5, 7).tileId, static_cast<ItemId>(4335));
-    EXPECT_EQ(Cell(7, 8).tileDecorId, 5);
+    EXPECT_EQ(CellAt(5, 7).tileId, static_cast<ItemId>(4335));
+    EXPECT_EQ(CellAt(7, 8).tileDecorId, 5);
 }
 
 TEST_F(PlayerActions, ABucketScoopsAndPoursAtAnyDistanceAndIsNeverLost)
 {
-    Put({14, 0}, ItemId::Stone);
-    Put({16, 0}, ItemId::Stone);
+    Put(14, 0, ItemId::Stone);
+    Put(16, 0, ItemId::Stone);
     Wield(ItemId::WaterBucket);
     Tap(15, 0);
-    EXPECT_TRUE(Cell(15, 0).ContainsWater());
+    EXPECT_TRUE(CellAt(15, 0).ContainsWater());
     EXPECT_EQ(Count(ItemId::Bucket), 1);
 
     Wield(ItemId::Bucket);
     while (Give(ItemId::WoodenSword)) {
     }
     Press(15, 0, 0.5f);
-    EXPECT_FALSE(Cell(15, 0).ContainsLiquid());
+    EXPECT_FALSE(CellAt(15, 0).ContainsLiquid());
     EXPECT_EQ(Count(ItemId::Bucket), 1);
     EXPECT_EQ(GetMain().GetDropManager().Items().size(), 1u) << "the full one found no room";
 }
@@ -183,14 +183,14 @@ TEST_F(PlayerActions, ASwingCutsGrassButDoesNotPassAWallNorOutlastItsItem)
     EXPECT_EQ(Wounds(zombie), 0);
 
     Put({2, 0}, {2, 4}, ItemId::Stone);
-    Put({-1, 0}, ItemId::GreenGrass);
+    Put(-1, 0, ItemId::GreenGrass);
     Wield(ItemId::WoodenSword);
     for (const int x : {6, -6}) {
         Tap(x, 1);
         RunSeconds(0.7f);
     }
     EXPECT_EQ(Wounds(zombie), 0);
-    EXPECT_EQ(Cell(-1, 0).tileId, ItemId::Air);
+    EXPECT_EQ(CellAt(-1, 0).tileId, ItemId::Air);
 }
 
 TEST_F(PlayerActions, ShotsAndThrowsUseUpOneMissileAUseTime)
@@ -249,8 +249,8 @@ TEST_F(PlayerActions, AnItemIsInSightUntilItsSwingEndsButATorchAlwaysAndBurnsOut
     EXPECT_FALSE(ItemInSight());
 
     Wield(ItemId::Torch);
-    Put({-1, 0}, ItemId::Stone);
-    Put({2, 0}, ItemId::Stone);
+    Put(-1, 0, ItemId::Stone);
+    Put(2, 0, ItemId::Stone);
     Put({0, 0}, {1, 0}, ItemId::Water);
     RunSeconds(0.2f);
     EXPECT_EQ(Hero().LightIntensity(), 0.4f);

@@ -1,10 +1,10 @@
 #include "catalogue/Item.h"
 #include "catalogue/ItemSet.h"
 #include "creatures/effects/IEffectManager.h"
-#include "items/drops/Drop.h"
-#include "items/drops/DropManager.h"
+#include "engine/animation/Animator.h"
 #include "persistence/PlayerSerializer.h"
 #include "player/ExperienceCalculator.h"
+#include "player/views/PlayerGO.h"
 #include "support/PlaygroundTest.h"
 #include "ui/ILoadingScreen.h"
 #include "ui/hud/HotbarViewer.h"
@@ -22,14 +22,6 @@ protected:
         Stats().Restore();
         Hero().ReceiveDamage(nullptr, {1, 0}, type, damage, 0);
         return Stats().MaxHealth() - Stats().Health();
-    }
-
-    static int Dropped(ItemId id)
-    {
-        int count = 0;
-        for (const Drop* drop : GetMain().GetDropManager().Items())
-            count += drop->GetItem()->GetItemId() == id ? drop->GetItem()->StackCount() : 0;
-        return count;
     }
 
     static void Wear(ItemId id) { Hero().GetArmor()->EquipArmor(Give(id), false); }
@@ -121,7 +113,7 @@ TEST_F(PlayerLife, DeathCostsHalfTheCoinsInStacksThatCanBePickedUpAndEndsAtTheRe
     HealthLostTo(1000);
 
     EXPECT_EQ(Count(ItemId::GoldenCoin), stack + 4);
-    EXPECT_EQ(Dropped(ItemId::GoldenCoin), stack + 3);
+    EXPECT_EQ(OnTheGround(ItemId::GoldenCoin), stack + 3);
     EXPECT_EQ(GetMain().GetDropManager().Items().size(), 2u);
 
     ASSERT_TRUE(RunUntil([] { return Stats().IsAlive(); }, 6));
@@ -155,8 +147,28 @@ TEST_F(PlayerLife, TheLoadedChunksFollowThePlayer)
     Steer({1, 0}, 5);
     const auto chunks = GetWorld().Chunks();
     ASSERT_EQ(chunks.size(), 5u);
-    EXPECT_EQ(chunks[2]->WorldPos().x, Origin.x + 96);
+    EXPECT_EQ(chunks[2]->WorldPos().x, 2112 + 96);
     EXPECT_EQ(chunks[2], Hero().OccupiedChunk());
+}
+
+TEST_F(PlayerLife, ABiomeHoldsForOneStepBackOverItsBorder)
+{
+    Hero().SetFly(true);
+    Put({70, 10}, {79, 19}, ItemId::JungleGrassBlock); // two chunks to the right
+    for (const auto& [x, biome] :
+         {std::pair{0, BiomeId::Forest}, {32, BiomeId::Jungle}, {0, BiomeId::Jungle}, {-32, BiomeId::Forest}}) {
+        PutPlayerAt({x, 3});
+        EXPECT_EQ(Hero().GetBiomeId(), biome) << x;
+    }
+}
+
+TEST_F(PlayerLife, OneTeleportedIntoTheAirIsSeenToFall)
+{
+    const Engine::Animator& animator = Controller().GetPlayerGO()->ModelAnimator();
+    MoveTo(0, 10);
+    EXPECT_EQ(animator.CurrentState(0).clip, "fall");
+    RunSeconds(1);
+    EXPECT_EQ(animator.CurrentState(0).clip, "idle");
 }
 
 TEST_F(PlayerLife, ArmourMovesBetweenBackpackAndBodyOnePieceAtATime)
@@ -172,9 +184,10 @@ TEST_F(PlayerLife, ArmourMovesBetweenBackpackAndBodyOnePieceAtATime)
     EXPECT_EQ(Count(ItemId::WoodenHelmet), 3);
     EXPECT_FALSE(Stats().ArmorSetEquiped());
 
-    while (Give(ItemId::WoodenSword)) {}
+    while (Give(ItemId::WoodenSword)) {
+    }
     Hero().GetArmor()->Disarm(Hero().GetArmor()->ArmorItems()[0]);
-    EXPECT_EQ(Dropped(ItemId::CopperHelmet), 1);
+    EXPECT_EQ(OnTheGround(ItemId::CopperHelmet), 1);
 }
 
 TEST_F(PlayerLife, AnAccessoryReplacesOneOfItsTypeAndASixthTheFirst)
@@ -209,7 +222,7 @@ TEST_F(PlayerLife, EverythingCarriedAndWornOutlastsLeavingTheWorld)
 {
     Wear(ItemId::CopperChestplate);
     Hero().GetAccessory()->EquipAccessory(Give(ItemId::HealthRingCommon), false);
-    Hero().GetBackpack()->AddItem(ItemSet::GetItem(ItemId::Torch), 17, OriginOfItem::Generated, 4);
+    Pack().AddItem(ItemSet::GetItem(ItemId::Torch), 17, OriginOfItem::Generated, 4);
     Hotbar().SelectSlot(4);
     Hero().ApplyPotion(Give(ItemId::ObsidianSkinPotion));
     Stats().Restore();

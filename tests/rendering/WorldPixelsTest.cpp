@@ -68,7 +68,7 @@ TEST_F(WorldDrawn, AWallHidesTheSkyAndABlockHidesTheWall)
 TEST_F(WorldDrawn, APortraitShowsTheCreatureAloneAndReturnsItsView)
 {
     const int viewsInUse = GetMain().GetPoolManager().UsedObjects<EntityGO>();
-    const Engine::SpritePtr icon = GetMain().GetScreenMaker().MakeIcon(EntityId::Player);
+    const Engine::SpritePtr icon = GetMain().GetScreenMaker().MakeIcon(EntityId::ZombieForest);
     ASSERT_TRUE(icon);
     EXPECT_GT(icon->texture->Pixels().At(256, 250).a, 128);
     EXPECT_EQ(icon->texture->Pixels().At(20, 20).a, 0);

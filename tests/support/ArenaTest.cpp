@@ -33,14 +33,6 @@ void ArenaTest::Lay(Vector2i min, Vector2i max, TileData cell)
     }
 }
 
-void ArenaTest::PutPlayerAt(Vector2i offset)
-{
-    IPlayer& player = GetPlayer();
-    player.SetTrPosition(At(offset).ToVector2());
-    player.GetLivingCreatureController().GetSurroundingController().UpdateBlocks(player.TrPosition(), true, true);
-    RunSeconds(0.3f);
-}
-
 void ArenaTest::SetNight(bool night)
 {
     IFrameEvents& clock = GetMain().GetFrameEvents();

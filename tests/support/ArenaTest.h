@@ -2,7 +2,7 @@
 
 #include "core/assets/ResourceManager.h"
 #include "entities/LivingCreature.h"
-#include "support/GameTest.h"
+#include "support/SiteTest.h"
 #include "world/WorldData.h"
 
 #include <vector>
@@ -10,7 +10,7 @@
 namespace Quorvale::Testing {
 
 // The game by day on a wide, bare stone floor, for fights. Cells are given from the player's place in its middle.
-class ArenaTest : public GameTest {
+class ArenaTest : public SiteTest<0> {
 protected:
     struct Hit {
         DamageType type;
@@ -24,10 +24,8 @@ protected:
 
     ArenaTest();
 
-    static Vector2i At(Vector2i offset) { return Spawn + offset; }
     // Behind the world's back: nothing is redrawn, and liquids stand still.
     static void Lay(Vector2i min, Vector2i max, TileData cell);
-    void PutPlayerAt(Vector2i offset);
     void SetNight(bool night);
 
     static LivingCreature& Add(EntityId id, Vector2i offset);

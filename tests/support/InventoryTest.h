@@ -3,8 +3,6 @@
 #include "catalogue/ItemSet.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "items/drops/Drop.h"
-#include "items/drops/DropManager.h"
 #include "items/tile_entities/TileEntityManager.h"
 #include "support/Hands.h"
 #include "support/StageTest.h"
@@ -24,11 +22,9 @@ protected:
     InventoryTest()
     {
         StandAt(0);
-        for (const ItemPtr& item : Pack().Items())
-            Pack().RemoveItem(item, item ? item->StackCount() : 0, true);
+        EmptyPack();
     }
 
-    static IBackpack& Pack() { return *GetPlayer().GetBackpack(); }
     static int Most(ItemId id) { return ItemSet::GetItem(id)->MaxStackCount(); }
 
     static void Give(int slot, ItemId id, int count, IBackpack& to = Pack())
@@ -48,14 +44,6 @@ protected:
     {
         const ItemPtr& item = container.Items()[static_cast<std::size_t>(slot)];
         return item ? Stack(item->GetItemId(), item->StackCount()) : Nothing;
-    }
-
-    static int OnTheGround(ItemId id)
-    {
-        int count = 0;
-        for (const Drop* drop : GetMain().GetDropManager().Items())
-            count += drop->GetItem()->GetItemId() == id ? drop->GetItem()->StackCount() : 0;
-        return count;
     }
 
     static std::shared_ptr<Chest> BuildChest(int x)

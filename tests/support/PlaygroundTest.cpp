@@ -9,14 +9,9 @@
 
 namespace Quorvale::Testing {
 
-PlaygroundTest::PlaygroundTest(Engine::ApplicationOptions options) : GameTest(std::move(options))
+PlaygroundTest::PlaygroundTest(Engine::ApplicationOptions options) : StageTest(std::move(options))
 {
-    IBackpack& backpack = *Hero().GetBackpack();
-    for (int slot = 0; slot < backpack.Size(); ++slot) {
-        if (const ItemPtr item = backpack.Items()[slot])
-            backpack.RemoveItem(item, item->StackCount(), true);
-    }
-    Put({-HalfWidth, -1}, {HalfWidth, -1}, ItemId::Stone);
+    EmptyPack();
     MoveTo(0, 0);
 }
 
@@ -46,9 +41,8 @@ float PlaygroundTest::Steer(Vector2 axes, float seconds)
 
 ItemPtr PlaygroundTest::Give(ItemId id, int count)
 {
-    IBackpack& backpack = *Hero().GetBackpack();
-    const int slot = backpack.AddItem(ItemSet::GetItem(id), count, OriginOfItem::Generated);
-    return slot < 0 ? nullptr : backpack.Items()[slot];
+    const int slot = Pack().AddItem(ItemSet::GetItem(id), count, OriginOfItem::Generated);
+    return slot < 0 ? nullptr : Pack().Items()[slot];
 }
 
 ItemPtr PlaygroundTest::Wield(ItemId id, int count)
@@ -57,11 +51,6 @@ ItemPtr PlaygroundTest::Wield(ItemId id, int count)
     Hero().TakeItemInHand(item);
     RunSeconds(item->Properties().UseSeconds() + 0.05f);
     return item;
-}
-
-int PlaygroundTest::Count(ItemId id)
-{
-    return Hero().GetBackpack()->GetItemCount(id);
 }
 
 LivingCreature& PlaygroundTest::Dummy(EntityId kind, int x, int y)

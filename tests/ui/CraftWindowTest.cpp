@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
+#include "items/crafting/CraftManager.h"
 #include "support/InventoryTest.h"
+#include "ui/slots/MyToggle.h"
 
 namespace Quorvale::Testing {
 namespace {
@@ -19,6 +21,22 @@ protected:
     static bool CanCraft()
     {
         return Engine::GameObject::Find("CraftButton")->RequireComponent<Engine::Ui::Button>().Interactable();
+    }
+
+    // Leafs through the pages for its cell, which may be scrolled out of a finger's reach.
+    static bool Select(const Recipe& recipe)
+    {
+        for (const char* page : {"FurnitureToggle", "TollsToggle", "ArmorToggle", "PotionsToggle", "MiscToggle"}) {
+            Tap(page);
+            for (SelectedItemViewer* cell : Cells()) {
+                if (cell->GetItem() && cell->SlotId() == recipe.id) {
+                    cell->Toggle().SetIsOn(true);
+                    cell->RaiseItemSelected(true);
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     static int PlaceInList(ItemId id)
@@ -49,6 +67,37 @@ TEST_F(CraftTab, ListsWhatCanBeMadeHereFirstAndNeedsTheStation)
     Tap("CraftButton");
     EXPECT_EQ(In(0), Stack(Wood, 16));
     EXPECT_EQ(In(1), Stack(WoodenChair, 1));
+}
+
+TEST_F(CraftTab, EveryRecipeIsMadeAtItsStationFromExactlyItsComponents)
+{
+    using Station = CraftingStation;
+    int crafted = 0;
+    for (const auto& [station, tile] : {std::pair{Station::ByHand, Air},
+                                        {Station::Workbench, Workbench},
+                                        {Station::Furnace, Furnace},
+                                        {Station::Anvil, IronAnvil},
+                                        {Station::Sawmill, Sawmill},
+                                        {Station::Loom, Loom},
+                                        {Station::PlacedBottle, Bottle}}) {
+        Put({2, 0}, {5, 3}, Air);
+        ASSERT_TRUE(tile != Bottle || Build(3, 0, Workbench));
+        ASSERT_TRUE(tile == Air || Build(3, tile == Bottle ? 1 : 0, tile)) << EnumName(tile);
+        OpenCrafting();
+        for (const Recipe& recipe : GetMain().GetCraftManager().GetRecipes(station)) {
+            const RecipeItem& result = recipe.resultItem;
+            EmptyPack();
+            for (const RecipeItem& component : recipe.inputItems)
+                Give(IBackpack::AnySlot, component.itemId, component.count);
+            ASSERT_TRUE(Select(recipe)) << EnumName(result.itemId) << " is on no page";
+            Tap("CraftButton");
+            EXPECT_EQ(In(0), Stack(result.itemId, result.count)) << EnumName(result.itemId);
+            EXPECT_EQ(std::ranges::count(Pack().Items(), ItemPtr()), Pack().Size() - 1) << EnumName(result.itemId);
+            ++crafted;
+        }
+        Close();
+    }
+    EXPECT_EQ(crafted, 175);
 }
 
 TEST_F(CraftTab, RepeatsWhileHeldAndThrowsOutWhatDoesNotFit)

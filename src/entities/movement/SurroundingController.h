@@ -42,13 +42,6 @@ public:
     const SurroundingBlock& SurroundingBlockAt(int column, int row) const;
     std::span<const TileData> UpperBoundTiles() const { return _upperBoundTiles; }
     std::span<const TileData> LowerBoundTiles() const { return _lowerBoundTiles; }
-    std::span<const TileData> LeftSideTiles() const { return _leftSideTiles; }
-    std::span<const TileData> RightSideTiles() const { return _rightSideTiles; }
-    // These are gathered for the player only.
-    std::span<const TileData> UndergroundTiles() const { return _undergroundTiles; }
-    std::span<const TileData> AboveSkyTiles() const { return _aboveSkyTiles; }
-    std::span<const TileData> LeftAdditionalTiles() const { return _leftAdditionalTiles; }
-    std::span<const TileData> RightAdditionalTiles() const { return _rightAdditionalTiles; }
 
     bool IsInWater() const { return _isInWater; }
     bool IsInLava() const { return _isInLava; }
@@ -119,6 +112,7 @@ private:
     std::vector<SurroundingBlock> _blocks;
     std::vector<SurroundingBlock> _nextBlocks; // where a rebuild works
     std::vector<TileData> _upperBoundTiles, _lowerBoundTiles, _leftSideTiles, _rightSideTiles;
+    // These are gathered for the player only.
     std::vector<TileData> _undergroundTiles, _aboveSkyTiles, _leftAdditionalTiles, _rightAdditionalTiles;
 
     bool _isInWater = false;

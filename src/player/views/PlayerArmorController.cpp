@@ -50,13 +50,6 @@ void PlayerArmorController::Equip(const Item* disarmed, const Item* equipped)
 
     if (Engine::SpriteRenderer* hair = _rig.Part("Hair"); hair && type == ArmorType::Helmet)
         hair->SetEnabled(!meshes.front());
-    _equippedArmor[type] = equipped ? equipped->Properties().armor.armorSet : ArmorSet::None;
-}
-
-bool PlayerArmorController::IsEquipeed(ArmorType type) const
-{
-    const auto slot = _equippedArmor.find(type);
-    return slot != _equippedArmor.end() && slot->second != ArmorSet::None;
 }
 
 std::vector<Engine::SpritePtr> PlayerArmorController::GetCurrentSet(const Item* armor)

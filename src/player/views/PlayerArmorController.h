@@ -1,11 +1,9 @@
 #pragma once
 
-#include "catalogue/ItemEnums.h"
 #include "catalogue/ItemId.h"
 #include "engine/animation/Rig.h"
 #include "engine/graphics/Sprite.h"
 
-#include <map>
 #include <set>
 
 namespace Quorvale {
@@ -20,14 +18,12 @@ public:
 
     // Without a piece to put on, the slot of the disarmed one is left bare.
     void Equip(const Item* disarmed, const Item* equipped);
-    bool IsEquipeed(ArmorType type) const;
 
 private:
     std::vector<Engine::SpritePtr> GetCurrentSet(const Item* armor);
 
     Engine::Rig _rig;
     const AssetBox& _armorSetBox;
-    std::map<ArmorType, ArmorSet> _equippedArmor;
     std::set<ItemId> _reportedMissing;
 };
 

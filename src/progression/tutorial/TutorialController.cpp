@@ -1,6 +1,5 @@
 #include "progression/tutorial/TutorialController.h"
 
-#include "catalogue/ItemSet.h"
 #include "core/Constants.h"
 #include "core/IMainInstance.h"
 #include "creatures/spawning/ISpawnManager.h"
@@ -9,7 +8,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweener.h"
-#include "items/IBackpack.h"
+#include "items/SurvivalBackpackFiller.h"
 #include "persistence/PrefsManager.h"
 #include "player/IPlayerClient.h"
 #include "progression/tutorial/MonkeyProtector.h"
@@ -32,14 +31,6 @@ TutorialController& TutorialController::Create()
     auto& controller = Layouts::Make<TutorialController>("Tutorial");
     controller.GetGameObject().SetActive(true);
     return controller;
-}
-
-void TutorialController::GiveMissingTools(IPlayerClient& player)
-{
-    for (const ItemId tool : {ItemId::CopperPickaxe, ItemId::WoodenSword}) {
-        if (!player.GetBackpack()->ContainsItem(tool))
-            player.GetBackpack()->AddItem(ItemSet::GetItem(tool), 1, OriginOfItem::Generated);
-    }
 }
 
 TutorialController::TutorialController(Engine::GameObject& object)
@@ -175,7 +166,7 @@ void TutorialController::Skip()
         _tutorialStep->Skip();
         AnalyticsManager::Instance().SendTutorialSkipped(_tutorialStep->Id());
     }
-    GiveMissingTools(*_player);
+    SurvivalBackpackFiller::GiveMissingTools(*_player);
     _mainInstance->GetSpawnManager().RaiseTutorialFinished();
     TutorialSkiped.Raise();
     Dispose();

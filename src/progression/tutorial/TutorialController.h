@@ -20,8 +20,6 @@ public:
     static constexpr int TutorialAreaInChunks = 3;
 
     static TutorialController& Create();
-    // What the lessons would have handed out and the player lacks.
-    static void GiveMissingTools(IPlayerClient& player);
 
     explicit TutorialController(Engine::GameObject& object);
 

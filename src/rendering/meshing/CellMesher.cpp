@@ -4,6 +4,7 @@
 #include "catalogue/TileSet.h"
 #include "catalogue/TileSettings.h"
 #include "rendering/MeshData.h"
+#include "rendering/meshing/TileEdges.h"
 
 #include <algorithm>
 
@@ -11,29 +12,12 @@ namespace Quorvale {
 namespace {
 
 using namespace EnumHelper;
+using namespace TileEdges;
 using enum BrickStyle;
 
 constexpr std::uint8_t LiquidSurfaceDecor = 2;
 // The middle of a campfire's lower row, where the flame stands.
 constexpr std::uint8_t CampfireFlameDecor = 1;
-
-// Whether a block's shape fills the whole of one side of its cell.
-bool FillsTop(const TileData& cell)
-{
-    return !IsAnyOf(cell.brickStyle, SlopeTopRight, SlopeTopLeft, HalfBrick);
-}
-bool FillsBottom(const TileData& cell)
-{
-    return !IsAnyOf(cell.brickStyle, SlopeBottomRight, SlopeBottomLeft);
-}
-bool FillsLeft(const TileData& cell)
-{
-    return !IsAnyOf(cell.brickStyle, SlopeTopLeft, SlopeBottomLeft, HalfBrick);
-}
-bool FillsRight(const TileData& cell)
-{
-    return !IsAnyOf(cell.brickStyle, SlopeTopRight, SlopeBottomRight, HalfBrick);
-}
 
 bool HasEdges(const TileData& cell)
 {
@@ -85,7 +69,7 @@ std::uint8_t CellMesher::Build(std::uint8_t page)
 
 void CellMesher::AddTile(std::uint8_t page)
 {
-    _current.tileDecorId = TileEdges::GetDecorForMainTile({_current, _bottom, _left, _top, _right},
+    _current.tileDecorId = GetDecorForMainTile({_current, _bottom, _left, _top, _right},
                                                           _settings.MultipleAtalses() ? page : 0);
     if (_murals.AddTile(_current))
         return;
@@ -213,10 +197,10 @@ void CellMesher::ApplyWallMask()
 {
     // A platform caps the wall behind it.
     const ItemId below = IsPlatform(_bottom.tileId) ? ItemId::Air : _bottom.wallId;
-    const std::array<std::pair<ItemId, std::uint8_t>, 4> sides{{{below, TileEdges::BottomBit},
-                                                                {_left.wallId, TileEdges::LeftBit},
-                                                                {_top.wallId, TileEdges::TopBit},
-                                                                {_right.wallId, TileEdges::RightBit}}};
+    const std::array<std::pair<ItemId, std::uint8_t>, 4> sides{{{below, BottomBit},
+                                                                {_left.wallId, LeftBit},
+                                                                {_top.wallId, TopBit},
+                                                                {_right.wallId, RightBit}}};
     std::uint8_t sidesDone = 0;
     for (const auto& [wall, side] : sides) {
         if (wall <= _current.wallId || (sidesDone & side) != 0)

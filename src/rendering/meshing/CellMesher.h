@@ -2,7 +2,6 @@
 
 #include "rendering/meshing/ChunkletSnapshot.h"
 #include "rendering/meshing/MuralMesher.h"
-#include "rendering/meshing/TileEdges.h"
 
 namespace Quorvale {
 

@@ -1,6 +1,7 @@
 #include "rendering/meshing/MeshBuilder.h"
 
 #include "rendering/meshing/CellMesher.h"
+#include "rendering/meshing/TileEdges.h"
 #include "world/IChunk.h"
 
 #include <random>

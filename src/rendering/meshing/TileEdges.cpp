@@ -25,15 +25,15 @@ std::uint8_t ExposedEdges(const TileNeighborhood& cells)
 {
     const auto& [tile, bottom, left, top, right] = cells;
     std::uint8_t edges = 0;
-    if (bottom.tileId == ItemId::Air || IsAnyOf(bottom.brickStyle, SlopeTopRight, SlopeTopLeft, HalfBrick) ||
+    if (bottom.tileId == ItemId::Air || !FillsTop(bottom) ||
         (IsScenery(bottom) && bottom.tileId != tile.tileId && !IsDoor(bottom.tileId) && !IsStalactite(bottom.tileId)))
         edges |= BottomBit;
-    if (IsOpenSide(left, tile) || IsAnyOf(left.brickStyle, SlopeTopRight, SlopeBottomRight, HalfBrick))
+    if (IsOpenSide(left, tile) || !FillsRight(left))
         edges |= LeftBit;
-    if (IsAir(top, ChunkletLayer::Main) || IsAnyOf(top.brickStyle, SlopeBottomRight, SlopeBottomLeft) ||
+    if (IsAir(top, ChunkletLayer::Main) || !FillsBottom(top) ||
         (IsScenery(top) && !top.ContainsLiquid() && !IsDoor(top.tileId)))
         edges |= TopBit;
-    if (IsOpenSide(right, tile) || IsAnyOf(right.brickStyle, SlopeTopLeft, SlopeBottomLeft, HalfBrick))
+    if (IsOpenSide(right, tile) || !FillsLeft(right))
         edges |= RightBit;
     return edges;
 }
@@ -66,6 +66,26 @@ std::uint8_t GetDecorForPlatform(const TileNeighborhood& cells)
 }
 
 } // namespace
+
+bool FillsTop(const TileData& cell)
+{
+    return !IsAnyOf(cell.brickStyle, SlopeTopRight, SlopeTopLeft, HalfBrick);
+}
+
+bool FillsBottom(const TileData& cell)
+{
+    return !IsAnyOf(cell.brickStyle, SlopeBottomRight, SlopeBottomLeft);
+}
+
+bool FillsLeft(const TileData& cell)
+{
+    return !IsAnyOf(cell.brickStyle, SlopeTopLeft, SlopeBottomLeft, HalfBrick);
+}
+
+bool FillsRight(const TileData& cell)
+{
+    return !IsAnyOf(cell.brickStyle, SlopeTopRight, SlopeBottomRight, HalfBrick);
+}
 
 std::uint8_t GetDecorForMainTile(const TileNeighborhood& cells, std::uint8_t page)
 {

@@ -25,6 +25,12 @@ inline constexpr std::uint8_t FirstBrickStyle = 16;
 inline constexpr std::uint8_t SecondPage = 32;
 inline constexpr std::uint8_t PageBits = 224;
 
+// Whether a block's shape fills the whole of one side of its cell.
+bool FillsTop(const TileData& cell);
+bool FillsBottom(const TileData& cell);
+bool FillsLeft(const TileData& cell);
+bool FillsRight(const TileData& cell);
+
 std::uint8_t GetDecorForMainTile(const TileNeighborhood& cells, std::uint8_t page);
 
 } // namespace TileEdges

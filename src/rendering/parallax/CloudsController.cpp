@@ -9,6 +9,7 @@ namespace Quorvale {
 std::vector<Vector2> CloudsController::CloudsPositions() const
 {
     std::vector<Vector2> positions;
+    positions.reserve(_clouds.size());
     for (const Cloud& cloud : _clouds)
         positions.push_back(cloud.bounds.center);
     return positions;

@@ -54,7 +54,8 @@ void ParallaxTransformElement::AddShift(float shift)
 
 Vector2 ParallaxTransformElement::SegmentCenter(int segment) const
 {
-    const float x = _center.x + static_cast<float>(segment - SEGMENTS_COUNT / 2) * _size.x;
+    const int fromMiddle = segment - SEGMENTS_COUNT / 2;
+    const float x = _center.x + static_cast<float>(fromMiddle) * _size.x;
     return GetGameObject().Position() + Vector2(std::remainder(x, SEGMENTS_COUNT * _size.x), _center.y);
 }
 

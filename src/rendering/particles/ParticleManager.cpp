@@ -4,7 +4,6 @@
 #include "core/Helper.h"
 #include "core/IMainInstance.h"
 #include "core/threads/ThreadProcessor.h"
-#include "items/tile_entities/Campfire.h"
 #include "items/tile_entities/TileEntityManager.h"
 #include "rendering/SpecialBlockData.h"
 #include "rendering/particles/TileHitParticleController.h"
@@ -92,8 +91,7 @@ void ParticleManager::OnSpecialBlockAdded(const SpecialBlockData& block)
 
 bool ParticleManager::IsBurningCampfire(Vector2i cell) const
 {
-    const auto campfire =
-        std::dynamic_pointer_cast<Campfire>(_mainInstance->GetTileEntityManager().GetCampfireManager().GetEntity(cell));
+    const auto campfire = _mainInstance->GetTileEntityManager().GetCampfireManager().FindCampfire(cell);
     return campfire && campfire->IsBurning();
 }
 

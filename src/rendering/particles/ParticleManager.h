@@ -4,7 +4,6 @@
 #include "rendering/particles/ParticleController.h"
 #include "world/TileData.h"
 
-#include <span>
 #include <vector>
 
 namespace Quorvale {
@@ -26,8 +25,6 @@ public:
 
     // The kinds that belong to a cell, and go with its chunklet.
     static bool IsBlockParticle(ParticleType type);
-    // Oldest first.
-    std::span<const ParticleControllerPtr> ActiveParticles() const { return _particlesActive; }
 
 private:
     void OnPlayFinished(ParticleController& particle);
@@ -37,8 +34,8 @@ private:
     bool IsBurningCampfire(Vector2i cell) const;
 
     IMainInstance* _mainInstance = nullptr;
-    std::vector<ParticleControllerPtr> _particlesActive;
-    Engine::Tracked _game; // owns the subscriptions and the tasks
+    std::vector<ParticleControllerPtr> _particlesActive; // oldest first
+    Engine::Tracked _game;                               // owns the subscriptions and the tasks
 };
 
 } // namespace Quorvale

@@ -7,6 +7,7 @@
 #include "entities/ILivingCreature.h"
 #include "items/drops/Drop.h"
 #include "items/drops/DropManager.h"
+#include "items/tile_entities/ChestLoot.h"
 #include "items/tile_entities/TileEntityManager.h"
 #include "persistence/ChunkRecord.h"
 #include "world/IChunk.h"
@@ -59,7 +60,7 @@ std::shared_ptr<Chest> MakeChest(const ChestRecord& record, bool addLoot)
     auto chest = std::make_shared<Chest>(record.worldPos, record.itemId);
     Fill(*chest, record.items);
     if (addLoot) {
-        for (const ItemPtr& item : ChestManager::GetLoot(LayerOfRow(record.worldPos.y)))
+        for (const ItemPtr& item : ChestLoot::Roll(LayerOfRow(record.worldPos.y)))
             chest->AddItem(item, item->StackCount(), OriginOfItem::Generated);
     }
     return chest;

@@ -12,7 +12,7 @@
 #include "items/ItemLists.h"
 #include "items/ShopSorter.h"
 #include "items/crafting/Recipe.h"
-#include "items/tile_entities/ChestManager.h"
+#include "items/tile_entities/ChestLoot.h"
 
 #include <algorithm>
 #include <set>
@@ -113,9 +113,9 @@ void CheckPotsAndChests(IdSet& obtainable)
          {WorldLayer::Surface, WorldLayer::Underground, WorldLayer::Caverns, WorldLayer::Underworld}) {
         for (const LootItem& loot : PotTileSettings::LootAt(layer).lootItems)
             RequireLoot(loot, "A pot", obtainable);
-        for (const LootItem& loot : ChestManager::CommonLootAt(layer).lootItems)
+        for (const LootItem& loot : ChestLoot::CommonAt(layer).lootItems)
             RequireLoot(loot, "A chest", obtainable);
-        for (ItemId rare : ChestManager::RareLootAt(layer))
+        for (ItemId rare : ChestLoot::RareAt(layer))
             RequireLoot({rare}, "A chest", obtainable);
     }
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "catalogue/Loot.h"
+#include "world/WorldLayer.h"
+
+#include <vector>
+
+// What the chests of a new world hold, by their depth. There is nothing for those in space.
+namespace Quorvale::ChestLoot {
+
+LootData CommonAt(WorldLayer layer);
+std::vector<ItemId> RareAt(WorldLayer layer);
+
+// A roll of the common goods, and one of the rare finds.
+std::vector<ItemPtr> Roll(WorldLayer layer);
+
+} // namespace Quorvale::ChestLoot
