@@ -11,6 +11,8 @@
 #include "services/notifications/LocalNotificationService.h"
 #include "support/InventoryTest.h"
 #include "support/MemorySink.h"
+#include "services/ServiceSettings.h"
+#include "engine/platform/Screen.h"
 
 #include <gmock/gmock.h>
 
@@ -101,7 +103,7 @@ TEST_F(Quests, OneComesDueEveryFourHoursWhileThereIsRoom)
 TEST_F(Quests, OneThatComesDueInPlayIsAnnounced)
 {
     Tap("QuestButton");
-    Tap("QuestWindow/Background/CloseButton");
+    Tap("Background/CloseButton");
     KeepOnly(2);
     EXPECT_FALSE(Sees("Notify"));
     PassHours(4);
@@ -154,7 +156,7 @@ TEST_F(Quests, AHuntSurvivesARestartAndIsPaidOnce)
     Tap("QuestButton");
     EXPECT_EQ(TextOf("QuestInfo/ProgressBar/Text"), "1/2");
     Tap("RewardButton");
-    Tap("QuestWindow/Background/CloseButton");
+    Tap("Background/CloseButton");
     GetPlayer().AddKilledEntity(EntityId::SlimeSnow);
     EXPECT_TRUE(Sees("Notify"));
 
@@ -199,11 +201,32 @@ TEST_F(Quests, AVideoPaysOnceAndOnlyWhenWatchedToItsEnd)
 
     WatchVideo();
     ASSERT_TRUE(RunUntil([] { return Sees("RewardWindow"); }));
-    RunSeconds(1);
+    RunSeconds(4);
+    EXPECT_EQ(Coins(), 0) << "it collects by itself after five seconds";
     EXPECT_TRUE(GetMain().GetFrameEvents().Paused());
     RunSeconds(15);
     EXPECT_EQ(Coins(), 100);
     EXPECT_FALSE(Sees("RewardWindow") || GetMain().GetFrameEvents().Paused());
+}
+
+TEST_F(Quests, TheWindowsKeepClearOfABanner)
+{
+    ServiceSettings::Current().fillBanners = true;
+    AdvertisingController& ads = AdvertisingController::Instance();
+    RunSeconds(60); // until the network has loaded one
+    ads.ShowBanner();
+    ASSERT_TRUE(RunUntil([&] { return ads.IsBannerShown(); }));
+    RunFrames(2);
+    const auto topOf = [](const char* path) {
+        return Ui::RectTransform::Of(*Engine::GameObject::Find(path)).ScreenRect().Max().y;
+    };
+    for (const char* button : {"QuestButton", "BackpackButton(Clone)"}) {
+        EXPECT_LE(topOf(button), Engine::Screen::Size().y - ads.BannerSize());
+        Tap(button);
+        RunFrames(2);
+        EXPECT_LE(topOf("CloseButton"), Engine::Screen::Size().y - ads.BannerSize());
+        Tap("CloseButton");
+    }
 }
 
 TEST_F(Quests, TheGeneratorAsksForOrdinaryCreaturesAndPaysByTheirLoot)

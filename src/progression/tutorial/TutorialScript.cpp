@@ -16,7 +16,7 @@ using Target = TutorialUITarget;
 constexpr Rect OnThePlanks{2134, 955, 8, 6};
 constexpr Rect UnderThePlanks{2134, 951, 8, 4};
 constexpr Vector2i Meadow{2155, 974};
-constexpr Vector2i Trunk{2148, 961};
+constexpr Vector2i Trunk{2148, 955}; // low, so that the whole tree falls and the arrow keeps clear of the note
 constexpr Vector2i Rock{2146, 951};
 constexpr Vector2i CopperVein{2182, 953};
 

@@ -51,7 +51,7 @@ QuestBannerView::QuestBannerView(Engine::GameObject& object)
       _removeButton(Ui::Find<Ui::Button>(object, "RemoveButton")),
       _rewardButton(Ui::Find<Ui::Button>(object, "RewardButton")),
       _rewardShine(object.Child("RewardShine")),
-      _rewardText(Ui::Find<Ui::Text>(object, "RewardButton/Text")),
+      _rewardText(Ui::Find<Ui::Text>(object, "Prize/Text")),
       _timeText(Ui::Find<Ui::Text>(object, "Time")),
       _questIcon(Ui::Find<Ui::Image>(object, "Creature"))
 {

@@ -125,6 +125,9 @@ void SettleTutorialGround(Land& land, Dice& dice)
 
     LayOutcrop(land, 2183, 951, 5.4f, Stone);
     LayOutcrop(land, 2183, 952, 3.2f, CopperOre);
+    // So that the first holes that a player digs do not show the horizon.
+    for (const Area dug : {Area{2143, 948, 2149, 951}, Area{2178, 948, 2188, 952}})
+        land.ForEach(dug, [](Cell& cell, int, int) { cell.wall = DirtWall; });
 
     for (const int x : {2106, 2113, 2130, 2162, 2169, 2197})
         Require(PlantTree(land, x, land.Surface(x) + 1, Tree::Oak, dice.Between(4, 7), &dice));
