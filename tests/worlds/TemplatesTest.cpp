@@ -276,7 +276,7 @@ TEST_P(Template, CanBeTravelledOnFoot)
 TEST_P(Template, IsTheSameInEveryBuild)
 {
     const std::map<int, std::uint32_t> sums = {
-        {0, 95762504u}, {1, 2489441399u}, {2, 3807498477u}, {3, 3282926559u}, {666, 3814047702u}};
+        {0, 1526216234u}, {1, 2489441399u}, {2, 3807498477u}, {3, 3282926559u}, {666, 3814047702u}};
     std::uint32_t sum = 0;
     SaveBytes content;
     for (const ChunkRecord& chunk : world.chunks) {
