@@ -59,7 +59,11 @@ TEST_F(Spawning, AnimalsComeByDayAndZombiesByNightOutOfSight)
     EXPECT_TRUE(RunUntil([&] { return count(isAnimal) >= 2; }, 240));
     EXPECT_EQ(count(isZombie), 0);
 
+    // The day's animals stay, and must leave room for the night's visitors.
     ClearCreatures();
+    const SpawnSettings settings = SpawnSettings::Load();
+    for (int i = 0; i < settings.GetSpawnData(BiomeId::Forest, WorldLayer::Surface, false)->maxPeacefulSpawns; ++i)
+        Add(EntityId::Cow, {i, 0});
     SetNight(true);
     EXPECT_TRUE(RunUntil([&] { return count(isZombie) >= 2; }, 240));
 }

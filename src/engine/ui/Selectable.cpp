@@ -4,7 +4,7 @@ namespace Quorvale::Engine::Ui {
 namespace {
 
 constexpr Color PressedTint{0.84f, 0.82f, 0.84f, 1};
-constexpr Color DisabledTint{0.66f, 0.62f, 0.66f, 0.7f};
+constexpr Color DisabledTint{0.7f, 0.62f, 0.7f, 1};
 
 } // namespace
 
