@@ -276,7 +276,7 @@ TEST_P(Template, CanBeTravelledOnFoot)
 TEST_P(Template, IsTheSameInEveryBuild)
 {
     const std::map<int, std::uint32_t> sums = {
-        {0, 1526216234u}, {1, 2489441399u}, {2, 3807498477u}, {3, 3282926559u}, {666, 3814047702u}};
+        {0, 827219043u}, {1, 3287721429u}, {2, 2095266220u}, {3, 4058361639u}, {666, 2430797724u}};
     std::uint32_t sum = 0;
     SaveBytes content;
     for (const ChunkRecord& chunk : world.chunks) {
