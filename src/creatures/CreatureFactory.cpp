@@ -2,7 +2,9 @@
 
 #include "catalogue/EnumHelper.h"
 #include "creatures/bosses/DarkSpirit.h"
-#include "creatures/bosses/WalkingBosses.h"
+#include "creatures/bosses/MegaSkeleton.h"
+#include "creatures/bosses/MegaSlime.h"
+#include "creatures/bosses/MegaZombie.h"
 #include "creatures/bosses/Wyvern.h"
 #include "creatures/kinds/CreatureKinds.h"
 

@@ -1,6 +1,7 @@
 #include "items/ItemHelper.h"
 
 #include "catalogue/Item.h"
+#include "catalogue/ItemSet.h"
 #include "catalogue/TileSettings.h"
 #include "core/IMainInstance.h"
 #include "engine/math/Math.h"
@@ -57,6 +58,20 @@ void Helper::StowOrThrow(IPlayer& player, const ItemPtr& item, OriginOfItem orig
         backpack.AddItem(item, item->StackCount(), origin);
     else
         ThrowItem(player, *item, mainInstance, 0);
+}
+
+void Helper::PayCoins(IPlayer& player, std::int64_t amount, OriginOfItem origin, IMainInstance& mainInstance)
+{
+    IBackpack& backpack = *player.GetBackpack();
+    const ItemPtr coins = ItemSet::GetItemClone(ItemId::GoldenCoin);
+    for (; amount > 0; amount -= coins->StackCount()) {
+        coins->SetStackCount(static_cast<int>(std::min<std::int64_t>(amount, coins->MaxStackCount())));
+        const int stowed = std::min(coins->StackCount(), CanSwapCount(*coins, backpack));
+        if (stowed > 0)
+            backpack.AddItem(coins, stowed, origin);
+        if (stowed < coins->StackCount())
+            ThrowItem(player, *coins, mainInstance, coins->StackCount() - stowed);
+    }
 }
 
 } // namespace Quorvale

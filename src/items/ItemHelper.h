@@ -3,6 +3,8 @@
 #include "catalogue/ItemPtr.h"
 #include "items/OriginOfItem.h"
 
+#include <cstdint>
+
 namespace Quorvale {
 
 class IBackpack;
@@ -20,6 +22,9 @@ void ThrowItem(IPlayer& player, const Item& dropItem, IMainInstance& mainInstanc
 
 // Puts a single item into the player's backpack or, when that has no room, on the ground.
 void StowOrThrow(IPlayer& player, const ItemPtr& item, OriginOfItem origin, IMainInstance& mainInstance);
+
+// Pays a stack at a time; what the backpack has no room for lands in front of the player.
+void PayCoins(IPlayer& player, std::int64_t amount, OriginOfItem origin, IMainInstance& mainInstance);
 
 } // namespace Helper
 

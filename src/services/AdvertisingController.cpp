@@ -1,5 +1,6 @@
 #include "services/AdvertisingController.h"
 
+#include "core/DontDestroyOnLoadManager.h"
 #include "core/IFrameEvents.h"
 #include "core/Main.h"
 #include "core/Utils.h"
@@ -32,14 +33,12 @@ std::unique_ptr<IAdvertising> MakeWrapper(AdvertisingType type, LocalAdSource& s
 
 AdvertisingController& AdvertisingController::Instance()
 {
-    static Engine::Handle<AdvertisingController> instance;
-    if (!instance) {
-        auto& object = Engine::GameObject::Create("Advertising");
-        object.KeepAcrossScenes();
-        instance = object.AddComponent<AdvertisingController>();
-        object.AddComponent<LocalAdSource>();
-    }
-    return *instance;
+    return DontDestroyOnLoadManager::Single<AdvertisingController>("Advertising");
+}
+
+void AdvertisingController::Awake()
+{
+    GetGameObject().AddComponent<LocalAdSource>();
 }
 
 void AdvertisingController::Init(bool bannerEnabled, bool interstitialEnabled, bool skipableVideoEnabled,

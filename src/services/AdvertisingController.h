@@ -59,6 +59,7 @@ public:
     Engine::Event<> OnBannerAppearingChanged;
 
 private:
+    void Awake() override;
     void OnDestroy() override { _advertising.reset(); }
 
     void OnConnectionStatus(bool connected);

@@ -163,6 +163,7 @@ void GameUI::OnWindowStateTriggered(BaseWindow& window)
 {
     if (!_player)
         return;
+    _alertTextController.EndAlert(); // it spoke of what was on the screen before
     IFrameEvents& clock = Main::Instance().GetFrameEvents();
     if (window.IsOpen()) {
         _player->GetPlayerController().Disable();
@@ -179,8 +180,7 @@ void GameUI::OnWindowStateTriggered(BaseWindow& window)
 
 void GameUI::Update()
 {
-    if (!Engine::Input::WasPressed(Engine::Key::Escape) || !_player || InTutorial() ||
-        Main::Instance().GetLoadingScreen().IsShown())
+    if (!Engine::Input::WasPressed(Engine::Key::Escape) || !_player || InTutorial() || IsCovered())
         return;
     if (_activeWindow && _activeWindow->IsOpen())
         _activeWindow->RaiseSystemBackButtonClicked();
@@ -194,7 +194,12 @@ void GameUI::HideActiveWindow()
         _activeWindow->Hide();
 }
 
-bool GameUI::InTutorial() const
+bool GameUI::IsCovered()
+{
+    return Main::Instance().GetLoadingScreen().IsShown() || AdvertisingController::Instance().IsAppPausedByAds();
+}
+
+bool GameUI::InTutorial()
 {
     return Main::Instance().GetWorld().GetWorldData().isTutorial;
 }
@@ -208,7 +213,6 @@ void GameUI::ProcessInventory()
 {
     if (!_inventoryWindow.IsOpen())
         return _inventoryWindow.Show();
-    _alertTextController.EndAlert(); // it would lie over the hotbar
     _inventoryWindow.Hide();
     if (!InTutorial())
         AdvertisingController::Instance().ShowWithTimeCheckInterstitial(false);

@@ -34,6 +34,9 @@ public:
     static GameUI& Create();
     // Null outside the game scene.
     static GameUI* Instance();
+    static bool InTutorial();
+    // The loading screen or an advertisement lies over the game, and keys must not reach through it.
+    static bool IsCovered();
 
     explicit GameUI(Engine::GameObject& object);
 
@@ -77,7 +80,6 @@ private:
     void HideActiveWindow();
     void OpenWorldMap(bool byZoom);
     void ExitToMainMenu();
-    bool InTutorial() const;
     Engine::Routine WaitAndResurrect();
 
     InventoryGroupWindow& _inventoryWindow;

@@ -9,7 +9,7 @@ namespace Ui {
 class Button;
 class Canvas;
 class Graphic;
-class Image;
+class Image; // NOLINT(bugprone-forward-declaration-namespace): not the engine's Image, which holds pixels
 class InputField;
 class Joystick;
 class LayoutGroup;

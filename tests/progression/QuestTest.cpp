@@ -229,6 +229,17 @@ TEST_F(Quests, TheWindowsKeepClearOfABanner)
     }
 }
 
+TEST_F(Quests, KeysDoNotReachThroughAVideo)
+{
+    WatchVideo();
+    const float x = GetPlayer().TrPosition().x;
+    Engine::Input::Feed::KeyDown(Engine::Key::D);
+    RunSeconds(0.5f);
+    EXPECT_EQ(GetPlayer().TrPosition().x, x);
+    Testing::Hands::Press(Engine::Key::Escape);
+    EXPECT_FALSE(Sees("MenuWindow"));
+}
+
 TEST_F(Quests, TheGeneratorAsksForOrdinaryCreaturesAndPaysByTheirLoot)
 {
     EXPECT_EQ(std::ranges::count_if(EnumValues<EntityId>(), QuestsManager::IsSuitableEntity), 77);

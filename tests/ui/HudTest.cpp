@@ -9,6 +9,7 @@
 #include "player/PlayerStatsController.h"
 #include "support/GameTest.h"
 #include "support/Hands.h"
+#include "support/MemorySink.h"
 #include "ui/GameUI.h"
 #include "ui/IInput.h"
 #include "ui/framework/BaseWindow.h"
@@ -66,6 +67,24 @@ TEST_F(Hud, AnOpenWindowPausesTheGameAndHidesTheHud)
     EXPECT_TRUE(GetPlayer().Input()->Enabled());
     EXPECT_THAT(events, ElementsAre("MenuWindow+", "MenuWindow-", "SettingsWindow+", "SettingsWindow-", "MenuWindow+",
                                     "MenuWindow-"));
+}
+
+TEST_F(Hud, OnlyATapOnASlotIsAClickAndAWindowEndsItsAlert)
+{
+    const auto sink = Testing::MemorySink::Install();
+    const auto clicks = [&] {
+        RunSeconds(0.1f);
+        return sink->About("Button").size();
+    };
+    Give(ItemId::Torch, 1, 2);
+    Hotbar().SelectSlot(1);
+    EXPECT_EQ(clicks(), 0u);
+    Tap("HotbarItem_2/Toggle");
+    EXPECT_EQ(clicks(), 1u);
+
+    EXPECT_NE(TextAt("AlertText"), "");
+    Press(Key::Escape);
+    EXPECT_EQ(TextAt("AlertText"), "");
 }
 
 TEST_F(Hud, DeathLastsFiveSecondsWhateverIsPressed)

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "persistence/PrefsManager.h"
 #include "support/GameTest.h"
+#include "ui/sound/Clips.h"
 #include "ui/sound/SoundController.h"
 
 #include <algorithm>
@@ -47,14 +48,14 @@ protected:
 
 TEST_F(Sound, EveryClipTheGameCanAskForExists)
 {
-    std::vector<std::string> names = SoundController::ClipNames();
+    std::vector<std::string> names = Clips::AllPaths();
     const AssetBox& views = GetMain().GetWorldObjects().EntityBox();
     for (const std::string& id : views.AssetIds()) {
         const Engine::Json view = views.GetJson(id);
         if (const std::string hurt = view["properties"]["hurtSound"].AsString(); !hurt.empty())
             names.push_back("Sounds/" + hurt);
     }
-    EXPECT_GT(names.size(), SoundController::ClipNames().size());
+    EXPECT_GT(names.size(), Clips::AllPaths().size());
     for (const std::string& name : names) {
         const auto clip = Engine::AudioClip::Find(name);
         ASSERT_TRUE(clip) << name;
@@ -111,7 +112,7 @@ TEST_F(Sound, MusicCrossFadesByBiomeAndRainJoinsItWithoutClipping)
 
 TEST_F(Sound, LoopsJoinWithoutAClick)
 {
-    std::vector<std::string> loops = SoundController::ClipNames();
+    std::vector<std::string> loops = Clips::AllPaths();
     std::erase_if(loops, [](const std::string& name) {
         return !name.starts_with("Music") && !name.ends_with("Rain") && !name.ends_with("Ray");
     });

@@ -31,7 +31,7 @@ protected:
             {"name": "Dig", "use": "Joystick", "anchor": [0.7, 0, 1, 0.5], "corner": "bottom-right", "home": [-140, 160]},
             {"name": "Button", "button": true, "anchor": "top", "size": [80, 80]}]})");
         hud.SetActive(true);
-        input = &Engine::Instantiate<TabletInput>("Input", nullptr, [] { return Open; }, nullptr);
+        input = &Engine::Instantiate<TabletInput>("Input", nullptr, [] { return Open; }, [] { return false; });
         input->Init(Ui::Find<Ui::Joystick>(hud, "Move"), Ui::Find<Ui::Joystick>(hud, "Dig"));
 
         input->Move.Subscribe(*input, [this](Vector2 axes) { moves.push_back(axes); });

@@ -69,9 +69,11 @@ void BaseMovingCreatureAction::CheckStuck()
     if (Creature().GetMovementBaseData().isFlying ? cell != _previousPos : cell.x != _previousPos.x) {
         _stuckCounter = 0;
         _previousPos = cell;
-    } else if (++_stuckCounter % TicksBetweenStuckJumps == 0 && _stuckCounter < _stuckDuration) {
-        Jump();
+        return;
     }
+    ++_stuckCounter;
+    if (_stuckCounter % TicksBetweenStuckJumps == 0 && _stuckCounter < _stuckDuration)
+        Jump();
 }
 
 void BaseMovingCreatureAction::TurnBackWhenStuck()

@@ -52,6 +52,7 @@ void QuestJournal::Load(std::span<const QuestRecord> quests)
 std::function<void()> QuestJournal::PrepareSave() const
 {
     std::vector<QuestRecord> records;
+    records.reserve(_quests.size());
     for (const QuestPtr& quest : _quests)
         records.push_back(quest->ToRecord());
     return [records = std::move(records)] { QuestSerializer::Serialize(records); };

@@ -82,6 +82,7 @@ void LocalGamesService::WriteProfile() const
 std::vector<std::string> LocalGamesService::AchievementIds() const
 {
     std::vector<std::string> ids;
+    ids.reserve(_descriptions.size());
     for (const AchievementDescription& description : _descriptions)
         ids.push_back(description.id);
     return ids;

@@ -26,8 +26,9 @@ void HeartViewer::Init(int maxValue, bool golden)
 
 void HeartViewer::SetHealth(float health)
 {
+    const auto pointsIn = [this](int quarters) { return _maxValue * quarters / 4; }; // rounded down
     int quarters = 0;
-    while (quarters < 4 && health > static_cast<float>(_maxValue * quarters / 4))
+    while (quarters < 4 && health > static_cast<float>(pointsIn(quarters)))
         ++quarters;
     const float fill = static_cast<float>(quarters) / 4;
     if (std::exchange(_activeFill->fillAmount, fill) != fill)

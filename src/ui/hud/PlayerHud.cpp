@@ -17,19 +17,8 @@
 #include "ui/hud/HeartsController.h"
 #include "ui/hud/HotbarViewer.h"
 #include "ui/quests/QuestWindow.h"
-#include "world/IWorld.h"
-#include "world/WorldData.h"
 
 namespace Quorvale {
-
-namespace {
-
-bool InTutorial()
-{
-    return Main::Instance().GetWorld().GetWorldData().isTutorial;
-}
-
-} // namespace
 
 PlayerHud& PlayerHud::Create()
 {
@@ -84,7 +73,7 @@ void PlayerHud::BindButtons()
 void PlayerHud::BindHotbar()
 {
     _hotbarViewer.SlotSelected.Subscribe(_session, [](const ItemPtr& item, bool) {
-        if (item && !InTutorial())
+        if (item && !GameUI::InTutorial())
             GameUI::Instance()->ShowAlert(nullptr, item->GetDescription(true, false), InfoView::AboveHotbar);
     });
     _hotbarViewer.InventoryButtonClicked.Subscribe(_session, [] { GameUI::Instance()->ProcessInventory(); });
@@ -121,12 +110,12 @@ void PlayerHud::BindQuests()
 
 void PlayerHud::RefreshRewardedVideoButton()
 {
-    _rewardedVideo.SetActive(!InTutorial() && AdvertisingController::Instance().IsRewardedVideoReady());
+    _rewardedVideo.SetActive(!GameUI::InTutorial() && AdvertisingController::Instance().IsRewardedVideoReady());
 }
 
 void PlayerHud::InitTutorial()
 {
-    if (!InTutorial())
+    if (!GameUI::InTutorial())
         return;
     const TutorialController& tutorial = *_playerClient->GetTutorialController();
     tutorial.TutorialCompleted.Subscribe(_session, [this] { OnTutorialEnded(); });

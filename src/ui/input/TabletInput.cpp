@@ -1,6 +1,5 @@
 #include "ui/input/TabletInput.h"
 
-#include "core/Main.h"
 #include "engine/base/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
@@ -8,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Toolkit.h"
-#include "ui/ILoadingScreen.h"
+#include "ui/GameUI.h"
 
 #include <algorithm>
 #include <utility>
@@ -49,12 +48,11 @@ bool IsOverInterface(Vector2 screen)
 
 TabletInput& TabletInput::Create(std::function<Vector2()> aimOrigin)
 {
-    return Engine::Instantiate<TabletInput>("TabletInput", nullptr, std::move(aimOrigin),
-                                            &Main::Instance().GetLoadingScreen());
+    return Engine::Instantiate<TabletInput>("TabletInput", nullptr, std::move(aimOrigin), &GameUI::IsCovered);
 }
 
-TabletInput::TabletInput(std::function<Vector2()> aimOrigin, const ILoadingScreen* loadingScreen)
-    : _aimOrigin(std::move(aimOrigin)), _loadingScreen(loadingScreen)
+TabletInput::TabletInput(std::function<Vector2()> aimOrigin, std::function<bool()> isCovered)
+    : _aimOrigin(std::move(aimOrigin)), _isCovered(std::move(isCovered))
 {
 }
 
@@ -208,7 +206,7 @@ void TabletInput::StepMouseAim()
 
 void TabletInput::StepWheel()
 {
-    const float notches = IsLoading() ? 0 : -Input::Wheel();
+    const float notches = _isCovered() ? 0 : -Input::Wheel();
     const float notchLength = _inputEnabled ? CameraPinchPerNotch * Engine::Screen::Size().y : WindowPinchPerNotch;
     _wheelPinch += notches * notchLength;
 
@@ -228,7 +226,7 @@ void TabletInput::StepWheel()
 
 Vector2 TabletInput::MoveAxes()
 {
-    const bool keysRest = Input::WantsText() || IsLoading();
+    const bool keysRest = Input::WantsText() || _isCovered();
     Vector2 keys{0, 0};
     for (const auto& [key, direction] : KeyDirections) {
         if (keysRest || !Input::IsHeld(key))
@@ -240,11 +238,6 @@ Vector2 TabletInput::MoveAxes()
     }
     const Vector2 held = _movementBlocked ? Vector2(0) : glm::clamp(keys + _movementJoystick->Axes(), -1.0f, 1.0f);
     return std::exchange(_scriptedMove, {}).value_or(held);
-}
-
-bool TabletInput::IsLoading() const
-{
-    return _loadingScreen && _loadingScreen->IsShown();
 }
 
 bool TabletInput::InJoystickArea(Vector2 screen) const

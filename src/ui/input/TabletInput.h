@@ -14,8 +14,6 @@ struct Finger;
 enum class Key;
 } // namespace Engine
 
-class ILoadingScreen;
-
 // Turns fingers and the two joysticks into the player's input. Keys stand in for the movement joystick, the left mouse
 // button for a finger, the right one for the dig joystick and the wheel for a pinch.
 class TabletInput final : public Engine::Behaviour, public IInput {
@@ -25,8 +23,8 @@ public:
     // `aimOrigin` gives the point of the world from which the right mouse button aims: the player's centre.
     static TabletInput& Create(std::function<Vector2()> aimOrigin);
 
-    // Keys and wheel rest while the loading screen, if there is one, is shown.
-    TabletInput(std::function<Vector2()> aimOrigin, const ILoadingScreen* loadingScreen);
+    // Keys and wheel rest while `isCovered` says so.
+    TabletInput(std::function<Vector2()> aimOrigin, std::function<bool()> isCovered);
 
     void Init(Ui::Joystick& movementJoystick, Ui::Joystick& digJoystick) override;
     bool Enabled() const override { return _inputEnabled; }
@@ -57,11 +55,10 @@ private:
     void StepMouseAim();
     void StepWheel();
     Vector2 MoveAxes();
-    bool IsLoading() const;
     bool InJoystickArea(Vector2 screen) const;
 
     std::function<Vector2()> _aimOrigin;
-    const ILoadingScreen* _loadingScreen;
+    std::function<bool()> _isCovered;
     Ui::Joystick* _movementJoystick = nullptr;
     Ui::Joystick* _digJoystick = nullptr;
     Engine::Connections _digJoystickEvents;

@@ -1,6 +1,6 @@
 #include "ui/inventory/BackpackWindow.h"
 
-#include "catalogue/ItemSet.h"
+#include "catalogue/Item.h"
 #include "core/Main.h"
 #include "core/Utils.h"
 #include "engine/ui/Button.h"
@@ -36,21 +36,6 @@ bool IsAccessory(const Item& item)
 std::int64_t Worth(const Item& stack)
 {
     return std::int64_t{stack.SellPrice()} * stack.StackCount();
-}
-
-// A stack at a time; what the backpack has no room for lands in front of the player.
-void Pay(IPlayer& player, std::int64_t amount)
-{
-    IBackpack& backpack = *player.GetBackpack();
-    const ItemPtr coins = ItemSet::GetItemClone(ItemId::GoldenCoin);
-    for (; amount > 0; amount -= coins->StackCount()) {
-        coins->SetStackCount(static_cast<int>(std::min<std::int64_t>(amount, coins->MaxStackCount())));
-        const int stowed = std::min(coins->StackCount(), Helper::CanSwapCount(*coins, backpack));
-        if (stowed > 0)
-            backpack.AddItem(coins, stowed, OriginOfItem::Unknown);
-        if (stowed < coins->StackCount())
-            Helper::ThrowItem(player, *coins, Main::Instance(), coins->StackCount() - stowed);
-    }
 }
 
 } // namespace
@@ -130,7 +115,7 @@ void BackpackWindow::OnConfirmYesClicked()
     if (worth <= 0)
         return;
     GetPlayer().GetBackpack()->RemoveItem(item, item->StackCount(), true);
-    Pay(GetPlayer(), worth);
+    Helper::PayCoins(GetPlayer(), worth, OriginOfItem::Unknown, Main::Instance());
     UpdateButtons();
 }
 

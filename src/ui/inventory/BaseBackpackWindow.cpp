@@ -123,8 +123,8 @@ void BaseBackpackWindow::OnDragFinished(SelectedItemViewer& dragged, const Ui::P
 // Equal items merge as far as they can, others change places.
 void BaseBackpackWindow::MoveStack(SelectedItemViewer& source, SelectedItemViewer& destination)
 {
-    const ItemPtr moved = source.GetItem();
-    const ItemPtr resting = destination.GetItem();
+    const ItemPtr& moved = source.GetItem();
+    const ItemPtr& resting = destination.GetItem();
     if (resting && resting->IsSameItem(*moved)) {
         const int room = resting->MaxStackCount() - resting->StackCount();
         MoveUnits(moved, std::min(room, moved->StackCount()), destination.SlotId());
@@ -133,8 +133,8 @@ void BaseBackpackWindow::MoveStack(SelectedItemViewer& source, SelectedItemViewe
     }
 }
 
-// Through the container, so that a chest knows it has to be saved.
-void BaseBackpackWindow::MoveUnits(const ItemPtr& stack, int count, int slot)
+// Through the container, so that a chest knows it has to be saved. The stack is held, since its cell may let go of it.
+void BaseBackpackWindow::MoveUnits(ItemPtr stack, int count, int slot)
 {
     if (count <= 0)
         return;

@@ -40,7 +40,7 @@ private:
     void OnSplitClicked();
     void FinishDoubleTap(SelectedItemViewer& target);
     void MoveStack(SelectedItemViewer& source, SelectedItemViewer& destination);
-    void MoveUnits(const ItemPtr& stack, int count, int slot);
+    void MoveUnits(ItemPtr stack, int count, int slot);
     void ProcessTrash(ItemPtr item);
     void UndoTrash();
     void UpdateSplitButton();

@@ -1,7 +1,6 @@
 #include "ui/quests/FinishingRewardedVideoWindow.h"
 
 #include "catalogue/Item.h"
-#include "catalogue/ItemSet.h"
 #include "core/IFrameEvents.h"
 #include "core/Main.h"
 #include "core/Utils.h"
@@ -16,7 +15,7 @@
 #include "ui/quests/CoinView.h"
 #include "world/IWorld.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace Quorvale {
 
@@ -81,22 +80,11 @@ void FinishingRewardedVideoWindow::Collect()
     }
 }
 
-// A stack at a time; what does not fit falls to the ground.
 void FinishingRewardedVideoWindow::Pay()
 {
     IMainInstance& main = Main::Instance();
-    if (!std::exchange(_owed, false) || main.GetWorld().Players().empty())
-        return;
-    IPlayer& player = *main.GetWorld().Players().front();
-    for (int left = _rewardAmount; left > 0;) {
-        const ItemPtr coins = ItemSet::GetItemClone(ItemId::GoldenCoin, left);
-        const int room = std::min(Helper::CanSwapCount(*coins, *player.GetBackpack()), coins->StackCount());
-        if (room > 0)
-            player.GetBackpack()->AddItem(coins, room, OriginOfItem::Shop);
-        else
-            Helper::ThrowItem(player, *coins, main, 0);
-        left -= room > 0 ? room : coins->StackCount();
-    }
+    if (std::exchange(_owed, false) && !main.GetWorld().Players().empty())
+        Helper::PayCoins(*main.GetWorld().Players().front(), _rewardAmount, OriginOfItem::Shop, main);
 }
 
 void FinishingRewardedVideoWindow::OnCoinLanded(CoinView& coin)

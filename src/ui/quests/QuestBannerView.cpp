@@ -2,6 +2,7 @@
 
 #include "catalogue/Item.h"
 #include "core/Main.h"
+#include "engine/base/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
@@ -22,12 +23,6 @@ namespace {
 
 constexpr int BarWidth = 500;
 constexpr double ReplaceTimeInHours = 4;
-
-void ReplaceAll(std::string& text, std::string_view mark, int value)
-{
-    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
-        text.replace(at, mark.size(), fmt::format("{:02}", value));
-}
 
 } // namespace
 
@@ -108,9 +103,8 @@ void QuestBannerView::SetTime(double hours)
 {
     const auto minutes = static_cast<std::int64_t>(std::max(hours, 0.0) * 60);
     std::string text = Main::Instance().GetLocalizationController().GetDescription(UIText::Time);
-    ReplaceAll(text, "**", static_cast<int>(minutes % 60));
-    ReplaceAll(text, "*", static_cast<int>(minutes / 60 % 24));
-    _timeText.SetText(std::move(text));
+    text = Engine::Text::ReplaceAll(text, "**", fmt::format("{:02}", minutes % 60));
+    _timeText.SetText(Engine::Text::ReplaceAll(text, "*", fmt::format("{:02}", minutes / 60 % 24)));
 }
 
 void QuestBannerView::OnPutToPool()

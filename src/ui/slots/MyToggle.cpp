@@ -14,6 +14,8 @@ void MyToggle::Highlight(bool highlight)
 
 void MyToggle::OnPointerClick(const Ui::PointerEvent& event)
 {
+    if (!IsOn())
+        TappedOn.Raise();
     Toggle::OnPointerClick(event);
     ToggleClicked.Raise();
 }

@@ -10,6 +10,7 @@ class MyToggle final : public Ui::Toggle {
 public:
     explicit MyToggle(Ui::Image* selectableImage = nullptr) : _selectableImage(selectableImage) {}
 
+    Engine::Event<> TappedOn;      // before the toggle goes on
     Engine::Event<> ToggleClicked; // after the toggle has flipped
     Engine::Event<const Ui::PointerEvent&> DragStarted;
     Engine::Event<const Ui::PointerEvent&> Draged;

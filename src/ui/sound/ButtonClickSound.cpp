@@ -8,6 +8,7 @@
 #include "services/AnalyticsManager.h"
 #include "ui/ISoundController.h"
 #include "ui/framework/BaseWindow.h"
+#include "ui/slots/MyToggle.h"
 
 #include <utility>
 
@@ -17,7 +18,10 @@ void ButtonClickSound::Awake()
 {
     if (auto* button = GetGameObject().GetComponent<Ui::Button>())
         button->Clicked.Subscribe(*this, [this] { OnClicked(); });
-    if (auto* toggle = GetGameObject().GetComponent<Ui::Toggle>()) {
+    // The game selects slots by itself too, which is no click.
+    if (auto* slot = GetGameObject().GetComponent<MyToggle>()) {
+        slot->TappedOn.Subscribe(*this, [this] { OnClicked(); });
+    } else if (auto* toggle = GetGameObject().GetComponent<Ui::Toggle>()) {
         toggle->ValueChanged.Subscribe(*this, [this](bool isOn) {
             if (!std::exchange(_toggleIsOn, isOn) && isOn)
                 OnClicked();

@@ -10,10 +10,10 @@
 #include "engine/scene/GameObject.h"
 #include "persistence/PrefsManager.h"
 #include "player/IPlayer.h"
+#include "ui/sound/Clips.h"
 #include "world/IWorld.h"
 
 #include <algorithm>
-#include <fmt/core.h>
 
 namespace Quorvale {
 namespace {
@@ -22,106 +22,27 @@ constexpr float DigRepeat = 0.3f; // seconds
 constexpr float RainRange = 120;  // cells
 constexpr int SoftDigTime = 50;
 
-constexpr std::string_view SoftBlock = "BuildSoft";
-constexpr std::string_view HardBlock = "BuildHard";
-constexpr std::string_view SnowCannon = "ShootSnowCannon";
-constexpr std::string_view Ray = "DarkSpiritRay";
-constexpr std::string_view Rain = "Rain";
-constexpr std::string_view MenuMusic = "Menu";
-
-std::string SoundPath(std::string_view sound)
-{
-    return fmt::format("Sounds/{}", sound);
-}
-
-std::string MusicPath(std::string_view music)
-{
-    return fmt::format("Music/{}", music);
-}
-
-// These four answer an empty name where there is nothing to hear.
-std::string_view SoundOf(SoundType type)
-{
-    const bool silent = type == SoundType::None || type == SoundType::Shoot || type == SoundType::BuildBlock;
-    return silent ? std::string_view() : EnumName(type);
-}
-
-std::string_view MusicOf(BiomeId biome)
-{
-    return biome == BiomeId::None || biome == BiomeId::Mushroom ? std::string_view() : EnumName(biome);
-}
-
-std::string_view SoundOfMissile(ParticleType trail)
-{
-    switch (trail) {
-    case ParticleType::RayHit: return Ray;
-    case ParticleType::FireBallImp:
-    case ParticleType::FireBall: return "ShootDemon";
-    case ParticleType::FireBolt:
-    case ParticleType::IceBolt:
-    case ParticleType::PoisonBolt: return "ShootWizard";
-    case ParticleType::PoisonArrow: return "ShootSpawn";
-    case ParticleType::WyvernBomb: return "ShootWyvern";
-    default: return {};
-    }
-}
-
-std::string_view SoundOfShot(ProjectileType type, ParticleType trail)
-{
-    switch (type) {
-    case ProjectileType::Arrow:
-    case ProjectileType::MegaSkeletonArrow: return "ShootArrow";
-    case ProjectileType::Shuriken: return "ThrowShuriken";
-    case ProjectileType::Snowball: return "ThrowSnowball";
-    case ProjectileType::ThrowingKnife: return "ThrowKnife";
-    case ProjectileType::MagicMissile: return SoundOfMissile(trail);
-    default: return {};
-    }
-}
-
 } // namespace
-
-std::vector<std::string> SoundController::ClipNames()
-{
-    std::vector sounds{SoftBlock, HardBlock, SnowCannon, Rain};
-    for (const SoundType type : EnumValues<SoundType>())
-        sounds.push_back(SoundOf(type));
-    for (const ProjectileType type : EnumValues<ProjectileType>())
-        sounds.push_back(SoundOfShot(type, ParticleType{}));
-    for (const ParticleType trail : EnumValues<ParticleType>())
-        sounds.push_back(SoundOfMissile(trail));
-
-    std::vector names{MusicPath(MenuMusic)};
-    for (const BiomeId biome : EnumValues<BiomeId>()) {
-        if (!MusicOf(biome).empty())
-            names.push_back(MusicPath(MusicOf(biome)));
-    }
-    for (const std::string_view sound : sounds) {
-        if (!sound.empty())
-            names.push_back(SoundPath(sound));
-    }
-    return names;
-}
 
 void SoundController::PlayButtonClick()
 {
-    PlayOnce(SoundOf(SoundType::ButtonClick));
+    PlayOnce(Clips::SoundOf(SoundType::ButtonClick));
 }
 
 void SoundController::PlaySound(SoundType type, Vector2)
 {
-    PlayOnce(SoundOf(type));
+    PlayOnce(Clips::SoundOf(type));
 }
 
 void SoundController::PlayShootSound(ProjectileType projectileType, ParticleType particleType, Vector2)
 {
     const bool fromCannon = projectileType == ProjectileType::Snowball && PlayerHoldsSnowCannon();
-    PlayOnce(fromCannon ? SnowCannon : SoundOfShot(projectileType, particleType));
+    PlayOnce(fromCannon ? Clips::SnowCannon : Clips::SoundOfShot(projectileType, particleType));
 }
 
 void SoundController::PlayBuildSound(const TileSettings& settings, Vector2)
 {
-    PlayOnce(settings.DigTimeMultiplyer() == SoftDigTime ? SoftBlock : HardBlock);
+    PlayOnce(settings.DigTimeMultiplyer() == SoftDigTime ? Clips::SoftBlock : Clips::HardBlock);
 }
 
 void SoundController::PlayDigSound(SoundType type, Vector2)
@@ -130,7 +51,7 @@ void SoundController::PlayDigSound(SoundType type, Vector2)
         return;
     _digTask.Stop();
     _digSoundType = type;
-    if (!SoundOf(type).empty())
+    if (!Clips::SoundOf(type).empty())
         _digTask = StartRoutine(RepeatDigSound(type));
 }
 
@@ -142,12 +63,12 @@ void SoundController::StopDigPlaying()
 
 void SoundController::SetBiomeSound(BiomeId biomeId)
 {
-    CrossFadeTo(MusicOf(biomeId));
+    CrossFadeTo(Clips::MusicOf(biomeId));
 }
 
 void SoundController::SetMenuSound()
 {
-    CrossFadeTo(MenuMusic);
+    CrossFadeTo(Clips::MenuMusic);
 }
 
 void SoundController::PauseMusic(bool pause)
@@ -164,13 +85,13 @@ void SoundController::SetWeatherSound(WeatherType weatherType, Engine::GameObjec
         return;
     LateUpdate();
     _weatherSource->SetVolume(MusicVolume());
-    _weatherSource->Play(Engine::AudioClip::Find(SoundPath(Rain)), true);
+    _weatherSource->Play(Engine::AudioClip::Find(Clips::SoundPath(Clips::Rain)), true);
 }
 
 void SoundController::ActivateLaserSound(Vector2, bool activate)
 {
     _laserSource->SetVolume(SoundVolume());
-    _laserSource->Play(activate ? Engine::AudioClip::Find(SoundPath(Ray)) : nullptr, true);
+    _laserSource->Play(activate ? Engine::AudioClip::Find(Clips::SoundPath(Clips::Ray)) : nullptr, true);
 }
 
 void SoundController::Awake()
@@ -217,7 +138,7 @@ void SoundController::PlayOnce(std::string_view sound)
     const auto play = [this, sound] {
         Engine::AudioSource& source = FreeSource();
         source.SetVolume(SoundVolume());
-        source.Play(Engine::AudioClip::Find(SoundPath(sound)));
+        source.Play(Engine::AudioClip::Find(Clips::SoundPath(sound)));
     };
     ThreadProcessor::Instance().AddTask(*this, play, Priority::MainThread);
 }
@@ -225,7 +146,7 @@ void SoundController::PlayOnce(std::string_view sound)
 void SoundController::CrossFadeTo(std::string_view music)
 {
     _fade.Stop();
-    _fade = StartRoutine(Fade(music.empty() ? nullptr : Engine::AudioClip::Find(MusicPath(music))));
+    _fade = StartRoutine(Fade(music.empty() ? nullptr : Engine::AudioClip::Find(Clips::MusicPath(music))));
 }
 
 void SoundController::Silence()
@@ -256,7 +177,7 @@ float SoundController::MusicVolume() const
 Engine::Routine SoundController::RepeatDigSound(SoundType type)
 {
     while (true) {
-        PlayOnce(SoundOf(type));
+        PlayOnce(Clips::SoundOf(type));
         co_await Engine::Seconds{DigRepeat};
     }
 }

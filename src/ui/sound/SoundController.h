@@ -16,15 +16,12 @@ namespace Engine {
 class AudioSource;
 }
 
-// Clips are "Sounds/<name>" and "Music/<name>" of the data folder. It survives scene loads.
+// Plays the clips. It survives scene loads.
 class SoundController final : public Engine::Behaviour, public ISoundController {
 public:
     static constexpr float FADE_DURATION = 1.5f; // seconds, for each half of a cross-fade
 
     explicit SoundController(IMainInstance& main) : _main(main) {}
-
-    // Every clip that it can ask for.
-    static std::vector<std::string> ClipNames();
 
     void PlayButtonClick() override;
     void PlaySound(SoundType type, Vector2 worldPos) override;
