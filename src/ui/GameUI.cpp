@@ -24,6 +24,7 @@
 #include "world/IWorld.h"
 #include "world/WorldData.h"
 
+#include <ranges>
 #include <utility>
 
 namespace Quorvale {
@@ -35,6 +36,16 @@ constexpr float PauseAfterEachChunk = 0.25f;
 constexpr float PauseBeforeEjecting = 0.5f;
 
 GameUI* instance = nullptr;
+
+// The topmost.
+BaseWindow* FindOpenWindow(const Engine::GameObject& root)
+{
+    for (const Engine::GameObject* child : root.Children() | std::views::reverse) {
+        if (auto* window = child->GetComponent<BaseWindow>(); window && window->IsOpen())
+            return window;
+    }
+    return nullptr;
+}
 
 Engine::Routine UnloadAndEject()
 {
@@ -105,7 +116,7 @@ void GameUI::Init(IPlayerClient& player)
         *this, [this](BaseWindow& tab) { SubWindowOpened.Raise(tab, tab.IsOpen()); });
 
     WatchWindow(_inGameMenu);
-    _inGameMenu.BackClicked.Subscribe(*this, [this](BaseWindow&) { HideActiveWindow(); });
+    _inGameMenu.BackClicked.Subscribe(*this, [](BaseWindow& window) { window.Hide(); });
     _inGameMenu.BackToGameClicked.Subscribe(*this, [this] { _inGameMenu.Hide(); });
     _inGameMenu.ToMainMenuClicked.Subscribe(*this, [this] { ExitToMainMenu(); });
     _inGameMenu.WorldMapClicked.Subscribe(*this, [this] { OpenWorldMap(false); });
@@ -121,7 +132,7 @@ void GameUI::Init(IPlayerClient& player)
     });
 
     WatchWindow(_worldMapWindow);
-    _worldMapWindow.BackClicked.Subscribe(*this, [this](BaseWindow&) { HideActiveWindow(); });
+    _worldMapWindow.BackClicked.Subscribe(*this, [](BaseWindow& window) { window.Hide(); });
     _worldMapWindow.Init(*player.GetWorldMap());
 
     WireRewards();
@@ -133,7 +144,7 @@ void GameUI::Init(IPlayerClient& player)
 void GameUI::WireRewards()
 {
     WatchWindow(_questWindow);
-    _questWindow.BackClicked.Subscribe(*this, [this](BaseWindow&) { HideActiveWindow(); });
+    _questWindow.BackClicked.Subscribe(*this, [](BaseWindow& window) { window.Hide(); });
     WatchWindow(_rewardedVideoWindow);
     _rewardedVideoWindow.BackClicked.Subscribe(*this, [this](BaseWindow&) { _rewardedVideoWindow.Hide(); });
     _rewardedVideoWindow.WatchButtonClicked.Subscribe(*this, [this] { _rewardedVideoWindow.Hide(); });
@@ -170,12 +181,18 @@ void GameUI::OnWindowStateTriggered(BaseWindow& window)
         clock.Pause();
         WindowOpened.Raise(window, true);
         _activeWindow = &window;
+        return;
+    }
+
+    // Two fingers can open two windows in one frame.
+    if (BaseWindow* other = FindOpenWindow(GetGameObject())) {
+        _activeWindow = other;
     } else {
         _player->GetPlayerController().Enable();
         if (!AdvertisingController::Instance().IsAppPausedByAds())
             clock.Unpause();
-        WindowOpened.Raise(window, false);
     }
+    WindowOpened.Raise(window, false);
 }
 
 void GameUI::Update()
@@ -186,12 +203,6 @@ void GameUI::Update()
         _activeWindow->RaiseSystemBackButtonClicked();
     else
         ShowInGameMenu();
-}
-
-void GameUI::HideActiveWindow()
-{
-    if (_activeWindow)
-        _activeWindow->Hide();
 }
 
 bool GameUI::IsCovered()

@@ -28,7 +28,7 @@ class SettingsWindow;
 class WorldMapWindow;
 
 // The root of the game scene's windows. While one of them is open the player cannot act and the game's clock stands
-// still. The pause is a flag and not a count, so a flow closes one window before it opens the next.
+// still. A flow closes one window before it opens the next.
 class GameUI final : public Engine::Behaviour {
 public:
     static GameUI& Create();
@@ -77,7 +77,6 @@ private:
     void WireRewards();
     void WatchWindow(BaseWindow& window);
     void OnWindowStateTriggered(BaseWindow& window);
-    void HideActiveWindow();
     void OpenWorldMap(bool byZoom);
     void ExitToMainMenu();
     Engine::Routine WaitAndResurrect();

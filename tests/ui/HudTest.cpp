@@ -69,6 +69,17 @@ TEST_F(Hud, AnOpenWindowPausesTheGameAndHidesTheHud)
                                     "MenuWindow-"));
 }
 
+TEST_F(Hud, TwoWindowsOpenedAtOnceCloseOneAfterTheOther)
+{
+    GameUI::Instance()->ShowInGameMenu();
+    GameUI::Instance()->ProcessInventory();
+    Press(Key::Escape);
+    EXPECT_TRUE(GetMain().GetFrameEvents().Paused());
+    Tap("MenuWindow/CloseButton");
+    EXPECT_FALSE(Sees("MenuWindow"));
+    EXPECT_FALSE(GetMain().GetFrameEvents().Paused());
+}
+
 TEST_F(Hud, OnlyATapOnASlotIsAClickAndAWindowEndsItsAlert)
 {
     const auto sink = Testing::MemorySink::Install();

@@ -192,6 +192,16 @@ TEST_F(Streaming, AChunkThatCannotBeWrittenIsKeptAndTriedAgain)
     EXPECT_EQ(SavedTile(Origin), Marker.tileId);
 }
 
+TEST_F(Streaming, WhatADamagedChunkPutsOutsideTheWorldIsLeftOut)
+{
+    ChunkRecord record;
+    record.doors = {{.worldPos = {std::numeric_limits<int>::min(), 900}}};
+    record.drops = {{{std::numeric_limits<float>::quiet_NaN(), 900}, {ItemId::Clay, 1, 0}},
+                    {{5, 900}, {ItemId::Glass, 1, 0}}};
+    EXPECT_EQ(GetWorld().CreateChunk(record).Items().size(), 1u);
+    EXPECT_EQ(errors.Take().size(), 2u);
+}
+
 TEST_F(Streaming, ATemplatesChestsAreFilledOnceAndDamagedSlotsAreRescued)
 {
     const Vector2i cell(5, 900);

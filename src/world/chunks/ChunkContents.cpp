@@ -1,6 +1,7 @@
 #include "world/chunks/ChunkContents.h"
 
 #include "catalogue/Item.h"
+#include "core/Constants.h"
 #include "core/IMainInstance.h"
 #include "creatures/spawning/ISpawnManager.h"
 #include "engine/base/Log.h"
@@ -66,6 +67,21 @@ std::shared_ptr<Chest> MakeChest(const ChestRecord& record, bool addLoot)
     return chest;
 }
 
+// Something thrown may be a little beyond the world's edge; anything further is damage, and is left out.
+template <class Record, class Place>
+std::vector<Record> InTheWorld(std::vector<Record> records, Place place)
+{
+    const auto lost = std::erase_if(records, [place](const Record& record) {
+        constexpr int Margin = 1000;
+        const auto [x, y] = std::pair((record.*place).x, (record.*place).y);
+        return !(x > -Margin && x < Constants::SmallWorld.x + Margin && y > -Margin &&
+                 y < Constants::SmallWorld.y + Margin);
+    });
+    if (lost > 0)
+        Log::Error("Left out of a chunk, for lying outside the world: {}", lost);
+    return records;
+}
+
 } // namespace
 
 void Save(IMainInstance& mainInstance, const IChunk& chunk, ChunkRecord& record)
@@ -92,16 +108,16 @@ void Save(IMainInstance& mainInstance, const IChunk& chunk, ChunkRecord& record)
 void Load(IMainInstance& mainInstance, const ChunkRecord& record)
 {
     TileEntityManager& tileEntities = mainInstance.GetTileEntityManager();
-    for (const ChestRecord& chest : record.chests)
+    for (const ChestRecord& chest : InTheWorld(record.chests, &ChestRecord::worldPos))
         tileEntities.RegisterTileEntity(MakeChest(chest, record.fillChests));
-    for (const DoorRecord& door : record.doors)
+    for (const DoorRecord& door : InTheWorld(record.doors, &DoorRecord::worldPos))
         tileEntities.RegisterTileEntity(std::make_shared<Door>(door.worldPos, door.itemId, !door.isOpen));
-    for (const CampfireRecord& campfire : record.campfires)
+    for (const CampfireRecord& campfire : InTheWorld(record.campfires, &CampfireRecord::worldPos))
         tileEntities.RegisterTileEntity(std::make_shared<Campfire>(campfire.worldPos, campfire.isBurning));
 
-    for (const LivingCreatureData& creature : record.creatures)
+    for (const LivingCreatureData& creature : InTheWorld(record.creatures, &EntityData::position))
         Log::Guard("spawning a saved creature", [&] { mainInstance.GetSpawnManager().SpawnFromSave(creature); });
-    for (const DropRecord& drop : record.drops) {
+    for (const DropRecord& drop : InTheWorld(record.drops, &DropRecord::position)) {
         if (ItemPtr item = drop.item.ToItem())
             mainInstance.GetDropManager().Drop(std::move(item), drop.position, false, false);
     }

@@ -85,3 +85,11 @@ RenderedSprite Render(const Sprite& sprite)
 }
 
 } // namespace Quorvale::Bake
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig, which librsvg starts, never frees its configuration.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so";
+}
+#endif
