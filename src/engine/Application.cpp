@@ -115,6 +115,7 @@ void Application::Run()
 
 void Application::Step(double seconds)
 {
+    const WorldUnlock unlock; // a test holds it between frames
     Time::Advance(seconds);
     ReadInput();
     Simulate();

@@ -2,6 +2,7 @@
 #include "endurance/Dice.h"
 #include "endurance/Setting.h"
 #include "endurance/Victim.h"
+#include "engine/base/WorldLock.h"
 #include "persistence/ChunkRecord.h"
 #include "persistence/ChunkSerializer.h"
 #include "persistence/WorldHelper.h"
@@ -23,6 +24,7 @@ protected:
     void KillDuring(Activity activity)
     {
         application.reset();
+        const Engine::WorldUnlock unlock; // or the victim would inherit the lock
         Victim victim(scratch.Path(), dice.Between(1, 1 << 30), activity == Activity::Creating);
         for (int left = activity == Activity::Creating || activity == Activity::Leaving ? 1 : dice.Between(1, 4);
              left > 0;) {

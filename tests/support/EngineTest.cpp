@@ -3,21 +3,31 @@
 #include "core/RandomManager.h"
 #include "core/threads/ThreadProcessor.h"
 #include "engine/base/Time.h"
+#include "engine/base/WorldLock.h"
 #include "engine/files/Files.h"
 
 #include <cmath>
 
 namespace Quorvale::Testing {
 
+namespace {
+
+// A test's body is game code, and holds the world lock as that does. The workers have it during frames.
+std::optional<Engine::WorldLock> bodyLock;
+
+} // namespace
+
 EngineTest::EngineTest(Engine::ApplicationOptions options) : _options(std::move(options))
 {
     _options.persistentFolder = scratch.Path();
     _options.dataFolder = Engine::Files::DefaultDataFolder();
     RestartEngine();
+    bodyLock.emplace();
 }
 
 EngineTest::~EngineTest()
 {
+    bodyLock.reset();
     application.reset();
     for (const std::string& message : errors.Take())
         ADD_FAILURE() << "Logged: " << message;

@@ -93,3 +93,11 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libfontconfig.so";
 }
 #endif
+
+#ifdef __SANITIZE_THREAD__
+// The sanitizer cannot see how these libraries synchronise. The last fills a cache, with the same value on any thread.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:librsvg-2.so\nrace:libcairo.so\nrace:std::ctype<char>::narrow";
+}
+#endif
