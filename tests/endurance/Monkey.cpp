@@ -371,9 +371,9 @@ void Monkey::GetBackToPlay()
 void Monkey::StepTowardsPlay()
 {
     const auto buttons = Engine::FindObjectsOfType<Ui::Button>();
-    for (const char* name :
-         {"SkipTutorialButton", "SkipButton", "LaterButton", "PlayButton", "PlayerButton", "CreateCharacterButton",
-          "WorldButton", "CreateWorldButton", "EnterButton", "CollectButton", "CloseButton"}) {
+    for (const char* name : {"SkipTutorialButton", "SkipButton", "LaterButton", "PlayButton", "PlayerButton",
+                             "CreateCharacterButton", "WorldButton", "CreateWorldButton", "EnterButton",
+                             "CollectButton", "CloseButton", "CancelButton", "BackButton"}) {
         for (const Ui::Button* button : buttons) {
             if (const GameObject& object = button->GetGameObject(); object.Name() == name && CanBeTapped(object)) {
                 Note("  " + object.Path());

@@ -98,6 +98,6 @@ extern "C" const char* __lsan_default_suppressions()
 // The sanitizer cannot see how these libraries synchronise. The last fills a cache, with the same value on any thread.
 extern "C" const char* __tsan_default_suppressions()
 {
-    return "race:librsvg-2.so\nrace:libcairo.so\nrace:std::ctype<char>::narrow";
+    return "race:librsvg-2.so\nrace:libcairo.so\nrace:libglib-2.0.so\nrace:std::ctype<char>::narrow";
 }
 #endif
