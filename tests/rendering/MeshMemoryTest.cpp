@@ -15,13 +15,13 @@ thread_local int allocations = 0;
 } // namespace
 
 // These stand in for the standard ones in this whole test program.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
     ++allocations;
     return std::malloc(size == 0 ? 1 : size);
 }
 
-void* operator new(std::size_t size)
+[[gnu::noinline]] void* operator new(std::size_t size)
 {
     if (void* memory = operator new(size, std::nothrow))
         return memory;

@@ -28,7 +28,7 @@ void StartGameWith(GameObject& tool)
 {
     DontDestroyOnLoadManager::DontDestroyOnLoad(tool);
     tool.SetActive(true);
-    Engine::Instantiate<GameStarter>("GameStarter");
+    Engine::GameObject::Create("GameStarter").AddComponent<GameStarter>();
 }
 
 template <class Controller>
@@ -52,7 +52,7 @@ void PlayWithLightTimings()
 void PlayUnderNotch()
 {
     NotchOverlay::Create();
-    Engine::Instantiate<GameStarter>("GameStarter");
+    Engine::GameObject::Create("GameStarter").AddComponent<GameStarter>();
 }
 
 constexpr DeveloperScenes::Scene List[] = {
