@@ -11,22 +11,14 @@ namespace Quorvale {
 namespace {
 
 constexpr std::pair<EntityId, ItemId> UsualAmmo[] = {
-    {EntityId::SkeletonArcher, ItemId::WoodenArrow},
-    {EntityId::MegaSkeleton, ItemId::SkeletonArrow},
-    {EntityId::Wyvern, ItemId::WyvernBomb},
-    {EntityId::SpickedSlimeDesert, ItemId::SpickeDesert},
-    {EntityId::SpickedSlimeSnow, ItemId::SpikeIce},
-    {EntityId::SpickedSlimeJungle, ItemId::SpickeJungle},
-    {EntityId::FlyingInsect_1, ItemId::Prickle},
-    {EntityId::FlyingInsect_2, ItemId::Prickle},
-    {EntityId::WizardOfFire, ItemId::Fire},
-    {EntityId::WizardOfCold, ItemId::Cold},
-    {EntityId::WizardOfPoison, ItemId::Poison},
-    {EntityId::SpawnRange, ItemId::Poison_Arrow},
-    {EntityId::ImpRange, ItemId::FireBallImp},
-    {EntityId::DeamonMale, ItemId::FireBallDemon},
-    {EntityId::DeamonFamale, ItemId::FireBallDemon},
-    {EntityId::FireImp, ItemId::FireBallImp},
+    {EntityId::SkeletonArcher, ItemId::WoodenArrow}, {EntityId::MegaSkeleton, ItemId::SkeletonArrow},
+    {EntityId::Wyvern, ItemId::WyvernBomb},          {EntityId::SpickedSlimeDesert, ItemId::SpickeDesert},
+    {EntityId::SpickedSlimeSnow, ItemId::SpikeIce},  {EntityId::SpickedSlimeJungle, ItemId::SpickeJungle},
+    {EntityId::FlyingInsect_1, ItemId::Prickle},     {EntityId::FlyingInsect_2, ItemId::Prickle},
+    {EntityId::WizardOfFire, ItemId::Fire},          {EntityId::WizardOfCold, ItemId::Cold},
+    {EntityId::WizardOfPoison, ItemId::Poison},      {EntityId::SpawnRange, ItemId::Poison_Arrow},
+    {EntityId::ImpRange, ItemId::FireBallImp},       {EntityId::DeamonMale, ItemId::FireBallDemon},
+    {EntityId::DeamonFamale, ItemId::FireBallDemon}, {EntityId::FireImp, ItemId::FireBallImp},
 };
 
 } // namespace
@@ -45,7 +37,8 @@ bool SettingsCreator::LoadSettings()
 
 void SettingsCreator::SaveSettings(const std::filesystem::path& folder) const
 {
-    Engine::Files::Write(folder / fmt::format("{}.json", EnumName(settings.entityId)), Engine::AsBytes(settings.ToJson()));
+    Engine::Files::Write(folder / fmt::format("{}.json", EnumName(settings.entityId)),
+                         Engine::AsBytes(settings.ToJson()));
 }
 
 void SettingsCreator::WriteSettings(const std::filesystem::path& folder)

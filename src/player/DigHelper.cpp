@@ -96,9 +96,8 @@ std::optional<SurroundingBlock> DigHelper::AABBGetNearestHit(const IWorld& world
     return result;
 }
 
-std::span<const SurroundingBlock> DigHelper::GetDigBlocks(const IWorld& world,
-                                                          const SurroundingController& surroundings, Ray ray,
-                                                          float distance)
+std::span<const SurroundingBlock>
+DigHelper::GetDigBlocks(const IWorld& world, const SurroundingController& surroundings, Ray ray, float distance)
 {
     _digBlocks.clear();
     for (const float offset : {0.0f, -1.1f, 1.1f, -0.9f, 0.9f})

@@ -17,7 +17,8 @@ void ChunkletGO::Awake()
     using Engine::GameObject;
     using Engine::SortingLayer;
     static constexpr Submesh Liquids[] = {Submesh::Water};
-    _liquidDepths = &GameObject::Create("LiquidDepths", &GetGameObject()).AddComponent<ChunkletGoLayer>(Liquids, SortingLayer::Background, -51);
+    _liquidDepths = &GameObject::Create("LiquidDepths", &GetGameObject())
+                         .AddComponent<ChunkletGoLayer>(Liquids, SortingLayer::Background, -51);
     _liquidDepths->SetMaterial(Engine::Material::Load("LiquidDepths"));
     _layerBehind = &GameObject::Create("Behind", &GetGameObject())
                         .AddComponent<ChunkletGoLayer>(MeshData::BackgroundIds, SortingLayer::Background, -50);

@@ -1,5 +1,6 @@
 #include "core/IFrameEvents.h"
 #include "engine/base/Time.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "items/crafting/CraftManager.h"
 #include "persistence/PrefsManager.h"
@@ -8,11 +9,10 @@
 #include "progression/quests/QuestJournal.h"
 #include "progression/quests/QuestsManager.h"
 #include "services/AdvertisingController.h"
+#include "services/ServiceSettings.h"
 #include "services/notifications/LocalNotificationService.h"
 #include "support/InventoryTest.h"
 #include "support/MemorySink.h"
-#include "services/ServiceSettings.h"
-#include "engine/platform/Screen.h"
 
 #include <gmock/gmock.h>
 

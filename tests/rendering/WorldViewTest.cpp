@@ -74,7 +74,8 @@ TEST_F(WorldViewTest, MeshingLeavesAloneWhatChangedMeanwhile)
     MeshData mesh;
     const auto decors = MeshBuilder::CalculateChunkMeshData(snapshot, mesh);
 
-    GetWorld().UpdateBlock(cell, {.tileId = ItemId::Workbench, .tileDecorId = 1}, ChunkletLayer::Main, false, false, false);
+    GetWorld().UpdateBlock(cell, {.tileId = ItemId::Workbench, .tileDecorId = 1}, ChunkletLayer::Main, false, false,
+                           false);
     MeshBuilder::WriteBack(snapshot, decors, chunk);
     EXPECT_EQ(GetWorld().GetTileData(cell).tileDecorId, 1);
 }

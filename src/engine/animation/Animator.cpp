@@ -20,7 +20,7 @@ std::size_t Slot(std::size_t bone, Channel channel)
     return bone * RigData::ChannelCount + static_cast<std::size_t>(channel);
 }
 
-}
+} // namespace
 
 Animator::Animator(Rig rig) : _rig(std::move(rig)), _pose(_rig.Bones().size() * RigData::ChannelCount)
 {

@@ -1,6 +1,5 @@
 #include "engine/animation/Curve.h"
 
-
 #include <algorithm>
 #include <cmath>
 

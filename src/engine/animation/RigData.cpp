@@ -182,7 +182,7 @@ RigData Read(const std::string& name, const RigData::Source& source)
     return rig;
 }
 
-}
+} // namespace
 
 std::shared_ptr<const RigData> RigData::Load(const std::string& name, const Source& source)
 {

@@ -26,8 +26,8 @@ public:
     explicit BoundsChecker(float collisionDistance) : _collisionDistance(collisionDistance + 0.0001) {}
 
     // The push-back of the given faces, tested in order. The kind of hit reported is that of the last block met.
-    BoundsCorrection GetCorrection(std::initializer_list<BoundsCheckerSide> sides, const CollisionBox& origin, Blocks targets,
-                                   BoundsRestrictions restrictions) const;
+    BoundsCorrection GetCorrection(std::initializer_list<BoundsCheckerSide> sides, const CollisionBox& origin,
+                                   Blocks targets, BoundsRestrictions restrictions) const;
     // Whether a slightly shrunken box is inside a solid block; no push-back.
     static BoundsCorrection GetFastCheck(const CollisionBox& origin, Blocks targets);
     // The blocks that touch each face; one that touches two faces is listed twice.

@@ -20,7 +20,9 @@ void ClampToMove(BoundsCorrection& result, BaseBoundsData move)
 
 BoundsController::BoundsController(const SurroundingController& surroundings, float collisionDistance,
                                    const Bounds& entityBox)
-    : _surroundings(surroundings), _boundsChecker(collisionDistance), _collisionDistance(collisionDistance),
+    : _surroundings(surroundings),
+      _boundsChecker(collisionDistance),
+      _collisionDistance(collisionDistance),
       _size(entityBox.size)
 {
 }
@@ -50,7 +52,8 @@ BoundsCorrection BoundsController::GetBoundsCorrection(BaseBoundsData move, AABB
         ClampToMove(result, move);
         break;
     case AABBCheckType::AllSides:
-        result = _boundsChecker.GetCorrection({target.y > move.position.y ? Up : Down, ahead}, box, blocks, restrictions);
+        result =
+            _boundsChecker.GetCorrection({target.y > move.position.y ? Up : Down, ahead}, box, blocks, restrictions);
         ClampToMove(result, move);
         break;
     case AABBCheckType::FastCheckAllSides: return BoundsChecker::GetFastCheck(box, blocks);

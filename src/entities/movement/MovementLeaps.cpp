@@ -87,8 +87,7 @@ std::optional<float> MovementController::AutoJumpTarget(Vector2 position, float 
     // A ledge of exactly the jump height must not be lost to rounding.
     constexpr float Tolerance = 0.001f;
     const float height = ledge + _baseData.collisionDistance * 0.5f;
-    if (height - position.y > JumpHeight() + Tolerance ||
-        height > Constants::ChunkSizeY - _entity.GetBounds().size.y)
+    if (height - position.y > JumpHeight() + Tolerance || height > Constants::ChunkSizeY - _entity.GetBounds().size.y)
         return std::nullopt;
     if (_surroundings.IsSwim() && sideways.collisionMaximumHeight - 0.75f >= sideways.correctedPosition.y)
         return std::nullopt;

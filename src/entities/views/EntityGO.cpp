@@ -45,7 +45,8 @@ void EntityGO::UpdatePosition(Vector2 position, float)
     }
 
     for (const int axis : {0, 1})
-        current[axis] = Math::SmoothDamp(current[axis], position[axis], _velocity[axis], SmoothTime, Engine::Time::Delta());
+        current[axis] =
+            Math::SmoothDamp(current[axis], position[axis], _velocity[axis], SmoothTime, Engine::Time::Delta());
     GetGameObject().SetPosition(current);
 }
 

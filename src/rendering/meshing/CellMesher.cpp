@@ -69,8 +69,8 @@ std::uint8_t CellMesher::Build(std::uint8_t page)
 
 void CellMesher::AddTile(std::uint8_t page)
 {
-    _current.tileDecorId = GetDecorForMainTile({_current, _bottom, _left, _top, _right},
-                                                          _settings.MultipleAtalses() ? page : 0);
+    _current.tileDecorId =
+        GetDecorForMainTile({_current, _bottom, _left, _top, _right}, _settings.MultipleAtalses() ? page : 0);
     if (_murals.AddTile(_current))
         return;
     TileData ground = _current;
@@ -197,10 +197,8 @@ void CellMesher::ApplyWallMask()
 {
     // A platform caps the wall behind it.
     const ItemId below = IsPlatform(_bottom.tileId) ? ItemId::Air : _bottom.wallId;
-    const std::array<std::pair<ItemId, std::uint8_t>, 4> sides{{{below, BottomBit},
-                                                                {_left.wallId, LeftBit},
-                                                                {_top.wallId, TopBit},
-                                                                {_right.wallId, RightBit}}};
+    const std::array<std::pair<ItemId, std::uint8_t>, 4> sides{
+        {{below, BottomBit}, {_left.wallId, LeftBit}, {_top.wallId, TopBit}, {_right.wallId, RightBit}}};
     std::uint8_t sidesDone = 0;
     for (const auto& [wall, side] : sides) {
         if (wall <= _current.wallId || (sidesDone & side) != 0)
