@@ -8,6 +8,7 @@
 #include "creatures/actions/CreatureAction.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Scenes.h"
+#include "persistence/PathHelper.h"
 #include "services/ServiceSettings.h"
 
 #include <utility>
@@ -61,7 +62,7 @@ void MainInstance::Dispose()
 
 std::filesystem::path MainInstance::MobileSavePath() const
 {
-    return Engine::Files::PersistentFolder() / "save" / "bramblecot";
+    return PathHelper::SavePath();
 }
 
 std::filesystem::path MainInstance::StreamingAssetsPath() const

@@ -32,6 +32,7 @@
 #include "ui/localization/LocalizationController.h"
 #include "ui/menu/MainMenuWindow.h"
 #include "ui/sound/SoundController.h"
+#include "world/ChunkWindow.h"
 #include "world/DayNightTimeManager.h"
 #include "world/ExplosionManager.h"
 #include "world/World.h"
@@ -43,8 +44,6 @@
 namespace Quorvale {
 
 using Engine::NextFrame;
-
-constexpr int LoadedChunks = 5;
 
 Engine::Routine MainInstance::InitializeMenu()
 {
@@ -73,7 +72,7 @@ Engine::Routine MainInstance::InitializeMenu()
         _poolManager.Adopt(Engine::Instantiate<PoolManager>("PoolManager")).InitializeMenu();
     co_await NextFrame{};
 
-    _world.Make<World>(*this, WorldType::Endless, LoadedChunks);
+    _world.Make<World>(*this, WorldType::Endless, ChunkWindow::VisibleChunks);
     _menuInitialized = true;
     MenuInjected.Raise();
 }

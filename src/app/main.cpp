@@ -63,7 +63,8 @@ CommandLine Parse(std::span<char*> arguments)
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         const std::string_view option = *argument;
         const auto value = [&]() -> std::string {
-            if (++argument == arguments.end() || **argument == '\0')
+            ++argument;
+            if (argument == arguments.end() || **argument == '\0')
                 throw std::invalid_argument(fmt::format("{} needs a value", option));
             return *argument;
         };

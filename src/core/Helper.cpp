@@ -1,5 +1,6 @@
 #include "core/Helper.h"
 
+#include "engine/base/Text.h"
 #include "engine/platform/Screen.h"
 
 namespace Quorvale::Helper {
@@ -17,6 +18,11 @@ float DpToPixels(float dp)
 float PixelsToDp(float pixels)
 {
     return std::nearbyint(pixels / GetScaleFactor());
+}
+
+std::string FixArgsParam(std::string_view text)
+{
+    return Engine::Text::ReplaceAll(Engine::Text::Trim(text), "\"", "");
 }
 
 } // namespace Quorvale::Helper

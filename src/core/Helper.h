@@ -7,6 +7,8 @@
 #include "engine/math/Bounds.h"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace Quorvale::Helper {
 
@@ -67,5 +69,8 @@ inline bool IntersectsWithoutSideBorders(const Bounds& a, const Bounds& b)
 float GetScaleFactor();
 float DpToPixels(float dp);
 float PixelsToDp(float pixels);
+
+// Trims the text and drops its double quotes.
+std::string FixArgsParam(std::string_view text);
 
 } // namespace Quorvale::Helper

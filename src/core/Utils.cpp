@@ -1,11 +1,10 @@
 #include "core/Utils.h"
 
 #include "core/MathHelper.h"
-#include "engine/base/Text.h"
 
 #include <fmt/core.h>
 
-namespace Quorvale {
+namespace Quorvale::Utils {
 namespace {
 
 template <class Wait>
@@ -18,24 +17,23 @@ Engine::Routine CallAfter(Wait wait, std::function<void()> call)
 
 } // namespace
 
-Engine::RoutineHandle Utils::DeferredCall(const Engine::Tracked& owner, float seconds,
-                                          std::function<void()> onCompleted)
+Engine::RoutineHandle DeferredCall(const Engine::Tracked& owner, float seconds, std::function<void()> onCompleted)
 {
     return Engine::StartRoutine(owner, CallAfter(Engine::Seconds{seconds}, std::move(onCompleted)));
 }
 
-Engine::RoutineHandle Utils::SkipFrames(const Engine::Tracked& owner, int framesCount, std::function<void()> onSkip)
+Engine::RoutineHandle SkipFrames(const Engine::Tracked& owner, int framesCount, std::function<void()> onSkip)
 {
     return Engine::StartRoutine(owner, CallAfter(Engine::Frames{framesCount}, std::move(onSkip)));
 }
 
-float Utils::ClampAngleTo360(float degrees)
+float ClampAngleTo360(float degrees)
 {
     const float clamped = MathHelper::Mod(degrees, 360);
     return clamped < 360 ? clamped : 0;
 }
 
-std::string Utils::ToReadableSIUnit(int count)
+std::string ToReadableSIUnit(int count)
 {
     if (count < 1000)
         return std::to_string(count);
@@ -47,9 +45,4 @@ std::string Utils::ToReadableSIUnit(int count)
     return fmt::format("{}.{:02}{}", count / unit, count % unit / (unit / 100), suffix);
 }
 
-std::string Helper::FixArgsParam(std::string_view text)
-{
-    return Engine::Text::ReplaceAll(Engine::Text::Trim(text), "\"", "");
-}
-
-} // namespace Quorvale
+} // namespace Quorvale::Utils

@@ -8,8 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace Quorvale {
-namespace Utils {
+namespace Quorvale::Utils {
 
 // Both go by engine time, paused game or not, and are called off when the owner's life ends.
 Engine::RoutineHandle DeferredCall(const Engine::Tracked& owner, float seconds, std::function<void()> onCompleted);
@@ -43,12 +42,4 @@ float ClampAngleTo360(float degrees);
 // 999, 1K, 1.50K, 2.14G.
 std::string ToReadableSIUnit(int count);
 
-} // namespace Utils
-
-namespace Helper {
-
-// Trims the text and drops its double quotes.
-std::string FixArgsParam(std::string_view text);
-
-} // namespace Helper
-} // namespace Quorvale
+} // namespace Quorvale::Utils

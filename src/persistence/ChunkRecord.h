@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Constants.h"
 #include "core/Vector2i.h"
 #include "persistence/LivingCreatureData.h"
 #include "world/LightData.h"
@@ -43,8 +44,8 @@ struct BiomeTileCount {
 
 // Everything in a chunk file. Half a megabyte: move it, or keep one and fill it again.
 struct ChunkRecord {
-    static constexpr int Width = 32;
-    static constexpr int ChunkletCount = 37;
+    static constexpr int Width = Constants::ChunkSizeX;
+    static constexpr int ChunkletCount = Constants::ChunkletsInChunk;
     static constexpr int ChunkletCells = Width * Width;
     static constexpr int CellCount = ChunkletCount * ChunkletCells;
 

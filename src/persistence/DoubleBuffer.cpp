@@ -19,15 +19,11 @@ constexpr std::size_t MaxDecompressedSize = 2 << 20;
 // so reading it needs no lock.
 std::mutex sideFileMutex;
 
-Path SideFile(const Path& path)
-{
-    return path.string() + ".bak";
-}
-
 // An empty one is no damage: the game was stopped as it began to write.
 bool HasSideFile(const Path& path)
 {
-    return exists(SideFile(path)) && !is_empty(SideFile(path));
+    const Path side = Engine::Files::SideFileOf(path);
+    return exists(side) && !is_empty(side);
 }
 
 template <class Action>
@@ -99,17 +95,17 @@ bool Read(const Path& path, const SaveDecoder& decode, bool compressed, OnDamage
     if (file.decoded)
         return true;
 
-    const Reading side = HasSideFile(path) ? TryRead(SideFile(path), decode, compressed) : Reading{};
+    const Reading side = HasSideFile(path) ? TryRead(Engine::Files::SideFileOf(path), decode, compressed) : Reading{};
     if (!side.decoded && onDamage == OnDamage::Throw && !(file.damage.empty() && side.damage.empty()))
         throw DamagedSaveError(file.damage.empty() ? side.damage : file.damage);
 
     if (!file.damage.empty())
         SetAside(path, file.damage);
     if (!side.damage.empty())
-        SetAside(SideFile(path), side.damage);
+        SetAside(Engine::Files::SideFileOf(path), side.damage);
     // The next write starts by emptying the side file, which must not be the only good copy then.
     if (side.decoded)
-        std::filesystem::rename(SideFile(path), path);
+        std::filesystem::rename(Engine::Files::SideFileOf(path), path);
     return side.decoded;
 }
 

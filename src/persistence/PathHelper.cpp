@@ -1,5 +1,6 @@
 #include "persistence/PathHelper.h"
 
+#include "core/MathHelper.h"
 #include "engine/files/Files.h"
 #include "persistence/SaveError.h"
 
@@ -111,7 +112,7 @@ int GetRndBasedOnSeed(std::int64_t seed)
 {
     constexpr int Period = 40;
     constexpr int FirstOfNext[] = {6, 12, 20, 30};
-    const auto place = (seed % Period + Period) % Period;
+    const int place = MathHelper::Mod(seed, Period);
     for (int number = 0; number <= LastTemplate; ++number) {
         if (place < FirstOfNext[number])
             return number;

@@ -14,18 +14,12 @@
 #include "ui/localization/LocalizationController.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Quorvale::WorldHelper {
 namespace {
 
 constexpr std::size_t LongestName = 50;
 constexpr std::int64_t FirstMorning = 300;
-
-int RandomNumber()
-{
-    return RandomManager::Next(std::numeric_limits<int>::max());
-}
 
 std::string FirstFreeName()
 {
@@ -72,17 +66,17 @@ int NextTemplate(PrefsManager& prefs)
 
 int UnusedWorldId()
 {
-    int worldId = RandomNumber();
+    int worldId = RandomManager::NextInt();
     while (std::filesystem::exists(PathHelper::WorldFolder(worldId)))
-        worldId = RandomNumber();
+        worldId = RandomManager::NextInt();
     return worldId;
 }
 
 std::int64_t SeedFor(int templateNumber)
 {
-    int seed = RandomNumber();
+    int seed = RandomManager::NextInt();
     while (PathHelper::GetRndBasedOnSeed(seed) != templateNumber)
-        seed = RandomNumber();
+        seed = RandomManager::NextInt();
     return seed;
 }
 

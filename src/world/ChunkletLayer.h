@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/base/Enum.h"
+
 #include <cstdint>
 
 namespace Quorvale {
 
 // The parts of a cell.
-enum class ChunkletLayer : std::int32_t { Main, Wall, Liquid, All };
+QUORVALE_ENUM(ChunkletLayer, std::int32_t, Main, Wall, Liquid, All);
 
 namespace Helper {
 

@@ -4,6 +4,7 @@
 #include "core/IMainInstance.h"
 #include "core/MathHelper.h"
 #include "engine/graphics/ShaderValues.h"
+#include "engine/math/Math.h"
 #include "rendering/weather/WeatherController.h"
 #include "world/IWorld.h"
 #include "world/WorldData.h"
@@ -17,11 +18,6 @@ namespace {
 constexpr float OvercastLevel = DayNightTimeManager::DaySkyLightLevel - DayNightTimeManager::WeatherSkyLightLevel;
 constexpr float LeastLevelChange = 0.0001f;
 constexpr std::int64_t WeatherFadeTicks = 200;
-
-float Blend(float from, float to, float progress)
-{
-    return from + (to - from) * MathHelper::Clamp01(progress);
-}
 
 } // namespace
 
@@ -74,7 +70,7 @@ void DayNightTimeManager::Glide(std::int64_t begin, std::int64_t end, Engine::Ev
 {
     _stateProgress = static_cast<float>(IntervalLength(begin, _now)) / static_cast<float>(IntervalLength(begin, end));
     inProgress.Raise(_stateProgress);
-    SetSkyLightLevel(Blend(from, to, _stateProgress));
+    SetSkyLightLevel(Math::Lerp(from, to, _stateProgress));
 }
 
 void DayNightTimeManager::UpdateNight()
@@ -99,8 +95,9 @@ void DayNightTimeManager::UpdateDay(std::int64_t tick)
 
     // With any real clock the progress is past 1 at once, so weather dims and clears the sky in a single tick.
     const auto fade = [&](std::int64_t since, float from, float to) {
-        _stateProgress = static_cast<float>(tick - since / WeatherFadeTicks);
-        SetSkyLightLevel(Blend(from, to, _stateProgress));
+        const std::int64_t progress = tick - since / WeatherFadeTicks;
+        _stateProgress = static_cast<float>(progress);
+        SetSkyLightLevel(Math::Lerp(from, to, _stateProgress));
     };
     const WorldData& record = _container.GetWorld().GetWorldData();
     if (WeatherActive() && _skyLightLevel > OvercastLevel)

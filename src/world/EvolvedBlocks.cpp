@@ -12,7 +12,7 @@ std::string UpdatedBlocks::ToString() const
     std::string text;
     for (const BlockChange& change : changes) {
         text += fmt::format("[{}-{}-{}-{}-{}],", change.worldPos.ToString(), change.inChunkPos.ToString(),
-                            static_cast<int>(change.layer), change.oldBlock.ToString(), change.newBlock.ToString());
+                            EnumName(change.layer), change.oldBlock.ToString(), change.newBlock.ToString());
     }
     return text;
 }

@@ -28,8 +28,6 @@ public:
                          ChunkletLayer layer) = 0;
     // Empties a cell of liquid and takes the given depths from its two neighbours.
     virtual bool ScoopLiquid(IPlayer* player, Vector2i worldPos, int right, int left, bool updateRender) = 0;
-    // Has no effect: no block falls.
-    virtual void CheckFallingBlock(Vector2i worldPos) = 0;
     // False when a creature or player near worldPos touches any of the cells.
     virtual bool CanBuildOverEntity(std::span<const Vector2i> cells, Vector2i worldPos) const = 0;
     virtual bool UpdateBrickStyle(IPlayer* player, Vector2i worldPos, BrickStyle brickStyle) = 0;

@@ -27,7 +27,7 @@ struct SpecialBlockData;
 class IChunk : public Engine::Tracked {
 public:
     static constexpr int CellCount = Constants::ChunkSizeX * Constants::ChunkSizeY;
-    static constexpr int ChunkletCount = Constants::ChunkSizeY / Constants::ChunkletSizeY;
+    static constexpr int ChunkletCount = Constants::ChunkletsInChunk;
 
     static constexpr int CellIndex(int x, int y) { return x + Constants::ChunkSizeX * y; }
 

@@ -105,11 +105,10 @@ public:
     virtual LightData GetLightData(Vector2i worldPos) const = 0;
     virtual TileDataPosition GetTileDataPosition(Vector2i worldPos) const = 0;
     virtual WorldPositionInfo GetWorldPositionInfo(Vector2i worldPos) const = 0;
-    // For radiusY rows from worldPos up, the cells 1..radius to the right and left, in pairs.
+    // For radiusY rows from worldPos up, the cells 1..radius to the right and left, in pairs; then a blank row.
     virtual std::vector<TileDataPosition> GetBlocksAroundCurrent(Vector2i worldPos, int radius, int radiusY) const = 0;
     virtual bool IsInChunkRange(int x, int y) const = 0;
     virtual bool IsCustomCollider(Vector2i worldPos, bool& treatAsCollider) const = 0;
-    virtual bool CanChangeBlock(Vector2i worldPos) const = 0;
 
     // --- Changing cells
 

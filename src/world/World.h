@@ -14,7 +14,8 @@ class Chunk;
 class IMainInstance;
 class LiquidController;
 
-// Its parts are in World.cpp (entering, saving, leaving), WorldChunks.cpp, WorldChanges.cpp and WorldQueries.cpp.
+// World.cpp has entering, saving and leaving; the rest is in WorldChunks.cpp, WorldCells.cpp, WorldChanges.cpp,
+// WorldQueries.cpp and WorldCreatures.cpp.
 class World final : public IWorld {
 public:
     static constexpr int TickToSave = 200;
@@ -60,7 +61,6 @@ public:
     std::vector<TileDataPosition> GetBlocksAroundCurrent(Vector2i worldPos, int radius, int radiusY) const override;
     bool IsInChunkRange(int x, int y) const override;
     bool IsCustomCollider(Vector2i, bool& treatAsCollider) const override { return treatAsCollider = false; }
-    bool CanChangeBlock(Vector2i) const override { return true; }
 
     bool UpdateBlock(Vector2i worldPos, TileData tileData, ChunkletLayer layer, bool raiseSolidChanged,
                      bool raiseWaterChanged, bool updateRender) override;

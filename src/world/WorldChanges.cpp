@@ -4,6 +4,7 @@
 #include "core/threads/ThreadProcessor.h"
 #include "world/World.h"
 #include "world/chunks/Chunk.h"
+#include "world/liquids/LiquidController.h"
 
 #include <algorithm>
 
@@ -89,6 +90,8 @@ void World::AddRenderChunlets(int x, int y, IChunk& chunk)
 
 void World::RiseTileChanged(IChunk& chunk, std::vector<BlockChange> changes)
 {
+    if (_liquidController)
+        _liquidController->CheckFlow(changes);
     RaiseLater(_game, TileChanged, chunk, std::move(changes));
 }
 

@@ -1,6 +1,5 @@
-// Loading, saving and unloading the world's chunks, and reading their cells.
+// Loading, saving and unloading the world's chunks.
 
-#include "catalogue/TileSet.h"
 #include "core/Helper.h"
 #include "core/IFrameEvents.h"
 #include "core/IMainInstance.h"
@@ -37,12 +36,6 @@ void Forward(const Engine::Tracked& owner, const Engine::Event<Args...>& from, c
 Chunk* World::FindChunk(Vector1i posX) const
 {
     return IsChunkKey(posX) ? _chunks[posX.x / ChunkSizeX] : nullptr;
-}
-
-Chunk* World::ChunkOfCell(Vector2i worldPos) const
-{
-    const bool inside = worldPos >= Vector2i::Zero && worldPos < Constants::SmallWorld;
-    return inside ? _chunks[worldPos.x / ChunkSizeX] : nullptr;
 }
 
 std::vector<IChunk*> World::Chunks() const
@@ -197,59 +190,6 @@ void World::SaveChunks(std::span<Chunk* const> chunks)
     }
     ThreadProcessor::Instance().AddTask([store = _store, records = std::move(records)] { store->Write(records); },
                                         Priority::High);
-}
-
-TileData World::GetTileData(Vector2i worldPos) const
-{
-    const Chunk* chunk = ChunkOfCell(worldPos);
-    return chunk ? chunk->Tiles()[IChunk::CellIndex(worldPos.x % ChunkSizeX, worldPos.y)] : TileSet::Void;
-}
-
-TileData World::GetTileData(const IChunk& chunk, Vector2i localPos) const
-{
-    return chunk.GetTileOrNeighbors(localPos);
-}
-
-LightData World::GetLightData(Vector2i worldPos) const
-{
-    const Chunk* chunk = ChunkOfCell(worldPos);
-    return chunk ? chunk->GetLight(worldPos.x % ChunkSizeX, worldPos.y) : LightData::Undefined;
-}
-
-TileDataPosition World::GetTileDataPosition(Vector2i worldPos) const
-{
-    Chunk* chunk = ChunkOfCell(worldPos);
-    return chunk ? TileDataPosition{worldPos, chunk, Helper::WorldToInChunkPos(worldPos)} : TileDataPosition{};
-}
-
-WorldPositionInfo World::GetWorldPositionInfo(Vector2i worldPos) const
-{
-    return {worldPos, Helper::WorldToChunkPosition(worldPos), Helper::WorldToInChunkPos(worldPos)};
-}
-
-std::vector<TileDataPosition> World::GetBlocksAroundCurrent(Vector2i worldPos, int radius, int radiusY) const
-{
-    std::vector<TileDataPosition> cells;
-    for (int y = 0; y < radiusY; ++y) {
-        for (int x = 1; x <= radius; ++x) {
-            cells.push_back(GetTileDataPosition(worldPos + Vector2i(x, y)));
-            cells.push_back(GetTileDataPosition(worldPos + Vector2i(-x, y)));
-        }
-    }
-    return cells;
-}
-
-bool World::IsInChunkRange(int x, int y) const
-{
-    return IChunk::IsInRange(x, y);
-}
-
-WorldLayer World::WorldPosToLayer(int height) const
-{
-    const WorldLayer layer = LayerOfRow(height);
-    if (layer == WorldLayer::Undefined)
-        Log::Error("Invalid height: y = {}", height);
-    return layer;
 }
 
 } // namespace Quorvale

@@ -1,12 +1,10 @@
-// Questions about boxes, lines and the creatures near a chunk.
+// Questions about boxes and lines.
 
 #include "catalogue/TileSettings.h"
 #include "core/IMainInstance.h"
 #include "engine/base/Log.h"
-#include "entities/EntitySettings.h"
-#include "entities/ILivingCreature.h"
+#include "entities/IEntity.h"
 #include "world/IBuildManager.h"
-#include "world/IChunk.h"
 #include "world/World.h"
 
 #include <algorithm>
@@ -76,19 +74,6 @@ std::optional<Vector2> UnitOf(Vector2 direction)
 {
     const float length = glm::length(direction);
     return std::isnormal(length) ? std::optional(direction / length) : std::nullopt;
-}
-
-std::vector<ILivingCreature*> Nearby(const IChunk* chunk, const std::vector<ILivingCreature*>& (IChunk::*list)() const)
-{
-    std::vector<ILivingCreature*> found;
-    if (!chunk)
-        return found;
-    for (const IChunk* column :
-         std::initializer_list<const IChunk*>{chunk, chunk->LeftNeighbor(), chunk->RightNeighbor()}) {
-        if (column)
-            found.insert(found.end(), (column->*list)().begin(), (column->*list)().end());
-    }
-    return found;
 }
 
 } // namespace
@@ -175,42 +160,6 @@ Vector2i World::FindCollisionPoint(Vector2i position, Vector2 delta, Vector2 dir
     Log::Error("The point was not found! Position - {}, direction - ({}, {})", position.ToString(), direction.x,
                direction.y);
     return position;
-}
-
-std::vector<ILivingCreature*> World::GetNearbyEntities(const IChunk* occupiedChunk,
-                                                       std::span<const EntityBehavior> behaviors) const
-{
-    std::vector<ILivingCreature*> creatures = Nearby(occupiedChunk, &IChunk::Entities);
-    std::erase_if(creatures, [&](const ILivingCreature* creature) {
-        return std::ranges::find(behaviors, creature->Behaviour().behavior) == behaviors.end();
-    });
-    return creatures;
-}
-
-std::vector<ILivingCreature*> World::GetNearbyPlayers(const IChunk* occupiedChunk) const
-{
-    return Nearby(occupiedChunk, &IChunk::Players);
-}
-
-int World::ContainsEntity(EntityId entityId) const
-{
-    int count = 0;
-    for (const IChunk* chunk : Chunks())
-        count += ContainsEntity(entityId, *chunk);
-    return count;
-}
-
-int World::ContainsEntity(EntityId entityId, const IChunk& chunk) const
-{
-    return static_cast<int>(std::ranges::count(chunk.Entities(), entityId, &ILivingCreature::GetEntityId));
-}
-
-int World::GetTotalEntities(bool critters) const
-{
-    std::size_t count = 0;
-    for (const IChunk* chunk : Chunks())
-        count += GetNearbyEntities(chunk, {critters ? EntityBehavior::Peaceful : EntityBehavior::Hostile}).size();
-    return static_cast<int>(count);
 }
 
 } // namespace Quorvale

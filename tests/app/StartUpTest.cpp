@@ -32,6 +32,49 @@ TEST_F(StartUp, GoesFromTheMenuIntoAWorldAndBackAgainAndAgain)
     }
 }
 
+template <auto Getter>
+bool Has(const IMainInstance& main)
+{
+    try {
+        (main.*Getter)();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+TEST_F(StartUp, TheGamesServicesComeAStepAFrameAndGoWithTheGame)
+{
+    using I = IMainInstance;
+    const auto made = [] {
+        std::string marks;
+        for (const auto has : {Has<&I::GetBuildManager>, Has<&I::GetParticleManager>, Has<&I::GetWeatherController>,
+                               Has<&I::GetIlluminationManager>, Has<&I::GetScreenMaker>})
+            marks += has(GetMain()) ? '#' : '.';
+        return marks;
+    };
+    std::vector<std::string> frames;
+    const auto watch = GetMain().GetFrameEvents().OnLateUpdate.Subscribe([&] {
+        if (!GetMain().GameInitialized() && made() != ".....")
+            frames.push_back(made());
+    });
+    EnterWorld();
+    EXPECT_THAT(frames, testing::ElementsAre("#....", "#....", "##...", "###..", "####."));
+    EXPECT_EQ(made(), "#####");
+    LeaveWorld();
+    EXPECT_EQ(made(), ".....");
+}
+
+TEST_F(StartUp, TheConnectionIsProbedNoMoreOftenAfterAReturnToTheMenu)
+{
+    EnterWorld();
+    LeaveWorld();
+    int probes = 0;
+    const auto watch = GetMain().ConnectionStatus.Subscribe([&](bool) { ++probes; });
+    RunSeconds(31);
+    EXPECT_EQ(probes, 2);
+}
+
 TEST_F(StartUp, QuittingInAWorldSavesIt)
 {
     const Vector2i cell{2118, 965};

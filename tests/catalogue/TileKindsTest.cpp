@@ -1,3 +1,4 @@
+#include "catalogue/EntityId.h"
 #include "catalogue/EnumHelper.h"
 #include "catalogue/TileSet.h"
 #include "catalogue/TileSettings.h"
@@ -29,11 +30,24 @@ TEST_F(TileKinds, AnyNumberIsAnswered)
     EXPECT_EQ(TileSet::GetTile(DirtWall), TileData{.wallId = DirtWall});
 }
 
+template <class Id>
+void ExpectNamesOfTheirOwn(std::size_t count)
+{
+    EXPECT_EQ(EnumValues<Id>().size(), count);
+    for (const Id id : EnumValues<Id>())
+        EXPECT_EQ(ParseEnum<Id>(EnumName(id)), id) << EnumName(id);
+}
+
+TEST(Ids, EachIsFoundAgainByItsName)
+{
+    ExpectNamesOfTheirOwn<ItemId>(533);
+    ExpectNamesOfTheirOwn<EntityId>(91);
+}
+
 TEST_F(TileKinds, TheGroupsOfIdsAgreeWithTheKinds)
 {
     const auto ids = EnumValues<ItemId>();
     const TileSettings* fallback = &GetTileSettings(GoldenCoin);
-    EXPECT_EQ(ids.size(), 533u);
     EXPECT_EQ(std::ranges::count_if(ids, [&](ItemId id) { return &GetTileSettings(id) != fallback; }), 374);
     EXPECT_EQ(std::ranges::count_if(ids, EnumHelper::IsUpDecos), 30);
     EXPECT_EQ(std::ranges::count_if(ids, EnumHelper::IsDownDecos), 155);

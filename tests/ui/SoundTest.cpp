@@ -1,4 +1,5 @@
 #include "core/assets/WorldObjects.h"
+#include "engine/audio/AudioDecoder.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/scene/GameObject.h"
 #include "persistence/PrefsManager.h"

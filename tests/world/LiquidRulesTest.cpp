@@ -126,6 +126,19 @@ TEST(LiquidRules, MassIsKeptButForWhatEvaporatesAndThenAllIsCalm)
     }
 }
 
+// Which is why such a pool looks lower than what went into it: a chunk shows at most a full cell.
+TEST(LiquidRules, ATallColumnKeepsItsMassButComesToRestPackedIntoTheFloorRow)
+{
+    using LiquidConstants::MaxMass;
+    Basin basin(22, 48);
+    for (int y = 0; y < 48; ++y)
+        basin.Pour(0, y, MaxMass);
+    ASSERT_TRUE(basin.Settle());
+    EXPECT_NEAR(basin.Total(&LiquidCell::water), 48 * MaxMass, 200);
+    EXPECT_NEAR(basin.At(11, 0).water, 12170, 50);
+    EXPECT_EQ(basin.At(11, 2).water, 0);
+}
+
 TEST(LiquidRules, WaterAndLavaMakeObsidian)
 {
     struct Case {

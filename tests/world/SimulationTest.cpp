@@ -41,6 +41,27 @@ TEST_F(Simulation, DiggingWakesAPoolAndABlockDisplacesIt)
     EXPECT_FALSE(GetWorld().GetTileData(At(2, 1)).ContainsLiquid());
 }
 
+// The tick has queued a pass by then, which knows the cell as it was before.
+TEST_F(Simulation, ABucketPouredIntoFlowingWaterIsNotLost)
+{
+    Paint({"#~........#", "###########"});
+    ASSERT_TRUE(RunUntil([] { return GetWorld().GetTileData(At(2, 1)).ContainsWater(); }, 1));
+    int expected = 0;
+    const auto total = [] {
+        int depth = 0;
+        for (int x = 1; x <= 9; ++x)
+            depth += GetWorld().GetTileData(At(x, 1)).depth;
+        return depth;
+    };
+    const auto pouring = GetMain().GetFrameEvents().OnTick.Subscribe([&](std::int64_t) {
+        if (expected == 0 && Build(ItemId::Water, At(2, 1)))
+            expected = total();
+    });
+    RunSeconds(3);
+    EXPECT_GT(expected, 150);
+    EXPECT_NEAR(total(), expected, 9);
+}
+
 TEST_F(Simulation, ObsidianDoesNotTakeABiteOutOfAFilledChest)
 {
     const Picture room{"#..#", "#..#", "####"};

@@ -8,6 +8,7 @@
 #include "items/tile_entities/TileEntityManager.h"
 #include "persistence/ChunkRecord.h"
 #include "persistence/ChunkSerializer.h"
+#include "persistence/PathHelper.h"
 #include "persistence/WorldSerializer.h"
 #include "player/Player.h"
 #include "world/IWorldGenerator.h"
@@ -172,7 +173,7 @@ TEST_F(Streaming, TheAutosaveWritesChangedChunksAndWhereThePlayerIs)
 TEST_F(Streaming, AChunkThatCannotBeWrittenIsKeptAndTriedAgain)
 {
     ASSERT_TRUE(SaveAndWait());
-    const std::filesystem::path obstacle = FileOf(Home).string() + ".bak";
+    const std::filesystem::path obstacle = Engine::Files::SideFileOf(FileOf(Home));
     std::filesystem::create_directories(obstacle / "in the way");
     Put(Origin, Marker);
     EXPECT_TRUE(SaveAndWait());
@@ -200,6 +201,29 @@ TEST_F(Streaming, WhatADamagedChunkPutsOutsideTheWorldIsLeftOut)
                     {{5, 900}, {ItemId::Glass, 1, 0}}};
     EXPECT_EQ(GetWorld().CreateChunk(record).Items().size(), 1u);
     EXPECT_EQ(errors.Take().size(), 2u);
+}
+
+TEST_F(Streaming, ASaveCallsBackAndGoesOnWhenTheWorldOrPlayerFileCannotBeWritten)
+{
+    ASSERT_TRUE(SaveAndWait());
+    WorldData& world = GetWorld().GetWorldData();
+    const std::filesystem::path obstacles[] = {
+        Engine::Files::SideFileOf(PathHelper::FilePath(world.worldId, WorldSerializer::FileName)),
+        Engine::Files::SideFileOf(PathHelper::PlayerDataPath(GetPlayer().PlayerId()) / "playerData"),
+    };
+    for (const auto& obstacle : obstacles)
+        std::filesystem::create_directories(obstacle / "in the way");
+    world.worldName = "Renamed";
+    Put(Origin, Marker);
+    EXPECT_TRUE(SaveAndWait());
+    EXPECT_EQ(errors.Take().size(), 2u);
+    EXPECT_EQ(SavedTile(Origin), Marker.tileId);
+
+    for (const auto& obstacle : obstacles)
+        std::filesystem::remove_all(obstacle);
+    GetWorld().DestroyAllChunk();
+    EXPECT_TRUE(SaveAndWait());
+    EXPECT_EQ(WorldSerializer::Deserialize(world.worldId).worldName, "Renamed");
 }
 
 TEST_F(Streaming, ATemplatesChestsAreFilledOnceAndDamagedSlotsAreRescued)

@@ -1,5 +1,6 @@
 #include "catalogue/tiles/BigTileSettings.h"
 
+#include "catalogue/tiles/PlacementRules.h"
 #include "world/IWorld.h"
 
 #include <stdexcept>
@@ -11,11 +12,6 @@ namespace {
 int StepAwayFromOrigin(MoveDirection faceDirection)
 {
     return faceDirection == MoveDirection::Left ? -1 : 1;
-}
-
-bool IsSolid(IWorld& world, Vector2i cell, ChunkletLayer layer)
-{
-    return world.GetTileData(cell).GetTileSettings(layer).IsCollider();
 }
 
 bool IsDoorway(IWorld& world, Vector2i bottom, int height, ChunkletLayer layer)

@@ -23,12 +23,12 @@ bool IsOccupied(TileData cell, ChunkletLayer layer)
     return cell.GetTileSettings(layer).IsColliderForBuild();
 }
 
-bool IsSolid(IWorld& world, Vector2i cell)
-{
-    return world.GetTileData(cell).GetTileSettings().IsCollider();
-}
-
 } // namespace
+
+bool IsSolid(IWorld& world, Vector2i cell, ChunkletLayer layer)
+{
+    return world.GetTileData(cell).GetTileSettings(layer).IsCollider();
+}
 
 std::optional<Placement> WallTileSettings::CanBuild(Vector2i worldPos, ItemId itemId, MoveDirection,
                                                     ChunkletLayer layer, IWorld& world) const

@@ -6,6 +6,8 @@
 
 namespace Quorvale {
 
+bool IsSolid(IWorld& world, Vector2i cell, ChunkletLayer layer = ChunkletLayer::Main);
+
 // Goes next to a block or another wall.
 class WallTileSettings final : public TileSettings {
 public:

@@ -27,6 +27,7 @@ Engine::Json AssetBox::GetJson(std::string_view key) const
 std::vector<std::string> AssetBox::AssetIds() const
 {
     std::vector<std::string> ids;
+    ids.reserve(_assets.size());
     for (const auto& [key, reference] : _assets)
         ids.push_back(key);
     return ids;

@@ -3,6 +3,8 @@
 #include "engine/base/Json.h"
 #include "engine/base/Text.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -25,7 +27,7 @@ int IndexOf(const Range& range, std::string_view name, Projection projection = {
 Json ReadWithFamilies(const std::string& name, const RigData::Source& source, std::vector<std::string>& boneNames,
                       int depth = 0)
 {
-    const Json file = source(name);
+    Json file = source(name);
     if (!file.IsObject())
         throw std::runtime_error("there is no rig " + name);
     if (depth > DeepestFamily)
@@ -119,7 +121,7 @@ RigData::Clip ReadClip(const RigData& rig, const std::string& name, const Json& 
         const std::size_t dot = key.rfind('.');
         const int channel = IndexOf(ChannelNames, std::string_view(key).substr(dot + 1));
         if (dot == std::string::npos || channel < 0)
-            throw std::runtime_error("clip " + name + " has the unknown key " + key);
+            throw std::runtime_error(fmt::format("clip {} has the unknown key {}", name, key));
         if (const int bone = rig.FindBone(key.substr(0, dot)); bone >= 0)
             clip.tracks.push_back({bone, static_cast<RigData::Channel>(channel), ReadCurve(track, clip.loops)});
     }

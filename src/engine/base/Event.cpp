@@ -19,12 +19,6 @@ void EventBase::Clear()
         subscription->connected = false;
 }
 
-bool EventBase::HasSubscribers() const
-{
-    const auto list = Snapshot();
-    return list && std::ranges::any_of(*list, &Subscription::IsActive);
-}
-
 void EventBase::Add(std::shared_ptr<Subscription> subscription) const
 {
     // Ended handlers are dropped here, and outside the lock: what they captured may subscribe as it is destroyed.

@@ -20,7 +20,6 @@ public:
 
     // Ends every subscription.
     void Clear();
-    bool HasSubscribers() const;
 
 protected:
     using List = std::vector<std::shared_ptr<Subscription>>;

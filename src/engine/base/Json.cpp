@@ -153,6 +153,14 @@ Vector2 Json::AsVector2(Vector2 fallback) const
     return Vector2(AsFloat());
 }
 
+Vector4 Json::AsVector4() const
+{
+    const Json& self = *this;
+    if (IsArray())
+        return {self[0].AsFloat(), self[1].AsFloat(), self[2].AsFloat(), self[3].AsFloat()};
+    return Vector4(AsFloat());
+}
+
 Color Json::AsColor(Color fallback) const
 {
     const Json& self = *this;

@@ -40,6 +40,8 @@ public:
     std::string AsString(std::string_view fallback = {}) const;
     // [x, y], {"x": .., "y": ..}, or one number for both.
     Vector2 AsVector2(Vector2 fallback = {0, 0}) const;
+    // [x, y, z, w], or one number for all.
+    Vector4 AsVector4() const;
     // "#rrggbb", "#rrggbbaa" or [r, g, b, a] in 0..1.
     Color AsColor(Color fallback = {}) const;
 

@@ -23,11 +23,6 @@ WorldLock::~WorldLock()
         worldMutex.unlock();
 }
 
-bool WorldLock::IsHeldByThisThread()
-{
-    return depth > 0;
-}
-
 WorldUnlock::WorldUnlock() : _depth(std::exchange(depth, 0))
 {
     if (_depth > 0)

@@ -10,8 +10,6 @@ public:
     WorldLock(const WorldLock&) = delete;
     WorldLock& operator=(const WorldLock&) = delete;
     ~WorldLock();
-
-    static bool IsHeldByThisThread();
 };
 
 // Lets go of the world lock for a scope, however many times this thread holds it: needed to wait for a worker.

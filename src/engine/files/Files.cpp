@@ -103,9 +103,14 @@ void Append(const Path& path, std::string_view text)
     WriteAll(path, "abe", AsBytes(text), Flush::No);
 }
 
+Path SideFileOf(const Path& path)
+{
+    return path.string() + ".bak";
+}
+
 void WriteAtomically(const Path& path, std::span<const std::uint8_t> bytes)
 {
-    const Path side = path.string() + ".bak";
+    const Path side = SideFileOf(path);
     try {
         Write(side, bytes, Flush::ToDisk);
     } catch (const std::system_error&) {

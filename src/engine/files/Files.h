@@ -39,7 +39,9 @@ enum class Flush { No, ToDisk };
 // All three make the folders they need.
 void Write(const Path& path, std::span<const std::uint8_t> bytes, Flush flush = Flush::No);
 void Append(const Path& path, std::string_view text);
-// Writes "<path>.bak", flushes it and renames it over the file, so that a crash leaves one of the two whole.
+// "<path>.bak"
+Path SideFileOf(const Path& path);
+// Writes the side file, flushes it and renames it over the file, so that a crash leaves one of the two whole.
 // A write that fails leaves no part of itself behind.
 void WriteAtomically(const Path& path, std::span<const std::uint8_t> bytes);
 

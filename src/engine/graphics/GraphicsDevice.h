@@ -34,7 +34,6 @@ public:
     virtual ~GraphicsDevice() = default;
 
     virtual bool ProducesPixels() const = 0;
-    virtual int MaxTextureSize() const = 0;
 
     // Between these two, passes go to a temporary target, and not to the screen. Its alpha is premultiplied.
     virtual void BeginOffscreen(int width, int height) = 0;

@@ -5,14 +5,12 @@
 
 namespace Quorvale::Engine {
 
-// A straight line with a width in world units.
+// A straight line. Its ends and its width are in world units, wherever its object is.
 class LineRenderer final : public Renderer {
 public:
     Vector2 From() const { return _from; }
     Vector2 To() const { return _to; }
     void SetPoints(Vector2 from, Vector2 to);
-    // The points are in the world unless this is switched off; then they are local to the object.
-    void SetUseWorldSpace(bool useWorldSpace) { _useWorldSpace = useWorldSpace; }
     float Width() const { return _width; }
     void SetWidth(float width) { _width = width; }
     void SetColor(Color color) { _color = color; }
@@ -24,7 +22,6 @@ public:
 private:
     Vector2 _from{};
     Vector2 _to{};
-    bool _useWorldSpace = true;
     float _width = 0.1f;
     Color _color{1, 1, 1, 1};
     SpritePtr _sprite;

@@ -23,8 +23,7 @@ MaterialPtr Material::Load(const std::string& name)
         if (value.IsNumber())
             material->SetFloat(uniform, value.AsFloat());
         else
-            material->SetVector(uniform,
-                                {value[0].AsFloat(), value[1].AsFloat(), value[2].AsFloat(), value[3].AsFloat()});
+            material->SetVector(uniform, value.AsVector4());
     }
     return entry->second = material;
 }

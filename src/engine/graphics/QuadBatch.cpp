@@ -24,6 +24,14 @@ void QuadBatch::Draw(Texture* texture, const Rect& area, const Rect& uv, Color32
         Draw(texture, MakeQuad(area, uv, color));
 }
 
+void QuadBatch::Draw(Texture* texture, const Affine& transform, const Rect& area, const Rect& uv, Color32 color)
+{
+    Quad quad = MakeQuad(area, uv, color);
+    for (Vertex& vertex : quad)
+        vertex.position = transform.Point(vertex.position);
+    Draw(texture, quad);
+}
+
 void QuadBatch::Draw(Texture* texture, const Quad& quad)
 {
     Vector2 min = quad[0].position;

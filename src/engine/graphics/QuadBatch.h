@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/GraphicsDevice.h"
+#include "engine/math/Affine.h"
 #include "engine/math/Rect.h"
 
 #include <array>
@@ -19,6 +20,7 @@ public:
     explicit QuadBatch(GraphicsDevice& device) : _device(device) {}
 
     void Draw(Texture* texture, const Rect& area, const Rect& uv, Color32 color);
+    void Draw(Texture* texture, const Affine& transform, const Rect& area, const Rect& uv, Color32 color);
     void Draw(Texture* texture, const Quad& quad);
     void Draw(Texture* texture, std::span<const Vertex> vertices, std::span<const uint32_t> triangles, Vector2 offset);
 

@@ -4,14 +4,6 @@
 #include "engine/graphics/AssetCache.h"
 
 namespace Quorvale::Engine {
-namespace {
-
-Vector4 AsVector4(const Json& json)
-{
-    return {json[0].AsFloat(), json[1].AsFloat(), json[2].AsFloat(), json[3].AsFloat()};
-}
-
-} // namespace
 
 SpritePtr Sprite::Find(std::string_view path)
 {
@@ -51,11 +43,11 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Load(const std::string& name)
         texture->SetFilter(TextureFilter::Mipmapped);
         const Json index = Resources::ReadJson(path + ".json");
         for (const auto& [spriteName, entry] : index["sprites"].Members()) {
-            const Vector4 fromTop = AsVector4(entry["rect"]);
+            const Vector4 fromTop = entry["rect"].AsVector4();
             const Rect rect{fromTop.x, texture->Size().y - fromTop.y - fromTop.w, fromTop.z, fromTop.w};
             atlas->_sprites[spriteName] =
                 std::make_shared<Sprite>(Sprite{spriteName, texture, rect, entry["pivot"].AsVector2(Vector2(0.5f)),
-                                                AsVector4(entry["border"]), index["pixelsPerUnit"].AsFloat(64)});
+                                                entry["border"].AsVector4(), index["pixelsPerUnit"].AsFloat(64)});
         }
     }
     return cached = atlas;

@@ -43,7 +43,6 @@ public:
     static std::shared_ptr<const SpriteAtlas> Load(const std::string& name);
 
     SpritePtr Find(std::string_view name) const;
-    const SpritesByName& Sprites() const { return _sprites; }
 
 private:
     SpritesByName _sprites;

@@ -18,10 +18,7 @@ void SpriteRenderer::Draw(QuadBatch& batch, int)
     if (!_sprite || _color.a <= 0)
         return;
     const Affine& transform = GetGameObject().WorldTransform();
-    QuadBatch::Quad quad = QuadBatch::MakeQuad(_sprite->LocalRect(), _sprite->Uv(), Color32::From(_color));
-    for (Vertex& vertex : quad)
-        vertex.position = transform.Point(vertex.position);
-    batch.Draw(_sprite->texture.get(), quad);
+    batch.Draw(_sprite->texture.get(), transform, _sprite->LocalRect(), _sprite->Uv(), Color32::From(_color));
 }
 
 } // namespace Quorvale::Engine

@@ -28,11 +28,6 @@ struct Bounds {
                Max().y >= other.Min().y;
     }
 
-    Bounds Including(const Bounds& other) const
-    {
-        return FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
-    }
-
     // How far along the unit direction the ray enters the box: negative when it starts inside.
     std::optional<float> IntersectRay(Vector2 origin, Vector2 direction) const;
 

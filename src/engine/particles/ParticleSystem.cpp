@@ -218,11 +218,8 @@ void ParticleSystem::Draw(QuadBatch& batch, int part)
         const float angle = settings.stretch > 0 ? Math::AngleOf(particle.velocity) : particle.rotation;
         const Affine transform = Affine::From(position, angle, size);
 
-        QuadBatch::Quad quad = QuadBatch::MakeQuad({-0.5f, -0.5f, 1, 1}, sprite ? sprite->Uv() : ChipUv(particle.seed),
-                                                   Color32::From(color));
-        for (Vertex& vertex : quad)
-            vertex.position = transform.Point(vertex.position);
-        batch.Draw(sprite ? sprite->texture.get() : nullptr, quad);
+        batch.Draw(sprite ? sprite->texture.get() : nullptr, transform, {-0.5f, -0.5f, 1, 1},
+                   sprite ? sprite->Uv() : ChipUv(particle.seed), Color32::From(color));
     }
 }
 

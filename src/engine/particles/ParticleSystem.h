@@ -31,7 +31,6 @@ public:
     size_t ParticleCount() const;
 
     // Multiplies the emitters' areas.
-    Vector2 EmitterScale() const { return _emitterScale; }
     void SetEmitterScale(Vector2 scale) { _emitterScale = scale; }
     void SetGround(Ground ground) { _ground = std::move(ground); }
 

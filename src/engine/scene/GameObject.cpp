@@ -56,18 +56,6 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPlacement)
     RefreshActivity();
 }
 
-int GameObject::SiblingIndex() const
-{
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
-void GameObject::SetSiblingIndex(int index)
-{
-    std::vector<GameObject*>& siblings = Siblings();
-    if (std::erase(siblings, this) > 0)
-        siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
-}
-
 GameObject* GameObject::FindChild(std::string_view path) const
 {
     // Breadth first, so that the nearest of several namesakes wins.

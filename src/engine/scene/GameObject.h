@@ -35,8 +35,6 @@ public:
     std::span<GameObject* const> Children() const { return _children; }
     // The object becomes the last child, also of the parent it already had.
     void SetParent(GameObject* parent, bool keepWorldPlacement = false);
-    int SiblingIndex() const;
-    void SetSiblingIndex(int index);
     // As Find, but below this object and active or not. Child throws when there is none.
     GameObject* FindChild(std::string_view path) const;
     GameObject& Child(std::string_view path) const;

@@ -27,7 +27,6 @@ struct PendingLoad {
 struct State {
     std::map<int, Scene> scenes;
     std::optional<PendingLoad> pending;
-    int activeIndex = -1;
     std::string activeName;
 } state;
 
@@ -70,11 +69,6 @@ void Scenes::AllowActivation()
         state.pending->held = false;
 }
 
-int Scenes::ActiveIndex()
-{
-    return state.activeIndex;
-}
-
 const std::string& Scenes::ActiveName()
 {
     return state.activeName;
@@ -94,7 +88,6 @@ void Scenes::SwitchIfDue()
     const Scene& scene = state.scenes.at(index);
     SceneGraph::Instance().DestroySceneObjects();
     SceneGraph::Instance().EndFrame();
-    state.activeIndex = index;
     state.activeName = scene.name;
     Log::Guard(scene.name, [&] {
         scene.build();

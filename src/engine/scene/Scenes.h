@@ -25,8 +25,7 @@ void Load(int index, bool holdActivation = false);
 float LoadProgress();
 void AllowActivation();
 
-// -1 and empty before the first scene.
-int ActiveIndex();
+// Empty before the first scene.
 const std::string& ActiveName();
 
 // Raised with the index once the scene is built.

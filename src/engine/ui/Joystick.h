@@ -25,7 +25,6 @@ public:
 
     JoystickType Type() const { return _type; }
     void SetType(JoystickType type);
-    bool Visible() const { return _visible; }
     void SetVisible(bool visible) { _visible = visible; }
 
     bool TakesDrags() const override { return true; }

@@ -67,12 +67,6 @@ T Choose(const Json& value, const Named<T> (&choices)[N])
 }
 
 // Four numbers, or one for all.
-Vector4 ReadFour(const Json& value)
-{
-    return value.IsArray() ? Vector4(value[0].AsFloat(), value[1].AsFloat(), value[2].AsFloat(), value[3].AsFloat())
-                           : Vector4(value.AsFloat());
-}
-
 Vector2 ReadAlignment(const Json& value)
 {
     return Vector2(Choose(value, Anchors));
@@ -91,13 +85,13 @@ void CheckKeys(const Json& node, std::span<const LayoutKey> gameKeys)
 void Place(GameObject& object, const Json& node)
 {
     RectTransform& rect = RectTransform::Of(object);
-    const Vector4 anchors = node["anchor"].IsArray() ? ReadFour(node["anchor"]) : Choose(node["anchor"], Anchors);
+    const Vector4 anchors = node["anchor"].IsArray() ? node["anchor"].AsVector4() : Choose(node["anchor"], Anchors);
     rect.anchorMin = {anchors.x, anchors.y};
     rect.anchorMax = {anchors.z, anchors.w};
     const Vector2 stretched(glm::notEqual(rect.anchorMin, rect.anchorMax));
     rect.pivot = node["pivot"].AsVector2(glm::mix(rect.anchorMin, Vector2(0.5f), stretched));
 
-    const Vector4 inset = ReadFour(node["inset"]);
+    const Vector4 inset = node["inset"].AsVector4();
     const Vector2 low = Vector2(inset.x, inset.w) * stretched;
     const Vector2 high = Vector2(inset.z, inset.y) * stretched;
     rect.sizeDelta = node["size"].AsVector2() * (1.0f - stretched) - low - high;
@@ -182,7 +176,7 @@ void AddContainers(GameObject& object, const Json& node)
         if (settings.IsNull())
             continue;
         auto& group = object.AddComponent<LayoutGroup>(kind);
-        const Vector4 padding = ReadFour(settings["padding"]);
+        const Vector4 padding = settings["padding"].AsVector4();
         group.padding = {padding.x, padding.y, padding.z, padding.w};
         group.spacing = settings["spacing"].AsVector2();
         group.alignment = ReadAlignment(settings["align"]);

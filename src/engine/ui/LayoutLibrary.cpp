@@ -2,6 +2,7 @@
 
 #include "engine/files/Resources.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <set>
@@ -27,11 +28,10 @@ Node Parse(std::string_view text, std::string_view source)
 void Merge(Node& base, const Node& over)
 {
     for (const auto& [key, value] : over.items()) {
-        if (!base.contains(key))
-            base[key] = value;
-        else if (key == "children")
+        const bool inBoth = base.contains(key);
+        if (inBoth && key == "children")
             base[key].insert(base[key].end(), value.begin(), value.end());
-        else if (key == "set" || key == "clips")
+        else if (inBoth && (key == "set" || key == "clips"))
             base[key].update(value, key == "set");
         else
             base[key] = value;
@@ -131,7 +131,7 @@ LayoutLibrary::LayoutLibrary() : _shared(std::make_unique<Shared>())
         const Node pieces = file.value("pieces", Node::object());
         for (const auto& [name, piece] : pieces.items()) {
             if (!_shared->pieces.emplace(name, piece).second)
-                throw std::runtime_error(path + ": there is another piece called " + name);
+                throw std::runtime_error(fmt::format("{}: there is another piece called {}", path, name));
         }
     }
 }

@@ -13,10 +13,7 @@ void Painter::DrawQuad(Texture* texture, const Rect& area, const Rect& uv, Color
     color = color * _tint;
     if (area.IsEmpty() || color.a <= 0)
         return;
-    QuadBatch::Quad quad = QuadBatch::MakeQuad(area, uv, Color32::From(color));
-    for (Vertex& vertex : quad)
-        vertex.position = _transform.Point(vertex.position);
-    _batch.Draw(texture, quad);
+    _batch.Draw(texture, _transform, area, uv, Color32::From(color));
 }
 
 void Painter::DrawText(const TextLayout& text, Vector2 origin, Color color, float outline)

@@ -95,8 +95,7 @@ Affine RectTransform::ToParent(const Rect& parentRect, const Pose& pose) const
 {
     const Vector2 anchor = parentRect.Min() + parentRect.Size() * glm::mix(anchorMin, anchorMax, pivot);
     const GameObject& object = GetGameObject();
-    const Affine placed =
-        Affine::From(anchor + anchoredPosition + pose.offset, object.LocalRotation(), object.LocalScale());
+    Affine placed = Affine::From(anchor + anchoredPosition + pose.offset, object.LocalRotation(), object.LocalScale());
     if (pose.scale == Vector2(1) && pose.rotation == 0)
         return placed;
 

@@ -17,13 +17,6 @@ const TextLayout& Text::Lines() const
     return LinesIn(GetRect().Size());
 }
 
-Vector2 Text::PreferredSize() const
-{
-    TextStyle full = style;
-    full.shrinks = false;
-    return TextLayout::Make(_text, full, GetRect().Size()).extent;
-}
-
 const TextLayout& Text::LinesIn(Vector2 box) const
 {
     if (!_layout || box != _layoutBox || style != _layoutStyle) {

@@ -19,8 +19,6 @@ public:
     void SetText(std::string text);
 
     const TextLayout& Lines() const;
-    // The room that the text takes at its full size, wrapped to the present width.
-    Vector2 PreferredSize() const;
 
     void Paint(Painter& painter, const Rect& rect) override;
 

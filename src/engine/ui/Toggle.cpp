@@ -4,15 +4,6 @@
 
 namespace Quorvale::Engine::Ui {
 
-Toggle* ToggleGroup::ActiveToggle() const
-{
-    for (const auto& toggle : _toggles) {
-        if (toggle && toggle->IsOn())
-            return toggle.Get();
-    }
-    return nullptr;
-}
-
 void ToggleGroup::SwitchOffAllBut(const Toggle* kept)
 {
     // Handlers may change the group.

@@ -12,10 +12,7 @@ class Toggle;
 // At most one of its toggles is on. The old one reports off before the new one reports on.
 class ToggleGroup final : public Behaviour {
 public:
-    bool allowSwitchOff = false; // otherwise an active toggle goes off only by another going on, or SwitchAllOff
-
-    Toggle* ActiveToggle() const;
-    void SwitchAllOff() { SwitchOffAllBut(nullptr); }
+    bool allowSwitchOff = false; // otherwise an active toggle goes off only by another going on
 
 private:
     friend class Toggle;

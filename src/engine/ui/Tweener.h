@@ -23,7 +23,6 @@ public:
 
     // Starts the clip of that name from its beginning, if there is one.
     void SetTrigger(std::string_view name);
-    const std::string& CurrentClip() const { return _current; }
 
 private:
     void OnEnable() override;

@@ -5,6 +5,8 @@
 
 namespace Quorvale {
 
+static_assert(Constants::ChestSize == Constants::BackpackSize, "A chest keeps its items as a backpack does");
+
 // Raises Changed after every AddItem and RemoveItem.
 class Chest final : public Backpack, public LockableTileEntity {
 public:

@@ -11,10 +11,7 @@ void PolylineRenderer::Draw(Engine::QuadBatch& batch, int)
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Vector2 along = points[i] - points[i - 1];
         const Engine::Affine stretch{along, Math::Normalized({-along.y, along.x}) * width, points[i - 1]};
-        auto quad = Engine::QuadBatch::MakeQuad({0, -0.5f, 1, 1}, {0, 0, 1, 1}, Color32::From(color));
-        for (Engine::Vertex& vertex : quad)
-            vertex.position = stretch.Point(vertex.position);
-        batch.Draw(nullptr, quad);
+        batch.Draw(nullptr, stretch, {0, -0.5f, 1, 1}, {0, 0, 1, 1}, Color32::From(color));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "scenarios/runner/TestLogger.h"
 
-#include "core/Utils.h"
+#include "core/Helper.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 

@@ -16,7 +16,6 @@ public:
     bool Destroy(IPlayer* player, bool drop, Vector2i worldPos, bool updateTileEntity, bool updateRender,
                  ChunkletLayer layer) override;
     bool ScoopLiquid(IPlayer* player, Vector2i worldPos, int right, int left, bool updateRender) override;
-    void CheckFallingBlock(Vector2i) override {}
     bool CanBuildOverEntity(std::span<const Vector2i> cells, Vector2i worldPos) const override;
     bool UpdateBrickStyle(IPlayer* player, Vector2i worldPos, BrickStyle brickStyle) override;
 

@@ -58,6 +58,7 @@ bool Placer::IsBlockedByCreature(Vector2i worldPos) const
     if (_layer != ChunkletLayer::Main || _options.ignoreEntity || !_kind.IsCollider())
         return false;
     std::vector<Vector2i> cells;
+    cells.reserve(_placement.buildCandidates.size());
     for (const BuildCandidate& candidate : _placement.buildCandidates)
         cells.push_back(candidate.position);
     return !_mainInstance.GetBuildManager().CanBuildOverEntity(cells, worldPos);

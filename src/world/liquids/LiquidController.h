@@ -23,11 +23,12 @@ public:
     LiquidController& operator=(const LiquidController&) = delete;
     ~LiquidController();
 
+    // To be called within the change itself: a pass made before it would write over the changed cells.
+    void CheckFlow(std::span<const BlockChange> changes);
     std::vector<Vector2i> GetLiquids() const { return _processor->GetLiquids(); }
 
 private:
     void Notify(Vector1i chunkPos);
-    void CheckFlow(std::span<const BlockChange> changes);
     void OnTick();
 
     IWorld& _world;

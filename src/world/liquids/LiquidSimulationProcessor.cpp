@@ -63,8 +63,8 @@ LiquidSimulationProcessor::FlownLiquid LiquidSimulationProcessor::ProcessPass()
     const auto changed = _liquids.GetChanged();
 
     const Engine::WorldLock lock;
-    if (_ended || !_changedChunks.empty()) {
-        // Half of a flow over the border of a chunk that has just gone would be lost.
+    if (_ended || !_changedChunks.empty() || _changesBuffer.Count() > 0) {
+        // The pass is out of date: it would write over a changed cell, or lose what flows into a chunk that has gone.
         for (LiquidCellState* cell : changed)
             cell->next = cell->current;
         return {};

@@ -1,4 +1,5 @@
 #include "engine/audio/openal/OpenAlDevice.h"
+#include "engine/audio/AudioDecoder.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>

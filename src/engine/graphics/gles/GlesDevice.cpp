@@ -52,7 +52,6 @@ public:
     }
 
     bool ProducesPixels() const override { return true; }
-    int MaxTextureSize() const override { return _maxTextureSize; }
 
     void BeginOffscreen(int width, int height) override
     {
@@ -123,6 +122,7 @@ private:
     static void SetAttribute(GLuint index, GLint size, GLenum type, size_t offset)
     {
         glEnableVertexAttribArray(index);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): an offset into the bound buffer is passed as a pointer
         glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
     }
 

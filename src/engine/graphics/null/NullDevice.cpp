@@ -6,7 +6,6 @@ namespace {
 class NullDevice final : public GraphicsDevice {
 public:
     bool ProducesPixels() const override { return false; }
-    int MaxTextureSize() const override { return 4096; }
     void BeginOffscreen(int width, int height) override { _offscreen = Image::Filled(width, height, {0, 0, 0, 0}); }
     Image EndOffscreen() override { return std::move(_offscreen); }
     void BeginPass(const View&, std::optional<Color>) override {}
