@@ -1,5 +1,6 @@
 #include "entities/EntityFactory.h"
 
+#include "app/PlayerClient.h"
 #include "core/IMainInstance.h"
 #include "core/Main.h"
 #include "core/assets/WorldObjects.h"
@@ -10,7 +11,6 @@
 #include "entities/LivingCreature.h"
 #include "items/drops/Drop.h"
 #include "items/drops/ItemGO.h"
-#include "player/PlayerClient.h"
 #include "player/views/PlayerGO.h"
 
 namespace Quorvale::EntityFactory {

@@ -1,3 +1,4 @@
+#include "app/PlayerClient.h"
 #include "core/IFrameEvents.h"
 #include "creatures/spawning/ISpawnManager.h"
 #include "engine/files/Files.h"
@@ -8,7 +9,6 @@
 #include "persistence/PathHelper.h"
 #include "persistence/PrefsManager.h"
 #include "player/IArmor.h"
-#include "player/PlayerClient.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStatsController.h"
 #include "progression/achievements/EditorAchievementWrapper.h"

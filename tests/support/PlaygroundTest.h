@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/PlayerClient.h"
 #include "catalogue/EntityId.h"
 #include "catalogue/ItemPtr.h"
 #include "entities/LivingCreature.h"
-#include "player/PlayerClient.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStatsController.h"
 #include "support/StageTest.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/PinchGesture.h"
 #include "engine/scene/Routine.h"
 #include "items/SurvivalBackpackFiller.h"
 #include "player/IPlayerClient.h"
-#include "player/PinchGesture.h"
 #include "player/Player.h"
 #include "player/TravelScreen.h"
 

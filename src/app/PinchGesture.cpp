@@ -1,4 +1,4 @@
-#include "player/PinchGesture.h"
+#include "app/PinchGesture.h"
 
 #include "player/IPlayerClient.h"
 #include "rendering/CameraController.h"

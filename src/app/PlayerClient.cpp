@@ -1,4 +1,4 @@
-#include "player/PlayerClient.h"
+#include "app/PlayerClient.h"
 
 #include "catalogue/EnumHelper.h"
 #include "catalogue/Item.h"
