@@ -113,6 +113,22 @@ TEST_F(Spawning, ANewWorldsVillagersAreSavedWithItAndPassingCreaturesAreNot)
     EXPECT_EQ(Creatures().size(), 2u);
 }
 
+// The three start on one cell, and the player is drawn over the other two.
+TEST_F(Spawning, ANewWorldsVillagersSoonStepOutFromBehindThePlayer)
+{
+    GetWorld().GetWorldData().isNew = true;
+    GetWorld().GetWorldData().worldSpawnPosition = At(0, 0);
+    GetMain().SetGuideSpawn(true);
+    GetWorld().StartWorldBuilded.Raise();
+    ASSERT_EQ(Creatures().size(), 2u);
+    for (const ILivingCreature* villager : Creatures())
+        EXPECT_TRUE(villager->GetBounds().Intersects(GetPlayer().GetBounds())) << EnumName(villager->GetEntityId());
+
+    RunSeconds(12);
+    for (const ILivingCreature* villager : Creatures())
+        EXPECT_FALSE(villager->GetBounds().Intersects(GetPlayer().GetBounds())) << EnumName(villager->GetEntityId());
+}
+
 TEST_F(Spawning, AnOldWorldGetsItsPotionSellerEvenInAnUnloadedColumn)
 {
     WorldData& world = GetWorld().GetWorldData();
