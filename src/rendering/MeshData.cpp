@@ -57,6 +57,13 @@ void MeshData::BuildFaceLiquid(int x, int y, const TileData& tileData, const Lig
     AddQuad(face, tileData, lights, Submesh::Water, ChunkletLayer::Liquid);
 }
 
+void MeshData::BuildShore(int x, int y, const TileData& mask, const LightDatas& lights)
+{
+    const auto index = static_cast<size_t>(MuralLayer::Shore);
+    AddQuad({x - 0.5f, x + 0.5f, y - 0.5f, y + 0.5f}, mask, lights, ChunkletLayer::Main, GetMeshId(MuralsBefore[index]),
+            _muralTriangles[index]);
+}
+
 void MeshData::BuildMural(MuralLayer layer, const std::array<Engine::Vertex, 4>& corners)
 {
     const auto index = static_cast<size_t>(layer);
@@ -89,6 +96,12 @@ float MeshData::GetOffsetY(const TileData& tileData, Submesh submesh)
 void MeshData::AddQuad(Face face, const TileData& tileData, const LightDatas& lights, Submesh submesh,
                        ChunkletLayer layer)
 {
+    AddQuad(face, tileData, lights, layer, GetMeshId(submesh), _triangles[static_cast<size_t>(submesh)]);
+}
+
+void MeshData::AddQuad(Face face, const TileData& tileData, const LightDatas& lights, ChunkletLayer layer, int meshId,
+                       std::vector<std::uint32_t>& triangles)
+{
     const Vector2 middle(face.left + 0.5f, face.bottom + 0.5f);
     const Vector2i place(static_cast<int>(middle.x), static_cast<int>(middle.y));
     const Vector2i cell = UVSet::GetVariedUV(tileData, layer, place);
@@ -101,7 +114,7 @@ void MeshData::AddQuad(Face face, const TileData& tileData, const LightDatas& li
              {{face.left, face.top}, {uvMin.x, uvMax.y}, lights.GetSoftLight(true, false, scale)},
              {{face.right, face.top}, uvMax, lights.GetSoftLight(true, true, scale)},
              {{face.right, face.bottom}, {uvMax.x, uvMin.y}, lights.GetSoftLight(false, true, scale)}}},
-           _vertices[GetMeshId(submesh)], _triangles[static_cast<size_t>(submesh)]);
+           _vertices[meshId], triangles);
 }
 
 } // namespace Quorvale

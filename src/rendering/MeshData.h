@@ -25,7 +25,8 @@ public:
     static constexpr std::array BackgroundIds{Submesh::Wall, Submesh::NonColliders};
     // By MuralLayer: the submesh just before which it is painted, and whose mesh it shares.
     static constexpr std::array MuralsBefore{Submesh::Wall,  Submesh::NonColliders, Submesh::NonColliders,
-                                             Submesh::Tiles, Submesh::Mask,         Submesh::Mask};
+                                             Submesh::Tiles, Submesh::Mask,         Submesh::Mask,
+                                             Submesh::Water};
     static constexpr size_t Points = 8192;
     static constexpr float WallLightScale = 195.0f / 255;
 
@@ -49,6 +50,8 @@ public:
                    ChunkletLayer layer);
     // The height is the filled share of the cell.
     void BuildFaceLiquid(int x, int y, const TileData& tileData, const LightDatas& lights, float height);
+    // A fringe of a block beside a liquid, in the mask atlas, painted under the liquid.
+    void BuildShore(int x, int y, const TileData& mask, const LightDatas& lights);
     // The corners run clockwise from the lower left.
     void BuildMural(MuralLayer layer, const std::array<Engine::Vertex, 4>& corners);
     void AddSpecialBlock(Vector2i position, SpecialBlockType type) { _specialBlocks.push_back({position, type}); }
@@ -65,6 +68,8 @@ private:
 
     static float GetOffsetY(const TileData& tileData, Submesh submesh);
     void AddQuad(Face face, const TileData& tileData, const LightDatas& lights, Submesh submesh, ChunkletLayer layer);
+    void AddQuad(Face face, const TileData& tileData, const LightDatas& lights, ChunkletLayer layer, int meshId,
+                 std::vector<std::uint32_t>& triangles);
 
     std::array<std::vector<Engine::Vertex>, MeshCount> _vertices;
     std::array<std::vector<std::uint32_t>, ForegroundIds.size() + BackgroundIds.size()> _triangles;

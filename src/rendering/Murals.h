@@ -17,7 +17,8 @@ struct Mural {
     Vector2 UvAt(Vector2 point) const { return uv.Min() + (point - area.Min()) / area.Size() * uv.Size(); }
 };
 
-enum class MuralLayer : std::uint8_t { WallPattern, Trunk, Foliage, Crust, BlockPattern, Trimming };
+// Shore holds the fringes of the ground round a liquid, which lie under it, or a thin film would hide.
+enum class MuralLayer : std::uint8_t { WallPattern, Trunk, Foliage, Crust, BlockPattern, Trimming, Shore };
 
 // The murals of one kind of tile or wall. Each list holds takes of one thing, and is empty if the kind has none.
 struct Murals {

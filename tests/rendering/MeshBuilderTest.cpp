@@ -81,14 +81,25 @@ protected:
 
     std::vector<Face> Faces(Submesh submesh) const
     {
-        const float cellsAcross = MeshData::GetMeshId(submesh) == 0 ? 64 : 32;
         std::vector<Face> faces;
-        for (size_t face = 0; face < mesh.Triangles(submesh).size() / 6; ++face) {
-            const auto corners = Corners(submesh, face);
-            faces.push_back({Vector2i(corners[0].position + 0.5f), Vector2i(corners[0].uv * cellsAcross),
-                             corners[1].position.y - corners[0].position.y});
-        }
+        for (size_t face = 0; face < mesh.Triangles(submesh).size() / 6; ++face)
+            faces.push_back(FaceFrom(Corners(submesh, face), MeshData::GetMeshId(submesh) == 0 ? 64 : 32));
         return faces;
+    }
+
+    // The fringes that lie under a liquid, from the mask atlas.
+    std::vector<Face> Shores() const
+    {
+        std::vector<Face> faces;
+        for (const auto share : Shares(MuralLayer::Shore))
+            faces.push_back(FaceFrom(share, 64));
+        return faces;
+    }
+
+    static Face FaceFrom(std::span<const Engine::Vertex> corners, float cellsAcross)
+    {
+        return {Vector2i(corners[0].position + 0.5f), Vector2i(corners[0].uv * cellsAcross),
+                corners[1].position.y - corners[0].position.y};
     }
 
     static auto FaceOf(ItemId id, int decor, Vector2i cell)
@@ -174,7 +185,8 @@ TEST_F(MeshBuilderTest, LiquidStandsAtItsDepthFillsSlopesAndHasShores)
     Draw({"\\~s", "dhs"});
     EXPECT_THAT(Faces(Submesh::Water),
                 ElementsAre(Water(2, {1, 1}, 0.5f), Water(2, {0, 1}, 0.5f), Water(2, {1, 0}, 1)));
-    EXPECT_THAT(Faces(Submesh::Mask), testing::Contains(FaceOf(ItemId::Stone, 24, {1, 1})));
+    EXPECT_THAT(Shores(), ElementsAre(FaceOf(ItemId::Stone, 24, {1, 1})));
+    EXPECT_THAT(Faces(Submesh::Mask), testing::Not(testing::Contains(FaceOf(ItemId::Stone, 24, {1, 1}))));
 }
 
 TEST_F(MeshBuilderTest, WallsHideBehindBuriedBlocksAndFringeOpenCells)

@@ -1,3 +1,4 @@
+#include "catalogue/TileSet.h"
 #include "core/IFrameEvents.h"
 #include "core/pools/PoolManager.h"
 #include "engine/graphics/Camera.h"
@@ -19,18 +20,21 @@ protected:
     WorldDrawn() : GameTest({.width = 1000, .height = 400, .headless = true, .offscreen = true}) {}
 
     // The mean colour of the middle of a cell, once light and meshes have caught up.
-    glm::vec3 Look(Vector2i cell)
+    glm::vec3 Look(Vector2i cell) { return Look(cell.ToVector2(), 10, 10); }
+
+    // The mean colour of a patch of pixels round a point of the world.
+    glm::vec3 Look(Vector2 point, int width, int height)
     {
         RunFrames(12);
         const Engine::Camera& camera = *Engine::Camera::Main();
         const Engine::Image screen = Engine::Graphics::RenderToImage(camera, 1000, 400);
-        const Vector2i center(camera.WorldToScreenPoint(cell.ToVector2()));
+        const Vector2i center(camera.WorldToScreenPoint(point));
         glm::vec3 sum{};
-        for (int i = 0; i < 100; ++i) {
-            const Color32 pixel = screen.At(center.x - 5 + i % 10, center.y - 5 + i / 10);
+        for (int i = 0; i < width * height; ++i) {
+            const Color32 pixel = screen.At(center.x - width / 2 + i % width, center.y - height / 2 + i / width);
             sum += glm::vec3(pixel.r, pixel.g, pixel.b);
         }
-        return sum / 100.0f;
+        return sum / static_cast<float>(width * height);
     }
 };
 
@@ -63,6 +67,24 @@ TEST_F(WorldDrawn, AWallHidesTheSkyAndABlockHidesTheWall)
     const glm::vec3 wall = Look(Block);
     EXPECT_GT(glm::distance(wall, sky), 40);
     EXPECT_GT(glm::distance(wall, block), 40);
+}
+
+// The rim of the ground below must not hide it.
+TEST_F(WorldDrawn, AThinFilmOfLavaShowsOnTheGround)
+{
+    const Vector2i pit = Block + Vector2i(0, 1);
+    Fill(Block + Vector2i(-1, 0), Block + Vector2i(1, 0), ItemId::Dirt);
+    Fill(pit + Vector2i(-1, 0), pit + Vector2i(-1, 0), ItemId::Dirt);
+    Fill(pit + Vector2i(1, 0), pit + Vector2i(1, 0), ItemId::Dirt);
+    const Vector2 film = pit.ToVector2() + Vector2(0, -0.42f);
+    const glm::vec3 dry = Look(film, 12, 2);
+
+    TileData lava = TileSet::GetEmptyLiquidSource(LiquidType::Lava);
+    lava.depth = TileData::FullDepth / 8;
+    GetWorld().UpdateBlock(pit, lava, ChunkletLayer::Liquid, true, true, true);
+    const glm::vec3 molten = Look(film, 12, 2);
+    EXPECT_GT(molten.r, 220) << molten.r << " " << dry.r;
+    EXPECT_LT(molten.b, molten.r * 0.5f);
 }
 
 TEST_F(WorldDrawn, APortraitShowsTheCreatureAloneAndReturnsItsView)

@@ -156,12 +156,15 @@ void CellMesher::AddShores()
     const auto isShore = [](const TileData& cell) {
         return !cell.ContainsLiquid() && cell.brickStyle == Full && HasEdges(cell);
     };
+    const auto addShore = [&](const TileData& block, Fringe fringe) {
+        _mesh.BuildShore(_x, _y, MaskOf(block, fringe), _lights);
+    };
     if (!_settings.IsCollider() && isShore(_left))
-        AddMask(_left, Fringe::Left);
+        addShore(_left, Fringe::Left);
     if (!_settings.IsCollider() && isShore(_right))
-        AddMask(_right, Fringe::Right);
+        addShore(_right, Fringe::Right);
     if (_current.brickStyle == Full && isShore(_bottom))
-        AddMask(_bottom, Fringe::Bottom);
+        addShore(_bottom, Fringe::Bottom);
 }
 
 void CellMesher::AddWall()
@@ -226,10 +229,14 @@ void CellMesher::AddSpecialBlock()
         _mesh.AddSpecialBlock(cell, SpecialBlockType::Campfire);
 }
 
+TileData CellMesher::MaskOf(const TileData& block, Fringe fringe)
+{
+    return {.tileId = Murals::GroundOf(block.tileId), .tileDecorId = static_cast<std::uint8_t>(fringe)};
+}
+
 void CellMesher::AddMask(const TileData& block, Fringe fringe, int dx, int dy)
 {
-    const TileData mask{.tileId = Murals::GroundOf(block.tileId), .tileDecorId = static_cast<std::uint8_t>(fringe)};
-    _mesh.BuildFace(_x + dx, _y + dy, mask, _lights, Submesh::Mask, ChunkletLayer::Main);
+    _mesh.BuildFace(_x + dx, _y + dy, MaskOf(block, fringe), _lights, Submesh::Mask, ChunkletLayer::Main);
 }
 
 } // namespace Quorvale

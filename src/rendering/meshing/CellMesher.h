@@ -31,6 +31,7 @@ private:
     void CastWallShadows();
     void ApplyWallMask();
     void AddSpecialBlock();
+    static TileData MaskOf(const TileData& block, Fringe fringe);
     void AddMask(const TileData& block, Fringe fringe, int dx = 0, int dy = 0);
 
     bool BlendsWith(const TileData& other) const;

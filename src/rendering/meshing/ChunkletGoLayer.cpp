@@ -10,7 +10,8 @@ namespace Quorvale {
 namespace {
 
 // By MuralLayer.
-constexpr const char* MuralMaterials[] = {"WallMurals", "Murals", "Murals", "LavaCrust", "Murals", "Murals"};
+constexpr const char* MuralMaterials[] = {"WallMurals", "Murals", "Murals",        "LavaCrust",
+                                          "Murals",     "Murals", "Chunklets/Mask"};
 static_assert(std::size(MuralMaterials) == MeshData::MuralsBefore.size());
 
 } // namespace
@@ -34,7 +35,7 @@ void ChunkletGoLayer::RenderMesh(const MeshData& meshData, bool isEmpty)
     _renderer->SetVertices(meshData.Vertices(MeshData::GetMeshId(_submeshes.front())));
     for (int order = 0; Submesh submesh : _submeshes) {
         for (size_t i = 0; i < MeshData::MuralsBefore.size(); ++i) {
-            if (MeshData::MuralsBefore[i] == submesh)
+            if (MeshData::MuralsBefore[i] == submesh && !_material)
                 AddMural(meshData, static_cast<MuralLayer>(i), order++);
         }
         if (const auto triangles = meshData.Triangles(submesh); !triangles.empty())

@@ -26,7 +26,7 @@ public:
     {
     }
 
-    // In place of the submeshes' own.
+    // In place of the submeshes' own; such a layer paints no murals.
     void SetMaterial(Engine::MaterialPtr material) { _material = std::move(material); }
 
     void RenderMesh(const MeshData& meshData, bool isEmpty);
