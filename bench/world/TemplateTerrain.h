@@ -2,9 +2,9 @@
 
 #include "engine/files/Files.h"
 #include "engine/files/Gzip.h"
-#include "persistence/ChunkRecord.h"
 #include "persistence/ChunkSerializer.h"
 #include "persistence/PathHelper.h"
+#include "world/records/ChunkRecord.h"
 
 namespace Quorvale {
 

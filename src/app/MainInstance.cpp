@@ -8,7 +8,9 @@
 #include "creatures/actions/CreatureAction.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Scenes.h"
+#include "items/drops/DropManager.h"
 #include "persistence/PathHelper.h"
+#include "persistence/WorldFiles.h"
 #include "services/ServiceSettings.h"
 
 #include <utility>
@@ -20,6 +22,16 @@ MainInstance& MainInstance::CreateIfMissing()
     if (!Main::HasInstance())
         Main::SetInstance(std::make_shared<MainInstance>());
     return static_cast<MainInstance&>(Main::Instance());
+}
+
+IDropManager& MainInstance::GetDropManager() const
+{
+    return *_dropManager;
+}
+
+IWorldFiles& MainInstance::GetWorldFiles() const
+{
+    return WorldFiles::Instance();
 }
 
 void MainInstance::EjectMenu()

@@ -6,6 +6,8 @@
 
 namespace Quorvale {
 
+class DropManager;
+
 class MainInstance final : public IMainInstance {
 public:
     // The locator there is, or else a new one.
@@ -36,10 +38,11 @@ public:
     ISoundController& GetSoundController() const override { return *_soundController; }
     PoolManager& GetPoolManager() const override { return *_poolManager; }
     IWorld& GetWorld() const override { return *_world; }
+    IWorldFiles& GetWorldFiles() const override;
     ResourceManager& GetResourceManager() const override { return *_resourceManager; }
     IBuildManager& GetBuildManager() const override { return *_buildManager; }
     IWorldGenerator& GetWorldGenerator() const override { return *_worldGenerator; }
-    DropManager& GetDropManager() const override { return *_dropManager; }
+    IDropManager& GetDropManager() const override;
     ISpawnManager& GetSpawnManager() const override { return *_spawnManager; }
     TileEntityManager& GetTileEntityManager() const override { return *_tileEntityManager; }
     DayNightTimeManager& GetDayNightManager() const override { return *_dayNightManager; }

@@ -6,7 +6,6 @@
 #include "core/Utils.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "persistence/PlayerData.h"
 #include "persistence/PlayerSerializer.h"
 #include "persistence/PrefsManager.h"
 #include "persistence/QuestSerializer.h"
@@ -27,6 +26,7 @@
 #include "ui/map/WorldMap.h"
 #include "world/IWorld.h"
 #include "world/WorldData.h"
+#include "world/records/PlayerData.h"
 
 namespace Quorvale {
 

@@ -13,7 +13,6 @@
 #include "items/crafting/CraftManager.h"
 #include "items/drops/DropManager.h"
 #include "items/tile_entities/TileEntityManager.h"
-#include "persistence/PlayerData.h"
 #include "persistence/PrefsManager.h"
 #include "progression/achievements/GameCenterController.h"
 #include "progression/quests/NotificationManager.h"
@@ -40,6 +39,7 @@
 #include "world/WorldGenerator.h"
 #include "world/building/BuildManager.h"
 #include "world/chunks/Chunk.h"
+#include "world/records/PlayerData.h"
 
 namespace Quorvale {
 

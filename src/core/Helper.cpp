@@ -3,6 +3,10 @@
 #include "engine/base/Text.h"
 #include "engine/platform/Screen.h"
 
+#include <fmt/format.h>
+
+#include <random>
+
 namespace Quorvale::Helper {
 
 float GetScaleFactor()
@@ -23,6 +27,13 @@ float PixelsToDp(float pixels)
 std::string FixArgsParam(std::string_view text)
 {
     return Engine::Text::ReplaceAll(Engine::Text::Trim(text), "\"", "");
+}
+
+std::string CreatePlayerId()
+{
+    // Not the game's generator: that may be seeded alike on two runs.
+    std::random_device source;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
 }
 
 } // namespace Quorvale::Helper

@@ -73,4 +73,7 @@ float PixelsToDp(float pixels);
 // Trims the text and drops its double quotes.
 std::string FixArgsParam(std::string_view text);
 
+// 32 random lower-case hexadecimal digits.
+std::string CreatePlayerId();
+
 } // namespace Quorvale::Helper

@@ -10,10 +10,10 @@ class CobwebManager;
 class CraftManager;
 class DayNightTimeManager;
 class DeviceAnalyzer;
-class DropManager;
 class ExplosionManager;
 class GameCenterController;
 class IBuildManager;
+class IDropManager;
 class IFloatingTextManager;
 class IFrameEvents;
 class IIlluminationManager;
@@ -21,6 +21,7 @@ class ILoadingScreen;
 class ISoundController;
 class ISpawnManager;
 class IWorld;
+class IWorldFiles;
 class IWorldGenerator;
 class LocalizationController;
 class NotificationManager;
@@ -54,11 +55,13 @@ public:
     virtual ISoundController& GetSoundController() const = 0;
     virtual PoolManager& GetPoolManager() const = 0;
     virtual IWorld& GetWorld() const = 0;
+    // The save folder's chunk and world files, for the whole process.
+    virtual IWorldFiles& GetWorldFiles() const = 0;
 
     virtual ResourceManager& GetResourceManager() const = 0;
     virtual IBuildManager& GetBuildManager() const = 0;
     virtual IWorldGenerator& GetWorldGenerator() const = 0;
-    virtual DropManager& GetDropManager() const = 0;
+    virtual IDropManager& GetDropManager() const = 0;
     virtual ISpawnManager& GetSpawnManager() const = 0;
     virtual TileEntityManager& GetTileEntityManager() const = 0;
     virtual DayNightTimeManager& GetDayNightManager() const = 0;

@@ -2,7 +2,7 @@
 
 #include "core/IPoolable.h"
 #include "entities/IEntity.h"
-#include "persistence/MiniMapPointType.h"
+#include "world/MiniMapPointType.h"
 #include "world/MoveDirection.h"
 #include "world/WorldLayer.h"
 

@@ -2,7 +2,7 @@
 
 #include "entities/Entity.h"
 #include "entities/ILivingCreature.h"
-#include "persistence/LivingCreatureData.h"
+#include "world/records/LivingCreatureData.h"
 
 namespace Quorvale {
 

@@ -5,7 +5,7 @@
 #include "creatures/effects/IEffectManager.h"
 #include "entities/EntitySettings.h"
 #include "entities/ILivingCreature.h"
-#include "persistence/LivingCreatureData.h"
+#include "world/records/LivingCreatureData.h"
 
 #include <algorithm>
 

@@ -5,10 +5,10 @@
 #include "engine/base/Handle.h"
 #include "engine/scene/Routine.h"
 #include "items/IBackpack.h"
-#include "persistence/PlayerData.h"
 #include "player/IPlayer.h"
 #include "world/IWorld.h"
 #include "world/WorldData.h"
+#include "world/records/PlayerData.h"
 
 namespace Quorvale {
 

@@ -1,12 +1,12 @@
 #include "persistence/ChunkSerializer.h"
 
 #include "core/pools/BufferPool.h"
-#include "persistence/ChunkRecord.h"
 #include "persistence/DoubleBuffer.h"
 #include "persistence/PathHelper.h"
 #include "persistence/RecordSerializers.h"
 #include "persistence/SaveError.h"
 #include "persistence/TileSerializer.h"
+#include "world/records/ChunkRecord.h"
 
 #include <fmt/core.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Vector2i.h"
-#include "persistence/MiniMapPointType.h"
+#include "world/MiniMapPointType.h"
 
 #include <vector>
 

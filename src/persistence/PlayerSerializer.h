@@ -2,7 +2,7 @@
 
 #include "persistence/ByteConverter.h"
 #include "persistence/ExploredMapRecord.h"
-#include "persistence/PlayerData.h"
+#include "world/records/PlayerData.h"
 
 #include <optional>
 

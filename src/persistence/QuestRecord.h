@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/EntityId.h"
-#include "persistence/ItemRecord.h"
+#include "world/records/ItemRecord.h"
 
 #include <cstdint>
 #include <vector>

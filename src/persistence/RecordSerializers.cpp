@@ -1,6 +1,6 @@
 #include "persistence/RecordSerializers.h"
 
-#include "persistence/ChunkRecord.h"
+#include "world/records/ChunkRecord.h"
 
 namespace Quorvale {
 namespace {

@@ -9,8 +9,6 @@
 #include "persistence/SaveError.h"
 #include "persistence/WorldSerializer.h"
 
-#include <random>
-
 namespace Quorvale {
 namespace {
 
@@ -89,13 +87,6 @@ void WorldHelper::DeletePlayer(std::string_view playerId)
         fs::remove_all(PathHelper::PlayerFolder(playerId));
         Helper::DeleteMapFile(playerId, std::nullopt);
     });
-}
-
-std::string Helper::CreatePlayerId()
-{
-    // Not the game's generator: that may be seeded alike on two runs.
-    std::random_device source;
-    return fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
 }
 
 void Helper::DeleteMapFile(std::string_view playerId, std::optional<int> worldId)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "persistence/PlayerData.h"
 #include "world/WorldData.h"
+#include "world/records/PlayerData.h"
 
 #include <optional>
 #include <string>
@@ -39,8 +39,6 @@ void DeletePlayer(std::string_view playerId);
 
 namespace Helper {
 
-// 32 random lower-case hexadecimal digits.
-std::string CreatePlayerId();
 // Deletes the explored maps of that player (empty: nobody) and those of that world.
 void DeleteMapFile(std::string_view playerId, std::optional<int> worldId);
 

@@ -3,9 +3,9 @@
 #include "catalogue/Item.h"
 #include "creatures/effects/IEffectManager.h"
 #include "entities/LivingCreatureController.h"
-#include "persistence/PlayerData.h"
 #include "player/IArmor.h"
 #include "player/IPlayer.h"
+#include "world/records/PlayerData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,12 +10,12 @@
 #include "engine/base/Log.h"
 #include "entities/Entity.h"
 #include "entities/ILivingCreatureStatsController.h"
-#include "persistence/PlayerData.h"
-#include "persistence/WorldSerializer.h"
 #include "player/IPlayer.h"
 #include "services/AnalyticsManager.h"
+#include "world/IWorldFiles.h"
 #include "world/chunks/Chunk.h"
 #include "world/liquids/LiquidController.h"
+#include "world/records/PlayerData.h"
 
 #include <algorithm>
 
@@ -31,7 +31,7 @@ World::World(IMainInstance& mainInstance, WorldType worldType, int worldSize)
     : _mainInstance(mainInstance),
       _worldType(worldType),
       _worldSize(worldSize),
-      _store(std::make_shared<ChunkStore>(0, 0))
+      _store(std::make_shared<ChunkStore>(mainInstance.GetWorldFiles(), 0, 0))
 {
     // The world is older than anything in it, so it is told first and can still save its drops and creatures.
     mainInstance.GameEjected.Subscribe(_game, [this] { OnGameEjected(); });
@@ -42,7 +42,7 @@ World::~World() = default;
 void World::Init(WorldData worldData)
 {
     _worldData = std::move(worldData);
-    _store = std::make_shared<ChunkStore>(_worldData.worldId, _worldData.randomSeed);
+    _store = std::make_shared<ChunkStore>(_mainInstance.GetWorldFiles(), _worldData.worldId, _worldData.randomSeed);
     _mainInstance.GetFrameEvents().SetTime(_worldData.time);
     EnsureSpawnRecords();
     _mainInstance.GetFrameEvents().Unpause();
@@ -137,8 +137,8 @@ void World::Save(std::function<void()> onComplete)
 void World::QueueRecordWrite()
 {
     ThreadProcessor::Instance().AddTask(
-        [record = _worldData, clock = _mainInstance.GetFrameEvents().Time()] {
-            WorldSerializer::Serialize(record, clock);
+        [&files = _mainInstance.GetWorldFiles(), record = _worldData, clock = _mainInstance.GetFrameEvents().Time()] {
+            files.WriteWorld(record, clock);
         },
         Priority::High);
 }

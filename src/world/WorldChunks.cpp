@@ -6,11 +6,11 @@
 #include "core/pools/PoolManager.h"
 #include "core/threads/ThreadProcessor.h"
 #include "engine/base/Log.h"
-#include "persistence/ChunkRecord.h"
 #include "ui/ILoadingScreen.h"
 #include "world/World.h"
 #include "world/chunks/Chunk.h"
 #include "world/chunks/ChunkContents.h"
+#include "world/records/ChunkRecord.h"
 
 #include <stdexcept>
 #include <utility>

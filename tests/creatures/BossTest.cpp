@@ -1,8 +1,8 @@
 #include "creatures/Senses.h"
 #include "creatures/bosses/DarkSpirit.h"
 #include "creatures/spawning/BossSpawner.h"
-#include "persistence/PlayerData.h"
 #include "support/ArenaTest.h"
+#include "world/records/PlayerData.h"
 #include "gmock/gmock.h"
 
 namespace Quorvale::Testing {

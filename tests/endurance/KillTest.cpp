@@ -3,10 +3,10 @@
 #include "endurance/Setting.h"
 #include "endurance/Victim.h"
 #include "engine/base/WorldLock.h"
-#include "persistence/ChunkRecord.h"
 #include "persistence/ChunkSerializer.h"
 #include "persistence/WorldHelper.h"
 #include "support/GameTest.h"
+#include "world/records/ChunkRecord.h"
 
 #include <gmock/gmock.h>
 #include <iostream>

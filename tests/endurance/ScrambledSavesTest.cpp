@@ -7,7 +7,6 @@
 #include "engine/files/Gzip.h"
 #include "items/IBackpack.h"
 #include "items/drops/DropManager.h"
-#include "persistence/ChunkRecord.h"
 #include "persistence/ChunkSerializer.h"
 #include "persistence/PrefsManager.h"
 #include "support/GameTest.h"
@@ -15,6 +14,7 @@
 #include "ui/ILoadingScreen.h"
 #include "world/IBuildManager.h"
 #include "world/WorldData.h"
+#include "world/records/ChunkRecord.h"
 
 #include <iostream>
 

@@ -13,7 +13,6 @@
 #include "engine/base/WorldLock.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Scenes.h"
-#include "persistence/ChunkRecord.h"
 #include "persistence/PlayerSerializer.h"
 #include "persistence/WorldHelper.h"
 #include "player/Player.h"
@@ -21,6 +20,7 @@
 #include "world/IBuildManager.h"
 #include "world/IChunk.h"
 #include "world/IWorld.h"
+#include "world/records/ChunkRecord.h"
 
 #include <csignal>
 #include <map>

@@ -11,11 +11,11 @@
 #include "entities/views/HealthbarViewer.h"
 #include "entities/views/LivingCreatureGO.h"
 #include "items/drops/DropManager.h"
-#include "persistence/PlayerData.h"
 #include "rendering/particles/ParticlesGO.h"
 #include "support/PlaygroundTest.h"
 #include "ui/floating/FloatingCombatText.h"
 #include "world/IChunk.h"
+#include "world/records/PlayerData.h"
 
 namespace Quorvale::Testing {
 namespace {

@@ -1,7 +1,7 @@
 #include "fuzz/Target.h"
-#include "persistence/ChunkRecord.h"
 #include "persistence/ChunkSerializer.h"
 #include "persistence/SaveSamples.h"
+#include "world/records/ChunkRecord.h"
 
 namespace Quorvale {
 

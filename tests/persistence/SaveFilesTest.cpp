@@ -1,7 +1,6 @@
 #include "engine/base/Time.h"
 #include "engine/files/Files.h"
 #include "engine/files/Gzip.h"
-#include "persistence/ChunkRecord.h"
 #include "persistence/ChunkSerializer.h"
 #include "persistence/PathHelper.h"
 #include "persistence/PlayerSerializer.h"
@@ -11,6 +10,7 @@
 #include "persistence/WorldHelper.h"
 #include "persistence/WorldSerializer.h"
 #include "support/EngineTest.h"
+#include "world/records/ChunkRecord.h"
 
 #include <gmock/gmock.h>
 

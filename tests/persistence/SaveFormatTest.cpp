@@ -1,4 +1,3 @@
-#include "persistence/ChunkRecord.h"
 #include "persistence/ChunkSerializer.h"
 #include "persistence/PlayerSerializer.h"
 #include "persistence/QuestSerializer.h"
@@ -8,6 +7,7 @@
 #include "persistence/TileSerializer.h"
 #include "persistence/WorldSerializer.h"
 #include "world/WorldData.h"
+#include "world/records/ChunkRecord.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

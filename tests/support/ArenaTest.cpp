@@ -65,7 +65,7 @@ void ArenaTest::ClearCreatures()
 {
     for (ILivingCreature* creature : Creatures())
         creature->Dispose();
-    DropManager& drops = GetMain().GetDropManager();
+    IDropManager& drops = GetMain().GetDropManager();
     while (!drops.Items().empty())
         drops.RemoveItem(*drops.Items().back());
 }

@@ -6,7 +6,6 @@
 #include "engine/files/Files.h"
 #include "items/drops/DropManager.h"
 #include "items/tile_entities/TileEntityManager.h"
-#include "persistence/ChunkRecord.h"
 #include "persistence/ChunkSerializer.h"
 #include "persistence/PathHelper.h"
 #include "persistence/WorldSerializer.h"
@@ -14,6 +13,7 @@
 #include "world/IWorldGenerator.h"
 #include "world/WorldData.h"
 #include "world/WorldTest.h"
+#include "world/records/ChunkRecord.h"
 
 #include <gmock/gmock.h>
 

@@ -5,11 +5,11 @@
 #include "core/Constants.h"
 #include "engine/files/Files.h"
 #include "engine/files/Gzip.h"
-#include "persistence/ChunkRecord.h"
 #include "persistence/ChunkSerializer.h"
 #include "persistence/PathHelper.h"
 #include "persistence/WorldSerializer.h"
 #include "world/WorldData.h"
+#include "world/records/ChunkRecord.h"
 
 namespace Quorvale::Testing {
 

@@ -4,10 +4,10 @@
 #include "creatures/Senses.h"
 #include "creatures/spawning/ISpawnManager.h"
 #include "entities/Entity.h"
-#include "persistence/PlayerData.h"
 #include "player/IPlayer.h"
 #include "world/IWorld.h"
 #include "world/WorldData.h"
+#include "world/records/PlayerData.h"
 
 namespace Quorvale {
 

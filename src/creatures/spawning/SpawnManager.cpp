@@ -3,12 +3,12 @@
 #include "catalogue/TileSettings.h"
 #include "creatures/Senses.h"
 #include "entities/LivingCreature.h"
-#include "persistence/LivingCreatureData.h"
 #include "player/IPlayer.h"
 #include "world/DayNightTimeManager.h"
 #include "world/IChunk.h"
 #include "world/IWorld.h"
 #include "world/WorldData.h"
+#include "world/records/LivingCreatureData.h"
 
 #include <algorithm>
 

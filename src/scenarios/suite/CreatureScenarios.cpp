@@ -2,10 +2,10 @@
 #include "creatures/kinds/HostileEntity.h"
 #include "creatures/spawning/BossSpawner.h"
 #include "creatures/spawning/ISpawnManager.h"
-#include "persistence/PlayerData.h"
 #include "player/Player.h"
 #include "scenarios/suite/PlaySteps.h"
 #include "world/IBuildManager.h"
+#include "world/records/PlayerData.h"
 
 namespace Quorvale::Tests {
 namespace {

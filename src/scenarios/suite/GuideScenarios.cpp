@@ -1,6 +1,6 @@
 #include "engine/ui/Text.h"
-#include "persistence/PlayerData.h"
 #include "scenarios/suite/PlaySteps.h"
+#include "world/records/PlayerData.h"
 
 namespace Quorvale::Tests {
 namespace {

@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "items/ItemHelper.h"
 #include "items/tile_entities/Chest.h"
-#include "persistence/PlayerData.h"
 #include "player/IAccessory.h"
 #include "player/IArmor.h"
 #include "player/IPlayer.h"
@@ -15,6 +14,7 @@
 #include "ui/framework/Layouts.h"
 #include "ui/inventory/BackpackViewer.h"
 #include "ui/localization/LocalizationController.h"
+#include "world/records/PlayerData.h"
 
 #include <algorithm>
 #include <limits>

@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "items/ItemHelper.h"
-#include "persistence/PlayerData.h"
 #include "player/IAccessory.h"
 #include "player/IArmor.h"
 #include "player/IPlayer.h"
@@ -14,6 +13,7 @@
 #include "ui/inventory/ItemAlerts.h"
 #include "ui/slots/MyToggle.h"
 #include "ui/slots/SelectedItemViewer.h"
+#include "world/records/PlayerData.h"
 
 #include <fmt/format.h>
 

@@ -4,11 +4,11 @@
 #include "core/IFrameEvents.h"
 #include "core/Main.h"
 #include "core/threads/ThreadProcessor.h"
-#include "persistence/ChunkRecord.h"
 #include "ui/ILoadingScreen.h"
 #include "ui/map/WorldMap.h"
 #include "world/IChunk.h"
 #include "world/IWorld.h"
+#include "world/records/ChunkRecord.h"
 
 #include <algorithm>
 

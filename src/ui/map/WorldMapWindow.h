@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
-#include "persistence/MiniMapPointType.h"
 #include "ui/framework/BaseWindow.h"
 #include "ui/map/MapPainter.h"
+#include "world/MiniMapPointType.h"
 
 #include <map>
 

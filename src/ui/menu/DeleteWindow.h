@@ -1,9 +1,9 @@
 #pragma once
 
-#include "persistence/PlayerData.h"
 #include "ui/framework/BaseWindow.h"
 #include "ui/localization/UIText.h"
 #include "world/WorldData.h"
+#include "world/records/PlayerData.h"
 
 #include <variant>
 

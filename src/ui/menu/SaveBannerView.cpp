@@ -2,9 +2,9 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "persistence/PlayerData.h"
 #include "ui/framework/Layouts.h"
 #include "world/WorldData.h"
+#include "world/records/PlayerData.h"
 
 namespace Quorvale {
 

@@ -3,7 +3,7 @@
 #include "catalogue/EnumHelper.h"
 #include "catalogue/TileSettings.h"
 #include "core/IMainInstance.h"
-#include "items/drops/DropManager.h"
+#include "items/drops/IDropManager.h"
 #include "items/tile_entities/TileEntityManager.h"
 #include "player/IPlayer.h"
 #include "rendering/IIlluminationManager.h"

@@ -5,10 +5,9 @@
 #include "core/Main.h"
 #include "core/pools/PoolManager.h"
 #include "entities/ILivingCreature.h"
-#include "items/drops/Drop.h"
-#include "items/drops/DropManager.h"
+#include "items/drops/IDropManager.h"
 #include "items/tile_entities/TileEntityManager.h"
-#include "persistence/ChunkRecord.h"
+#include "world/records/ChunkRecord.h"
 
 #include <algorithm>
 #include <cstring>

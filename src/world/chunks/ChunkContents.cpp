@@ -7,11 +7,11 @@
 #include "engine/base/Log.h"
 #include "entities/ILivingCreature.h"
 #include "items/drops/Drop.h"
-#include "items/drops/DropManager.h"
+#include "items/drops/IDropManager.h"
 #include "items/tile_entities/ChestLoot.h"
 #include "items/tile_entities/TileEntityManager.h"
-#include "persistence/ChunkRecord.h"
 #include "world/IChunk.h"
+#include "world/records/ChunkRecord.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "world/chunks/ChunkStore.h"
 
 #include "engine/base/Log.h"
-#include "persistence/ChunkRecord.h"
-#include "persistence/ChunkSerializer.h"
+#include "world/IWorldFiles.h"
+#include "world/records/ChunkRecord.h"
 
 #include <mutex>
 
@@ -40,7 +40,7 @@ ChunkRecordPtr ChunkStore::Read(int chunkX) const
     if (const auto kept = _unwritten.find(chunkX); kept != _unwritten.end())
         return kept->second;
     auto record = SpareRecord();
-    ChunkSerializer::Deserialize(chunkX, _worldId, _worldSeed, *record);
+    _files.ReadChunk(chunkX, _worldId, _worldSeed, *record);
     record->x = chunkX; // the file's name decides, not what is in it
     return record;
 }
@@ -55,7 +55,7 @@ void ChunkStore::Write(std::span<const ChunkRecordPtr> records)
 bool ChunkStore::TryWrite(const ChunkRecord& record) const
 {
     try {
-        ChunkSerializer::Serialize(record, _worldId);
+        _files.WriteChunk(record, _worldId);
         return true;
     } catch (const std::exception& error) {
         Log::Error("Error while saving chunk");

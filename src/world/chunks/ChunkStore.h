@@ -7,6 +7,7 @@
 
 namespace Quorvale {
 
+class IWorldFiles;
 struct ChunkRecord;
 using ChunkRecordPtr = std::shared_ptr<const ChunkRecord>;
 
@@ -14,7 +15,10 @@ using ChunkRecordPtr = std::shared_ptr<const ChunkRecord>;
 // A record that cannot be written is kept, read back from memory, and tried again with every later write.
 class ChunkStore final {
 public:
-    ChunkStore(int worldId, std::int64_t worldSeed) : _worldId(worldId), _worldSeed(worldSeed) {}
+    ChunkStore(const IWorldFiles& files, int worldId, std::int64_t worldSeed)
+        : _files(files), _worldId(worldId), _worldSeed(worldSeed)
+    {
+    }
 
     // A record with nothing in its lists and anything in its cells. Their memory is used again and again: fresh
     // pages for five chunks would cost an autosave more than all its copying. Any thread.
@@ -28,6 +32,7 @@ public:
 private:
     bool TryWrite(const ChunkRecord& record) const;
 
+    const IWorldFiles& _files; // lives for the process
     int _worldId;
     std::int64_t _worldSeed;
     std::map<int, ChunkRecordPtr> _unwritten;

@@ -2,8 +2,8 @@
 
 #include "bake/worlds/Theme.h"
 #include "bake/worlds/WorldPlan.h"
-#include "persistence/ChunkRecord.h"
 #include "world/WorldData.h"
+#include "world/records/ChunkRecord.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "persistence/PlayerData.h"
+#include "world/records/PlayerData.h"
 
-#include "persistence/WorldHelper.h"
+#include "core/Helper.h"
 
 namespace Quorvale {
 

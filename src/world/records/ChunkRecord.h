@@ -2,9 +2,9 @@
 
 #include "core/Constants.h"
 #include "core/Vector2i.h"
-#include "persistence/LivingCreatureData.h"
 #include "world/LightData.h"
 #include "world/TileData.h"
+#include "world/records/LivingCreatureData.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "persistence/ItemRecord.h"
+#include "world/records/ItemRecord.h"
 
 #include "catalogue/Item.h"
 #include "catalogue/ItemSet.h"

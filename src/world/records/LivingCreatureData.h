@@ -2,7 +2,7 @@
 
 #include "catalogue/EntityId.h"
 #include "engine/math/Vector2.h"
-#include "persistence/ItemRecord.h"
+#include "world/records/ItemRecord.h"
 
 #include <vector>
 

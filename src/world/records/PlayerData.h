@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Constants.h"
-#include "persistence/LivingCreatureData.h"
+#include "world/records/LivingCreatureData.h"
 
 #include <array>
 #include <cstdint>

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Quorvale {
+
+struct ChunkRecord;
+struct WorldData;
+
+// Where a world's chunks and record are kept. Any thread: nothing here touches a live object or waits for the main
+// thread. Failures throw.
+class IWorldFiles {
+public:
+    virtual ~IWorldFiles() = default;
+
+    // Replaces everything in the record. A missing or damaged file is first restored from the template that the
+    // world's seed names.
+    virtual void ReadChunk(int chunkX, int worldId, std::int64_t worldSeed, ChunkRecord& chunk) const = 0;
+    virtual void WriteChunk(const ChunkRecord& chunk, int worldId) const = 0;
+    // Stamped with the given world clock.
+    virtual void WriteWorld(const WorldData& world, std::int64_t clock) const = 0;
+};
+
+} // namespace Quorvale
