@@ -168,5 +168,18 @@ TEST_F(TouchInput, NotchesOfTheWheelJoinIntoOnePinchAlsoUnderAWindow)
     EXPECT_FLOAT_EQ(pinch, 400);
 }
 
+TEST_F(TouchInput, TheWheelOverTheInterfaceIsLeftToIt)
+{
+    Feed::MouseMove(PlaceOf("Button"));
+    Feed::Wheel(-1);
+    RunSeconds(1);
+    EXPECT_THAT(events, ElementsAre());
+
+    Feed::MouseMove(Open);
+    Feed::Wheel(-1);
+    RunSeconds(1);
+    EXPECT_THAT(events, ElementsAre("pinch", "pinched"));
+}
+
 } // namespace
 } // namespace Quorvale

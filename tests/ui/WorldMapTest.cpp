@@ -133,19 +133,24 @@ TEST_F(Map, ZoomsWithTheWheelAndPansInsideItsEdges)
     EXPECT_FALSE(GetMain().GetFrameEvents().Paused());
 }
 
-TEST_F(Map, OpensByZoomingOutBeyondTheWidestViewUnlessThatStopsEarly)
+TEST_F(Map, OpensByZoomingOutBeyondTheWidestViewAtAnySpeedOfTheWheel)
 {
-    for (int tries = 0; tries < 20; ++tries)
+    CameraController& camera = *GetPlayer().GetCameraController();
+    for (int tries = 0; tries < 20 && !camera.IsMaxZoom(); ++tries)
         Roll(-1);
-    ASSERT_TRUE(GetPlayer().GetCameraController()->IsMaxZoom());
+    ASSERT_TRUE(camera.IsMaxZoom());
     EXPECT_FALSE(Window().IsOpen());
     EXPECT_FALSE(GetMain().GetFrameEvents().Paused());
 
-    Roll(-4);
-    EXPECT_TRUE(Window().IsOpen());
+    Roll(-1);
+    EXPECT_TRUE(Window().IsOpen()) << "one slow notch";
     EXPECT_EQ(Scale(), 3);
     Hands::Tap("WorldMapWindow/ADS container/CloseButton");
     EXPECT_FALSE(Window().IsOpen() || Hands::Sees("MenuWindow"));
+
+    Roll(-3);
+    EXPECT_TRUE(Window().IsOpen());
+    EXPECT_EQ(Scale(), 1) << "the notches after the opening one zoom the map out";
 }
 
 } // namespace

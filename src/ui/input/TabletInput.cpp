@@ -27,6 +27,8 @@ constexpr float CameraPinchPerNotch = 0.48f; // of the screen's height
 constexpr float WindowPinchPerNotch = 200;
 constexpr float NotchSeconds = 0.12f;
 constexpr float WheelGestureGap = 0.3f; // notches closer together than this are one pinch
+// Further than any window's fade-in on opening by a pinch: the wheel has no fingers to keep closing through it.
+constexpr float WheelOpeningPinch = 10000;
 
 constexpr std::pair<Key, Vector2> KeyDirections[] = {
     {Key::A, {-1, 0}}, {Key::Left, {-1, 0}}, {Key::D, {1, 0}},  {Key::Right, {1, 0}}, {Key::W, {0, 1}},
@@ -76,12 +78,15 @@ void TabletInput::Enable()
 
 void TabletInput::Disable()
 {
+    // A notch that zooms the map open (at the camera's widest view) opens it all the way, at any speed of the roll.
+    const bool wheelOpens = _inputEnabled && _wheelRest > 0 && _wheelCloses;
     _inputEnabled = false;
     _pinchZoomEnabled = true;
     _digJoystickEvents.Clear();
     _functionalFingerId = _digJoystickFingerId = InvalidId;
     _digJoystickHeld = _aimingWithMouse = false;
-    _holdTime = _wheelPinch = 0;
+    _holdTime = 0;
+    _wheelPinch = wheelOpens ? WheelOpeningPinch : 0;
     _heldKeys.clear();
 }
 
@@ -206,7 +211,9 @@ void TabletInput::StepMouseAim()
 
 void TabletInput::StepWheel()
 {
-    const float notches = _isCovered() ? 0 : -Input::Wheel();
+    // Over the interface the wheel is for its lists, as a click there is for its buttons.
+    const bool rests = _isCovered() || (_inputEnabled && IsOverInterface(Input::MousePosition()));
+    const float notches = rests ? 0 : -Input::Wheel();
     const float notchLength = _inputEnabled ? CameraPinchPerNotch * Engine::Screen::Size().y : WindowPinchPerNotch;
     _wheelPinch += notches * notchLength;
 
@@ -216,6 +223,7 @@ void TabletInput::StepWheel()
         const float delta = _inputEnabled ? std::clamp(_wheelPinch, -most, most) : _wheelPinch;
         _wheelPinch -= delta;
         _wheelRest = WheelGestureGap;
+        _wheelCloses = delta > 0;
         PinchZoomed.Raise(delta, false);
     } else if (_wheelRest > 0) {
         _wheelRest -= Engine::Time::Delta();

@@ -15,7 +15,7 @@ enum class Key;
 } // namespace Engine
 
 // Turns fingers and the two joysticks into the player's input. Keys stand in for the movement joystick, the left mouse
-// button for a finger, the right one for the dig joystick and the wheel for a pinch.
+// button for a finger, the right one for the dig joystick and the wheel, outside the interface, for a pinch.
 class TabletInput final : public Engine::Behaviour, public IInput {
 public:
     static constexpr float Hold = 0.25f; // seconds until a touch is a long one
@@ -72,8 +72,9 @@ private:
     bool _inZoom = false;
     std::set<Engine::Key> _heldKeys; // only those pressed since the input was enabled
     bool _aimingWithMouse = false;
-    float _wheelPinch = 0; // still to be reported
-    float _wheelRest = 0;  // seconds until the wheel's gesture counts as finished
+    float _wheelPinch = 0;     // still to be reported
+    float _wheelRest = 0;      // seconds until the wheel's gesture counts as finished
+    bool _wheelCloses = false; // the wheel's gesture is that of closing fingers
     std::optional<Vector2> _scriptedMove;
 };
 
