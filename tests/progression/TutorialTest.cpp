@@ -1,5 +1,6 @@
 #include "core/IFrameEvents.h"
 #include "core/IMainInstance.h"
+#include "endurance/Setting.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Joystick.h"
@@ -19,6 +20,10 @@
 #include "world/WorldData.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
 
 namespace Quorvale {
 
@@ -133,47 +138,130 @@ TEST_F(TutorialTest, WalkingAwayWarnsAndThenEndsIt)
     ExpectOrdinaryGame();
 }
 
-// A step, and the text that marks the moment within it.
+// A step, and the text that marks the moment within it when the step has several.
 struct Moment {
     int step;
-    UIText text;
+    std::optional<UIText> text;
 };
+
+void PrintTo(const Moment& moment, std::ostream* out)
+{
+    *out << "step " << moment.step;
+    if (moment.text)
+        *out << " at " << EnumName(*moment.text);
+}
+
+std::string NameOf(const testing::TestParamInfo<Moment>& moment)
+{
+    const std::string step = "Step" + std::to_string(moment.param.step);
+    return moment.param.text ? step + "_" + std::string(EnumName(*moment.param.text)) : step;
+}
+
+// Where the player can break off: moments inside the longer lessons, and with BRAMBLECOT_EVERY_STEP=1 every step
+// as it begins. Left out are the hidden grants, each of which ends inside the call that starts it, and the steps
+// that this player finishes inside the move that begins them: the tallow flies in while the sword still swings, the
+// workbench is in hand already, and the furnace is placed within reach.
+std::vector<Moment> Moments(std::vector<Moment> moments, const std::set<int>& steps)
+{
+    if (Testing::Setting("BRAMBLECOT_EVERY_STEP", 0) == 0)
+        return moments;
+    for (const int step : steps)
+        if (std::ranges::none_of(moments, [step](const Moment& moment) { return moment.step == step; }))
+            moments.push_back({step, std::nullopt});
+    std::ranges::sort(moments, {}, &Moment::step);
+    return moments;
+}
+
+std::set<int> StepsToStandAt()
+{
+    const std::set<int> passing{6, 9, 12, 18, 26, 29, 34, 35, 36, 37, 40, 49, 52, 55};
+    std::set<int> shown;
+    for (int step = 0; step < 59; ++step)
+        if (!passing.contains(step))
+            shown.insert(step);
+    return shown;
+}
 
 class TutorialBrokenOff : public TutorialTest, public testing::WithParamInterface<Moment> {
 protected:
     TutorialBrokenOff()
     {
         Begin(Device::Fingers);
-        PlayUntil([] { return Step() >= GetParam().step && Text() == TextOf(GetParam().text); });
-        EXPECT_GE(Step(), GetParam().step);
+        const Moment moment = GetParam();
+        PlayUntil([&] { return Step() >= moment.step && (!moment.text || Text() == TextOf(*moment.text)); });
+        if (moment.text)
+            EXPECT_GE(Step(), moment.step);
+        else
+            EXPECT_EQ(Step(), moment.step);
+        sink->events.clear();
+    }
+
+    // Plays on past the break, and once more after the world has been left and entered again.
+    void ExpectItLasts()
+    {
+        ExpectOrdinaryGame();
+        sink->events.clear();
+        LeaveWorld();
+        EnterWorld();
+        ExpectOrdinaryGame();
+        EXPECT_THAT(sink->About("Tutorial"), ElementsAre());
     }
 };
 
 TEST_P(TutorialBrokenOff, BySkipping)
 {
     const int step = Step();
-    sink->events.clear();
     Tap(Sees("InventoryWindow") ? "Tutorial(Clone)/ADS container/SkipButton" : "SkipTutorialButton");
-    ExpectOrdinaryGame();
     EXPECT_THAT(sink->About("Tutorial"), ElementsAre("Tutorial : Skiped : " + std::to_string(step)));
+    ExpectItLasts();
     EXPECT_FALSE(Achieved());
 }
 
 TEST_P(TutorialBrokenOff, ByLeavingTheWorld)
 {
-    sink->events.clear();
     LeaveWorld();
     EnterWorld();
-    EXPECT_THAT(sink->About("Tutorial"), ElementsAre());
-    ExpectOrdinaryGame();
+    EXPECT_THAT(sink->About("Tutorial"), ElementsAre()) << "leaving is no skip";
+    ExpectItLasts();
+    EXPECT_FALSE(Achieved());
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialBrokenOff,
-                         testing::Values(Moment{0, UIText::Tutorial0}, Moment{2, UIText::Tutorial2},
-                                         Moment{11, UIText::Tutorial8}, Moment{19, UIText::TapHere},
-                                         Moment{19, UIText::CloseRecipeWindow}, Moment{21, UIText::TapOnSwap},
-                                         Moment{44, UIText::Tutorial28}),
-                         [](const auto& moment) { return std::string(EnumName(moment.param.text)); });
+                         testing::ValuesIn(Moments({{0, UIText::Tutorial0},
+                                                    {2, UIText::Tutorial2},
+                                                    {11, UIText::Tutorial8},
+                                                    {19, UIText::TapHere},
+                                                    {19, UIText::CloseRecipeWindow},
+                                                    {21, UIText::TapOnSwap},
+                                                    {44, UIText::Tutorial28}},
+                                                   StepsToStandAt())),
+                         NameOf);
+
+// Only where nothing holds the player still: no window, no tap to be made first.
+class TutorialWalkedAway : public TutorialBrokenOff {};
+
+TEST_P(TutorialWalkedAway, ByWalkingAway)
+{
+    ASSERT_FALSE(Tutorial().Protector().IsActiveAndEnabled() || Sees("InventoryWindow"));
+    // Away from what the step points at, so that walking does not do the lesson on the way.
+    const TutorialArrow& arrow = Tutorial().Arrow();
+    const float from = GetPlayer().GetBounds().center.x;
+    const bool left = arrow.GetTargetState() == TargetState::World && arrow.WorldTargetPos().x > from;
+    const int spawn = Tutorial().StartChunkPos().x;
+    const auto chunk = static_cast<float>(spawn - spawn % 32 + 16);
+    WalkTo(left ? chunk - 6 * 32 : chunk + 6 * 32);
+    EXPECT_THAT(sink->About("Tutorial"), testing::Contains("Tutorial : Skiped : Automatically"));
+    ExpectItLasts();
+    EXPECT_FALSE(Achieved());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialWalkedAway,
+                         testing::ValuesIn(Moments({{3, UIText::Tutorial36},
+                                                    {11, UIText::Tutorial8},
+                                                    {22, UIText::Tutorial18},
+                                                    {31, UIText::Tutorial22}},
+                                                   {1, 2, 3, 4, 5, 7, 8, 11, 14, 15, 22, 23, 30, 31, 48, 51})),
+                         NameOf);
 
 } // namespace
 
