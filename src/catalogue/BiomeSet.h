@@ -2,8 +2,8 @@
 
 #include "catalogue/BiomeId.h"
 #include "catalogue/ItemId.h"
+#include "catalogue/cells/WorldLayer.h"
 #include "core/Vector2i.h"
-#include "world/WorldLayer.h"
 
 #include <array>
 #include <span>

@@ -3,7 +3,7 @@
 #include "catalogue/EntityId.h"
 #include "catalogue/ItemEnums.h"
 #include "catalogue/ItemId.h"
-#include "world/TileData.h"
+#include "catalogue/cells/TileData.h"
 
 namespace Quorvale {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/ItemId.h"
-#include "world/TileData.h"
+#include "catalogue/cells/TileData.h"
 
 namespace Quorvale {
 

@@ -2,10 +2,10 @@
 
 #include "catalogue/ItemPtr.h"
 #include "catalogue/TileTraits.h"
+#include "catalogue/cells/TileData.h"
+#include "catalogue/cells/WorldLayer.h"
 #include "core/Vector2i.h"
 #include "engine/math/Color.h"
-#include "world/TileData.h"
-#include "world/WorldLayer.h"
 
 #include <optional>
 #include <span>

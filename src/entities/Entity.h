@@ -1,10 +1,10 @@
 #pragma once
 
+#include "catalogue/cells/MoveDirection.h"
+#include "catalogue/cells/WorldLayer.h"
 #include "core/IPoolable.h"
 #include "entities/IEntity.h"
 #include "world/MiniMapPointType.h"
-#include "world/MoveDirection.h"
-#include "world/WorldLayer.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "catalogue/Submesh.h"
+#include "catalogue/cells/TileData.h"
 #include "core/IPoolable.h"
 #include "engine/graphics/Vertex.h"
 #include "rendering/Murals.h"
 #include "rendering/SpecialBlockData.h"
-#include "world/TileData.h"
 
 #include <array>
 #include <span>

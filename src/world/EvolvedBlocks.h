@@ -1,8 +1,8 @@
 #pragma once
 
+#include "catalogue/cells/TileData.h"
 #include "core/Vector1i.h"
 #include "core/Vector2i.h"
-#include "world/TileData.h"
 
 #include <span>
 #include <string>

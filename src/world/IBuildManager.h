@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogue/cells/TileData.h"
 #include "core/Vector2i.h"
-#include "world/TileData.h"
 
 #include <optional>
 #include <span>

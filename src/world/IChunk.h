@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/cells/TileData.h"
 #include "core/Constants.h"
 #include "core/Vector1i.h"
 #include "core/Vector2i.h"
@@ -7,7 +8,6 @@
 #include "engine/base/Tracked.h"
 #include "world/LightData.h"
 #include "world/RenderSource.h"
-#include "world/TileData.h"
 
 #include <functional>
 #include <span>

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "catalogue/EntityId.h"
+#include "catalogue/cells/TileData.h"
+#include "catalogue/cells/WorldLayer.h"
 #include "core/Vector1i.h"
 #include "core/Vector2i.h"
 #include "engine/base/Event.h"
@@ -11,9 +13,7 @@
 #include "world/LightData.h"
 #include "world/MiniMapPointType.h"
 #include "world/RenderSource.h"
-#include "world/TileData.h"
 #include "world/TileDataPosition.h"
-#include "world/WorldLayer.h"
 #include "world/WorldPositionInfo.h"
 #include "world/WorldType.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogue/cells/MoveDirection.h"
 #include "core/Vector1i.h"
-#include "world/MoveDirection.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "catalogue/BiomeSet.h"
 #include "catalogue/EnumHelper.h"
+#include "catalogue/cells/WorldLayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "items/crafting/Recipe.h"
-#include "world/WorldLayer.h"
 #include "worlds/BakedWorld.h"
 
 #include <gmock/gmock.h>

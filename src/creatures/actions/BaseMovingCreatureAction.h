@@ -1,9 +1,9 @@
 #pragma once
 
+#include "catalogue/cells/MoveDirection.h"
 #include "core/Vector2i.h"
 #include "creatures/actions/CreatureAction.h"
 #include "engine/math/Vector2.h"
-#include "world/MoveDirection.h"
 
 namespace Quorvale {
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/BiomeId.h"
 #include "catalogue/EntityId.h"
-#include "world/WorldLayer.h"
+#include "catalogue/cells/WorldLayer.h"
 
 #include <vector>
 

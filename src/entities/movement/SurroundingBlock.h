@@ -1,8 +1,8 @@
 #pragma once
 
+#include "catalogue/cells/TileData.h"
 #include "core/Vector2i.h"
 #include "engine/math/Bounds.h"
-#include "world/TileData.h"
 
 namespace Quorvale {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalogue/Loot.h"
-#include "world/WorldLayer.h"
+#include "catalogue/cells/WorldLayer.h"
 
 #include <vector>
 

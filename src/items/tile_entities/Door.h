@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogue/cells/TileData.h"
 #include "items/tile_entities/LockableTileEntity.h"
-#include "world/TileData.h"
 
 namespace Quorvale {
 

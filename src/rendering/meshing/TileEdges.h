@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/TileData.h"
+#include "catalogue/cells/TileData.h"
 
 #include <cstdint>
 

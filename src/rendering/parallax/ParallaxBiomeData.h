@@ -1,9 +1,9 @@
 #pragma once
 
 #include "catalogue/BiomeId.h"
+#include "catalogue/cells/WorldLayer.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Behaviour.h"
-#include "world/WorldLayer.h"
 
 #include <span>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "catalogue/cells/TileData.h"
 #include "engine/scene/Behaviour.h"
 #include "rendering/particles/ParticleController.h"
-#include "world/TileData.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogue/cells/TileData.h"
 #include "rendering/particles/ParticleController.h"
-#include "world/TileData.h"
 
 namespace Quorvale {
 

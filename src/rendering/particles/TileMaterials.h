@@ -1,8 +1,8 @@
 #pragma once
 
+#include "catalogue/cells/TileData.h"
 #include "engine/math/Vector2.h"
 #include "world/LightData.h"
-#include "world/TileData.h"
 
 namespace Quorvale {
 

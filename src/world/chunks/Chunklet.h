@@ -1,8 +1,8 @@
 #pragma once
 
+#include "catalogue/cells/TileData.h"
 #include "engine/base/Handle.h"
 #include "world/IChunklet.h"
-#include "world/TileData.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogue/cells/TileData.h"
 #include "core/Constants.h"
-#include "world/TileData.h"
 #include "world/light/LightController.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/WorldLayer.h"
+#include "catalogue/cells/WorldLayer.h"
 
 #include <cstdint>
 

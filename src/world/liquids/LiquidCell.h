@@ -1,7 +1,7 @@
 #pragma once
 
+#include "catalogue/cells/BrickStyle.h"
 #include "core/Vector2i.h"
-#include "world/BrickStyle.h"
 #include "world/liquids/LiquidConstants.h"
 
 #include <string>

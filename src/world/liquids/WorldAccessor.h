@@ -1,8 +1,8 @@
 #pragma once
 
+#include "catalogue/cells/TileData.h"
 #include "engine/base/Tracked.h"
 #include "world/EvolvedBlocks.h"
-#include "world/TileData.h"
 #include "world/liquids/IWorldAccessor.h"
 
 namespace Quorvale {

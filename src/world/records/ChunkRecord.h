@@ -1,9 +1,9 @@
 #pragma once
 
+#include "catalogue/cells/TileData.h"
 #include "core/Constants.h"
 #include "core/Vector2i.h"
 #include "world/LightData.h"
-#include "world/TileData.h"
 #include "world/records/LivingCreatureData.h"
 
 #include <array>

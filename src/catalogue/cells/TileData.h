@@ -2,11 +2,11 @@
 
 #include "catalogue/ItemId.h"
 #include "catalogue/TileSettingsSet.h"
-#include "world/BrickStyle.h"
-#include "world/ChunkletLayer.h"
-#include "world/LiquidType.h"
-#include "world/MoveDirection.h"
-#include "world/WorldLayer.h"
+#include "catalogue/cells/BrickStyle.h"
+#include "catalogue/cells/ChunkletLayer.h"
+#include "catalogue/cells/LiquidType.h"
+#include "catalogue/cells/MoveDirection.h"
+#include "catalogue/cells/WorldLayer.h"
 
 #include <cstdint>
 #include <string>

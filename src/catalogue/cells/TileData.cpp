@@ -1,4 +1,4 @@
-#include "world/TileData.h"
+#include "catalogue/cells/TileData.h"
 
 #include "engine/base/Log.h"
 #include "engine/math/Bounds.h"
