@@ -31,6 +31,7 @@ const std::map<char, TileData> Legend{
     {'|', {.tileId = ItemId::Rope}},
     {'~', {.liquidType = LiquidType::Water, .depth = 64}},
     {',', {.liquidType = LiquidType::Water, .depth = 10}},
+    {'^', {.liquidType = LiquidType::Lava, .depth = TileData::FullDepth}},
     {'w', {.wallId = ItemId::DirtWall}},
     {'W', {.wallId = ItemId::StoneWall}},
     {'D', {.tileId = ItemId::Dirt, .wallId = ItemId::WoodWall}},
@@ -187,6 +188,21 @@ TEST_F(MeshBuilderTest, LiquidStandsAtItsDepthFillsSlopesAndHasShores)
                 ElementsAre(Water(2, {1, 1}, 0.5f), Water(2, {0, 1}, 0.5f), Water(2, {1, 0}, 1)));
     EXPECT_THAT(Shores(), ElementsAre(FaceOf(ItemId::Stone, 24, {1, 1})));
     EXPECT_THAT(Faces(Submesh::Mask), testing::Not(testing::Contains(FaceOf(ItemId::Stone, 24, {1, 1}))));
+}
+
+// Enough that a sea is not one flat colour, and few, for each is a blended quad over the whole cell.
+TEST_F(MeshBuilderTest, DeepWaterHasAScatteringOfRipplesAndLavaACrust)
+{
+    const std::string sea(32, '~');
+    Draw(std::vector<std::string_view>(8, sea));
+    const size_t ripples = Shares(MuralLayer::Ripples).size();
+    EXPECT_GT(ripples, 20u);
+    EXPECT_LT(ripples, 32u * 8 / 3);
+    EXPECT_THAT(Shares(MuralLayer::Crust), IsEmpty());
+
+    Draw({"^^", "^^"});
+    EXPECT_EQ(Shares(MuralLayer::Crust).size(), 4u);
+    EXPECT_THAT(Shares(MuralLayer::Ripples), IsEmpty());
 }
 
 TEST_F(MeshBuilderTest, WallsHideBehindBuriedBlocksAndFringeOpenCells)

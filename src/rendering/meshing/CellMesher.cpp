@@ -136,6 +136,8 @@ void CellMesher::AddLiquid()
     addFace(0);
     if (_current.liquidType == LiquidType::Lava && height >= 1)
         _murals.AddCrust(!_top.ContainsLiquid());
+    if (_current.liquidType == LiquidType::Water && height >= 1)
+        _murals.AddRipple(!_top.ContainsLiquid());
 
     // It spills into the gaps that slopes and half bricks leave.
     if (_current.brickStyle == HalfBrick && !_left.ContainsLiquid())

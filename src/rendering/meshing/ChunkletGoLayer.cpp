@@ -10,8 +10,8 @@ namespace Quorvale {
 namespace {
 
 // By MuralLayer.
-constexpr const char* MuralMaterials[] = {"WallMurals", "Murals", "Murals",        "LavaCrust",
-                                          "Murals",     "Murals", "Chunklets/Mask"};
+constexpr const char* MuralMaterials[] = {"WallMurals", "Murals", "Murals",         "LavaCrust",
+                                          "Murals",     "Murals", "Chunklets/Mask", "WaterRipples"};
 static_assert(std::size(MuralMaterials) == MeshData::MuralsBefore.size());
 
 } // namespace

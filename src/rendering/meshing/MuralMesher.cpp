@@ -18,6 +18,7 @@ constexpr float NuggetStray = 0.36f;
 constexpr float TreeSink = 0.125f;
 constexpr int CrownSize = 3;
 constexpr int FirstBough = 5;
+constexpr std::uint32_t RippleRarity = 5;
 
 const Mural& Pick(const std::vector<Mural>& takes, Vector2i place)
 {
@@ -74,6 +75,18 @@ void MuralMesher::AddCrust(bool isSurface)
         Add(MuralLayer::Crust, crust, Rect::FromMinMax(place, place + 1.0f), -place,
             {true, !isSurface, !isSurface, true});
     }
+}
+
+// A ripple or a few bubbles on one deep cell in so many, so that a sea is not one flat colour. Few, for a sea can
+// fill the screen, and each is a blended quad.
+void MuralMesher::AddRipple(bool isSurface)
+{
+    const std::vector<Mural>& takes = Murals::Of(ItemId::Water).pattern;
+    const std::uint32_t draw = UVSet::Scramble(_snapshot.worldPos + _cell);
+    if (takes.empty() || draw % RippleRarity != 0)
+        return;
+    const Mural& ripple = takes[draw / RippleRarity % takes.size()];
+    Add(MuralLayer::Ripples, ripple, ripple.area, {}, {true, !isSurface, !isSurface, true});
 }
 
 // It fades out towards the open air, where the cell's own picture draws the edge.

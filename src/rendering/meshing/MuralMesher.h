@@ -21,6 +21,7 @@ public:
     bool AddWall(ItemId wall);
     // Over a cell that is full of lava.
     void AddCrust(bool isSurface);
+    void AddRipple(bool isSurface);
 
 private:
     using Opacities = std::array<bool, 4>; // of the corners, clockwise from the lower left
