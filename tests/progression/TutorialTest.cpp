@@ -37,6 +37,13 @@ protected:
     static int Held(ItemId item) { return GetPlayer().GetBackpack()->GetItemCount(item); }
     static bool Achieved() { return LocalGamesService::Instance().States().front().completed; }
 
+    // The middle of the spawn chunk: a walk to a whole number of chunks from it ends inside that chunk.
+    static float MiddleOfSpawnChunk()
+    {
+        const int spawn = Tutorial().StartChunkPos().x;
+        return static_cast<float>(spawn - spawn % 32 + 16);
+    }
+
     void ExpectOrdinaryGame()
     {
         RunSeconds(0.5f);
@@ -120,8 +127,7 @@ TEST_F(TutorialTest, WalkingAwayWarnsAndThenEndsIt)
 {
     Begin(Device::KeysAndMouse);
     PlayTo(7);
-    const int spawn = Tutorial().StartChunkPos().x;
-    const auto chunk = static_cast<float>(spawn - spawn % 32 + 16);
+    const float chunk = MiddleOfSpawnChunk();
     WalkTo(chunk + 5 * 32);
     EXPECT_EQ(Text(), TextOf(UIText::LeavingZone));
     PlayTo(8);
@@ -135,6 +141,20 @@ TEST_F(TutorialTest, WalkingAwayWarnsAndThenEndsIt)
     sink->events.clear();
     WalkTo(chunk + 6 * 32);
     EXPECT_THAT(sink->About("Tutorial"), ElementsAre("Tutorial : Skiped : Automatically", "Tutorial : Skiped : 8"));
+    ExpectOrdinaryGame();
+}
+
+TEST_F(TutorialTest, WalkingOnWhileNoStepRunsEndsItWithoutAStep)
+{
+    Begin(Device::KeysAndMouse);
+    PlayTo(7);
+    const float chunk = MiddleOfSpawnChunk();
+    WalkTo(chunk + 5 * 32);
+    PlayTo(8);
+    ASSERT_EQ(Step(), -1);
+    sink->events.clear();
+    WalkTo(chunk + 6 * 32);
+    EXPECT_THAT(sink->About("Tutorial"), ElementsAre("Tutorial : Skiped : Automatically"));
     ExpectOrdinaryGame();
 }
 
@@ -247,8 +267,7 @@ TEST_P(TutorialWalkedAway, ByWalkingAway)
     const TutorialArrow& arrow = Tutorial().Arrow();
     const float from = GetPlayer().GetBounds().center.x;
     const bool left = arrow.GetTargetState() == TargetState::World && arrow.WorldTargetPos().x > from;
-    const int spawn = Tutorial().StartChunkPos().x;
-    const auto chunk = static_cast<float>(spawn - spawn % 32 + 16);
+    const float chunk = MiddleOfSpawnChunk();
     WalkTo(left ? chunk - 6 * 32 : chunk + 6 * 32);
     EXPECT_THAT(sink->About("Tutorial"), testing::Contains("Tutorial : Skiped : Automatically"));
     ExpectItLasts();
