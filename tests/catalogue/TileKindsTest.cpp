@@ -60,6 +60,20 @@ TEST_F(TileKinds, TheGroupsOfIdsAgreeWithTheKinds)
     }
 }
 
+// The table's bright placeholders would show on the world map as specks of yellow and magenta.
+TEST_F(TileKinds, EveryKindOnTheMapHasAColourOfItsOwn)
+{
+    const TileSettings* fallback = &GetTileSettings(GoldenCoin);
+    for (ItemId id : EnumValues<ItemId>()) {
+        const TileSettings& kind = GetTileSettings(id);
+        if (&kind == fallback || id == Air || id == Void)
+            continue;
+        const Color32 color = kind.GetColor();
+        for (const Color32 placeholder : {Color32{255, 255, 0, 255}, Color32{255, 0, 255, 255}})
+            EXPECT_NE(color, placeholder) << EnumName(id);
+    }
+}
+
 TEST_F(TileKinds, PickaxesDigBlocksAndHammersWalls)
 {
     for (auto [tile, tool, digs] : {std::tuple{Stone, CopperPickaxe, true},

@@ -15,7 +15,9 @@ using enum ItemId;
 using enum SoundType;
 
 constexpr MapColor Unmapped{};
-constexpr MapColor Decoration{255, 0, 255};
+// On the map an ornament of rock or ice shows as the rock or ice it grows from.
+constexpr MapColor StoneDecoration{128, 128, 128};
+constexpr MapColor IceDecoration{128, 204, 230};
 
 void AddEmptinessAndLiquids(TileKinds& kinds)
 {
@@ -43,10 +45,10 @@ void AddTerrain(TileKinds& kinds)
     kinds.Add(Granite, Block(DigStone, {50, 46, 104}));
     kinds.Add(Marble, Block(DigStone, {168, 178, 204}));
     kinds.Add(Hellstone, Block(DigStone, {142, 66, 66}).LavaProof());
-    kinds.Add(Bedrock, Block(DigStone, Unmapped).Indestructible().Natural());
+    kinds.Add(Bedrock, Block(DigStone, {46, 42, 52}).Indestructible().Natural());
     kinds.Add(GreenGrassBlock, Soil(DigGrass, {28, 216, 94}).Drops(Dirt).MultipleAtlases());
     kinds.Add(JungleGrassBlock, Soil(DigGrass, {143, 215, 29}).Drops(Dirt));
-    kinds.Add(SnowGrassBlock, Soil(DigGrass, Unmapped).Drops(Dirt));
+    kinds.Add(SnowGrassBlock, Soil(DigGrass, {211, 236, 241}).Drops(Dirt));
     kinds.Add(CopperOre, Block(DigStone, {150, 67, 22}));
     kinds.Add(IronOre, Block(DigStone, {140, 101, 80}));
     kinds.Add(SilverOre, Block(DigStone, {185, 194, 195}));
@@ -88,7 +90,7 @@ void AddMaterials(TileKinds& kinds)
     kinds.Add(RedBrick, Block(DigStone, {181, 62, 59}));
     kinds.Add(GrayBrick, Block(DigStone, {144, 144, 144}));
     kinds.Add(CopperBrick, Block(DigMetal, {150, 67, 22}));
-    kinds.Add(IronBrick, Block(DigMetal, Unmapped));
+    kinds.Add(IronBrick, Block(DigMetal, {166, 160, 156}));
     kinds.Add(SilverBrick, Block(DigMetal, {185, 194, 195}));
     kinds.Add(GoldBrick, Block(DigMetal, {185, 164, 23}));
     kinds.Add(PlatinumBrick, Block(DigMetal, {152, 171, 198}));
@@ -199,9 +201,9 @@ void AddObjects(TileKinds& kinds)
                                 {WebDecos2x1_1, WebDecos2x1_7},
                                 {BonesDecos2x1_1, BonesDecos2x1_5},
                                 {DungeonDecos2x1_1, DungeonDecos2x1_2}},
-                               Furniture(2, 1, DigStone, Decoration).DropsNothing());
+                               Furniture(2, 1, DigStone, StoneDecoration).DropsNothing());
     kinds.Add<BigTileSettings>({{SnowDecos2x1_1, SnowDecos2x1_6}, {WoodDecos2x1_1, WoodDecos2x1_3}},
-                               Furniture(2, 1, DigIce, Decoration).DropsNothing());
+                               Furniture(2, 1, DigIce, IceDecoration).DropsNothing());
     kinds.Add<BigTileSettings>({{WoodDecos3x2_1, WoodDecos3x2_3},
                                 {JungleDecos3x2_1, JungleDecos3x2_6},
                                 {Decos3x2_1, Decos3x2_6},
@@ -211,20 +213,21 @@ void AddObjects(TileKinds& kinds)
                                 {BonesDecos3x2_1, BonesDecos3x2_7},
                                 {HellDecos3x2_1, HellDecos3x2_3},
                                 {DungeonDecos3x2_1, DungeonDecos3x2_11}},
-                               Furniture(3, 2, DigStone, Decoration).DropsNothing());
-    kinds.Add<BigTileSettings>({{SnowDecos3x2_1, SnowDecos3x2_6}}, Furniture(3, 2, DigIce, Decoration).DropsNothing());
+                               Furniture(3, 2, DigStone, StoneDecoration).DropsNothing());
+    kinds.Add<BigTileSettings>({{SnowDecos3x2_1, SnowDecos3x2_6}},
+                               Furniture(3, 2, DigIce, IceDecoration).DropsNothing());
     kinds.Add<BigTileSettings>({{LargeStoneStalactites_1, LargeStoneStalactites_3},
                                 {LargeSandstoneStalactites_1, LargeSandstoneStalactites_3},
                                 {LargeMarbleStalactites_1, LargeMarbleStalactites_3},
                                 {LargeGraniteStalactites_1, LargeGraniteStalactites_3}},
-                               Object(1, 2, DigStone, Decoration).DropsNothing().NeedsGround());
+                               Object(1, 2, DigStone, StoneDecoration).DropsNothing().NeedsGround());
     kinds.Add<BigTileSettings>({{LargeSnowStalactites_1, LargeSnowStalactites_3}},
-                               Object(1, 2, DigIce, Decoration).DropsNothing().NeedsGround());
+                               Object(1, 2, DigIce, IceDecoration).DropsNothing().NeedsGround());
     kinds.Add<BigTileSettings>({{LargeStoneStalagmites_1, LargeStoneStalagmites_3},
                                 {LargeSandstoneStalagmites_1, LargeSandstoneStalagmites_3},
                                 {LargeMarbleStalagmites_1, LargeMarbleStalagmites_3},
                                 {LargeGraniteStalagmites_1, LargeGraniteStalagmites_3}},
-                               Furniture(1, 2, DigStone, Decoration).DropsNothing());
+                               Furniture(1, 2, DigStone, StoneDecoration).DropsNothing());
 }
 
 void AddPlants(TileKinds& kinds)
@@ -259,20 +262,20 @@ void AddPlants(TileKinds& kinds)
                {DirtDecos1x1_1, DirtDecos1x1_6},
                {WebDecos1x1_1, WebDecos1x1_6},
                {BattlefieldDecos1x1_1, BattlefieldDecos1x1_10}},
-              Standing(DigStone, Decoration).DropsNothing());
-    kinds.Add({{SnowGroundDecos1x1_1, SnowGroundDecos1x1_12}}, Standing(DigIce, Decoration).DropsNothing());
+              Standing(DigStone, StoneDecoration).DropsNothing());
+    kinds.Add({{SnowGroundDecos1x1_1, SnowGroundDecos1x1_12}}, Standing(DigIce, IceDecoration).DropsNothing());
     kinds.Add({{SmallStoneStalactites_1, SmallStoneStalactites_3},
                {SmallSandstoneStalactites_1, SmallSandstoneStalactites_3},
                {SmallMarbleStalactites_1, SmallMarbleStalactites_3},
                {SmallGraniteStalactites_1, SmallGraniteStalactites_3}},
-              Passable(DigStone, Decoration).DropsNothing().NeedsGround().NeedsSupport());
+              Passable(DigStone, StoneDecoration).DropsNothing().NeedsGround().NeedsSupport());
     kinds.Add({{SmallSnowStalactites_1, SmallSnowStalactites_3}},
-              Passable(DigIce, Decoration).DropsNothing().NeedsGround().NeedsSupport());
+              Passable(DigIce, IceDecoration).DropsNothing().NeedsGround().NeedsSupport());
     kinds.Add({{SmallStoneStalagmites_1, SmallStoneStalagmites_3},
                {SmallSandstoneStalagmites_1, SmallSandstoneStalagmites_3},
                {SmallMarbleStalagmites_1, SmallMarbleStalagmites_3},
                {SmallGraniteStalagmites_1, SmallGraniteStalagmites_3}},
-              Standing(DigStone, Decoration).DropsNothing().NeedsGround());
+              Standing(DigStone, StoneDecoration).DropsNothing().NeedsGround());
 }
 
 } // namespace
