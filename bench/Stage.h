@@ -6,6 +6,7 @@
 #include "support/GameTest.h"
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace Quorvale::Testing {
@@ -18,6 +19,14 @@ using Stopwatch = std::chrono::steady_clock;
 inline double SecondsSince(Stopwatch::time_point start)
 {
     return std::chrono::duration<double>(Stopwatch::now() - start).count();
+}
+
+// The calling thread's own processor time, which other programs on the machine do not inflate.
+inline double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // A test fixture, put to work outside a test.

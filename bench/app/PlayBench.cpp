@@ -43,17 +43,25 @@ public:
         for (int frame = 0; frame < 30 * 60; ++frame) {
             if (frame % 90 == 0)
                 StirThingsUp();
+            const double cpuStart = ThreadSeconds();
             frames.push_back(PlayFrame());
-            if (std::exchange(busy, false))
+            cpuFrames.push_back(ThreadSeconds() - cpuStart);
+            if (std::exchange(busy, false)) {
                 busyFrames.push_back(frames.back());
+                busyCpuFrames.push_back(cpuFrames.back());
+            }
         }
         std::ranges::sort(frames);
+        std::ranges::sort(cpuFrames);
     }
 
     double Percentile(int percent) const { return frames[frames.size() * percent / 100]; }
+    double CpuPercentile(int percent) const { return cpuFrames[cpuFrames.size() * percent / 100]; }
 
-    std::vector<double> frames;     // seconds
-    std::vector<double> busyFrames; // those with an autosave, or a chunk coming or going
+    std::vector<double> frames;        // seconds
+    std::vector<double> busyFrames;    // those with an autosave, or a chunk coming or going
+    std::vector<double> cpuFrames;     // the main thread's processor seconds in each frame
+    std::vector<double> busyCpuFrames; // the same for the busy frames
 
 private:
     static void StirThingsUp()
@@ -77,6 +85,9 @@ void MainThreadWork(benchmark::State& state)
         state.counters["p99/frame"] = run.Percentile(99) / SixtiethOfASecond;
         state.counters["worstBusy/frame"] = std::ranges::max(run.busyFrames) / SixtiethOfASecond;
         state.counters["busyFrames"] = static_cast<double>(run.busyFrames.size());
+        // The same on the main thread's processor time, for a machine that is not quiet.
+        state.counters["cpu p99/frame"] = run.CpuPercentile(99) / SixtiethOfASecond;
+        state.counters["cpu worstBusy/frame"] = std::ranges::max(run.busyCpuFrames) / SixtiethOfASecond;
     }
 }
 
