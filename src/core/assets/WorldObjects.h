@@ -2,6 +2,14 @@
 
 #include "core/assets/AssetBox.h"
 
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Quorvale::Engine {
+struct RigData;
+}
+
 namespace Quorvale {
 
 // The boxes of bundled content.
@@ -14,6 +22,10 @@ public:
     const AssetBox& ArmorSetBox() const { return _armorSetBox; }
     const AssetBox& LocalizationBox() const { return _localizationBox; }
 
+    // A creature's rig from the entity box, read on first use: parsing it again for every new view cost a spawn
+    // about a millisecond. Throws std::runtime_error as Engine::RigData::Load does. Main thread.
+    std::shared_ptr<const Engine::RigData> Rig(const std::string& name);
+
 private:
     AssetBox _itemBox{"ItemBox"};
     AssetBox _entityBox{"EntityBox"};
@@ -21,6 +33,7 @@ private:
     AssetBox _parallaxBox{"ParallaxBox"};
     AssetBox _armorSetBox{"ArmorSetBox"};
     AssetBox _localizationBox{"LocalizationBox"};
+    std::map<std::string, std::shared_ptr<const Engine::RigData>, std::less<>> _rigs;
 };
 
 } // namespace Quorvale

@@ -7,7 +7,6 @@
 #include "core/pools/PoolManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Json.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "entities/EntitySettings.h"
@@ -30,9 +29,7 @@ constexpr float HurtSoundRange = 50;
 
 std::shared_ptr<const Engine::RigData> LoadRig(EntityId entityId)
 {
-    const AssetBox& box = Main::Instance().GetWorldObjects().EntityBox();
-    return Engine::RigData::Load(std::string(EnumName(entityId)),
-                                 [&](const std::string& name) { return box.GetJson(name); });
+    return Main::Instance().GetWorldObjects().Rig(std::string(EnumName(entityId)));
 }
 
 ArmController* AddArmController(GameObject* arm)
