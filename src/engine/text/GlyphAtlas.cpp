@@ -14,7 +14,17 @@ constexpr std::size_t MostPages = 6;
 constexpr int Gutter = 1;
 constexpr float OutlineSteps = 4; // to a pixel
 
+TexturePtr NewPage()
+{
+    return Texture::Create(PageSize, PageSize, {255, 255, 255, 0});
+}
+
 } // namespace
+
+GlyphAtlas::GlyphAtlas()
+{
+    _pages.push_back(NewPage());
+}
 
 const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t character, int pixelSize, float outlinePixels)
 {
@@ -60,7 +70,7 @@ PixelRect GlyphAtlas::Allocate(int width, int height)
     if (_shelf.width + width > PageSize)
         _shelf = {0, _shelf.y + _shelf.height, 0, 0};
     if (_pages.empty() || _shelf.y + height > PageSize) {
-        _pages.push_back(Texture::Create(PageSize, PageSize, {255, 255, 255, 0}));
+        _pages.push_back(NewPage());
         _shelf = {};
     }
     const PixelRect cell{_shelf.width, _shelf.y, width, height};

@@ -18,6 +18,9 @@ public:
         Rect uv;
     };
 
+    // Comes with its first page: filling one stalled the frame that showed the first text.
+    GlyphAtlas();
+
     const Glyph& Get(char32_t character, int pixelSize, float outlinePixels);
     // Starts afresh once resizing and zooming have piled up too many sizes. Not while a frame is being drawn.
     void Trim();
