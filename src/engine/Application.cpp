@@ -21,6 +21,10 @@
 #include <thread>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Quorvale::Engine {
 namespace {
 
@@ -30,6 +34,16 @@ constexpr double ShortestFrame = 0.001;
 
 Application* instance = nullptr;
 std::atomic<bool> playing = false;
+
+// Every thread allocates from one heap. Chunk records and meshes are made on the workers and freed on the main thread;
+// with a heap for each thread, each kept the peak of its own share, and every entry into a world held more than the
+// last. Before the workers start, since a thread keeps the heap it first used.
+void ShareOneHeap()
+{
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 } // namespace
 
@@ -61,6 +75,7 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
 {
     if (!std::filesystem::is_directory(_options.dataFolder))
         throw std::runtime_error("the game's data is not at " + _options.dataFolder.string());
+    ShareOneHeap();
     Files::SetFolders(_options.persistentFolder, _options.dataFolder);
     Time::Reset();
     Preferences::Reload();

@@ -8,6 +8,10 @@
 #include <optional>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Quorvale::Engine {
 namespace {
 
@@ -29,6 +33,15 @@ struct State {
     std::optional<PendingLoad> pending;
     std::string activeName;
 } state;
+
+// The old scene's memory goes back to the system before the new one is built. The heap keeps freed pages, often
+// between live blocks that it cannot trim past, and without this each entry into a world held more than the last.
+void GiveBackFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
@@ -88,6 +101,7 @@ void Scenes::SwitchIfDue()
     const Scene& scene = state.scenes.at(index);
     SceneGraph::Instance().DestroySceneObjects();
     SceneGraph::Instance().EndFrame();
+    GiveBackFreedMemory();
     state.activeName = scene.name;
     Log::Guard(scene.name, [&] {
         scene.build();
