@@ -10,7 +10,9 @@
 #include "support/GameTest.h"
 #include "support/Hands.h"
 #include "ui/ILoadingScreen.h"
+#include "ui/framework/BaseWindow.h"
 #include "ui/framework/Layouts.h"
+#include "ui/framework/ProgressBar.h"
 #include "ui/localization/LocalizationController.h"
 
 #include <gmock/gmock.h>
@@ -21,6 +23,7 @@ namespace {
 using namespace Testing::Hands;
 using Engine::GameObject;
 using Engine::Key;
+using testing::ElementsAre;
 
 class Menu : public Testing::MenuTest {
 protected:
@@ -192,6 +195,40 @@ TEST_F(Menu, TheRatingPromptComesEveryThirdStartUntilDeclined)
         RestartGame();
         EXPECT_FALSE(Sees("RateUsWindow"));
     }
+}
+
+// The tutorial waits for these events, and a window that was never shown must report its first close.
+TEST_F(Menu, AWindowReportsItsFirstStateAndAfterThatOnlyItsChanges)
+{
+    auto& window = GameObject::Create("Window", nullptr, false).AddComponent<BaseWindow>();
+    std::vector<std::string> events;
+    window.OnOpen.Subscribe(window, [&] { events.emplace_back("open"); });
+    window.OnClose.Subscribe(window, [&] { events.emplace_back("close"); });
+    window.StateTriggered.Subscribe(
+        window, [&](BaseWindow& sender) { events.emplace_back(&sender == &window ? "state" : "another"); });
+
+    window.Hide();
+    window.Hide();
+    window.Show();
+    window.Show();
+    window.Hide();
+    EXPECT_THAT(events, ElementsAre("close", "state", "open", "state", "close", "state"));
+    EXPECT_FALSE(window.IsOpen());
+}
+
+TEST_F(Menu, AProgressBarStaysWithinItsWidth)
+{
+    Overlay().Show(1, LoadingScreenType::Blocker);
+    auto& bar = GameObject::Find("ProgressBar")->RequireComponent<ProgressBar>();
+    const auto& progress = GameObject::Find("ProgressBar/Progress")->RequireComponent<Ui::RectTransform>();
+    const struct {
+        float current, total, width;
+    } cases[] = {{2, 5, 200}, {7, 5, 500}, {-1, 5, 0}, {3, 0, 0}};
+    for (const auto& [current, total, width] : cases) {
+        bar.SetProgress(current, total);
+        EXPECT_EQ(progress.sizeDelta.x, width) << current << " of " << total;
+    }
+    Overlay().UpdateProgress(LoadingScreenType::Blocker);
 }
 
 TEST_F(Menu, TheLoadingScreenCountsEachChunkletOnceAndSwallowsTaps)
