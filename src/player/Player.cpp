@@ -215,9 +215,10 @@ void Player::TakeItemInHand(ItemPtr item)
     GetPlayerController().TakeItemInHand(item.get());
 }
 
+// Nothing is drunk while the backpack is marked open.
 bool Player::ApplyPotion(ItemPtr item)
 {
-    if (!item || item->Properties().consumable.consumableType == ConsumableType::None ||
+    if (!item || _backpack->IsOpened() || item->Properties().consumable.consumableType == ConsumableType::None ||
         !GetEffectManager().Apply(*item))
         return false;
     _backpack->RemoveItem(item, 1, true);

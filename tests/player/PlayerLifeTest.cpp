@@ -218,6 +218,19 @@ TEST_F(PlayerLife, ATappedPotionIsDrunkAndTheHotbarGoesBack)
     EXPECT_EQ(Hotbar().SelectedSlot(), 0);
 }
 
+TEST_F(PlayerLife, NoPotionIsDrunkWhileTheBackpackIsOpen)
+{
+    const ItemPtr potion = Give(ItemId::ObsidianSkinPotion);
+    Pack().SetIsOpened(true);
+    EXPECT_FALSE(Hero().ApplyPotion(potion));
+    EXPECT_FALSE(Hero().GetEffectManager().HasEffect(BuffId::ObsidianSkin));
+    EXPECT_EQ(Count(ItemId::ObsidianSkinPotion), 1);
+
+    Pack().SetIsOpened(false);
+    EXPECT_TRUE(Hero().ApplyPotion(potion));
+    EXPECT_EQ(Count(ItemId::ObsidianSkinPotion), 0);
+}
+
 TEST_F(PlayerLife, EverythingCarriedAndWornOutlastsLeavingTheWorld)
 {
     Wear(ItemId::CopperChestplate);
