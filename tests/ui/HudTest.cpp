@@ -98,6 +98,26 @@ TEST_F(Hud, OnlyATapOnASlotIsAClickAndAWindowEndsItsAlert)
     EXPECT_EQ(TextAt("AlertText"), "");
 }
 
+TEST_F(Hud, ANewAlertTakesTheOldOnesPlaceAndGetsItsOwnTwoSeconds)
+{
+    GameUI& ui = *GameUI::Instance();
+    auto& field = GameObject::Create("Field", &ui.GetGameObject()).AddComponent<Ui::Text>();
+    const auto plaqueShown = [] { return GameObject::Find("AlertTextBack")->RequireComponent<Ui::Image>().Enabled(); };
+    ui.ShowAlert(&field, "first", InfoView::FromBackpack);
+    EXPECT_EQ(field.GetText(), "first");
+    EXPECT_FALSE(plaqueShown());
+    RunSeconds(1);
+
+    ui.ShowAlert(nullptr, "second", InfoView::AboveHotbar);
+    EXPECT_EQ(field.GetText(), "");
+    EXPECT_TRUE(plaqueShown());
+    RunSeconds(1.5f);
+    EXPECT_EQ(TextAt("AlertText"), "second");
+    RunSeconds(0.6f);
+    EXPECT_EQ(TextAt("AlertText"), "");
+    EXPECT_FALSE(plaqueShown());
+}
+
 TEST_F(Hud, DeathLastsFiveSecondsWhateverIsPressed)
 {
     GetPlayer().GetPlayerStatsController().ReceiveDamage(1000, nullptr, DamageType{});
