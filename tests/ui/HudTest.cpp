@@ -3,8 +3,10 @@
 #include "core/IFrameEvents.h"
 #include "core/pools/PoolManager.h"
 #include "creatures/effects/IEffectManager.h"
+#include "creatures/spawning/ISpawnManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "entities/LivingCreature.h"
 #include "items/IBackpack.h"
 #include "player/PlayerStatsController.h"
 #include "support/GameTest.h"
@@ -18,6 +20,7 @@
 #include "ui/hud/HeartsController.h"
 #include "ui/hud/HotbarViewer.h"
 #include "ui/hud/PlayerHud.h"
+#include "ui/localization/LocalizationController.h"
 #include "ui/slots/MyToggle.h"
 #include "ui/slots/SelectedItemViewer.h"
 
@@ -116,6 +119,37 @@ TEST_F(Hud, ANewAlertTakesTheOldOnesPlaceAndGetsItsOwnTwoSeconds)
     RunSeconds(0.6f);
     EXPECT_EQ(TextAt("AlertText"), "");
     EXPECT_FALSE(plaqueShown());
+}
+
+TEST_F(Hud, ThePotionSellerAlternatesItsTwoLinesAndOnlyItsCloseButtonLetsItGo)
+{
+    ISpawnManager& spawner = GetMain().GetSpawnManager();
+    const LivingCreature& seller = *spawner.SpawnEntity(EntityId::PotionSeller, Spawn + Vector2i(3, 0), false);
+    const LivingCreature& guide = *spawner.SpawnEntity(EntityId::Guide, Spawn - Vector2i(3, 0), false);
+    const LocalizationController& texts = GetMain().GetLocalizationController();
+    GameUI& ui = *GameUI::Instance();
+    const auto visit = [&](const LivingCreature& npc) {
+        ui.ShowNPCWindow(npc);
+        const std::string said =
+            GameObject::Find("GuideWindow")->FindChild("Image/Text")->RequireComponent<Ui::Text>().GetText();
+        const bool tips = Sees("GuideWindow/BG/HelpButton");
+        Press(Key::Escape);
+        EXPECT_TRUE(Sees("GuideWindow")) << "only its buttons close it";
+        Tap("GuideWindow/BG/CloseButton");
+        EXPECT_EQ(ui.NpcEntityId(), EntityId::None);
+        return std::pair(said, tips);
+    };
+
+    const std::string first = texts.GetDescription(UIText::PotionSellerText1);
+    const std::string second = texts.GetDescription(UIText::PotionSellerText2);
+    EXPECT_EQ(visit(seller), std::pair(first, false));
+    EXPECT_EQ(visit(seller), std::pair(second, false));
+    EXPECT_EQ(visit(seller), std::pair(first, false));
+    const auto [tip, tips] = visit(guide);
+    EXPECT_NE(tip, first);
+    EXPECT_TRUE(tips);
+    EXPECT_EQ(visit(seller), std::pair(first, false));
+    EXPECT_FALSE(GetMain().GetFrameEvents().Paused());
 }
 
 TEST_F(Hud, DeathLastsFiveSecondsWhateverIsPressed)
