@@ -2,6 +2,7 @@
 #include "catalogue/ItemSet.h"
 #include "core/IFrameEvents.h"
 #include "core/pools/PoolManager.h"
+#include "creatures/effects/Consumable.h"
 #include "creatures/effects/IEffectManager.h"
 #include "creatures/spawning/ISpawnManager.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/BaseWindow.h"
 #include "ui/framework/Layouts.h"
 #include "ui/framework/MyButton.h"
+#include "ui/hud/EffectWindow.h"
 #include "ui/hud/HeartsController.h"
 #include "ui/hud/HotbarViewer.h"
 #include "ui/hud/PlayerHud.h"
@@ -150,6 +152,23 @@ TEST_F(Hud, ThePotionSellerAlternatesItsTwoLinesAndOnlyItsCloseButtonLetsItGo)
     EXPECT_TRUE(tips);
     EXPECT_EQ(visit(seller), std::pair(first, false));
     EXPECT_FALSE(GetMain().GetFrameEvents().Paused());
+}
+
+TEST_F(Hud, ABuffIconWithoutATotalIsFullUntilItsTimeIsUp)
+{
+    auto& row = GameObject::Find("EffectsWindow")->RequireComponent<EffectWindow>();
+    ConsumableProperties properties = ItemSet::GetItem(ItemId::ObsidianSkinPotion)->Properties().consumable;
+    properties.totalDuration = 0;
+    const auto effect = std::make_shared<Consumable>(ItemId::ObsidianSkinPotion, properties, 0);
+    properties.buffId = BuffId::None;
+    row.AddEffect(std::make_shared<Consumable>(ItemId::ObsidianSkinPotion, properties, 0));
+    row.AddEffect(effect);
+    EXPECT_EQ(GameObject::Find("EffectsWindow")->Children().size(), 1u);
+    EXPECT_EQ(GameObject::Find("ObsidianSkin/Filled")->RequireComponent<Ui::Image>().fillAmount, 1);
+
+    effect->DurationChanged.Raise(0, 0);
+    RunFrames(1);
+    EXPECT_FALSE(Sees("EffectsWindow/ObsidianSkin"));
 }
 
 TEST_F(Hud, DeathLastsFiveSecondsWhateverIsPressed)
