@@ -1,4 +1,5 @@
 #include "catalogue/ItemSet.h"
+#include "engine/base/WorldLock.h"
 #include "entities/ILivingCreatureStatsController.h"
 #include "items/tile_entities/TileEntityManager.h"
 #include "player/IPlayer.h"
@@ -7,6 +8,7 @@
 #include "world/ExplosionManager.h"
 #include "world/WorldData.h"
 #include "world/WorldTest.h"
+#include "world/liquids/WorldAccessor.h"
 
 namespace Quorvale::Testing {
 namespace {
@@ -60,6 +62,54 @@ TEST_F(Simulation, ABucketPouredIntoFlowingWaterIsNotLost)
     RunSeconds(3);
     EXPECT_GT(expected, 150);
     EXPECT_NEAR(total(), expected, 9);
+}
+
+// A chunk keeps depths of 0..128 and the screen tells 16 steps apart; the world hears only of what can be seen.
+TEST_F(Simulation, LiquidMassesBecomeDepthsAndOnlyVisibleStepsAreAnnounced)
+{
+    const Engine::WorldLock lock;
+    WorldAccessor accessor(GetMain(), GetWorld());
+    const Vector2i cell = At(1, 1);
+    struct Case {
+        std::string_view name;
+        std::uint8_t oldWaterDepth;
+        LiquidCell mass;
+        TileData shown;
+        bool announced;
+    };
+    const Case cases[] = {
+        {"the least water shows", 0, {.water = 30}, {.liquidType = LiquidType::Water, .depth = 1}, true},
+        {"the least lava does not", 0, {.lava = 39}, {}, false},
+        {"lava hides water", 0, {.water = 9000, .lava = 5000}, {.liquidType = LiquidType::Lava, .depth = 64}, true},
+        {"a step too small to see", 64, {.water = 5078}, {.liquidType = LiquidType::Water, .depth = 65}, false},
+        {"a step that shows", 64, {.water = 5625}, {.liquidType = LiquidType::Water, .depth = 72}, true},
+        {"drying up shows", 1, {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        Paint({"#.#", "###"});
+        if (c.oldWaterDepth > 0)
+            Put(cell, {.liquidType = LiquidType::Water, .depth = c.oldWaterDepth});
+        LiquidCell mass = c.mass;
+        mass.x = cell.x;
+        mass.y = cell.y;
+        EXPECT_EQ(accessor.UpdateBlock(mass), c.announced) << c.name;
+        EXPECT_EQ(accessor.TakeChanges().Success(), c.announced) << c.name;
+        const TileData stored = GetWorld().GetTileData(cell);
+        EXPECT_EQ(stored.liquidType, c.shown.liquidType) << c.name;
+        if (c.shown.liquidType != LiquidType::None) {
+            EXPECT_EQ(stored.depth, c.shown.depth) << c.name;
+        }
+    }
+
+    // And back: a half brick lets liquid by, a whole block and obsidian do not, a torch is no obstacle.
+    using W = WorldAccessor;
+    EXPECT_EQ(W::ConvertToWaterCell(0, 0, {.liquidType = LiquidType::Water, .depth = 1}).water, 78);
+    EXPECT_EQ(W::ConvertToWaterCell(0, 0, {.liquidType = LiquidType::Lava, .depth = 128}).lava, 10000);
+    EXPECT_TRUE(W::ConvertToWaterCell(0, 0, {.tileId = ItemId::Stone}).IsGround());
+    EXPECT_FALSE(
+        W::ConvertToWaterCell(0, 0, {.tileId = ItemId::Stone, .brickStyle = BrickStyle::HalfBrick}).IsGround());
+    EXPECT_TRUE(W::ConvertToWaterCell(0, 0, {.tileId = ItemId::ObsidianOre}).isObsidian);
+    EXPECT_FALSE(W::ConvertToWaterCell(0, 0, {.tileId = ItemId::Torch}).IsGround());
 }
 
 TEST_F(Simulation, ObsidianDoesNotTakeABiteOutOfAFilledChest)
