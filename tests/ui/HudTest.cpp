@@ -10,6 +10,7 @@
 #include "entities/LivingCreature.h"
 #include "items/IBackpack.h"
 #include "player/PlayerStatsController.h"
+#include "services/AdvertisingController.h"
 #include "support/GameTest.h"
 #include "support/Hands.h"
 #include "support/MemorySink.h"
@@ -28,6 +29,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace Quorvale {
 namespace {
@@ -169,6 +171,28 @@ TEST_F(Hud, ABuffIconWithoutATotalIsFullUntilItsTimeIsUp)
     effect->DurationChanged.Raise(0, 0);
     RunFrames(1);
     EXPECT_FALSE(Sees("EffectsWindow/ObsidianSkin"));
+}
+
+// The advertising service may report from a thread of its own.
+TEST_F(Hud, AnAdvertisementsReportFromAnotherThreadReachesTheRewardOnTheMainOne)
+{
+    const auto fromAnotherThread = [] {
+        std::thread([] { AdvertisingController::Instance().OnRewardVideoShown.Raise(); }).join();
+    };
+    const auto coins = [] { return GetPlayer().GetBackpack()->GetItemCount(ItemId::GoldenCoin); };
+    fromAnotherThread();
+    RunSeconds(1);
+    EXPECT_FALSE(Sees("RewardWindow") || GetMain().GetFrameEvents().Paused());
+
+    GameUI::Instance()->ShowRewardWindow(30);
+    RunSeconds(4);
+    fromAnotherThread();
+    RunSeconds(1.5f);
+    EXPECT_EQ(coins(), 30);
+    EXPECT_TRUE(RunUntil([] { return !Sees("RewardWindow"); }));
+    RunSeconds(5);
+    EXPECT_EQ(coins(), 30);
+    EXPECT_FALSE(GetMain().GetFrameEvents().Paused());
 }
 
 TEST_F(Hud, DeathLastsFiveSecondsWhateverIsPressed)
