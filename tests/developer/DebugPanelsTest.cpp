@@ -1,6 +1,7 @@
 #include "catalogue/Item.h"
 #include "catalogue/ItemSet.h"
 #include "core/IFrameEvents.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -100,6 +101,12 @@ TEST_F(DebugPanels, TeleportsOnlyToCellsOfTheWorld)
     Hands::Tap("Immortality");
     Teleport("1500", "1000");
     EXPECT_NEAR(GetPlayer().CurrentPosWorld().x, 1500, 3);
+
+    // Slid away, the fields leave the keys to walking.
+    Hands::Tap("DebugTeleport/X");
+    EXPECT_TRUE(Engine::Input::WantsText());
+    SlidePanels();
+    EXPECT_FALSE(Engine::Input::WantsText());
 }
 
 TEST_F(DebugPanels, ASharkGetsAPoolAndEveryKindCanBeSpawned)

@@ -162,6 +162,15 @@ TEST_F(Interface, AFieldEditsByCharactersAndGivesUpTheKeysWhenHidden)
     Type("Ч");
     EXPECT_EQ(field.GetText(), "Чжик");
 
+    // A panel that fades out keeps its objects active.
+    Get<RectTransform>("Panel").animation.tint.a = 0;
+    RunFrames(1);
+    EXPECT_FALSE(Input::WantsText());
+    Type("wasd");
+    EXPECT_EQ(field.GetText(), "Чжик");
+
+    Get<RectTransform>("Panel").animation.tint.a = 1;
+    field.Focus();
     root->SetActive(false);
     EXPECT_FALSE(Input::WantsText());
 }

@@ -30,6 +30,16 @@ PointerHandler* Live(const Handle<PointerHandler>& handler)
     return handler && handler->IsActiveAndEnabled() ? handler.Get() : nullptr;
 }
 
+// Whether the element is drawn at all: a panel may hide by fading out rather than by going inactive.
+bool IsShown(const RectTransform& element)
+{
+    for (const RectTransform* rect = &element; rect; rect = rect->ParentRect()) {
+        if (rect->animation.tint.a <= 0 || rect->feedback.tint.a <= 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void EventSystem::Update()
@@ -37,6 +47,9 @@ void EventSystem::Update()
     for (const Finger& finger : Input::Fingers())
         Track(finger);
     TrackMouse();
+    // A hidden field gives up the keys, which would otherwise type into it instead of moving the player.
+    if (_focus && !IsShown(_focus->GetRect()))
+        SetFocus(nullptr);
     TypeIntoFocus();
 }
 
