@@ -139,6 +139,24 @@ TEST(LiquidRules, ATallColumnKeepsItsMassButComesToRestPackedIntoTheFloorRow)
     EXPECT_EQ(basin.At(11, 2).water, 0);
 }
 
+TEST(LiquidRules, OnlyAChangeInOrBesideLiquidWakesIt)
+{
+    Basin basin(6, 1);
+    for (int x = 0; x < 6; ++x)
+        basin.At(x, 0).isGround = x >= 3;
+    for (int x = 0; x < 3; ++x)
+        basin.Pour(x, 0, LiquidConstants::MaxMass);
+    ASSERT_TRUE(basin.Settle());
+
+    basin.simulation->UpdateWater({5, 0}, false);
+    EXPECT_TRUE(basin.simulation->IsCalm());
+    basin.At(3, 0).isGround = false;
+    basin.simulation->UpdateWater({3, 0}, false);
+    ASSERT_FALSE(basin.simulation->IsCalm());
+    ASSERT_TRUE(basin.Settle());
+    EXPECT_NEAR(basin.At(3, 0).water, 7500, 5);
+}
+
 TEST(LiquidRules, WaterAndLavaMakeObsidian)
 {
     struct Case {

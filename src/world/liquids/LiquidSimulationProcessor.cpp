@@ -81,8 +81,13 @@ LiquidSimulationProcessor::FlownLiquid LiquidSimulationProcessor::ProcessPass()
 void LiquidSimulationProcessor::UpdateWater(Vector2i worldPosition, bool force)
 {
     const Engine::WorldLock lock;
+    if (_ended)
+        return;
     if (force)
         _dormant.insert(worldPosition);
+    // Building or digging away from any liquid must not cost a pass over all the liquid there is.
+    else if (!_liquids.FindCellToWake(worldPosition))
+        return;
     _changesBuffer.AddMessage({worldPosition, force});
 }
 
