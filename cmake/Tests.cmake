@@ -32,3 +32,7 @@ if(bench_sources)
     target_include_directories(bramblecot-bench PRIVATE bench)
     target_link_libraries(bramblecot-bench PRIVATE test-support benchmark::benchmark PkgConfig::EngineLibraries)
 endif()
+
+# The kill test plays the game's own program.
+target_compile_definitions(endurance-tests PRIVATE BRAMBLECOT_PROGRAM="$<TARGET_FILE:bramblecot>")
+add_dependencies(endurance-tests bramblecot)

@@ -2,7 +2,6 @@
 #include "endurance/Dice.h"
 #include "endurance/Setting.h"
 #include "endurance/Victim.h"
-#include "engine/base/WorldLock.h"
 #include "persistence/ChunkSerializer.h"
 #include "persistence/WorldHelper.h"
 #include "support/GameTest.h"
@@ -24,24 +23,23 @@ protected:
     void KillDuring(Activity activity)
     {
         application.reset();
-        const Engine::WorldUnlock unlock; // or the victim would inherit the lock
-        Victim victim(scratch.Path(), dice.Between(1, 1 << 30), activity == Activity::Creating);
+        Victim victim(scratch.Path(), console);
         for (int left = activity == Activity::Creating || activity == Activity::Leaving ? 1 : dice.Between(1, 4);
              left > 0;) {
             const auto report = victim.Listen();
-            ASSERT_TRUE(report) << "the game ended by itself";
+            ASSERT_TRUE(report) << "the game ended by itself; see " << console;
             ASSERT_NO_FATAL_FAILURE(Record(*report));
             left -= report->kind == Report::Kind::Begins && report->activity == activity;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(dice.Between(0, dice.OneOf({5'000, 25'000, 100'000}))));
-        ASSERT_TRUE(victim.Kill()) << "the game ended by itself";
+        ASSERT_TRUE(victim.Kill()) << "the game ended by itself; see " << console;
         while (const auto report = victim.Listen())
             Record(*report);
     }
 
     void Record(const Report& report)
     {
-        ASSERT_NE(report.kind, Report::Kind::Error);
+        ASSERT_NE(report.kind, Report::Kind::Error) << "the game logged an error; see " << console;
         if (report.kind == Report::Kind::WorldSaved)
             savedWorlds.try_emplace(report.worldId);
         else if (report.kind == Report::Kind::ChunkSaved)
@@ -56,7 +54,7 @@ protected:
         for (int x = 0; x < Constants::SmallWorld.x; x += ChunkRecord::Width) {
             ASSERT_TRUE(exists(ChunkSerializer::ChunkPath(x, world.worldId))) << "column " << x;
             ChunkSerializer::Deserialize(x, world.worldId, world.randomSeed, chunk);
-            EXPECT_GE(Victim::NumberOf(chunk), savedWorlds[world.worldId][x]) << "column " << x;
+            EXPECT_GE(SavingDrill::NumberOf(chunk), savedWorlds[world.worldId][x]) << "column " << x;
         }
     }
 
@@ -69,7 +67,7 @@ protected:
             EXPECT_THAT(worlds, testing::Contains(testing::Field(&WorldData::worldId, worldId)));
         if (!worlds.empty()) {
             ASSERT_EQ(players.size(), 1u);
-            EXPECT_GE(players.front().killedEntities[Victim::Tally], savedPlayer);
+            EXPECT_GE(players.front().killedEntities[SavingDrill::Tally], savedPlayer);
         }
         for (const WorldData& world : worlds) {
             CheckChunks(world);
@@ -102,6 +100,8 @@ protected:
     std::map<int, std::map<int, int>> savedWorlds; // the numbers of the chunks, by world and column
     int savedPlayer = 0;
     std::filesystem::file_time_type roundBegan;
+    Engine::TemporaryFolder consoleFolder;
+    const std::filesystem::path console = consoleFolder.Path() / "console";
 };
 
 TEST_F(Killed, TheGameLosesNothingThatItHadSaved)

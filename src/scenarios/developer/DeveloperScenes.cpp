@@ -8,6 +8,7 @@
 #include "scenarios/developer/LightPassTimer.h"
 #include "scenarios/developer/LightPerfReporter.h"
 #include "scenarios/developer/PerformanceCpuThreadTester.h"
+#include "scenarios/developer/SavingDrill.h"
 #include "scenarios/developer/liquids/TestWaterSceneController.h"
 #include "scenarios/developer/panels/DebugPanelsKeeper.h"
 #include "ui/framework/Layouts.h"
@@ -49,6 +50,11 @@ void PlayWithLightTimings()
     StartGameWith(overlay);
 }
 
+void PlayByItself()
+{
+    StartGameWith(GameObject::Create("SavingDrill").AddComponent<SavingDrill>().GetGameObject());
+}
+
 void PlayUnderNotch()
 {
     NotchOverlay::Create();
@@ -58,6 +64,8 @@ void PlayUnderNotch()
 constexpr DeveloperScenes::Scene List[] = {
     {"Debug", "the game, with the debug panels on its HUD", PlayWithDebugPanels},
     {"LightTiming", "the game, with a table of light timings", PlayWithLightTimings},
+    {"Drill", "the game digging, saving and travelling by itself, a line on the standard output for each save written",
+     PlayByItself},
     {"Notch", "the game, under the frame and notch of a phone", PlayUnderNotch},
     {"Liquids", "water and lava in a box", [] { Open<TestWaterSceneController>("LiquidsScene"); }},
     {"Threads", "how many busy threads this device can carry",
