@@ -14,7 +14,7 @@
 
 #define QUORVALE_SCENARIO(Name, marked)                                                                                \
     static ::Quorvale::Engine::Routine Name();                                                                         \
-    [[maybe_unused]] static const bool Name##Registered = (marked) && ::Quorvale::Tests::Register({#Name, &Name});     \
+    [[maybe_unused]] static const bool Name##Registered = (marked) && ::Quorvale::Tests::Register({#Name, &(Name)});   \
     static ::Quorvale::Engine::Routine Name()
 
 namespace Quorvale::Tests {

@@ -62,6 +62,7 @@ void Samples::SaveOgg(const Path& file, const Path& workFolder) const
 std::string RunTool(std::vector<std::string> arguments, const Path& logFile)
 {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -81,7 +81,7 @@ int TestWorldAccessor::WaterLevelToInt(int mass)
 
 void TestWorldAccessor::InitWorld()
 {
-    _cells.assign(static_cast<std::size_t>(_width * _height), {});
+    _cells.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), {});
     for (int x = 0; x < _width; ++x) {
         PutGround({x, 0});
         PutGround({x, _height - 1});
@@ -96,7 +96,8 @@ TestWorldAccessor::Tile* TestWorldAccessor::TileAt(Vector2i position)
 {
     if (position.x < 0 || position.y < 0 || position.x >= _width || position.y >= _height)
         return nullptr;
-    return &_cells[static_cast<std::size_t>(position.x * _height + position.y)];
+    return &_cells[static_cast<std::size_t>(position.x) * static_cast<std::size_t>(_height) +
+                   static_cast<std::size_t>(position.y)];
 }
 
 } // namespace Quorvale
