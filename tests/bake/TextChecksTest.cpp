@@ -5,6 +5,7 @@
 #include "support/CatalogueTest.h"
 #include "ui/localization/Language.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <regex>
 
@@ -53,7 +54,8 @@ TEST_F(TextChecks, NameTheFileAndTheRow)
         {"WorldNamesLocalizationGerman", "^Name\n", "Name\nA$$\n", "2.*a name has at most"},
     };
     for (const auto& [sheet, pattern, replacement, complaint] : cases)
-        EXPECT_THAT(ComplaintAbout(sheet, pattern, replacement), testing::ContainsRegex(sheet + ".csv.*" + complaint));
+        EXPECT_THAT(ComplaintAbout(sheet, pattern, replacement),
+                    testing::ContainsRegex(fmt::format("{}.csv.*{}", sheet, complaint)));
 }
 
 } // namespace

@@ -175,7 +175,7 @@ TEST_F(ScrambledSaves, NeitherCrashNorHangTheGame)
     const int first = Setting("BRAMBLECOT_SEED", 1);
     const int rounds = Setting("BRAMBLECOT_SCRAMBLES", 20);
     for (int seed = first; seed < first + rounds; ++seed) {
-        std::cout << "seed " << seed << std::endl; // flushed, for a crash
+        std::cout << "seed " << seed << '\n' << std::flush; // for a crash
         Dice dice(seed);
         RestoreFiles();
         if (dice.OneIn(3))

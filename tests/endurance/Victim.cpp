@@ -33,6 +33,7 @@ std::vector<std::string> Environment()
 std::vector<char*> Pointers(std::vector<std::string>& texts)
 {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (std::string& text : texts)
         pointers.push_back(text.data());
     pointers.push_back(nullptr);
@@ -53,7 +54,8 @@ Victim::Victim(const std::filesystem::path& saveFolder, const std::filesystem::p
     int ends[2];
     if (log < 0 || pipe2(ends, O_CLOEXEC) != 0)
         Fail("Cannot start the victim");
-    if ((_process = fork()) < 0)
+    _process = fork();
+    if (_process < 0)
         Fail("Cannot start the victim");
     if (_process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);

@@ -24,7 +24,6 @@ namespace Quorvale {
 namespace {
 
 using enum ItemId;
-using testing::ElementsAre;
 using Testing::Hands::Sees;
 using Testing::Hands::Tap;
 

@@ -11,7 +11,7 @@ std::vector<Cell> CellGrid::Take(const std::string& owner, Cell corner, Cell siz
     std::vector<Cell> cells;
     for (int y = corner.y; y < corner.y + size.y; ++y)
         for (int x = corner.x; x < corner.x + size.x; ++x) {
-            std::string& current = _owners[size_t(y * _side + x)];
+            std::string& current = _owners[size_t(y) * size_t(_side) + size_t(x)];
             if (!current.empty())
                 throw ArtError("{} and {} both want the cell {} {}", current, owner, x, y);
             current = owner;
@@ -33,7 +33,7 @@ bool CellGrid::IsFree(Cell corner, Cell size) const
 {
     for (int y = corner.y; y < corner.y + size.y; ++y)
         for (int x = corner.x; x < corner.x + size.x; ++x)
-            if (!_owners[size_t(y * _side + x)].empty())
+            if (!_owners[size_t(y) * size_t(_side) + size_t(x)].empty())
                 return false;
     return true;
 }

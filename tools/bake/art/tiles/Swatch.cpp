@@ -8,7 +8,7 @@ namespace Quorvale::Bake {
 Swatch::Swatch(const Picture& picture, bool repeatsDownwards)
     : _width(picture.Width()), _height(picture.Height()), _repeatsDownwards(repeatsDownwards)
 {
-    _pixels.reserve(size_t(_width * _height));
+    _pixels.reserve(size_t(_width) * size_t(_height));
     for (int y = 0; y < _height; ++y)
         for (int x = 0; x < _width; ++x) {
             const uint32_t argb = picture.Pixel(x, y);
@@ -23,7 +23,7 @@ Ink Swatch::At(Point point) const
     const float across = float(x - left), down = float(y - top);
     const auto inRow = [&](int row) {
         const Ink* pixels =
-            &_pixels[size_t(_width * (_repeatsDownwards ? row % _height : std::clamp(row, 0, _height - 1)))];
+            &_pixels[size_t(_width) * size_t(_repeatsDownwards ? row % _height : std::clamp(row, 0, _height - 1))];
         return pixels[left % _width] * (1 - across) + pixels[(left + 1) % _width] * across;
     };
     return inRow(top) * (1 - down) + inRow(top + 1) * down;
@@ -42,7 +42,7 @@ Swatch Swatch::FilledBelow() const
 
 uint32_t ToPixel(Ink ink)
 {
-    const auto byte = [](float value) { return uint32_t(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
+    const auto byte = [](float value) { return uint32_t(std::floor(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f)); };
     return byte(ink.a) << 24 | byte(ink.r) << 16 | byte(ink.g) << 8 | byte(ink.b);
 }
 

@@ -71,7 +71,7 @@ Picture WallPatch(const MaterialPainter& painter)
         for (int x = -1; x <= Width; ++x) {
             const bool inRow = y >= 0 && y < Height, inColumn = x >= 0 && x < Width;
             const int edges = inRow ? (x < 0 ? 1 : 4) : inColumn ? (y < 0 ? 8 : 2) : 0;
-            patch.Draw(inRow && inColumn ? painter.Block({Pixels}, 0, size_t(x + y * y))
+            patch.Draw(inRow && inColumn ? painter.Block({Pixels}, 0, size_t(x) + size_t(y) * size_t(y))
                                          : painter.Fringe({Pixels}, edges),
                        Rim + x * Pixels, Rim + y * Pixels);
         }
@@ -84,8 +84,9 @@ Picture WallSample(const MaterialPainter& painter)
     constexpr int Pixels = 64;
     Picture sample(2 * Pixels, 2 * Pixels);
     for (const Cell& cell : {Cell(0, 0), Cell(1, 0), Cell(0, 1), Cell(1, 1)})
-        sample.Draw(painter.Block({Pixels}, (cell.x == 0 ? 4 : 1) | (cell.y == 0 ? 2 : 8), size_t(cell.x + 2 * cell.y)),
-                    cell.x * Pixels, cell.y * Pixels);
+        sample.Draw(
+            painter.Block({Pixels}, (cell.x == 0 ? 4 : 1) | (cell.y == 0 ? 2 : 8), size_t(cell.x) + 2 * size_t(cell.y)),
+            cell.x * Pixels, cell.y * Pixels);
     return sample;
 }
 
@@ -215,7 +216,7 @@ void SaveCellTables(const TileLayout& layout, const fs::path& folder)
     }
 
     for (const auto& [name, table] : {std::pair{"Cells.json", &cells}, {"Variants.json", &variants}})
-        if (!(std::ofstream(folder / name) << *table << std::endl))
+        if (!(std::ofstream(folder / name) << *table << '\n' << std::flush))
             throw ArtError("{}: cannot be written", (folder / name).string());
 }
 
