@@ -253,6 +253,7 @@ TEST(DamagedContent, AWildNumberAnywhereIsReadOrRefused)
                 try {
                     format.decode(content);
                 } catch (const DamagedSaveError&) {
+                    continue; // a refusal is a right answer too
                 }
             }
         }

@@ -298,7 +298,7 @@ TEST_F(Streaming, StreamingLiquidsLightAndSavingRunSideBySide)
         const TileData tile = GetWorld().GetTileData(At(1 + i % 22, 1 + i / 22));
         water += tile.ContainsWater() ? tile.depth : 0;
     }
-    EXPECT_NEAR(water, 12 * TileData::FullDepth, TileData::FullDepth / 2);
+    EXPECT_NEAR(water, 12 * TileData::FullDepth, TileData::FullDepth / 2.0);
     EXPECT_TRUE(GetWorld().GetTileData(At(22, 1)).ContainsWater());
 }
 

@@ -84,7 +84,8 @@ void SaveAtlas(std::span<const RenderedSprite> sprites, double pixelsPerUnit, co
     if (!(std::ofstream(description) << nlohmann::json{{"pixelsPerUnit", pixelsPerUnit},
                                                        {"size", {atlas.Width(), atlas.Height()}},
                                                        {"sprites", table}}
-                                     << std::endl))
+                                     << '\n'
+                                     << std::flush))
         throw ArtError("{}: cannot be written", description.string());
 }
 

@@ -4,6 +4,7 @@
 #include "bake/art/Words.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <glm/common.hpp>
 
@@ -30,6 +31,7 @@ Rgb ParseHex(std::string_view text)
 {
     unsigned value = 0;
     const char* end = text.data() + text.size();
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the end bounds it
     if (text.size() != 6 || std::from_chars(text.data(), end, value, 16).ptr != end)
         throw ArtError("palette: \"{}\" is not six hexadecimal digits", text);
     return Rgb(value >> 16, (value >> 8) & 255, value & 255) / 255.0;
@@ -103,7 +105,8 @@ std::string Palette::SvgColor(std::string_view name, const RampBindings& binding
         const auto percent = ParseNumbers(name.substr(slash + 1));
         if (percent.size() != 1 || percent[0] < 0 || percent[0] > 100)
             throw ArtError("\"{}\" needs an opacity from 0 to 100", name);
-        return fmt::format("{}{:02x}", SvgColor(name.substr(0, slash), bindings), int(percent[0] * 2.55 + 0.5));
+        return fmt::format("{}{:02x}", SvgColor(name.substr(0, slash), bindings),
+                           int(std::floor(percent[0] * 2.55 + 0.5)));
     }
     if (name.starts_with('#'))
         return std::string(name);

@@ -42,6 +42,7 @@ std::vector<Transform> Repeat(std::string_view text)
 {
     const auto n = Numbers(text, 3, "repeat=\"count dx dy, ...\"");
     std::vector<Transform> places;
+    places.reserve(size_t(std::max(0, int(n[0]))));
     for (int i = 0; i < int(n[0]); ++i)
         places.push_back(Transform::Placement(Point(n[1], n[2]) * double(i)));
     return places;
@@ -53,6 +54,7 @@ std::vector<Transform> Spin(std::string_view text)
     const Point centre = n.size() > 2 ? Point(n[1], n[2]) : Point(0);
     const double step = n.size() > 3 ? n[3] : 360 / n[0];
     std::vector<Transform> places;
+    places.reserve(size_t(std::max(0, int(n[0]))));
     for (int i = 0; i < int(n[0]); ++i)
         places.push_back(Transform::Placement(centre, 1, step * i) * Transform::Placement(-centre));
     return places;

@@ -32,6 +32,7 @@ std::vector<Engine::Affine> PlaceBones(const RigData& rig, Puppeteer::Pose pose)
     }
     const auto root = Engine::Affine::From({0, 0}, 0, Vector2(rig.scale));
     std::vector<Engine::Affine> places;
+    places.reserve(bones.size());
     for (const RigData::Bone& bone : bones)
         places.push_back((bone.parent < 0 ? root : places[bone.parent]) *
                          Engine::Affine::From(bone.position, bone.angle, bone.scale));

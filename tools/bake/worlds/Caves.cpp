@@ -78,7 +78,7 @@ void DigDescent(Land& land, Dice& dice, int mouthX, int lowestRow)
         }
         const bool blocked = step > 24 && land.At(x + 9 * side, static_cast<int>(y) - 3).kept;
         if (--untilBend <= 0 || blocked) {
-            Dig(land, x, static_cast<int>(y), 7, 5);
+            Dig(land, x, static_cast<int>(y), 7.0f, 5.0f);
             side = -side;
             untilBend = dice.Between(35, 120);
         }

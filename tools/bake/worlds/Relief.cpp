@@ -78,8 +78,8 @@ void LevelGround(Land& land, Columns columns, int height, int blendWidth)
     for (int x = columns.first - blendWidth; x <= columns.last + blendWidth; ++x) {
         const int outside = std::max({columns.first - x, x - columns.last, 0});
         const float natural = Ramp(static_cast<float>(outside), 0, static_cast<float>(blendWidth));
-        const auto blended =
-            static_cast<int>(Mix(static_cast<float>(height), static_cast<float>(land.surface[x]), natural) + 0.5f);
+        const auto blended = static_cast<int>(
+            std::floor(Mix(static_cast<float>(height), static_cast<float>(land.surface[x]), natural) + 0.5f));
         land.surface[x] = std::clamp(blended, height - outside, height + outside);
     }
 }

@@ -18,7 +18,10 @@ public:
 
     CellMap(Vector2i size, int cellPixels);
 
-    Cell& At(int x, int y) { return _cells[static_cast<std::size_t>(x * _size.y + y)]; }
+    Cell& At(int x, int y)
+    {
+        return _cells[static_cast<std::size_t>(x) * static_cast<std::size_t>(_size.y) + static_cast<std::size_t>(y)];
+    }
 
     void Paint(Ui::Painter& painter, const Rect& rect) override;
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double StripDepth = 32;
 constexpr double FarInside = 1000;
-constexpr size_t Right = 0, Top = 1, Left = 2, Bottom = 3;
+constexpr size_t Top = 1, Bottom = 3; // of the sides, which run right, top, left, bottom
 const Extent Tile{Point(0), Point(TileUnits)};
 
 template <class Painter>
