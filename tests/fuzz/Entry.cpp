@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         Fuzzing::Read({data, size});
     } catch (const DamagedSaveError&) {
-        // refused, as it should be
+        return 0; // refused, as it should be
     }
     return 0;
 }
