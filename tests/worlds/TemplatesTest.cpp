@@ -84,7 +84,8 @@ protected:
             open.pop_back();
             if (hasArrived({x, y}))
                 return true;
-            const int lift = static_cast<int>(mostLift[y * BakedWorld::Width + x]);
+            // NOLINTNEXTLINE(bugprone-signed-char-misuse): below zero is a cell not reached
+            const int lift = mostLift[y * BakedWorld::Width + x];
             enter(x, y - 1, 0);
             if (lift > 0)
                 enter(x, y + 1, lift - 1);
