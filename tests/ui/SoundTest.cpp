@@ -75,6 +75,22 @@ double ShareIn(std::span<const float> stereo, float low, float high)
     return total > 0 ? inside / total : 0;
 }
 
+// How far the largest step between neighbouring samples stands out from the largest steps of most hundredths of a
+// second: a click is a step that the sound around it does not take.
+float StandOut(std::span<const float> stereo)
+{
+    constexpr std::size_t Block = Engine::AudioDevice::LoopbackRate / 100 * 2;
+    std::vector<float> steps;
+    for (std::size_t start = 0; start + Block <= stereo.size(); start += Block) {
+        float largest = 0;
+        for (std::size_t i = start + 2; i < start + Block; ++i)
+            largest = std::max(largest, std::abs(stereo[i] - stereo[i - 2]));
+        steps.push_back(largest);
+    }
+    std::ranges::sort(steps);
+    return steps.back() / steps[steps.size() * 99 / 100];
+}
+
 void WriteWave(const std::string& path, std::span<const float> stereo)
 {
     std::ofstream file(path, std::ios::binary);
@@ -304,8 +320,10 @@ TEST_F(Playing, MusicAndRainFollowTheMusicVolumeAndTheMusicCrossFadesByBiome)
         const float dry = hiss(Listen(2));
         GetMain().GetFrameEvents().SetTime(world.startWeatherEvent);
         Listen(2);
-        rain[halves] = hiss(Listen(10));
+        const std::vector<float> wet = Listen(10); // past the join of its loop
+        rain[halves] = hiss(wet);
         EXPECT_TRUE(halves == 0 || rain[halves] > dry * 5) << halves;
+        EXPECT_TRUE(halves == 0 || StandOut(wet) < 1.5f) << halves;
         GetMain().GetFrameEvents().SetTime(world.stopWeatherEvent);
         Listen(1);
     }
