@@ -1,6 +1,11 @@
+#include "app/PlayerClient.h"
+#include "catalogue/Item.h"
+#include "catalogue/ItemSet.h"
 #include "creatures/Senses.h"
 #include "creatures/bosses/DarkSpirit.h"
 #include "creatures/spawning/BossSpawner.h"
+#include "items/IBackpack.h"
+#include "player/PlayerController.h"
 #include "support/ArenaTest.h"
 #include "world/records/PlayerData.h"
 #include "gmock/gmock.h"
@@ -125,6 +130,43 @@ TEST_F(Bosses, AGuardWithoutAViewDoesNotWaitForItsClip)
         dynamic_cast<HostileBoss&>(Add(id, {25, 5})).UltimateAttack(GetPlayer(), {}, [&] { completed = true; });
         EXPECT_TRUE(completed) << EnumName(id);
     }
+}
+
+// A swing that the slime's box stays within reach of, on the side it is aimed at, all through must strike it.
+TEST_F(Bosses, HeldSwingsAtTheJumpingSlimeStrikeItWheneverItIsInReach)
+{
+    auto& hero = dynamic_cast<PlayerClient&>(GetPlayer());
+    const auto sword = ItemSet::GetItem(ItemId::IronBroadsword);
+    hero.TakeItemInHand(Pack().Items()[Pack().AddItem(sword, 1, OriginOfItem::Generated)]);
+    RunSeconds(0.5f);
+    LivingCreature& boss = Add(MegaSlime, {3, 0});
+    int strikes = 0;
+    const auto counter = boss.StatsController().DamageReceived.Subscribe([&](auto...) { ++strikes; });
+
+    const long swingFrames = std::lround(sword->Properties().UseSeconds() * 60);
+    int swings = 0, reachable = 0, struck = 0, airborne = 0;
+    for (int swing = 0; swing < 50; ++swing) {
+        bool inReach = true;
+        bool aloft = false;
+        const int before = strikes;
+        for (long frame = 0; frame < swingFrames; ++frame) {
+            const Bounds box = boss.GetBounds();
+            const Vector2 centre = GetPlayer().GetBounds().center;
+            const Vector2 gap = glm::clamp(centre, box.Min(), box.Max()) - centre;
+            inReach = inReach && glm::length(gap) < 2 && gap.y > -1 && gap.y < 1.5f;
+            aloft = aloft || box.Min().y > centre.y - 1;
+            hero.GetPlayerController().OnHold(box.center);
+            RunFrames(1);
+        }
+        ++swings;
+        reachable += inReach;
+        airborne += inReach && aloft;
+        struck += inReach && strikes > before;
+        boss.StatsController().UpdateHealth(boss.StatsController().MaxHealth());
+    }
+    EXPECT_GT(airborne, 0);
+    EXPECT_EQ(struck, reachable);
+    EXPECT_LE(strikes, swings);
 }
 
 } // namespace
