@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/BiomeId.h"
-#include "catalogue/ItemId.h"
 #include "catalogue/cells/WorldLayer.h"
+#include "catalogue/ids/BiomeId.h"
+#include "catalogue/ids/ItemId.h"
 #include "core/Vector2i.h"
 
 #include <array>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalogue/EntityId.h"
-#include "catalogue/ItemEnums.h"
-#include "catalogue/ItemId.h"
 #include "catalogue/cells/TileData.h"
+#include "catalogue/ids/EntityId.h"
+#include "catalogue/ids/ItemEnums.h"
+#include "catalogue/ids/ItemId.h"
 
 namespace Quorvale {
 

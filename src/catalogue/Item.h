@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/ItemId.h"
 #include "catalogue/ItemProperties.h"
 #include "catalogue/ItemPtr.h"
+#include "catalogue/ids/ItemId.h"
 #include "engine/base/Event.h"
 
 #include <string>

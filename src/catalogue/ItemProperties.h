@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/BuffId.h"
-#include "catalogue/ItemEnums.h"
-#include "catalogue/ParticleType.h"
+#include "catalogue/ids/BuffId.h"
+#include "catalogue/ids/ItemEnums.h"
+#include "catalogue/ids/ParticleType.h"
 
 namespace Quorvale {
 

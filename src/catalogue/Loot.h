@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/ItemEnums.h"
-#include "catalogue/ItemId.h"
 #include "catalogue/ItemPtr.h"
+#include "catalogue/ids/ItemEnums.h"
+#include "catalogue/ids/ItemId.h"
 
 #include <vector>
 

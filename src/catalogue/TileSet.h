@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/ItemId.h"
 #include "catalogue/cells/TileData.h"
+#include "catalogue/ids/ItemId.h"
 
 namespace Quorvale {
 

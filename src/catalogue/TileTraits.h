@@ -1,10 +1,10 @@
 #pragma once
 
-#include "catalogue/CraftingStation.h"
-#include "catalogue/ItemId.h"
-#include "catalogue/SoundType.h"
-#include "catalogue/Submesh.h"
-#include "catalogue/TileEnums.h"
+#include "catalogue/ids/CraftingStation.h"
+#include "catalogue/ids/ItemId.h"
+#include "catalogue/ids/SoundType.h"
+#include "catalogue/ids/Submesh.h"
+#include "catalogue/ids/TileEnums.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalogue/EntityId.h"
-#include "catalogue/ItemEnums.h"
-#include "catalogue/ItemId.h"
 #include "catalogue/Loot.h"
+#include "catalogue/ids/EntityId.h"
+#include "catalogue/ids/ItemEnums.h"
+#include "catalogue/ids/ItemId.h"
 #include "core/Vector2i.h"
 #include "engine/math/Vector2.h"
 #include "entities/EntityBehavior.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/EntityId.h"
+#include "catalogue/ids/EntityId.h"
 #include "core/Vector1i.h"
 #include "core/Vector2i.h"
 #include "engine/base/Event.h"

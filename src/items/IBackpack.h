@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/ItemId.h"
 #include "catalogue/ItemPtr.h"
+#include "catalogue/ids/ItemId.h"
 #include "engine/base/Event.h"
 #include "items/OriginOfItem.h"
 

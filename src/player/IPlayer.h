@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/BiomeId.h"
+#include "catalogue/ids/BiomeId.h"
 #include "entities/ILivingCreature.h"
 
 #include <string>

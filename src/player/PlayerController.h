@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/ItemId.h"
 #include "catalogue/ItemPtr.h"
+#include "catalogue/ids/ItemId.h"
 #include "entities/LivingCreatureController.h"
 #include "player/DigAids.h"
 #include "player/DigHelper.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/Submesh.h"
 #include "catalogue/cells/TileData.h"
+#include "catalogue/ids/Submesh.h"
 #include "core/IPoolable.h"
 #include "engine/graphics/Vertex.h"
 #include "rendering/Murals.h"

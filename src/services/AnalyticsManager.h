@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/EntityId.h"
-#include "catalogue/ItemId.h"
+#include "catalogue/ids/EntityId.h"
+#include "catalogue/ids/ItemId.h"
 #include "entities/DamageType.h"
 
 #include <atomic>

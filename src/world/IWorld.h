@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/EntityId.h"
 #include "catalogue/cells/TileData.h"
 #include "catalogue/cells/WorldLayer.h"
+#include "catalogue/ids/EntityId.h"
 #include "core/Vector1i.h"
 #include "core/Vector2i.h"
 #include "engine/base/Event.h"

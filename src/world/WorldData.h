@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/EntityId.h"
+#include "catalogue/ids/EntityId.h"
 #include "core/Vector2i.h"
 #include "world/Difficulty.h"
 

@@ -1,8 +1,8 @@
-#include "catalogue/EntityId.h"
 #include "catalogue/EnumHelper.h"
 #include "catalogue/TileSet.h"
 #include "catalogue/TileSettings.h"
 #include "catalogue/TileSettingsSet.h"
+#include "catalogue/ids/EntityId.h"
 #include "support/CatalogueTest.h"
 
 #include <algorithm>

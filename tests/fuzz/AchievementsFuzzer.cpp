@@ -1,4 +1,4 @@
-#include "catalogue/BiomeId.h"
+#include "catalogue/ids/BiomeId.h"
 #include "fuzz/Target.h"
 #include "progression/achievements/AchievementsFile.h"
 #include "progression/achievements/ChecklistAchievement.h"

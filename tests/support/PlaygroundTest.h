@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/PlayerClient.h"
-#include "catalogue/EntityId.h"
 #include "catalogue/ItemPtr.h"
+#include "catalogue/ids/EntityId.h"
 #include "entities/LivingCreature.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStatsController.h"

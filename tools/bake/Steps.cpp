@@ -31,7 +31,7 @@ std::vector<Step> AllSteps()
 
         {"fonts", {"tools/bake/fonts"}, CopyFonts},
         {"texts",
-         {"content/localization", "src/ui/localization", "src/catalogue/BuffId.h", "tools/bake/fonts",
+         {"content/localization", "src/ui/localization", "src/catalogue/ids/BuffId.h", "tools/bake/fonts",
           "tools/bake/texts"},
          CheckTexts},
 
@@ -43,7 +43,7 @@ std::vector<Step> AllSteps()
         {"tiles", {"content/art/palette.txt", "content/art/tiles", "tools/bake/art"}, BakeTiles},
         {"item-pictures",
          {"content/items", "content/art/palette.txt", "content/art/items", "content/art/tiles",
-          "content/art/sprites/Player", "src/catalogue/ItemId.h", "tools/bake/art", "tools/bake/items"},
+          "content/art/sprites/Player", "src/catalogue/ids/ItemId.h", "tools/bake/art", "tools/bake/items"},
          BakeItemPictures},
         {"backgrounds", {"content/art/palette.txt", "content/art/backgrounds", "tools/bake/art"}, BakeScenery},
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "catalogue/ItemId.h"
 #include "catalogue/TileSettingsSet.h"
 #include "catalogue/cells/BrickStyle.h"
 #include "catalogue/cells/ChunkletLayer.h"
 #include "catalogue/cells/LiquidType.h"
 #include "catalogue/cells/MoveDirection.h"
 #include "catalogue/cells/WorldLayer.h"
+#include "catalogue/ids/ItemId.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalogue/BuffId.h"
-#include "catalogue/EntityId.h"
-#include "catalogue/ItemId.h"
-#include "catalogue/Submesh.h"
+#include "catalogue/ids/BuffId.h"
+#include "catalogue/ids/EntityId.h"
+#include "catalogue/ids/ItemId.h"
+#include "catalogue/ids/Submesh.h"
 
 #include <map>
 #include <memory>

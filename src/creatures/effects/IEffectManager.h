@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/BuffId.h"
+#include "catalogue/ids/BuffId.h"
 #include "engine/base/Event.h"
 
 #include <cstdint>

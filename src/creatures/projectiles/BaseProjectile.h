@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/ItemId.h"
 #include "catalogue/ItemPtr.h"
+#include "catalogue/ids/ItemId.h"
 #include "engine/base/Handle.h"
 #include "entities/Entity.h"
 

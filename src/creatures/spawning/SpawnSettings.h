@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/BiomeId.h"
-#include "catalogue/EntityId.h"
 #include "catalogue/cells/WorldLayer.h"
+#include "catalogue/ids/BiomeId.h"
+#include "catalogue/ids/EntityId.h"
 
 #include <vector>
 

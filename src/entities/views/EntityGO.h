@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/EntityId.h"
+#include "catalogue/ids/EntityId.h"
 #include "core/IPoolable.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/BuffId.h"
+#include "catalogue/ids/BuffId.h"
 #include "engine/base/Connection.h"
 #include "engine/base/Handle.h"
 #include "entities/views/EntityGO.h"

@@ -1,6 +1,6 @@
 #include "items/crafting/Recipe.h"
 
-#include "catalogue/ItemEnums.h"
+#include "catalogue/ids/ItemEnums.h"
 
 #include <array>
 #include <string>

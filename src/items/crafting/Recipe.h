@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/CraftingStation.h"
-#include "catalogue/ItemId.h"
+#include "catalogue/ids/CraftingStation.h"
+#include "catalogue/ids/ItemId.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/ItemId.h"
-#include "catalogue/ParticleType.h"
+#include "catalogue/ids/ItemId.h"
+#include "catalogue/ids/ParticleType.h"
 #include "engine/base/Handle.h"
 #include "entities/views/EntityGO.h"
 

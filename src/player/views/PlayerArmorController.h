@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/ItemId.h"
+#include "catalogue/ids/ItemId.h"
 #include "engine/animation/Rig.h"
 #include "engine/graphics/Sprite.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalogue/BiomeId.h"
-#include "catalogue/CraftingStation.h"
-#include "catalogue/EntityId.h"
-#include "catalogue/ItemId.h"
+#include "catalogue/ids/BiomeId.h"
+#include "catalogue/ids/CraftingStation.h"
+#include "catalogue/ids/EntityId.h"
+#include "catalogue/ids/ItemId.h"
 #include "items/OriginOfItem.h"
 #include "progression/achievements/ChecklistAchievement.h"
 

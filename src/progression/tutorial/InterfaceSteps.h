@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/ItemEnums.h"
-#include "catalogue/ItemId.h"
+#include "catalogue/ids/ItemEnums.h"
+#include "catalogue/ids/ItemId.h"
 #include "progression/tutorial/TutorialStepBase.h"
 
 #include <typeindex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/TileEnums.h"
+#include "catalogue/ids/TileEnums.h"
 #include "engine/base/Connection.h"
 #include "engine/base/Handle.h"
 #include "engine/ui/Element.h"

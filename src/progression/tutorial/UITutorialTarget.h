@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/TileEnums.h"
+#include "catalogue/ids/TileEnums.h"
 #include "engine/base/Handle.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/RectTransform.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/CraftingStation.h"
-#include "catalogue/EntityId.h"
-#include "catalogue/ItemId.h"
+#include "catalogue/ids/CraftingStation.h"
+#include "catalogue/ids/EntityId.h"
+#include "catalogue/ids/ItemId.h"
 #include "engine/scene/Routine.h"
 #include "progression/tutorial/TutorialStepBase.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/Submesh.h"
+#include "catalogue/ids/Submesh.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/SortingLayer.h"
 #include "engine/scene/Behaviour.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/BiomeId.h"
 #include "catalogue/cells/WorldLayer.h"
+#include "catalogue/ids/BiomeId.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Behaviour.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/ParticleType.h"
+#include "catalogue/ids/ParticleType.h"
 #include "core/Vector2i.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"

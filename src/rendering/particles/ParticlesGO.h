@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/ParticleType.h"
+#include "catalogue/ids/ParticleType.h"
 #include "core/IPoolable.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"

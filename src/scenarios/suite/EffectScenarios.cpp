@@ -1,4 +1,4 @@
-#include "catalogue/BuffId.h"
+#include "catalogue/ids/BuffId.h"
 #include "creatures/effects/Consumable.h"
 #include "creatures/effects/IEffectManager.h"
 #include "scenarios/suite/PlaySteps.h"

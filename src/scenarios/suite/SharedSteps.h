@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/ItemId.h"
+#include "catalogue/ids/ItemId.h"
 #include "scenarios/suite/IntegrationTestsUtils.h"
 
 namespace Quorvale {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/ItemId.h"
+#include "catalogue/ids/ItemId.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "engine/scene/Behaviour.h"

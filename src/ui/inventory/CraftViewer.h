@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/CraftingStation.h"
+#include "catalogue/ids/CraftingStation.h"
 #include "ui/inventory/BaseBackpackViewer.h"
 
 namespace Quorvale {

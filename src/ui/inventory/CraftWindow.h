@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/ItemEnums.h"
+#include "catalogue/ids/ItemEnums.h"
 #include "engine/base/Handle.h"
 #include "ui/inventory/CraftViewer.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/ItemEnums.h"
 #include "catalogue/ItemPtr.h"
+#include "catalogue/ids/ItemEnums.h"
 #include "engine/graphics/Sprite.h"
 #include "ui/framework/BaseWindow.h"
 

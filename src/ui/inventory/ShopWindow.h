@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/EntityId.h"
 #include "catalogue/ItemPtr.h"
+#include "catalogue/ids/EntityId.h"
 #include "ui/framework/BaseWindow.h"
 
 namespace Quorvale {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/BuffId.h"
-#include "catalogue/EntityId.h"
-#include "catalogue/ItemId.h"
+#include "catalogue/ids/BuffId.h"
+#include "catalogue/ids/EntityId.h"
+#include "catalogue/ids/ItemId.h"
 #include "engine/base/Event.h"
 #include "ui/localization/Language.h"
 #include "ui/localization/UIText.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "catalogue/BiomeId.h"
-#include "catalogue/ItemEnums.h"
-#include "catalogue/ParticleType.h"
-#include "catalogue/SoundType.h"
+#include "catalogue/ids/BiomeId.h"
+#include "catalogue/ids/ItemEnums.h"
+#include "catalogue/ids/ParticleType.h"
+#include "catalogue/ids/SoundType.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/ParticleType.h"
+#include "catalogue/ids/ParticleType.h"
 #include "world/EvolvedBlocks.h"
 
 namespace Quorvale {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/ParticleType.h"
 #include "catalogue/TileSettings.h"
+#include "catalogue/ids/ParticleType.h"
 #include "world/EvolvedBlocks.h"
 
 namespace Quorvale {

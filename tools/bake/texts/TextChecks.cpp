@@ -1,6 +1,6 @@
 #include "bake/texts/TextChecks.h"
 
-#include "catalogue/BuffId.h"
+#include "catalogue/ids/BuffId.h"
 #include "engine/base/CsvTable.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"

@@ -1,7 +1,7 @@
 #include "scenarios/developer/panels/DebugSpawning.h"
 
-#include "catalogue/ItemId.h"
 #include "catalogue/TileSettings.h"
+#include "catalogue/ids/ItemId.h"
 #include "core/Main.h"
 #include "creatures/spawning/ISpawnManager.h"
 #include "entities/Entity.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/EntityId.h"
+#include "catalogue/ids/EntityId.h"
 
 #include <vector>
 

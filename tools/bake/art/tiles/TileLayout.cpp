@@ -3,7 +3,7 @@
 #include "bake/art/ArtError.h"
 #include "bake/art/Words.h"
 #include "bake/art/tiles/CellGrid.h"
-#include "catalogue/ItemId.h"
+#include "catalogue/ids/ItemId.h"
 
 #include <algorithm>
 #include <set>
