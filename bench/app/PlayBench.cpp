@@ -8,8 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "player/Player.h"
 #include "ui/ILoadingScreen.h"
-#include "world/DayNightTimeManager.h"
 #include "world/IBuildManager.h"
+#include "world/light/DayNightTimeManager.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

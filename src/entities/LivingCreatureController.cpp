@@ -12,7 +12,7 @@
 #include "entities/ILivingCreature.h"
 #include "entities/ILivingCreatureStatsController.h"
 #include "entities/views/LivingCreatureGO.h"
-#include "persistence/PrefsManager.h"
+#include "persistence/settings/PrefsManager.h"
 #include "ui/IFloatingTextManager.h"
 #include "ui/floating/FloatingCombatText.h"
 #include "world/IWorld.h"

@@ -5,11 +5,11 @@
 #include "engine/base/Text.h"
 #include "engine/base/Utf8.h"
 #include "persistence/PathHelper.h"
-#include "persistence/PrefsManager.h"
 #include "persistence/SaveError.h"
 #include "persistence/WorldExtractor.h"
 #include "persistence/WorldHelper.h"
 #include "persistence/WorldSerializer.h"
+#include "persistence/settings/PrefsManager.h"
 #include "ui/ILoadingScreen.h"
 #include "ui/localization/LocalizationController.h"
 

@@ -5,9 +5,9 @@
 #include "engine/files/Files.h"
 #include "persistence/DoubleBuffer.h"
 #include "persistence/PathHelper.h"
-#include "persistence/PlayerSerializer.h"
 #include "persistence/SaveError.h"
 #include "persistence/WorldSerializer.h"
+#include "persistence/players/PlayerSerializer.h"
 
 namespace Quorvale {
 namespace {

@@ -5,9 +5,9 @@
 #include "core/Main.h"
 #include "engine/base/Time.h"
 #include "persistence/DoubleBuffer.h"
-#include "persistence/KillTable.h"
 #include "persistence/PathHelper.h"
 #include "persistence/SaveError.h"
+#include "persistence/players/KillTable.h"
 #include "world/WorldData.h"
 
 #include <fmt/core.h>

@@ -11,7 +11,7 @@
 #include "engine/graphics/ShaderValues.h"
 #include "items/ItemHelper.h"
 #include "items/drops/DropManager.h"
-#include "persistence/PlayerSerializer.h"
+#include "persistence/players/PlayerSerializer.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStatsController.h"
 #include "rendering/ChunkletCuller.h"

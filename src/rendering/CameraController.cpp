@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "entities/LivingCreatureController.h"
 #include "entities/views/LivingCreatureGO.h"
-#include "persistence/PrefsManager.h"
+#include "persistence/settings/PrefsManager.h"
 #include "player/IPlayer.h"
 #include "rendering/parallax/Parallaxing.h"
 #include "world/IWorld.h"

@@ -6,8 +6,8 @@
 #include "core/Vector2i.h"
 #include "engine/base/Event.h"
 #include "engine/base/Tracked.h"
-#include "world/LightData.h"
 #include "world/RenderSource.h"
+#include "world/light/LightData.h"
 
 #include <functional>
 #include <span>

@@ -10,12 +10,12 @@
 #include "engine/math/Vector2.h"
 #include "entities/EntityBehavior.h"
 #include "world/EvolvedBlocks.h"
-#include "world/LightData.h"
 #include "world/MiniMapPointType.h"
 #include "world/RenderSource.h"
 #include "world/TileDataPosition.h"
 #include "world/WorldPositionInfo.h"
 #include "world/WorldType.h"
+#include "world/light/LightData.h"
 
 #include <functional>
 #include <initializer_list>

@@ -8,7 +8,7 @@
 #include "items/IBackpack.h"
 #include "items/drops/DropManager.h"
 #include "persistence/ChunkSerializer.h"
-#include "persistence/PrefsManager.h"
+#include "persistence/settings/PrefsManager.h"
 #include "support/GameTest.h"
 #include "support/Hands.h"
 #include "ui/ILoadingScreen.h"

@@ -1,6 +1,6 @@
 #include "fuzz/Target.h"
-#include "persistence/PlayerSerializer.h"
 #include "persistence/SaveSamples.h"
+#include "persistence/players/PlayerSerializer.h"
 
 namespace Quorvale {
 

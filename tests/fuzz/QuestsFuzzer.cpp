@@ -1,6 +1,6 @@
 #include "fuzz/Target.h"
-#include "persistence/QuestSerializer.h"
 #include "persistence/SaveSamples.h"
+#include "persistence/players/QuestSerializer.h"
 
 namespace Quorvale {
 

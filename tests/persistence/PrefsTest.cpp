@@ -1,6 +1,6 @@
 #include "core/threads/ThreadProcessor.h"
 #include "engine/files/Preferences.h"
-#include "persistence/PrefsManager.h"
+#include "persistence/settings/PrefsManager.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>

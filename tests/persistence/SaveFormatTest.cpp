@@ -1,11 +1,11 @@
 #include "persistence/ChunkSerializer.h"
-#include "persistence/PlayerSerializer.h"
-#include "persistence/QuestSerializer.h"
 #include "persistence/RecordSerializers.h"
 #include "persistence/SaveError.h"
 #include "persistence/SaveSamples.h"
 #include "persistence/TileSerializer.h"
 #include "persistence/WorldSerializer.h"
+#include "persistence/players/PlayerSerializer.h"
+#include "persistence/players/QuestSerializer.h"
 #include "world/WorldData.h"
 #include "world/records/ChunkRecord.h"
 

@@ -1,9 +1,9 @@
 #include "core/RandomManager.h"
 #include "engine/files/Files.h"
 #include "persistence/PathHelper.h"
-#include "persistence/PrefsManager.h"
 #include "persistence/WorldHelper.h"
 #include "persistence/WorldSerializer.h"
+#include "persistence/settings/PrefsManager.h"
 #include "support/GameTest.h"
 #include "ui/ILoadingScreen.h"
 

@@ -2,7 +2,7 @@
 #include "catalogue/ItemSet.h"
 #include "creatures/effects/IEffectManager.h"
 #include "engine/animation/Animator.h"
-#include "persistence/PlayerSerializer.h"
+#include "persistence/players/PlayerSerializer.h"
 #include "player/ExperienceCalculator.h"
 #include "player/views/PlayerGO.h"
 #include "support/PlaygroundTest.h"

@@ -7,7 +7,7 @@
 #include "items/crafting/CraftManager.h"
 #include "persistence/DoubleBuffer.h"
 #include "persistence/PathHelper.h"
-#include "persistence/PrefsManager.h"
+#include "persistence/settings/PrefsManager.h"
 #include "player/IArmor.h"
 #include "player/PlayerController.h"
 #include "player/PlayerStatsController.h"

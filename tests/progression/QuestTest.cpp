@@ -3,7 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "items/crafting/CraftManager.h"
-#include "persistence/PrefsManager.h"
+#include "persistence/settings/PrefsManager.h"
 #include "progression/quests/ItemQuests.h"
 #include "progression/quests/KillQuest.h"
 #include "progression/quests/QuestJournal.h"

@@ -5,7 +5,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Joystick.h"
 #include "items/IBackpack.h"
-#include "persistence/PrefsManager.h"
+#include "persistence/settings/PrefsManager.h"
 #include "player/IArmor.h"
 #include "player/IPlayerClient.h"
 #include "progression/Pupil.h"

@@ -3,8 +3,8 @@
 #include "creatures/Senses.h"
 #include "creatures/spawning/ISpawnManager.h"
 #include "items/drops/DropManager.h"
-#include "world/DayNightTimeManager.h"
 #include "world/IChunk.h"
+#include "world/light/DayNightTimeManager.h"
 
 #include <algorithm>
 #include <stdexcept>

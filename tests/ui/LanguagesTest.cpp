@@ -6,7 +6,7 @@
 #include "items/IBackpack.h"
 #include "items/ItemLists.h"
 #include "items/tile_entities/TileEntityManager.h"
-#include "persistence/PrefsManager.h"
+#include "persistence/settings/PrefsManager.h"
 #include "progression/quests/QuestJournal.h"
 #include "support/GameTest.h"
 #include "support/Hands.h"

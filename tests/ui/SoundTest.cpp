@@ -5,7 +5,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
-#include "persistence/PrefsManager.h"
+#include "persistence/settings/PrefsManager.h"
 #include "rendering/CameraController.h"
 #include "support/PlaygroundTest.h"
 #include "ui/sound/Clips.h"

@@ -1,5 +1,5 @@
 #include "core/assets/WorldObjects.h"
-#include "persistence/PrefsManager.h"
+#include "persistence/settings/PrefsManager.h"
 #include "support/GameTest.h"
 #include "ui/localization/LocalizationController.h"
 

@@ -4,10 +4,10 @@
 #include "items/tile_entities/TileEntityManager.h"
 #include "player/IPlayer.h"
 #include "rendering/weather/WeatherController.h"
-#include "world/DayNightTimeManager.h"
-#include "world/ExplosionManager.h"
 #include "world/WorldData.h"
 #include "world/WorldTest.h"
+#include "world/explosions/ExplosionManager.h"
+#include "world/light/DayNightTimeManager.h"
 #include "world/liquids/WorldAccessor.h"
 
 namespace Quorvale::Testing {

@@ -5,7 +5,7 @@
 #include "creatures/actions/BossChases.h"
 #include "creatures/projectiles/BaseProjectile.h"
 #include "creatures/strategies/HostileStrategies.h"
-#include "world/ExplosionManager.h"
+#include "world/explosions/ExplosionManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "creatures/actions/WalkingChases.h"
 #include "creatures/strategies/HostileStrategies.h"
 #include "engine/base/Log.h"
-#include "world/DayNightTimeManager.h"
+#include "world/light/DayNightTimeManager.h"
 
 namespace Quorvale {
 

@@ -4,10 +4,10 @@
 #include "creatures/Senses.h"
 #include "entities/LivingCreature.h"
 #include "player/IPlayer.h"
-#include "world/DayNightTimeManager.h"
 #include "world/IChunk.h"
 #include "world/IWorld.h"
 #include "world/WorldData.h"
+#include "world/light/DayNightTimeManager.h"
 #include "world/records/LivingCreatureData.h"
 
 #include <algorithm>

@@ -5,9 +5,9 @@
 #include "creatures/actions/FlyingChases.h"
 #include "creatures/actions/RoamFlyingCreatureAction.h"
 #include "creatures/actions/SlimeActions.h"
-#include "world/DayNightTimeManager.h"
 #include "world/IWorld.h"
 #include "world/WorldData.h"
+#include "world/light/DayNightTimeManager.h"
 
 namespace Quorvale {
 

@@ -1,7 +1,7 @@
 #include "progression/achievements/GameCenterController.h"
 
 #include "core/IMainInstance.h"
-#include "persistence/PrefsManager.h"
+#include "persistence/settings/PrefsManager.h"
 #include "services/games/IGamesService.h"
 
 namespace Quorvale {

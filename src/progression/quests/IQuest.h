@@ -2,7 +2,7 @@
 
 #include "catalogue/ItemPtr.h"
 #include "engine/base/Event.h"
-#include "persistence/QuestRecord.h"
+#include "persistence/players/QuestRecord.h"
 
 #include <memory>
 #include <string>

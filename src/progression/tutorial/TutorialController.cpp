@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweener.h"
 #include "items/SurvivalBackpackFiller.h"
-#include "persistence/PrefsManager.h"
+#include "persistence/settings/PrefsManager.h"
 #include "player/IPlayerClient.h"
 #include "progression/tutorial/MonkeyProtector.h"
 #include "progression/tutorial/TutorialArrow.h"

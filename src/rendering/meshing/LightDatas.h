@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "world/LightData.h"
+#include "world/light/LightData.h"
 
 namespace Quorvale {
 

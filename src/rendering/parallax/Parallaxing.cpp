@@ -7,8 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "rendering/parallax/CloudsParallaxElement.h"
 #include "rendering/parallax/Sky.h"
-#include "world/LightData.h"
 #include "world/light/LightController.h"
+#include "world/light/LightData.h"
 
 #include <algorithm>
 #include <utility>

@@ -6,7 +6,7 @@
 #include "engine/graphics/QuadBatch.h"
 #include "engine/math/Math.h"
 #include "rendering/weather/WeatherController.h"
-#include "world/DayNightTimeManager.h"
+#include "world/light/DayNightTimeManager.h"
 
 #include <cmath>
 #include <random>

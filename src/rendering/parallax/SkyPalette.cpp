@@ -1,7 +1,7 @@
 #include "rendering/parallax/SkyPalette.h"
 
 #include "engine/math/Math.h"
-#include "world/DayNightTimeManager.h"
+#include "world/light/DayNightTimeManager.h"
 
 #include <algorithm>
 

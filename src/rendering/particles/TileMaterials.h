@@ -2,7 +2,7 @@
 
 #include "catalogue/cells/TileData.h"
 #include "engine/math/Vector2.h"
-#include "world/LightData.h"
+#include "world/light/LightData.h"
 
 namespace Quorvale {
 

@@ -1,6 +1,6 @@
 #include "core/pools/PoolManager.h"
-#include "persistence/PrefsManager.h"
 #include "persistence/WorldHelper.h"
+#include "persistence/settings/PrefsManager.h"
 #include "player/Player.h"
 #include "rendering/particles/ParticlesGO.h"
 #include "scenarios/suite/PlaySteps.h"

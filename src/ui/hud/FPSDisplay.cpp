@@ -5,7 +5,7 @@
 #include "engine/base/Time.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
-#include "persistence/PrefsManager.h"
+#include "persistence/settings/PrefsManager.h"
 
 namespace Quorvale {
 

@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/platform/System.h"
-#include "persistence/PrefsManager.h"
+#include "persistence/settings/PrefsManager.h"
 
 #include <optional>
 #include <unordered_map>

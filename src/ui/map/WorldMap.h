@@ -3,7 +3,7 @@
 #include "core/Vector1i.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Tracked.h"
-#include "persistence/ExploredMapRecord.h"
+#include "persistence/players/ExploredMapRecord.h"
 
 #include <span>
 #include <vector>

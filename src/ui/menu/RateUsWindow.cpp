@@ -5,7 +5,7 @@
 #include "engine/platform/System.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
-#include "persistence/PrefsManager.h"
+#include "persistence/settings/PrefsManager.h"
 #include "services/ServiceSettings.h"
 
 namespace Quorvale {

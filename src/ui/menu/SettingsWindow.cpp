@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
-#include "persistence/PrefsManager.h"
+#include "persistence/settings/PrefsManager.h"
 
 namespace Quorvale {
 

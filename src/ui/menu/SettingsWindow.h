@@ -1,6 +1,6 @@
 #pragma once
 
-#include "persistence/PrefComponent.h"
+#include "persistence/settings/PrefComponent.h"
 #include "ui/framework/BaseWindow.h"
 
 namespace Quorvale {

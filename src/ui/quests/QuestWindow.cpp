@@ -5,7 +5,7 @@
 #include "core/pools/PoolManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
-#include "persistence/PrefsManager.h"
+#include "persistence/settings/PrefsManager.h"
 #include "progression/quests/QuestJournal.h"
 #include "services/AnalyticsManager.h"
 #include "ui/GameUI.h"

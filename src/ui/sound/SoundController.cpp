@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
-#include "persistence/PrefsManager.h"
+#include "persistence/settings/PrefsManager.h"
 #include "player/IPlayer.h"
 #include "ui/sound/Clips.h"
 #include "world/IWorld.h"

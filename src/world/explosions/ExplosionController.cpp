@@ -5,10 +5,10 @@
 #include "core/RandomManager.h"
 #include "engine/base/Handle.h"
 #include "player/IPlayer.h"
-#include "world/ExplosionManager.h"
 #include "world/IBuildManager.h"
 #include "world/IChunk.h"
 #include "world/IWorld.h"
+#include "world/explosions/ExplosionManager.h"
 #include "world/explosions/TntTileSettings.h"
 
 #include <algorithm>

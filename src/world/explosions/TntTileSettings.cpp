@@ -1,8 +1,8 @@
 #include "world/explosions/TntTileSettings.h"
 
 #include "core/IMainInstance.h"
-#include "world/ExplosionManager.h"
 #include "world/IWorld.h"
+#include "world/explosions/ExplosionManager.h"
 
 namespace Quorvale {
 

@@ -4,7 +4,7 @@
 #include "catalogue/TileSettings.h"
 #include "catalogue/TileSettingsSet.h"
 #include "core/MathHelper.h"
-#include "world/LightData.h"
+#include "world/light/LightData.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "world/LightData.h"
+#include "world/light/LightData.h"
 #include "world/light/LightData32.h"
 
 #include <algorithm>

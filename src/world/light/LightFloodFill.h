@@ -1,7 +1,7 @@
 #pragma once
 
-#include "world/LightData.h"
 #include "world/light/LightArea.h"
+#include "world/light/LightData.h"
 
 #include <array>
 #include <cstdint>

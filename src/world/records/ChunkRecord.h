@@ -3,7 +3,7 @@
 #include "catalogue/cells/TileData.h"
 #include "core/Constants.h"
 #include "core/Vector2i.h"
-#include "world/LightData.h"
+#include "world/light/LightData.h"
 #include "world/records/LivingCreatureData.h"
 
 #include <array>

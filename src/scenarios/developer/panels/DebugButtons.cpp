@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Toggle.h"
-#include "persistence/PrefsManager.h"
+#include "persistence/settings/PrefsManager.h"
 #include "player/IPlayerClient.h"
 #include "player/Player.h"
 #include "progression/quests/NotificationManager.h"

@@ -1,4 +1,4 @@
-#include "persistence/QuestSerializer.h"
+#include "persistence/players/QuestSerializer.h"
 
 #include "persistence/DoubleBuffer.h"
 #include "persistence/PathHelper.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "persistence/ByteConverter.h"
-#include "persistence/QuestRecord.h"
+#include "persistence/players/QuestRecord.h"
 
 // The one quest file that all players share. Any thread. Failures throw SaveError.
 namespace Quorvale::QuestSerializer {

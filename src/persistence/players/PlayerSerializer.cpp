@@ -1,11 +1,11 @@
-#include "persistence/PlayerSerializer.h"
+#include "persistence/players/PlayerSerializer.h"
 
 #include "engine/base/Time.h"
 #include "persistence/DoubleBuffer.h"
-#include "persistence/KillTable.h"
 #include "persistence/PathHelper.h"
 #include "persistence/RecordSerializers.h"
 #include "persistence/SaveError.h"
+#include "persistence/players/KillTable.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "persistence/ByteConverter.h"
-#include "persistence/ExploredMapRecord.h"
+#include "persistence/players/ExploredMapRecord.h"
 #include "world/records/PlayerData.h"
 
 #include <optional>

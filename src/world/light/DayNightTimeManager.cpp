@@ -1,4 +1,4 @@
-#include "world/DayNightTimeManager.h"
+#include "world/light/DayNightTimeManager.h"
 
 #include "core/IFrameEvents.h"
 #include "core/IMainInstance.h"

@@ -3,7 +3,7 @@
 #include "core/Constants.h"
 #include "engine/base/Event.h"
 #include "engine/base/Tracked.h"
-#include "world/DayNightInterval.h"
+#include "world/light/DayNightInterval.h"
 
 #include <cstdint>
 

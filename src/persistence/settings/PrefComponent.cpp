@@ -1,4 +1,4 @@
-#include "persistence/PrefComponent.h"
+#include "persistence/settings/PrefComponent.h"
 
 #include "core/threads/ThreadProcessor.h"
 #include "engine/files/Preferences.h"

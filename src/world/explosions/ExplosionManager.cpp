@@ -1,4 +1,4 @@
-#include "world/ExplosionManager.h"
+#include "world/explosions/ExplosionManager.h"
 
 #include "core/IFrameEvents.h"
 #include "core/IMainInstance.h"

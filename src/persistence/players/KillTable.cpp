@@ -1,4 +1,4 @@
-#include "persistence/KillTable.h"
+#include "persistence/players/KillTable.h"
 
 #include "persistence/SaveError.h"
 
