@@ -4,9 +4,9 @@ add_compile_options(-fsanitize=fuzzer-no-link)
 add_compile_options(-Wno-deprecated-declarations)
 
 glob_sources(reader_sources src/engine/base src/engine/files src/engine/math src/engine/scene)
-file(GLOB serializers CONFIGURE_DEPENDS src/persistence/*Serializer*.cpp)
+file(GLOB serializers CONFIGURE_DEPENDS src/persistence/*Serializer*.cpp src/persistence/players/*Serializer*.cpp)
 add_library(readers STATIC ${reader_sources} ${serializers} src/core/Main.cpp src/core/pools/BufferPool.cpp
-    src/persistence/ByteConverter.cpp src/persistence/DoubleBuffer.cpp src/persistence/KillTable.cpp
+    src/persistence/ByteConverter.cpp src/persistence/DoubleBuffer.cpp src/persistence/players/KillTable.cpp
     src/persistence/PathHelper.cpp src/progression/achievements/Achievement.cpp
     src/progression/achievements/AchievementsFile.cpp src/services/ServiceSettings.cpp
     src/services/games/GamesProfile.cpp)
