@@ -161,6 +161,7 @@ void LivingCreature::SetActiveAction(std::unique_ptr<CreatureAction> action)
         _activeAction->Enter();
 }
 
+// Only kinds that fight replace this; being asked to attack otherwise is an error in the caller.
 void LivingCreature::Attack(ILivingCreature&)
 {
     Engine::Log::Error("Attack not implemented");

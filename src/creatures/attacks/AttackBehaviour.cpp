@@ -34,6 +34,7 @@ Vector2 AttackBehaviour::Eye() const
     return Center(_entity);
 }
 
+// A hostile kind left without an attack of its own says so in the log and does nothing else.
 void DefaultAttackBehaviour::Execute(ILivingCreature& target)
 {
     Log::Info("Attack behaviour not implemented in {}", target.GetEntityId());
