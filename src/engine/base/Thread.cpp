@@ -14,4 +14,9 @@ void BecomeBackgroundWorker(const std::string& name)
     setpriority(PRIO_PROCESS, gettid(), getpriority(PRIO_PROCESS, gettid()) + Niceness);
 }
 
+bool CanRunWorkers()
+{
+    return true;
+}
+
 } // namespace Quorvale::Engine::Thread
