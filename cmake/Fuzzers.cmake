@@ -9,7 +9,7 @@ add_library(readers STATIC ${reader_sources} ${serializers} src/core/Main.cpp sr
     src/persistence/ByteConverter.cpp src/persistence/DoubleBuffer.cpp src/persistence/players/KillTable.cpp
     src/persistence/PathHelper.cpp src/progression/achievements/Achievement.cpp
     src/progression/achievements/AchievementsFile.cpp src/services/ServiceSettings.cpp
-    src/services/games/GamesProfile.cpp)
+    src/services/games/GamesProfile.cpp src/engine/platform/desktop/Folders.cpp src/engine/platform/desktop/Thread.cpp)
 target_include_directories(readers PUBLIC src tests)
 target_link_libraries(readers PUBLIC fmt::fmt PRIVATE PkgConfig::EngineLibraries spdlog::spdlog)
 configure_file(content/tables/Services.json data/Tables/Services.json COPYONLY)

@@ -4,11 +4,13 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/files/Files.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "scenarios/developer/DeveloperScenes.h"
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -88,13 +90,13 @@ CommandLine Parse(std::span<char*> arguments)
 
 void Play(const CommandLine& line)
 {
-    Engine::Application application(line.options);
+    auto application = std::make_unique<Engine::Application>(line.options);
     GameScenes::Install();
     DeveloperScenes::Install();
     if (line.scene)
         Log::SetConsoleThreshold(Log::Type::Info);
     Engine::Scenes::Load(Engine::Scenes::IndexOf(line.scene.value_or("Splash")));
-    application.Run();
+    Engine::Application::Run(std::move(application));
 }
 
 } // namespace
@@ -115,7 +117,7 @@ int main(int argc, char** argv)
         }
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "bramblecot: {}\n", error.what());
+        Engine::Platform::ShowFatalError(error.what());
         return 1;
     }
 }

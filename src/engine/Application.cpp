@@ -8,6 +8,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/GraphicsDevice.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/SceneGraph.h"
@@ -15,10 +16,8 @@
 #include "engine/ui/Toolkit.h"
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 #ifdef __GLIBC__
@@ -110,22 +109,32 @@ bool Application::IsPlaying()
     return playing;
 }
 
-void Application::Run()
+void Application::Run(std::unique_ptr<Application> application)
 {
-    using Clock = std::chrono::steady_clock;
-    using Duration = std::chrono::duration<double>;
-
-    auto frameStart = Clock::now();
-    auto deadline = frameStart;
-    double frameLength = FixedFrame;
-    while (!_quitRequested) {
-        Step(std::clamp(frameLength, ShortestFrame, LongestFrame));
-        const auto interval = std::chrono::duration_cast<Clock::duration>(Duration(1.0 / _targetFrameRate));
-        deadline = std::max(deadline + interval, Clock::now());
-        std::this_thread::sleep_until(deadline);
-        const auto now = Clock::now();
-        frameLength = Duration(now - std::exchange(frameStart, now)).count();
-    }
+    // The frames and the end are called back, on a web page long after this returns.
+    struct Pacing {
+        double frameStart = Platform::Now();
+        double deadline = frameStart;
+        double frameLength = FixedFrame;
+    };
+    auto pacing = std::make_shared<Pacing>();
+    std::shared_ptr<Application> owner = std::move(application);
+    Platform::RunFrames(
+        [app = owner.get(), pacing] {
+            if (app->_quitRequested)
+                return false;
+            // A display faster than the target only skips frames; one slower gets every frame it can.
+            const double interval = 1.0 / app->_targetFrameRate;
+            if (Platform::Now() < pacing->deadline - interval / 4)
+                return true;
+            app->Step(std::clamp(pacing->frameLength, ShortestFrame, LongestFrame));
+            pacing->deadline = std::max(pacing->deadline + interval, Platform::Now());
+            Platform::WaitUntil(pacing->deadline);
+            const double now = Platform::Now();
+            pacing->frameLength = now - std::exchange(pacing->frameStart, now);
+            return !app->_quitRequested;
+        },
+        [owner]() mutable { owner.reset(); });
 }
 
 void Application::Step(double seconds)

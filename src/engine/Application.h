@@ -38,8 +38,9 @@ public:
 
     const ApplicationOptions& Options() const { return _options; }
 
-    // Runs frames by the real clock until the application is asked to quit.
-    void Run();
+    // Runs frames by the real clock until the application is asked to quit, then destroys it. On a web page this
+    // returns at once, and the page's own loop runs the frames and ends the application.
+    static void Run(std::unique_ptr<Application> application);
     // Runs one frame of the given length, taking no real time over it.
     void Step(double seconds = FixedFrame);
 

@@ -15,6 +15,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 namespace Quorvale::Engine::Ui {
 namespace {
 
@@ -263,7 +266,10 @@ struct InterfaceByHand : Interface {
 TEST_F(InterfaceByHand, DISABLED_OpensInAWindow)
 {
     Get<Button>("Go").Clicked.Subscribe(*root, [&] { Get<Text>("Go/Text").SetText(std::to_string(clicks.size())); });
-    application->Run();
+    while (!application->QuitRequested()) {
+        application->Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
 }
 
 } // namespace

@@ -1,19 +1,49 @@
 #include "engine/base/Text.h"
 
 #include <charconv>
+#include <locale>
+#include <sstream>
+#include <type_traits>
 
 namespace Quorvale::Engine::Text {
 namespace {
 
+// Some standard libraries read only whole numbers with from_chars; for them a stream in the classic locale reads the
+// rest, held to the same grammar: no sign but a minus, and nothing left over.
 template <class Number>
-std::optional<Number> Parse(std::string_view text)
+std::optional<Number> ParseWithStream(std::string_view text)
 {
-    text = Trim(text);
+    if (text.empty() || text.front() == '+')
+        return std::nullopt;
+    std::istringstream stream{std::string(text)};
+    stream.imbue(std::locale::classic());
+    Number number{};
+    stream >> number;
+    if (stream.fail() || stream.peek() != std::char_traits<char>::eof())
+        return std::nullopt;
+    return number;
+}
+
+template <class Number>
+std::optional<Number> ParseWithCharconv(std::string_view text)
+{
     Number number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return number;
+}
+
+template <class Number>
+std::optional<Number> Parse(std::string_view text)
+{
+    text = Trim(text);
+#if !defined(__cpp_lib_to_chars) || __cpp_lib_to_chars < 201611L
+    if constexpr (std::is_floating_point_v<Number>)
+        return ParseWithStream<Number>(text);
+    else
+#endif
+        return ParseWithCharconv<Number>(text);
 }
 
 } // namespace

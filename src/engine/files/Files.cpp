@@ -70,19 +70,6 @@ void SetFolders(Path persistent, Path data)
     dataFolder = std::move(data);
 }
 
-Path DefaultPersistentFolder()
-{
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && Path(data).is_absolute())
-        return Path(data) / "bramblecot";
-    const char* home = std::getenv("HOME");
-    return Path(home ? home : ".") / ".local/share/bramblecot";
-}
-
-Path DefaultDataFolder()
-{
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data";
-}
-
 std::optional<Bytes> Read(const Path& path)
 {
     return ReadAll<Bytes>(path);

@@ -26,7 +26,8 @@ using Path = std::filesystem::path;
 const Path& PersistentFolder();
 const Path& DataFolder();
 void SetFolders(Path persistent, Path data);
-// The user's data folder, by XDG; and "data" beside the program.
+// On the desktop the user's data folder, by XDG, and "data" beside the program; on a web page, the folders that
+// the page mounts.
 Path DefaultPersistentFolder();
 Path DefaultDataFolder();
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 
 #include <SDL.h>
@@ -160,12 +161,19 @@ struct Window::Native {
         if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             PublishSize();
         } else if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-            events.focusChanges.push_back(true);
+            ChangeFocus(true, events);
         } else if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            events.focusChanges.push_back(false);
-            fingers.clear();
-            Input::Feed::ReleaseAll();
+            ChangeFocus(false, events);
         }
+    }
+
+    void ChangeFocus(bool focused, WindowEvents& events)
+    {
+        events.focusChanges.push_back(focused);
+        if (focused)
+            return;
+        fingers.clear();
+        Input::Feed::ReleaseAll();
     }
 };
 
@@ -192,9 +200,12 @@ Window::Window(const WindowSettings& settings) : _native(std::make_unique<Native
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    _native->window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                         settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    int width = settings.width;
+    int height = settings.height;
+    if (!settings.offscreen)
+        Platform::FitWindow(width, height);
+    _native->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                       height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_native->window)
         Fail("cannot open a window");
     _native->context = SDL_GL_CreateContext(_native->window);
@@ -206,8 +217,9 @@ Window::Window(const WindowSettings& settings) : _native(std::make_unique<Native
         return;
 
     SDL_SetWindowMinimumSize(_native->window, MinWidth, MinHeight);
-    float dpi = 0;
-    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_native->window), nullptr, &dpi, nullptr);
+    float dpi = Platform::Dpi();
+    if (dpi <= 0)
+        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_native->window), nullptr, &dpi, nullptr);
     Screen::SetDpi(dpi);
 }
 
@@ -215,12 +227,17 @@ Window::~Window() = default;
 
 WindowEvents Window::Poll()
 {
-    if (Input::WantsText() && !SDL_IsTextInputActive())
-        SDL_StartTextInput();
-    else if (!Input::WantsText() && SDL_IsTextInputActive())
-        SDL_StopTextInput();
+    if (Input::WantsText() != static_cast<bool>(SDL_IsTextInputActive())) {
+        if (Input::WantsText())
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+        Platform::ShowKeyboard(Input::WantsText());
+    }
 
     WindowEvents events;
+    for (const bool focused : Platform::TakeFocusChanges())
+        _native->ChangeFocus(focused, events);
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
         case SDL_QUIT: events.quit = true; break;

@@ -1,0 +1,58 @@
+# The game for web pages: WebAssembly, WebGL 2 and Web Audio. The libraries come from build/web-kit, which
+# tools/scripts/web-toolchain.sh fills; the content is baked by the desktop build and packed beside the program.
+option(WEB_THREADS "Run the workers as threads, for pages that are cross-origin isolated" OFF)
+set(WEB_KIT "${PROJECT_SOURCE_DIR}/build/web-kit" CACHE PATH "Where the compiler and libraries for the web are")
+
+if(WEB_THREADS)
+    set(web_sysroot "${WEB_KIT}/sysroot-threads")
+    set(program bramblecot-threads)
+    add_compile_options(-pthread)
+    add_link_options(-pthread -sPTHREAD_POOL_SIZE=2)
+else()
+    set(web_sysroot "${WEB_KIT}/sysroot")
+    set(program bramblecot)
+endif()
+
+set(ENV{PKG_CONFIG_LIBDIR} "${web_sysroot}/lib/pkgconfig:${web_sysroot}/share/pkgconfig")
+set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(WebLibraries REQUIRED IMPORTED_TARGET sdl2 vorbisfile freetype2 libdeflate libzip)
+
+# The header-only libraries are Debian's, through a folder of links to them alone, so that no other system header
+# is seen. fmt and spdlog are used as headers only.
+add_library(web-headers INTERFACE)
+target_include_directories(web-headers SYSTEM INTERFACE "${WEB_KIT}/include" "${WEB_KIT}/include/stb")
+target_compile_definitions(web-headers INTERFACE FMT_HEADER_ONLY SPDLOG_HEADER_ONLY SPDLOG_FMT_EXTERNAL)
+
+# The game throws and catches; exceptions are off by default here.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+glob_sources(engine_sources src/engine)
+list(FILTER engine_sources EXCLUDE REGEX "/platform/desktop/")
+add_library(engine STATIC ${engine_sources})
+target_include_directories(engine PUBLIC src)
+target_link_libraries(engine PUBLIC web-headers PRIVATE PkgConfig::WebLibraries)
+
+glob_sources(game_sources src/core src/catalogue src/world src/persistence src/rendering src/entities src/items
+             src/player src/creatures src/ui src/progression src/services src/app src/scenarios/developer)
+list(FILTER game_sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(game STATIC ${game_sources})
+target_link_libraries(game PUBLIC engine)
+
+foreach(target engine game)
+    target_precompile_headers(${target} PRIVATE ${COMMON_HEADERS})
+endforeach()
+
+set(web_back_end "${PROJECT_SOURCE_DIR}/src/engine/platform/web")
+add_executable(${program} src/app/main.cpp)
+target_link_libraries(${program} PRIVATE game)
+target_link_options(${program} PRIVATE
+    -sUSE_WEBGL2=1 -sFULL_ES3=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=96MB -sMAXIMUM_MEMORY=1GB -sSTACK_SIZE=2MB
+    -sENVIRONMENT=web,worker -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
+    -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString,stringToNewUTF8,addRunDependency,removeRunDependency
+    -sEXPORTED_FUNCTIONS=_main,_BramblecotBack,_BramblecotKey,_BramblecotText,_BramblecotPageHidden,_BramblecotProbe
+    -lopenal -lidbfs.js
+    "--pre-js=${web_back_end}/Page.js")
+set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS "${web_back_end}/Page.js")

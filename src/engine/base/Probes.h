@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Named read-outs of the running game's state, for tests that drive the real program from outside, such as the
+// browser test, which can see only the page. Main thread.
+namespace Quorvale::Engine::Probes {
+
+using Reader = std::function<std::string()>;
+
+// Replaces any probe of the same name. A reader must cope with a game that has not started or has ended.
+void Set(std::string name, Reader read);
+// Nothing for a name that was never set.
+std::optional<std::string> Read(std::string_view name);
+
+} // namespace Quorvale::Engine::Probes

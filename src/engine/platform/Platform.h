@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+// What differs between the desktop and a web page, beyond what SDL already hides. The back ends are in desktop/ and
+// web/; a build takes one of them. Main thread.
+namespace Quorvale::Engine::Platform {
+
+// Calls frame in step with the display until it answers false, then finish, once. On the desktop this returns after
+// finish; on a web page it returns at once, and the page's own loop calls both later.
+void RunFrames(std::function<bool()> frame, std::function<void()> finish);
+
+// The seconds since some fixed moment, for pacing frames.
+double Now();
+// Sleeps until then, on the desktop; a page's loop keeps its own time, so there it returns at once.
+void WaitUntil(double seconds);
+
+// While a text field wants typing, a phone shows its on-screen keyboard; a desktop needs nothing.
+void ShowKeyboard(bool shown);
+
+// A page's window is the page: the size asked for gives way to the page's own. The desktop keeps it.
+void FitWindow(int& width, int& height);
+// The screen's density in dots per inch where the platform knows it better than the window system, otherwise 0.
+float Dpi();
+// Changes of focus that the window system does not report, such as a page being hidden or shown; true for a gain.
+std::vector<bool> TakeFocusChanges();
+
+// A failure that ends the game, in one line for the player.
+void ShowFatalError(std::string_view message);
+
+// Whether the game cannot be seen (a page in a background tab): nothing is drawn then, and frames are rare or none.
+bool IsHidden();
+
+} // namespace Quorvale::Engine::Platform

@@ -1,0 +1,54 @@
+#include "engine/platform/Platform.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace Quorvale::Engine::Platform {
+
+void RunFrames(std::function<bool()> frame, std::function<void()> finish)
+{
+    while (frame()) {
+    }
+    finish();
+}
+
+double Now()
+{
+    using Seconds = std::chrono::duration<double>;
+    return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void WaitUntil(double seconds)
+{
+    std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds))));
+}
+
+void ShowKeyboard(bool) {}
+
+void FitWindow(int&, int&) {}
+
+float Dpi()
+{
+    return 0;
+}
+
+std::vector<bool> TakeFocusChanges()
+{
+    return {};
+}
+
+void ShowFatalError(std::string_view message)
+{
+    fmt::print(stderr, "bramblecot: {}\n", message);
+}
+
+bool IsHidden()
+{
+    return false;
+}
+
+} // namespace Quorvale::Engine::Platform

@@ -1,0 +1,128 @@
+// The engine's side of the page: the save folder in the browser's storage, the on-screen keyboard, the back gesture
+// and the page being hidden. Runs before the program, in the page and in each thread's worker.
+
+if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
+    // The saves live in IndexedDB. A change reaches it shortly after it is made, in one transaction, so that a page
+    // killed at any moment leaves the last stored state whole; the game writes a side file and renames it, as on
+    // the desktop, so a file is never half new.
+    Module.preRun = [].concat(Module.preRun || [], function mountSaves() {
+        FS.mkdir("/saves");
+        FS.mount(IDBFS, {autoPersist: true}, "/saves");
+        addRunDependency("saves");
+        FS.syncfs(true, function (error) {
+            if (error)
+                console.error("bramblecot: the browser's storage cannot be read, so nothing will be kept: " + error);
+            removeRunDependency("saves");
+        });
+        if (navigator.storage && navigator.storage.persist)
+            navigator.storage.persist().catch(function () {});
+    });
+
+    Module.postRun = [].concat(Module.postRun || [], function listenToThePage() {
+        // A hidden field that holds the phone's keyboard while a text field of the game wants typing. What is typed
+        // reaches the game as the difference to what the field held, which covers words that the keyboard
+        // composes and corrects; keys it cannot show that way are passed on by name.
+        var field = document.createElement("input");
+        field.type = "text";
+        field.setAttribute("autocomplete", "off");
+        field.setAttribute("autocorrect", "off");
+        field.setAttribute("autocapitalize", "off");
+        field.setAttribute("spellcheck", "false");
+        field.setAttribute("aria-hidden", "true");
+        field.style.cssText = "position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;padding:0;" +
+            "font-size:16px;pointer-events:none;";
+        document.body.appendChild(field);
+        var wanted = false;
+        var held = "";
+        var passedOn = ["Enter", "Escape", "Delete", "Home", "End", "ArrowLeft", "ArrowRight"];
+
+        function focusField() {
+            if (wanted && document.activeElement !== field)
+                field.focus({preventScroll: true});
+        }
+        Module.bramblecotKeyboard = {
+            show: function (shown) {
+                wanted = shown;
+                field.value = held = "";
+                if (shown)
+                    focusField();
+                else
+                    field.blur();
+            },
+        };
+        // Some browsers raise the keyboard only inside a touch's own handler.
+        document.addEventListener("touchend", focusField, true);
+        document.addEventListener("mouseup", focusField, true);
+
+        field.addEventListener("input", function () {
+            var now = field.value;
+            var same = 0;
+            while (same < held.length && same < now.length && held[same] === now[same])
+                same++;
+            for (var i = same; i < held.length; i++) {
+                Module.ccall("BramblecotKey", null, ["string", "number"], ["Backspace", 1]);
+                Module.ccall("BramblecotKey", null, ["string", "number"], ["Backspace", 0]);
+            }
+            if (now.length > same)
+                Module.ccall("BramblecotText", null, ["string"], [now.slice(same)]);
+            held = now;
+        });
+        var down = {};
+        function onKey(event) {
+            // The game's own keyboard handling would see these too, and type them twice.
+            event.stopPropagation();
+            var name = event.key;
+            var press = event.type === "keydown";
+            // A backspace in a field with something in it comes as an input; in an empty one, only as a key.
+            var passOn = passedOn.indexOf(name) >= 0 || (name === "Backspace" && (held === "" || down[name]));
+            if (!passOn)
+                return;
+            event.preventDefault();
+            if (event.type === "keypress" || (!press && !down[name]))
+                return;
+            down[name] = press;
+            Module.ccall("BramblecotKey", null, ["string", "number"], [name, press ? 1 : 0]);
+        }
+        field.addEventListener("keydown", onKey);
+        field.addEventListener("keyup", onKey);
+        field.addEventListener("keypress", onKey);
+
+        // The back gesture goes back through the page's history: one step of it is kept in hand and taken as the
+        // device's back key, so that going back never leaves the game. Kept after the first touch, since browsers
+        // pass over steps that a page adds before one.
+        var armed = false;
+        function armBack() {
+            if (armed)
+                return;
+            armed = true;
+            history.pushState({bramblecot: "game"}, "");
+        }
+        document.addEventListener("pointerup", armBack, true);
+        document.addEventListener("keyup", armBack, true);
+        window.addEventListener("popstate", function () {
+            armed = false;
+            armBack();
+            Module._BramblecotBack();
+        });
+
+        // A hidden page pauses and saves, as a phone's app does when it loses the screen.
+        function onVisibility() {
+            Module._BramblecotPageHidden(document.visibilityState === "hidden" ? 1 : 0);
+        }
+        document.addEventListener("visibilitychange", onVisibility);
+        window.addEventListener("pagehide", function () {
+            Module._BramblecotPageHidden(1);
+        });
+        window.addEventListener("pageshow", onVisibility);
+
+        var canvas = Module.canvas;
+        if (canvas)
+            canvas.addEventListener("contextmenu", function (event) {
+                event.preventDefault();
+            });
+    });
+
+    Module.bramblecotProbe = function (name) {
+        return Module.ccall("BramblecotProbe", "string", ["string"], [name]);
+    };
+}

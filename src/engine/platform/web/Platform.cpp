@@ -1,0 +1,200 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/base/Probes.h"
+#include "engine/input/Input.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace Quorvale::Engine::Platform {
+namespace {
+
+// The page's loop calls these long after RunFrames has returned.
+struct Loop {
+    std::function<bool()> frame;
+    std::function<void()> finish;
+};
+std::optional<Loop> loop;
+std::vector<bool> focusChanges;
+bool hidden = false;
+
+// clang-format off
+EM_JS(void, StoreSavesAndSayQuit, (), {
+    FS.syncfs(false, function(error) {
+        if (error)
+            console.error("bramblecot: the saves could not be stored: " + error);
+        if (Module.onGameQuit)
+            Module.onGameQuit();
+    });
+});
+
+EM_JS(void, SayFatalError, (const char* message), {
+    if (Module.onGameError)
+        Module.onGameError(UTF8ToString(message));
+});
+
+EM_JS(void, SetKeyboardShown, (bool shown), {
+    if (Module.bramblecotKeyboard)
+        Module.bramblecotKeyboard.show(shown);
+});
+
+EM_JS(int, PageWidth, (), { return window.innerWidth; });
+EM_JS(int, PageHeight, (), { return window.innerHeight; });
+// clang-format on
+
+void End()
+{
+    emscripten_cancel_main_loop();
+    Loop ending = std::move(*loop);
+    loop.reset();
+    ending.finish();
+    StoreSavesAndSayQuit();
+}
+
+void Frame()
+{
+    if (!loop)
+        return;
+    try {
+        if (!loop->frame())
+            End();
+    } catch (const std::exception& error) {
+        emscripten_cancel_main_loop();
+        loop.reset();
+        ShowFatalError(error.what());
+    }
+}
+
+} // namespace
+
+void RunFrames(std::function<bool()> frame, std::function<void()> finish)
+{
+    loop.emplace(std::move(frame), std::move(finish));
+    // Called back by the browser before each repaint; this returns at once and main after it.
+    emscripten_set_main_loop(Frame, 0, false);
+}
+
+double Now()
+{
+    return emscripten_get_now() / 1000;
+}
+
+void WaitUntil(double) {}
+
+void ShowKeyboard(bool shown)
+{
+    SetKeyboardShown(shown);
+}
+
+void FitWindow(int& width, int& height)
+{
+    width = PageWidth();
+    height = PageHeight();
+}
+
+float Dpi()
+{
+    // CSS counts 96 pixels to the inch, and a device pixel ratio of them to the drawn pixel.
+    constexpr float CssDpi = 96;
+    return CssDpi * static_cast<float>(emscripten_get_device_pixel_ratio());
+}
+
+std::vector<bool> TakeFocusChanges()
+{
+    return std::exchange(focusChanges, {});
+}
+
+void ShowFatalError(std::string_view message)
+{
+    fmt::print(stderr, "bramblecot: {}\n", message);
+    SayFatalError(std::string(message).c_str());
+}
+
+bool IsHidden()
+{
+    return hidden;
+}
+
+} // namespace Quorvale::Engine::Platform
+
+using namespace Quorvale::Engine;
+
+// Called by the page's script (Page.js), on the main thread between frames.
+extern "C" {
+
+// The phone's back gesture, or its back button: the device's back key.
+EMSCRIPTEN_KEEPALIVE void BramblecotBack()
+{
+    Input::Feed::KeyDown(Key::Escape);
+    Input::Feed::KeyUp(Key::Escape);
+}
+
+// A key that the on-screen keyboard's field took before the game could, by its name in the page's key events.
+EMSCRIPTEN_KEEPALIVE void BramblecotKey(const char* name, int down)
+{
+    const std::string_view key = name;
+    std::optional<Key> which;
+    if (key == "Backspace")
+        which = Key::Backspace;
+    else if (key == "Enter")
+        which = Key::Enter;
+    else if (key == "Escape")
+        which = Key::Escape;
+    else if (key == "Delete")
+        which = Key::Delete;
+    else if (key == "Home")
+        which = Key::Home;
+    else if (key == "End")
+        which = Key::End;
+    else if (key == "ArrowLeft")
+        which = Key::Left;
+    else if (key == "ArrowRight")
+        which = Key::Right;
+    if (!which)
+        return;
+    if (down)
+        Input::Feed::KeyDown(*which);
+    else
+        Input::Feed::KeyUp(*which);
+}
+
+EMSCRIPTEN_KEEPALIVE void BramblecotText(const char* text)
+{
+    Input::Feed::Text(text);
+}
+
+// A hidden page gets no frames from the browser's repaints, so one is run at once, in which the game pauses and starts
+// its save, and then a frame each time the browser allows a timer, until the save is done.
+EMSCRIPTEN_KEEPALIVE void BramblecotPageHidden(int isHidden)
+{
+    using namespace Quorvale::Engine::Platform;
+    if (!loop || hidden == static_cast<bool>(isHidden))
+        return;
+    hidden = isHidden;
+    focusChanges.push_back(!hidden);
+    if (hidden) {
+        constexpr int BackgroundFrameMs = 100;
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, BackgroundFrameMs);
+        Frame();
+    } else {
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+    }
+}
+}
+
+extern "C" {
+
+// What a probe of the game reads, or an empty text for one that does not exist. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* BramblecotProbe(const char* name)
+{
+    static std::string answer;
+    answer = Probes::Read(name).value_or("");
+    return answer.c_str();
+}
+}

@@ -1,0 +1,128 @@
+# Sourced by setup.sh. Brings the compiler for the browser build and the libraries built with it into build/web-kit/,
+# from Debian's packages and source packages: the compiler comes from the next Debian release, whose package is
+# architecture-independent, and is unpacked there rather than installed, so that the system's sources stay as they are.
+
+web_kit=${BRAMBLECOT_WEB_KIT:-$PWD/build/web-kit}
+
+# apt-get with a sources list of its own, for the packages the system's lists do not have.
+web_apt() {
+    local apt=$web_kit/apt mirror
+    if [ ! -f "$apt/sources.list" ]; then
+        mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial"
+        mirror=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources 2>/dev/null)
+        mirror=${mirror:-$(awk '/^deb / { print $2; exit }' /etc/apt/sources.list)}
+        {
+            echo "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror trixie main"
+            echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror bookworm main"
+        } >"$apt/sources.list"
+    fi
+    apt-get -o Dir::Etc::sourcelist="$apt/sources.list" -o Dir::Etc::sourceparts=- -o Dir::State::Lists="$apt/lists" \
+        -o Dir::Cache="$apt/cache" -o APT::Sandbox::User=root -qq "$@"
+}
+
+# The compiler: unpacked once, with a configuration that points it at Debian 12's LLVM and binaryen.
+install_web_compiler() {
+    local em=$web_kit/emscripten
+    [ -x "$em/usr/share/emscripten/em++" ] && return 0
+    echo "Fetching the compiler for the browser build"
+    web_apt update
+    rm -rf "$web_kit/deb" && mkdir -p "$web_kit/deb"
+    (cd "$web_kit/deb" && web_apt download emscripten)
+    rm -rf "$em" && mkdir -p "$em"
+    dpkg -x "$web_kit"/deb/emscripten_*.deb "$em"
+    mkdir -p "$em/usr/share/emscripten/node_modules"
+    # Its tools are ES modules, which look for packages beside themselves and not on NODE_PATH.
+    ln -sfn /usr/share/nodejs/acorn "$em/usr/share/emscripten/node_modules/acorn"
+    cat >"$em/em.config" <<CONFIG
+LLVM_ROOT = '/usr/lib/llvm-19/bin'
+BINARYEN_ROOT = '/usr'
+NODE_JS = '$(command -v node)'
+FROZEN_CACHE = True
+CACHE = '$em/usr/share/emscripten/cache'
+CONFIG
+    # Where it looks when EM_CONFIG is not set, as in the builds that CMake starts.
+    ln -sfn ../../../em.config "$em/usr/share/emscripten/.emscripten"
+}
+
+# The header-only libraries, as links to Debian's own, in a folder that holds nothing else of the system's.
+install_web_headers() {
+    local include=$web_kit/include
+    mkdir -p "$include"
+    for header in fmt spdlog glm nlohmann stb; do
+        ln -sfn "/usr/include/$header" "$include/$header"
+    done
+}
+
+export EM_CONFIG=$web_kit/emscripten/em.config
+web_emscripten=$web_kit/emscripten/usr/share/emscripten
+
+# A library built by its Makefile, whose install would build programs too: its static library, header and
+# pkg-config file only.
+build_web_library_by_make() {
+    local source_dir=${1%/} build_dir=${2%/} sysroot=$3 flags=$4 name
+    # Its objects go beside its sources, so it is built in a copy.
+    build_dir=$source_dir-${build_dir##*/}
+    rm -rf "$build_dir" && cp -r "$source_dir" "$build_dir"
+    name=$(basename "$source_dir" | sed 's/-[0-9.]*$//')
+    "$web_emscripten/emmake" make -C "$build_dir" -s "$name.a" CFLAGS="-O2 $flags" >/dev/null
+    mkdir -p "$sysroot/lib/pkgconfig" "$sysroot/include"
+    cp "$build_dir/$name.a" "$sysroot/lib/"
+    cp "$build_dir/$name.h" "$sysroot/include/"
+    sed -e "s|@PREFIX@|$sysroot|; s|@INCDIR@|$sysroot/include|; s|@LIBDIR@|$sysroot/lib|" \
+        -e "s|@VERSION@|$(basename "$source_dir" | sed 's/.*-//')|" "$source_dir/$name.pc.in" >"$sysroot/lib/pkgconfig/$name.pc"
+}
+
+# The libraries, from Debian 12's source packages, built for the browser into build/web-kit/sysroot, or with threads
+# (install_web_libraries threads) into sysroot-threads: a module with threads takes no code built without them.
+install_web_libraries() {
+    local sysroot=$web_kit/sysroot sources=$web_kit/sources package flags=
+    if [ "${1:-}" = threads ]; then
+        sysroot=$web_kit/sysroot-threads
+        flags=-pthread
+    fi
+    declare -A options=(
+        [libsdl2]="-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF"
+        [freetype]="-DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
+-DFT_DISABLE_BROTLI=ON"
+        [libogg]="-DBUILD_TESTING=OFF -DINSTALL_DOCS=OFF"
+        [libvorbis]="-DBUILD_TESTING=OFF"
+        [libdeflate]="-DLIBDEFLATE_BUILD_SHARED_LIB=OFF -DLIBDEFLATE_BUILD_GZIP=OFF"
+        [libzip]="-DBUILD_SHARED_LIBS=OFF -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DENABLE_GNUTLS=OFF \
+-DENABLE_OPENSSL=OFF -DENABLE_MBEDTLS=OFF -DENABLE_COMMONCRYPTO=OFF -DENABLE_WINDOWS_CRYPTO=OFF -DBUILD_TOOLS=OFF \
+-DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF"
+    )
+    local order="libsdl2 freetype libogg libvorbis libdeflate zlib libzip"
+    for package in $order; do
+        [ -f "$sysroot/.built-$package" ] && continue
+        echo "Building $package for the browser"
+        mkdir -p "$sources"
+        if ! compgen -G "$sources/$package-*/" >/dev/null; then
+            [ -d "$web_kit/apt/lists" ] && [ -n "$(ls "$web_kit/apt/lists" | grep -i source)" ] || web_apt update
+            (cd "$sources" && web_apt source --only-source "$package/bookworm" >/dev/null)
+        fi
+        local source_dir
+        source_dir=$(compgen -G "$sources/$package-*/" | head -n 1)
+        local build_dir=$source_dir/web-build${flags:+-threads}
+        rm -rf "$build_dir"
+        if [ "$package" = zlib ]; then
+            # Its CMake file wants sources that Debian's tarball leaves out; its own configure script is complete.
+            rm -rf "${source_dir%/}-$(basename "$build_dir")" && cp -r "$source_dir" "${source_dir%/}-$(basename "$build_dir")"
+            (cd "${source_dir%/}-$(basename "$build_dir")" && CFLAGS="-O2 $flags" "$web_emscripten/emconfigure" \
+                ./configure --static --prefix="$sysroot" >/dev/null && "$web_emscripten/emmake" make -s install >/dev/null)
+            touch "$sysroot/.built-$package"
+            continue
+        fi
+        if [ ! -f "$source_dir/CMakeLists.txt" ]; then
+            build_web_library_by_make "$source_dir" "$build_dir" "$sysroot" "$flags"
+            touch "$sysroot/.built-$package"
+            continue
+        fi
+        # shellcheck disable=SC2086
+        "$web_emscripten/emcmake" cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_INSTALL_PREFIX="$sysroot" -DCMAKE_PREFIX_PATH="$sysroot" -DCMAKE_FIND_ROOT_PATH="$sysroot" \
+            -DCMAKE_C_FLAGS="-O2 $flags" -DCMAKE_POLICY_DEFAULT_CMP0077=NEW ${options[$package]} >/dev/null
+        cmake --build "$build_dir" >/dev/null
+        cmake --install "$build_dir" >/dev/null
+        touch "$sysroot/.built-$package"
+    done
+}
