@@ -13,10 +13,11 @@ else()
     set(program bramblecot)
 endif()
 
+list(APPEND CMAKE_FIND_ROOT_PATH "${web_sysroot}")
 set(ENV{PKG_CONFIG_LIBDIR} "${web_sysroot}/lib/pkgconfig:${web_sysroot}/share/pkgconfig")
 set(ENV{PKG_CONFIG_SYSROOT_DIR} "")
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(WebLibraries REQUIRED IMPORTED_TARGET sdl2 vorbisfile freetype2 libdeflate libzip)
+pkg_check_modules(WebLibraries REQUIRED IMPORTED_TARGET sdl2 vorbisfile vorbis ogg freetype2 libdeflate libzip zlib)
 
 # The header-only libraries are Debian's, through a folder of links to them alone, so that no other system header
 # is seen. fmt and spdlog are used as headers only.
@@ -54,5 +55,5 @@ target_link_options(${program} PRIVATE
     -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString,stringToNewUTF8,addRunDependency,removeRunDependency
     -sEXPORTED_FUNCTIONS=_main,_BramblecotBack,_BramblecotKey,_BramblecotText,_BramblecotPageHidden,_BramblecotProbe
     -lopenal -lidbfs.js
-    "--pre-js=${web_back_end}/Page.js")
-set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS "${web_back_end}/Page.js")
+    "--pre-js=${web_back_end}/Page.js" "--js-library=${web_back_end}/Library.js")
+set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS "${web_back_end}/Page.js" "${web_back_end}/Library.js")

@@ -82,7 +82,7 @@ install_web_libraries() {
     fi
     declare -A options=(
         [libsdl2]="-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF"
-        [freetype]="-DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
+        [freetype]="-DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
 -DFT_DISABLE_BROTLI=ON"
         [libogg]="-DBUILD_TESTING=OFF -DINSTALL_DOCS=OFF"
         [libvorbis]="-DBUILD_TESTING=OFF"
@@ -91,7 +91,7 @@ install_web_libraries() {
 -DENABLE_OPENSSL=OFF -DENABLE_MBEDTLS=OFF -DENABLE_COMMONCRYPTO=OFF -DENABLE_WINDOWS_CRYPTO=OFF -DBUILD_TOOLS=OFF \
 -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF"
     )
-    local order="libsdl2 freetype libogg libvorbis libdeflate zlib libzip"
+    local order="zlib libsdl2 freetype libogg libvorbis libdeflate libzip"
     for package in $order; do
         [ -f "$sysroot/.built-$package" ] && continue
         echo "Building $package for the browser"

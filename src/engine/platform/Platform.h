@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,8 @@ void WaitUntil(double seconds);
 // While a text field wants typing, a phone shows its on-screen keyboard; a desktop needs nothing.
 void ShowKeyboard(bool shown);
 
+// The drivers SDL may show the window with, in its hint's form.
+std::string VideoDrivers();
 // A page's window is the page: the size asked for gives way to the page's own. The desktop keeps it.
 void FitWindow(int& width, int& height);
 // The screen's density in dots per inch where the platform knows it better than the window system, otherwise 0.

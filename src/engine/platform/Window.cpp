@@ -188,8 +188,7 @@ Window::Window(const WindowSettings& settings) : _native(std::make_unique<Native
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // With no display SDL falls back on drivers that show nothing, and reports success.
     else if (!SDL_getenv("SDL_VIDEODRIVER"))
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
-                                SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, Platform::VideoDrivers().c_str(), SDL_HINT_OVERRIDE);
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         Fail("no display to open a window on (is DISPLAY set?)");
 

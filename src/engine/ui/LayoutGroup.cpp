@@ -43,12 +43,12 @@ void LayoutGroup::ArrangeLine(int axis)
         length += child->sizeDelta[axis] + spacing[axis];
 
     const Vector2 room = FitRoom(axis, length);
-    float along = Start(room - length)[axis];
+    float along = ContentStart(room - length)[axis];
     for (RectTransform* child : _children) {
         Vector2 size = child->sizeDelta;
         if (stretches)
             size[across] = room[across];
-        Vector2 corner = Start(room - size);
+        Vector2 corner = ContentStart(room - size);
         corner[axis] = along;
         Put(*child, corner, size);
         along += size[axis] + spacing[axis];
@@ -62,7 +62,7 @@ void LayoutGroup::ArrangeGrid()
     const int rows = (static_cast<int>(_children.size()) + perRow - 1) / perRow;
     const Vector2 extent = glm::max(Vector2(perRow, rows) * step - spacing, Vector2(0));
 
-    const Vector2 start = Start(FitRoom(1, extent.y) - extent);
+    const Vector2 start = ContentStart(FitRoom(1, extent.y) - extent);
     for (int index = 0; RectTransform * child : _children) {
         Put(*child, start + Vector2(index % perRow, index / perRow) * step, cellSize);
         ++index;
@@ -85,7 +85,7 @@ Vector2 LayoutGroup::FitRoom(int axis, float length)
     return room;
 }
 
-Vector2 LayoutGroup::Start(Vector2 spare) const
+Vector2 LayoutGroup::ContentStart(Vector2 spare) const
 {
     return Vector2(padding.left, padding.top) + spare * Vector2(alignment.x, 1 - alignment.y);
 }

@@ -45,7 +45,7 @@ private:
     Vector2 Room() const;
     Vector2 FitRoom(int axis, float length);
     // Where content begins that leaves `spare` of the room free; from the upper left, with y down.
-    Vector2 Start(Vector2 spare) const;
+    Vector2 ContentStart(Vector2 spare) const;
 
     std::vector<RectTransform*> _children; // only during Arrange
 };

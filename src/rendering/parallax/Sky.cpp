@@ -58,15 +58,15 @@ void Sky::LateUpdate()
     const IMainInstance& main = Main::Instance();
     const float daylight = Engine::ShaderGlobals().GetFloat("_GlobalSkyLight");
     const float depthLight = Engine::ShaderGlobals().GetFloat("_HeightSkyLight");
-    const bool jumps = _daylight == 0 || std::abs(daylight - _daylight) > DaylightJump;
+    const bool jumps = _shownDaylight == 0 || std::abs(daylight - _shownDaylight) > DaylightJump;
     const float step = jumps ? 1 : EasingSpeed * Engine::Time::Delta();
-    _daylight = Math::MoveTowards(_daylight, daylight, step);
+    _shownDaylight = Math::MoveTowards(_shownDaylight, daylight, step);
     _overcast = Math::MoveTowards(_overcast, main.GetWeatherController().WeatherActive() ? 1 : 0, step);
     _depthLight = Math::MoveTowards(_depthLight, depthLight > 0 ? depthLight : 1, 2 * step);
 
     _tickOfDay = main.GetDayNightManager().Now();
     _palette = SkyPalette::At(_tickOfDay).Overcast(_overcast);
-    const Color light = _palette.Light(_daylight);
+    const Color light = _palette.Light(_shownDaylight);
     Engine::ShaderGlobals().SetFloat("_Ripple", std::fmod(Engine::Time::Now() * RippleSpeed, 2 * Math::Pi));
     SetGlobal("_SkyColor", light);
     SetGlobal("_NearScenery", Dimmed(Color::Lerp(light, _palette.haze * light, 0.3f), _depthLight));

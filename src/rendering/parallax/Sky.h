@@ -32,7 +32,7 @@ private:
     SkyPalette _palette;
     std::int64_t _tickOfDay = 0;
     // These three change at a stroke in the game, and are eased here.
-    float _daylight = 0;
+    float _shownDaylight = 0;
     float _overcast = 0;
     float _depthLight = 0;
     float _hiddenBelow = std::numeric_limits<float>::lowest();

@@ -22,13 +22,36 @@ void TestCalculation(std::uint32_t a)
     [[maybe_unused]] const volatile float sink = std::sqrt(static_cast<float>(source * a));
 }
 
-void InfinityLoop(const std::stop_token& stop)
-{
-    while (!stop.stop_requested())
-        TestCalculation(100);
-}
-
 } // namespace
+
+class PerformanceCpuThreadTester::Spinner final {
+public:
+    Spinner() : _thread([this] { Spin(); }) {}
+    Spinner(const Spinner&) = delete;
+    Spinner& operator=(const Spinner&) = delete;
+    ~Spinner()
+    {
+        _stop = true;
+        _thread.join();
+    }
+
+private:
+    void Spin() const
+    {
+        while (!_stop)
+            TestCalculation(100);
+    }
+
+    std::atomic<bool> _stop = false;
+    std::thread _thread;
+};
+
+PerformanceCpuThreadTester::~PerformanceCpuThreadTester() = default;
+
+void PerformanceCpuThreadTester::StopThreads()
+{
+    _threads.clear();
+}
 
 PerformanceCpuThreadTester::PerformanceCpuThreadTester(Engine::GameObject& object)
     : _result(Ui::Find<Ui::Text>(object, "Result"))
@@ -106,7 +129,7 @@ void PerformanceCpuThreadTester::JudgeSlowDown(float slowDown)
 
 void PerformanceCpuThreadTester::AddParallelThread()
 {
-    _threads.emplace_back(InfinityLoop);
+    _threads.push_back(std::make_unique<Spinner>());
 }
 
 void PerformanceCpuThreadTester::Log(std::string_view message)

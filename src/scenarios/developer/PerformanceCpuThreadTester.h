@@ -4,7 +4,9 @@
 #include "scenarios/developer/PerformanceCpuThreadResult.h"
 #include "ui/Toolkit.h"
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -21,6 +23,7 @@ public:
     static constexpr int TestTaskAttempts = 5;
 
     explicit PerformanceCpuThreadTester(Engine::GameObject& object);
+    ~PerformanceCpuThreadTester() override;
 
     // Runs so many calculations and answers the milliseconds that they took.
     static std::int64_t TestTask(std::int64_t count);
@@ -41,11 +44,13 @@ private:
     PerformanceCpuThreadResult MakeTest(std::int64_t iterationCount);
     void JudgeSlowDown(float slowDown);
     void AddParallelThread();
-    void StopThreads() { _threads.clear(); }
+    void StopThreads();
     void Log(std::string_view message);
 
     Ui::Text& _result;
-    std::vector<std::jthread> _threads;
+    // Each spins until it is destroyed.
+    class Spinner;
+    std::vector<std::unique_ptr<Spinner>> _threads;
     bool _testInProgress = false;
     std::optional<int> _recomended;
     std::optional<int> _critical;

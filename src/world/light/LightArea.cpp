@@ -59,7 +59,7 @@ struct InfoRow {
                 (liquids[x] == LiquidType::Lava ? lava : 0) | (liquids[x] == LiquidType::Water ? water : 0);
             const std::uint8_t tile = tiles[x] & ~AirFlag;
             lightSource[x] = tile > liquid ? tile : liquid;
-            isAir[x] = (tiles[x] == AirFlag) & (liquids[x] == LiquidType::None);
+            isAir[x] = tiles[x] == AirFlag && liquids[x] == LiquidType::None;
         }
     }
 };

@@ -1,13 +1,10 @@
 #include "engine/audio/openal/OpenAlDevice.h"
 #include "engine/audio/AudioDecoder.h"
+#include "engine/audio/openal/OpenAlOutput.h"
 
-#define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <AL/alext.h>
 #include <array>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 
 namespace Quorvale::Engine {
@@ -154,7 +151,7 @@ public:
     {
         std::vector<float> samples(_loopback ? 2 * frames : 0);
         if (_loopback)
-            alcRenderSamplesSOFT(_device, samples.data(), frames);
+            RenderOpenAlLoopback(_device, samples.data(), frames);
         return samples;
     }
 
@@ -177,38 +174,14 @@ private:
     std::map<std::string, Buffer> _buffers;
 };
 
-// A machine without a sound card is no fault, but the sound libraries complain of it on the console.
-bool MayHaveSoundCard()
-{
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const std::filesystem::path sockets = runtime ? runtime : "/run";
-    return std::getenv("ALSOFT_DRIVERS") || std::getenv("PULSE_SERVER") || std::filesystem::exists("/dev/snd") ||
-           std::filesystem::exists(sockets / "pulse") || std::filesystem::exists(sockets / "pipewire-0");
-}
-
 } // namespace
 
 std::unique_ptr<AudioDevice> OpenOpenAlDevice(AudioOutput output)
 {
-    constexpr ALCint LoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                         ALC_STEREO_SOFT,
-                                         ALC_FORMAT_TYPE_SOFT,
-                                         ALC_FLOAT_SOFT,
-                                         ALC_FREQUENCY,
-                                         AudioDevice::LoopbackRate,
-                                         0};
-    constexpr ALCint CardFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-
-    const bool loopback = output == AudioOutput::Loopback;
-    if (!loopback && !MayHaveSoundCard())
+    const auto opened = OpenOpenAlOutput(output);
+    if (!opened)
         return nullptr;
-    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-    if (!device)
-        return nullptr;
-    if (ALCcontext* context = alcCreateContext(device, loopback ? LoopbackFormat : CardFormat))
-        return std::make_unique<OpenAlDevice>(device, context, loopback);
-    alcCloseDevice(device);
-    return nullptr;
+    return std::make_unique<OpenAlDevice>(opened->device, opened->context, opened->loopback);
 }
 
 } // namespace Quorvale::Engine

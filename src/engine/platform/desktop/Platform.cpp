@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace Quorvale::Engine::Platform {
@@ -28,6 +29,11 @@ void WaitUntil(double seconds)
 }
 
 void ShowKeyboard(bool) {}
+
+std::string VideoDrivers()
+{
+    return std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
 
 void FitWindow(int&, int&) {}
 

@@ -12,6 +12,15 @@
 #include <string>
 #include <utility>
 
+// The page's side of these calls is in Library.js.
+extern "C" {
+void BramblecotStoreSavesAndSayQuit();
+void BramblecotSayFatalError(const char* message);
+void BramblecotShowKeyboard(int shown);
+int BramblecotPageWidth();
+int BramblecotPageHeight();
+}
+
 namespace Quorvale::Engine::Platform {
 namespace {
 
@@ -24,29 +33,6 @@ std::optional<Loop> loop;
 std::vector<bool> focusChanges;
 bool hidden = false;
 
-// clang-format off
-EM_JS(void, StoreSavesAndSayQuit, (), {
-    FS.syncfs(false, function(error) {
-        if (error)
-            console.error("bramblecot: the saves could not be stored: " + error);
-        if (Module.onGameQuit)
-            Module.onGameQuit();
-    });
-});
-
-EM_JS(void, SayFatalError, (const char* message), {
-    if (Module.onGameError)
-        Module.onGameError(UTF8ToString(message));
-});
-
-EM_JS(void, SetKeyboardShown, (bool shown), {
-    if (Module.bramblecotKeyboard)
-        Module.bramblecotKeyboard.show(shown);
-});
-
-EM_JS(int, PageWidth, (), { return window.innerWidth; });
-EM_JS(int, PageHeight, (), { return window.innerHeight; });
-// clang-format on
 
 void End()
 {
@@ -54,7 +40,7 @@ void End()
     Loop ending = std::move(*loop);
     loop.reset();
     ending.finish();
-    StoreSavesAndSayQuit();
+    BramblecotStoreSavesAndSayQuit();
 }
 
 void Frame()
@@ -89,13 +75,18 @@ void WaitUntil(double) {}
 
 void ShowKeyboard(bool shown)
 {
-    SetKeyboardShown(shown);
+    BramblecotShowKeyboard(shown);
+}
+
+std::string VideoDrivers()
+{
+    return "emscripten";
 }
 
 void FitWindow(int& width, int& height)
 {
-    width = PageWidth();
-    height = PageHeight();
+    width = BramblecotPageWidth();
+    height = BramblecotPageHeight();
 }
 
 float Dpi()
@@ -113,7 +104,7 @@ std::vector<bool> TakeFocusChanges()
 void ShowFatalError(std::string_view message)
 {
     fmt::print(stderr, "bramblecot: {}\n", message);
-    SayFatalError(std::string(message).c_str());
+    BramblecotSayFatalError(std::string(message).c_str());
 }
 
 bool IsHidden()

@@ -5,27 +5,17 @@
 #include <cstdlib>
 #include <memory>
 
+// The page's side of these calls is in Library.js.
+extern "C" {
+char* BramblecotBrowserLanguage();
+char* BramblecotBrowserDevice();
+int BramblecotBrowserMemory();
+int BramblecotBrowserProcessors();
+int BramblecotOpenInBrowser(const char* url);
+}
+
 namespace Quorvale::Engine::System {
 namespace {
-
-// clang-format off
-EM_JS(char*, BrowserLanguage, (), {
-    return stringToNewUTF8((navigator.language || "en").toLowerCase());
-});
-
-EM_JS(char*, BrowserDevice, (), {
-    var agent = navigator.userAgent || "";
-    var device = agent.match(/\(([^;)]*)/);
-    return stringToNewUTF8("Web " + (device ? device[1] : "browser"));
-});
-
-EM_JS(int, BrowserMemory, (), { return Math.round((navigator.deviceMemory || 2) * 1024); });
-EM_JS(int, BrowserProcessors, (), { return navigator.hardwareConcurrency || 1; });
-
-EM_JS(bool, OpenInBrowser, (const char* url), {
-    return window.open(UTF8ToString(url), "_blank", "noopener") !== null;
-});
-// clang-format on
 
 std::string Take(char* text)
 {
@@ -37,30 +27,30 @@ std::string Take(char* text)
 
 std::string Language()
 {
-    const std::string tag = Take(BrowserLanguage());
+    const std::string tag = Take(BramblecotBrowserLanguage());
     const std::string code = tag.substr(0, tag.find_first_of("-_"));
     return code.size() == 2 ? code : "en";
 }
 
 std::string DeviceModel()
 {
-    return Take(BrowserDevice());
+    return Take(BramblecotBrowserDevice());
 }
 
 int MemoryMegabytes()
 {
-    return BrowserMemory();
+    return BramblecotBrowserMemory();
 }
 
 int ProcessorCount()
 {
-    return BrowserProcessors();
+    return BramblecotBrowserProcessors();
 }
 
 bool OpenUrl(const std::string& url)
 {
     const bool isWebAddress = url.starts_with("https://") || url.starts_with("http://");
-    return isWebAddress && OpenInBrowser(url.c_str());
+    return isWebAddress && BramblecotOpenInBrowser(url.c_str());
 }
 
 } // namespace Quorvale::Engine::System
