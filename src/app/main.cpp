@@ -1,3 +1,4 @@
+#include "app/GameProbes.h"
 #include "app/GameScenes.h"
 #include "core/assets/BuildSettings.h"
 #include "engine/Application.h"
@@ -93,6 +94,7 @@ void Play(const CommandLine& line)
     auto application = std::make_unique<Engine::Application>(line.options);
     GameScenes::Install();
     DeveloperScenes::Install();
+    GameProbes::Install();
     if (line.scene)
         Log::SetConsoleThreshold(Log::Type::Info);
     Engine::Scenes::Load(Engine::Scenes::IndexOf(line.scene.value_or("Splash")));

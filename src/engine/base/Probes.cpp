@@ -19,12 +19,13 @@ void Set(std::string name, Reader read)
     All().insert_or_assign(std::move(name), std::move(read));
 }
 
-std::optional<std::string> Read(std::string_view name)
+std::optional<std::string> Read(std::string_view question)
 {
-    const auto probe = All().find(name);
+    const std::size_t space = question.find(' ');
+    const auto probe = All().find(question.substr(0, space));
     if (probe == All().end())
         return std::nullopt;
-    return probe->second();
+    return probe->second(space == std::string_view::npos ? std::string_view() : question.substr(space + 1));
 }
 
 } // namespace Quorvale::Engine::Probes

@@ -9,11 +9,12 @@
 // browser test, which can see only the page. Main thread.
 namespace Quorvale::Engine::Probes {
 
-using Reader = std::function<std::string()>;
+// Given what follows the probe's name in a question ("tile 10 20" asks the probe "tile" about "10 20").
+using Reader = std::function<std::string(std::string_view arguments)>;
 
 // Replaces any probe of the same name. A reader must cope with a game that has not started or has ended.
 void Set(std::string name, Reader read);
 // Nothing for a name that was never set.
-std::optional<std::string> Read(std::string_view name);
+std::optional<std::string> Read(std::string_view question);
 
 } // namespace Quorvale::Engine::Probes

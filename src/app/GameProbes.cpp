@@ -1,0 +1,78 @@
+#include "app/GameProbes.h"
+
+#include "core/IMainInstance.h"
+#include "core/Main.h"
+#include "engine/base/Probes.h"
+#include "engine/base/Text.h"
+#include "engine/graphics/Camera.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "player/IPlayer.h"
+#include "world/IWorld.h"
+#include "world/records/PlayerData.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Quorvale::GameProbes {
+namespace {
+
+IPlayer* PlayerInPlay()
+{
+    if (!Main::HasInstance() || !Main::Instance().GameInitialized() || !Main::Instance().GetWorld().WorldBuilded())
+        return nullptr;
+    const auto& players = Main::Instance().GetWorld().Players();
+    return players.empty() ? nullptr : players.front();
+}
+
+// In CSS-like screen terms: pixels of the drawing surface from its upper left.
+Vector2 OnScreen(const Engine::Camera& camera, Vector2 world)
+{
+    const Vector2 point = camera.WorldToScreenPoint(world);
+    return {point.x, static_cast<float>(Engine::Screen::Height()) - point.y};
+}
+
+std::string Player(std::string_view)
+{
+    const IPlayer* player = PlayerInPlay();
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!player || !camera)
+        return {};
+    const Vector2i cell = player->CurrentPosWorld();
+    const Vector2 center = OnScreen(*camera, player->TrPosition());
+    const Vector2 cellCenter = OnScreen(*camera, cell.ToVector2() + Vector2(0.5f, 0.5f));
+    const float cellSize = OnScreen(*camera, cell.ToVector2() + Vector2(1.5f, 0.5f)).x - cellCenter.x;
+    return nlohmann::json{
+        {"name", player->GetPlayerData().name},
+        {"position", {player->TrPosition().x, player->TrPosition().y}},
+        {"cell", {cell.x, cell.y}},
+        {"screen", {center.x, center.y}},
+        {"cellScreen", {cellCenter.x, cellCenter.y}},
+        {"cellSize", cellSize},
+    }
+        .dump();
+}
+
+// "tile X Y": what the cell holds, by item number.
+std::string Tile(std::string_view arguments)
+{
+    const auto numbers = Engine::Text::Split(arguments, ' ');
+    if (!PlayerInPlay() || numbers.size() != 2)
+        return {};
+    const auto x = Engine::Text::ParseInt(numbers[0]);
+    const auto y = Engine::Text::ParseInt(numbers[1]);
+    if (!x || !y)
+        return {};
+    const TileData tile = Main::Instance().GetWorld().GetTileData(Vector2i(*x, *y));
+    return nlohmann::json{{"tile", static_cast<int>(tile.tileId)}, {"wall", static_cast<int>(tile.wallId)}}.dump();
+}
+
+} // namespace
+
+void Install()
+{
+    Engine::Probes::Set("scene", [](std::string_view) { return std::string(Engine::Scenes::ActiveName()); });
+    Engine::Probes::Set("player", Player);
+    Engine::Probes::Set("tile", Tile);
+}
+
+} // namespace Quorvale::GameProbes

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Quorvale::GameProbes {
+
+// The read-outs that a test driving the real program from outside asks for: the scene, the player and the cells
+// around it. Each answers in JSON, or with an empty text while there is nothing to tell.
+void Install();
+
+} // namespace Quorvale::GameProbes
