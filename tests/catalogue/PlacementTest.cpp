@@ -105,6 +105,31 @@ TEST_F(Placing, ObjectsAreLaidOutAwayFromTheirOrigin)
     }
 }
 
+// Plants give way to furniture, and drop what they would when dug; a stump, a decoration or a sunflower does not,
+// whatever it looks like.
+TEST_F(Placing, FurnitureGoesOverPlantsButNotOverStumpsOrDecorations)
+{
+    const struct {
+        ItemId other;
+        bool accepted;
+        int drops;
+    } cases[] = {
+        {GreenGrass, true, 0},  {Daybloom, true, 1},        {Blinkroot, true, 1},         {WoodTreeBlock, false, 0},
+        {Decos1x1_1, false, 0}, {WoodDecos2x1_2, false, 0}, {JungleDecos3x2_3, false, 0}, {Sunflower, false, 0},
+    };
+    for (const ItemId furniture : {Workbench, Chest_forest_1, Bed, Campfire}) {
+        for (const auto& [other, accepted, drops] : cases) {
+            Fill(At(-3, 0), At(4, 3), Air);
+            Put(1, 0, other);
+            const int lying = OnTheGround(other);
+            EXPECT_EQ(Build(0, 0, furniture), accepted) << EnumName(furniture) << " beside " << EnumName(other);
+            EXPECT_EQ(CellAt(1, 0).tileId, accepted ? furniture : other) << EnumName(furniture);
+            EXPECT_EQ(OnTheGround(other) - lying, drops) << EnumName(furniture) << " over " << EnumName(other);
+            Dig(0, 0);
+        }
+    }
+}
+
 TEST_F(Placing, ATorchPrefersTheBlockOnItsLeft)
 {
     Put(0, 0, Stone);

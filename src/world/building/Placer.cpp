@@ -69,7 +69,7 @@ bool Placer::PlaceByKind(Vector2i worldPos)
     switch (_kind.GetBuildManagerType()) {
     case BuildManagerType::Regular: PlaceRegular(); return true;
     case BuildManagerType::Door: PlaceDoor(worldPos); return true;
-    case BuildManagerType::Bed: Replace(worldPos); return true;
+    case BuildManagerType::Bed: ReplaceFootprint(worldPos); return true;
     case BuildManagerType::Chest: PlaceChest(worldPos); return true;
     case BuildManagerType::Torch: PlaceGlowing(ParticleType::TorchStaticLight); return true;
     case BuildManagerType::ShiningFlower: PlaceGlowing(ParticleType::ShiningFlower); return true;
@@ -89,8 +89,7 @@ void Placer::PlaceRegular()
 {
     for (const BuildCandidate& candidate : _placement.buildCandidates) {
         if (_kind.IsBigTileEntity()) {
-            ClearFootprint(_kind, candidate.position, _direction);
-            Write(candidate.position);
+            ReplaceFootprint(candidate.position);
             continue;
         }
         Replace(candidate.position);
@@ -109,7 +108,7 @@ void Placer::PlaceGlowing(ParticleType glow)
 
 void Placer::PlaceChest(Vector2i worldPos)
 {
-    Replace(worldPos);
+    ReplaceFootprint(worldPos);
     if (_options.updateTileEntity)
         _mainInstance.GetTileEntityManager().RegisterTileEntity(_tile.tileId, worldPos);
 }
@@ -117,7 +116,7 @@ void Placer::PlaceChest(Vector2i worldPos)
 // The fire's entity sits in the middle of the bottom row, next to every one of its cells.
 void Placer::PlaceCampfire(Vector2i worldPos)
 {
-    Replace(worldPos);
+    ReplaceFootprint(worldPos);
     const Vector2i middle = worldPos + (_direction == MoveDirection::Left ? Vector2i::Left : Vector2i::Right);
     TileEntityManager& tileEntities = _mainInstance.GetTileEntityManager();
     tileEntities.RegisterTileEntity(_tile.tileId, middle);
@@ -131,10 +130,8 @@ void Placer::PlaceDoor(Vector2i worldPos)
         _options.player && Vector2i::Distance(worldPos, _options.player->CurrentPosWorld()) < OpenDoorDistance;
     const bool open = builderIsNear && (TryPlaceOpenDoor(worldPos, _direction) ||
                                         TryPlaceOpenDoor(worldPos, Helper::Invert(_direction)));
-    if (!open) {
-        ClearFootprint(_kind, worldPos, _direction);
-        Write(worldPos);
-    }
+    if (!open)
+        ReplaceFootprint(worldPos);
     if (_options.updateTileEntity)
         _mainInstance.GetTileEntityManager().GetDoorManager().RegisterEntity(worldPos, !open);
 }
@@ -167,6 +164,13 @@ void Placer::Replace(Vector2i cell)
 {
     Clear(cell);
     Write(cell);
+}
+
+// What stood in any of the object's cells comes out as if dug, with its drops and its glow.
+void Placer::ReplaceFootprint(Vector2i origin)
+{
+    ClearFootprint(_kind, origin, _direction);
+    Write(origin);
 }
 
 void Placer::Clear(Vector2i cell)

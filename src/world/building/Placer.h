@@ -32,6 +32,7 @@ private:
     void PlaceLiquid(Vector2i worldPos, LiquidType liquid);
 
     void Replace(Vector2i cell);
+    void ReplaceFootprint(Vector2i origin);
     void Clear(Vector2i cell);
     void ClearFootprint(const TileSettings& kind, Vector2i origin, MoveDirection facing);
     void Write(Vector2i cell);
