@@ -3,6 +3,7 @@
 #include "engine/base/Event.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace Quorvale {
 
@@ -88,6 +89,9 @@ public:
     bool GameInitialized() const { return _gameInitialized; }
     bool TestMode() const { return _testMode; }
     void SetTestMode(bool on) { _testMode = on; }
+    // The packaged world that new worlds are copied from in test mode; none for the test meadow.
+    std::optional<int> TestTemplate() const { return _testTemplate; }
+    void SetTestTemplate(std::optional<int> number) { _testTemplate = number; }
     bool GuideSpawn() const { return _guideSpawn; }
     void SetGuideSpawn(bool on) { _guideSpawn = on; }
 
@@ -104,6 +108,7 @@ protected:
 
 private:
     bool _testMode = false;
+    std::optional<int> _testTemplate;
     bool _guideSpawn = true;
 };
 

@@ -101,7 +101,9 @@ WorldIdentity CreateRandomWorld(bool tutorial, std::string_view worldName)
     WorldIdentity identity;
     identity.name =
         worldName.empty() ? TidyName(main.GetLocalizationController().GetRandomWorldName()) : TidyName(worldName);
-    const int templateNumber = tutorial ? 0 : main.TestMode() ? PathHelper::TestTemplate : NextTemplate(prefs);
+    const int templateNumber = tutorial          ? 0
+                               : main.TestMode() ? main.TestTemplate().value_or(PathHelper::TestTemplate)
+                                                 : NextTemplate(prefs);
     // If the save folder cannot be reached, CreateWorld fails too and has the last word.
     Log::Guard("Choosing a world's id", [&] { identity.worldId = UnusedWorldId(); });
     identity.seed = SeedFor(templateNumber);

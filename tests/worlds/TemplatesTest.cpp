@@ -277,7 +277,7 @@ TEST_P(Template, CanBeTravelledOnFoot)
 TEST_P(Template, IsTheSameInEveryBuild)
 {
     const std::map<int, std::uint32_t> sums = {
-        {0, 827219043u}, {1, 3287721429u}, {2, 2095266220u}, {3, 4058361639u}, {666, 2430797724u}};
+        {0, 827219043u}, {1, 3428838895u}, {2, 3803790194u}, {3, 1963097918u}, {666, 2430797724u}};
     std::uint32_t sum = 0;
     SaveBytes content;
     for (const ChunkRecord& chunk : world.chunks) {
@@ -320,6 +320,28 @@ TEST(Templates, UseEveryNaturalKindSomewhere)
     for (const ItemId id : EnumValues<ItemId>()) {
         if (&TileSettingsSet::GetTileSettings(id) != &notATile && !onlyMade.contains(id) && !EnumHelper::IsBar(id)) {
             EXPECT_TRUE(used[static_cast<int>(id)]) << EnumName(id);
+        }
+    }
+}
+
+// A new world is one of these, so the view from the spawn must tell them apart.
+TEST(Templates, OpenOnGroundOfTheirOwn)
+{
+    constexpr int Reach = 16;
+    std::vector<std::vector<int>> grounds;
+    for (int number = 0; number < 4; ++number) {
+        const BakedWorld world(number);
+        const Vector2i spawn = world.record.worldSpawnPosition;
+        std::vector<int>& ground = grounds.emplace_back();
+        for (int x = spawn.x - Reach; x <= spawn.x + Reach; ++x)
+            ground.push_back(world.TopSolidRow(x) - spawn.y);
+    }
+    for (std::size_t one = 0; one < grounds.size(); ++one) {
+        for (std::size_t other = one + 1; other < grounds.size(); ++other) {
+            const auto differing =
+                std::ranges::count_if(std::views::iota(std::size_t{0}, grounds[one].size()),
+                                      [&](std::size_t i) { return grounds[one][i] != grounds[other][i]; });
+            EXPECT_GE(differing, 6) << "worlds " << one << " and " << other;
         }
     }
 }

@@ -21,7 +21,6 @@
 namespace Quorvale::Tests {
 namespace {
 
-constexpr float TimeOut = 120; // seconds of engine time
 constexpr int FramesPerPicture = 120;
 constexpr std::int64_t StartOfCalendar = Engine::Time::UnixEpochTicks + 1'750'000'000 * Engine::Time::TicksPerSecond;
 
@@ -94,8 +93,8 @@ std::optional<std::string> Play(const Scenario& scenario, const RunOptions& opti
         const Engine::RoutineHandle routine = Engine::StartRoutine(application, scenario.play());
         while (routine.IsRunning() && !error.Get()) {
             application.Step();
-            if (Engine::Time::Now() > TimeOut)
-                error.Note(fmt::format("Timed out after {} s", TimeOut));
+            if (Engine::Time::Now() > scenario.timeLimit)
+                error.Note(fmt::format("Timed out after {} s", scenario.timeLimit));
             if (drawn && (Engine::Time::FrameCount() % FramesPerPicture == 0 || error.Get()))
                 SavePicture(scenario, options.screenshots);
         }

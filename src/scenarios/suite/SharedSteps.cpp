@@ -165,8 +165,18 @@ void ChooseFirstWorld()
 
 Routine CreateWorld(bool exitWorld, bool tickSpawn, bool guideSpawn)
 {
+    co_await EnterNewWorld(tickSpawn, guideSpawn);
+    Give(ItemId::WoodenHammer);
+    Give(ItemId::WoodenBow);
+    if (exitWorld)
+        co_await ExitWorld(false);
+}
+
+Routine EnterNewWorld(bool tickSpawn, bool guideSpawn, std::optional<int> worldTemplate)
+{
     co_await ClearingForTest();
     co_await LoadMenuScene(guideSpawn);
+    GetMain().SetTestTemplate(worldTemplate);
     co_await OpenPlayerSelection();
     co_await CreateFreshPlayer();
     co_await CheckWindow("SelectWorldWindow");
@@ -179,11 +189,6 @@ Routine CreateWorld(bool exitWorld, bool tickSpawn, bool guideSpawn)
         co_await StopSpawningOnceStarted();
     co_await Sleep(5);
     co_await CheckWindow(Hud);
-
-    Give(ItemId::WoodenHammer);
-    Give(ItemId::WoodenBow);
-    if (exitWorld)
-        co_await ExitWorld(false);
 }
 
 Routine ExitWorld(bool clearTest)

@@ -3,6 +3,8 @@
 #include "catalogue/ids/ItemId.h"
 #include "scenarios/suite/IntegrationTestsUtils.h"
 
+#include <optional>
+
 namespace Quorvale {
 
 class IMainInstance;
@@ -49,6 +51,8 @@ void ChooseFirstWorld();
 // A new player in a new test world, with a pickaxe, a sword, a hammer and a bow in the hotbar's slots 0 to 3.
 // `tickSpawn` true switches the spawning of creatures off.
 Routine CreateWorld(bool exitWorld = false, bool tickSpawn = true, bool guideSpawn = false);
+// The same without the hammer and the bow, in a world copied from that packaged one, or else the test meadow.
+Routine EnterNewWorld(bool tickSpawn, bool guideSpawn, std::optional<int> worldTemplate = {});
 Routine ExitWorld(bool clearTest = true);
 Routine ReenterWorld(float time = 5);
 

@@ -2,7 +2,9 @@
 #include "bake/worlds/Passes.h"
 #include "bake/worlds/Relief.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 // The ground round the spawn. The tutorial and the scenarios name cells of their worlds by
 // number, so those two are laid out by hand.
@@ -90,17 +92,116 @@ void SowTufts(Land& land, Dice& dice, Columns columns)
     }
 }
 
+// Each world's own ground round its spawn, so that a new world does not open on the last one's view. Offsets are
+// counted in columns from the spawn towards `side`, rises in cells from the spawn's ground; a rise holds from its
+// offset to the next one's.
+struct Glade {
+    int number;
+    int side;
+    std::span<const Step> rises;
+    std::span<const int> trees;
+    int tallest;
+    int outcrop; // a face of stone with copper in it
+    ItemId hedge;
+    Columns hedgeOffsets;
+    ItemId flower;
+    std::span<const int> flowers;
+};
+
+// A dell: banks on both sides, thick with oaks, the copper in the far bank.
+constexpr Step DellRises[] = {{-40, 5}, {-18, 4}, {-14, 3}, {-11, 2}, {-8, 1}, {-6, 0},
+                              {7, 1},   {10, 2},  {13, 3},  {17, 4},  {22, 5}};
+constexpr int DellTrees[] = {-16, -12, 15, 19, 25};
+constexpr int DellFlowers[] = {-4, 4, 5};
+// A knoll: the spawn on top and the land falling away, a lone oak, sunflowers, the copper down the slope.
+constexpr Step KnollRises[] = {{-40, -7}, {-26, -5}, {-18, -3}, {-12, -2}, {-8, -1}, {-5, 0},
+                               {6, -1},   {10, -2},  {14, -3},  {20, -5},  {28, -7}};
+constexpr int KnollTrees[] = {-13};
+constexpr int KnollFlowers[] = {-7, -5, 5, 7, 9};
+// A terrace: flat by the spawn, a ledge up to a copse, and the copper at the ledge's foot.
+constexpr Step TerraceRises[] = {{-40, 0}, {8, 1}, {9, 3}, {10, 4}};
+constexpr int TerraceTrees[] = {-21, 13, 16, 19, 23, 27};
+constexpr int TerraceFlowers[] = {-5, -3, 5};
+
+constexpr Glade Glades[] = {
+    {.number = 1,
+     .side = 1,
+     .rises = DellRises,
+     .trees = DellTrees,
+     .tallest = 8,
+     .outcrop = 12,
+     .hedge = GrassWall,
+     .hedgeOffsets = {-9, -3},
+     .flower = Daybloom,
+     .flowers = DellFlowers},
+    {.number = 2,
+     .side = -1,
+     .rises = KnollRises,
+     .trees = KnollTrees,
+     .tallest = 9,
+     .outcrop = 17,
+     .hedge = FlowerWall,
+     .hedgeOffsets = {-11, -7},
+     .flower = Sunflower,
+     .flowers = KnollFlowers},
+    {.number = 3,
+     .side = 1,
+     .rises = TerraceRises,
+     .trees = TerraceTrees,
+     .tallest = 6,
+     .outcrop = 6,
+     .hedge = FlowerWall,
+     .hedgeOffsets = {-15, -7},
+     .flower = Daybloom,
+     .flowers = TerraceFlowers},
+};
+
+const Glade& GladeOf(const Land& land)
+{
+    for (const Glade& glade : Glades) {
+        if (glade.number == land.plan.number)
+            return glade;
+    }
+    throw std::logic_error("a world with a glade has no glade of its own");
+}
+
+int RiseAt(const Glade& glade, int offset)
+{
+    int rise = glade.rises.front().top;
+    for (const Step& step : glade.rises) {
+        if (offset >= step.x)
+            rise = step.top;
+    }
+    return rise;
+}
+
+void ShapeGlade(Land& land)
+{
+    const Glade& glade = GladeOf(land);
+    const int x = land.plan.spawnX;
+    const int ground = land.Surface(x);
+    std::vector<Step> profile;
+    for (int column = x - 40; column <= x + 40; ++column)
+        profile.push_back({column, ground + RiseAt(glade, (column - x) * glade.side)});
+    FollowProfile(land, profile);
+}
+
 void SettleGlade(Land& land, Dice& dice)
 {
+    const Glade& glade = GladeOf(land);
     const int x = land.plan.spawnX;
-    const int side = dice.Side();
+    const auto at = [&](int offset) { return x + offset * glade.side; };
     ClaimLawn(land, {x - 40, x + 40}, 9);
     BuryBoulders(land, dice, {x - 34, x + 34});
-    LayOutcrop(land, x + 14 * side, land.Surface(x + 14 * side) - 1, 4.6f, Stone);
-    LayOutcrop(land, x + 16 * side, land.Surface(x + 16 * side) - 2, 2.4f, CopperOre);
-    for (const int offset : {-15, -8, 8, 21})
-        PlantTree(land, x + offset * side, land.Surface(x + offset * side) + 1, Tree::Oak, dice.Between(4, 7), &dice);
-    GrowHedge(land, dice, {x - 11 * side - 7, x - 11 * side + 7}, FlowerWall);
+    LayOutcrop(land, at(glade.outcrop), land.Surface(at(glade.outcrop)) - 1, 4.6f, Stone);
+    LayOutcrop(land, at(glade.outcrop + 2), land.Surface(at(glade.outcrop + 2)) - 2, 2.4f, CopperOre);
+    for (const int offset : glade.trees)
+        PlantTree(land, at(offset), land.Surface(at(offset)) + 1, Tree::Oak,
+                  dice.Between(glade.tallest - 3, glade.tallest), &dice);
+    const auto [left, right] = std::minmax(at(glade.hedgeOffsets.first), at(glade.hedgeOffsets.last));
+    GrowHedge(land, dice, {left, right}, glade.hedge);
+    for (const int offset : glade.flowers)
+        Stand(land, at(offset), land.Surface(at(offset)) + 1, glade.flower);
     SowTufts(land, dice, {x - 5, x + 5});
     land.LeaveBare({x - 5, land.Surface(x), x + 5, land.Surface(x) + 20});
 }
@@ -170,7 +271,7 @@ void LevelHomestead(Land& land, Dice&)
 {
     const int x = land.plan.spawnX;
     switch (land.plan.homestead) {
-    case Homestead::Glade: LevelGround(land, {x - 7, x + 7}, land.Surface(x), 24); break;
+    case Homestead::Glade: ShapeGlade(land); break;
     case Homestead::TutorialGround: FollowProfile(land, TutorialProfile); break;
     case Homestead::ProvingGround:
         LevelGround(land, {ProvingChest.x - 12, ProvingChest.x + 8}, ProvingChest.y - 1, 40);
