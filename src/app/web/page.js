@@ -151,8 +151,6 @@ async function start() {
         showMessage(texts.errorTitle, texts.noWebgl, "", texts.tryAgain);
         return;
     }
-    if (await takeNewerBuild())
-        return;
     showDownloads();
     try {
         const [data, wasm] = await Promise.all([download(dataName), download(`${gameName}.wasm`)]);
@@ -203,8 +201,8 @@ function registerServiceWorker() {
         (error) => console.warn("The game will not be kept for playing offline:", error));
 }
 
-// Where a worker holding a newer build waits for this page to go, it takes over and the page reloads, before the
-// page has loaded anything of the older build. Resolves true when the page is reloading.
+// A worker holding a newer build waits until no page runs the older one. Once the game has quit, this page runs
+// nothing, so it asks the worker to take over and reloads when it has. Resolves true when the page is reloading.
 async function takeNewerBuild() {
     if (!("serviceWorker" in navigator) || !navigator.serviceWorker.controller)
         return false;

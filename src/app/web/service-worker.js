@@ -61,7 +61,7 @@ self.addEventListener("activate", (event) => {
 
 self.addEventListener("message", (event) => {
     if (event.data === "take over")
-        self.skipWaiting();
+        event.waitUntil(self.skipWaiting());
 });
 
 // The name of a file of this build that the request asks for, if any.
