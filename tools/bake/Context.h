@@ -17,6 +17,7 @@ struct Context {
     Path data;    // what the game reads
     Path sheets;  // pictures to look at
     Path work;    // stamps and files made on the way
+    Path icons;   // the web page's icons
 
     // Runs `bake` unless it has already succeeded, under this name, with the same inputs: files or whole folders,
     // absolute or relative to the project. Any thread.

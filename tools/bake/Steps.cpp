@@ -46,6 +46,7 @@ std::vector<Step> AllSteps()
           "content/art/sprites/Player", "src/catalogue/ids/ItemId.h", "tools/bake/art", "tools/bake/items"},
          BakeItemPictures},
         {"backgrounds", {"content/art/palette.txt", "content/art/backgrounds", "tools/bake/art"}, BakeScenery},
+        {"web-icons", {"content/art", "tools/bake/art"}, BakeWebIcons},
 
         {"sounds", {"content/sounds", "tools/bake/audio"}, BakeSounds},
         {"music", {"content/music", "tools/bake/audio"}, BakeMusic},

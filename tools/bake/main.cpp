@@ -10,8 +10,9 @@ namespace {
 
 using namespace Quorvale;
 
-constexpr std::string_view Usage = "usage: bramblecot-bake --source PROJECT --output FOLDER [--only STEP]\n"
-                                   "Turns PROJECT/content into FOLDER/data, and draws FOLDER/sheets to look at.\n";
+constexpr std::string_view Usage =
+    "usage: bramblecot-bake --source PROJECT --output FOLDER [--only STEP]\n"
+    "Turns PROJECT/content into FOLDER/data and FOLDER/web-icons, and draws FOLDER/sheets to look at.\n";
 
 bool RunStep(const Bake::Step& step, const Bake::Context& context)
 {
@@ -50,7 +51,8 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    const Bake::Context context{source, source / "content", output / "data", output / "sheets", output / "bake"};
+    const Bake::Context context{source,          source / "content",  output / "data", output / "sheets",
+                                output / "bake", output / "web-icons"};
     if (!std::filesystem::exists(context.data))
         std::filesystem::remove_all(context.work);
     for (const Bake::Path& folder : {context.data, context.sheets, context.work})

@@ -26,3 +26,4 @@ build_preset() {
     [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" >/dev/null
     cmake --build "build/$preset" ${1:+--target "$@"}
 }
+source tools/scripts/web-site.sh
