@@ -26,4 +26,5 @@ build_preset() {
     [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" >/dev/null
     cmake --build "build/$preset" ${1:+--target "$@"}
 }
+source tools/scripts/web-toolchain.sh
 source tools/scripts/web-site.sh

@@ -1,16 +1,5 @@
 # Sourced by setup.sh. Puts the browser build together as a static site in build/web/, and serves it.
 
-# The two builds for the browser, without threads and with them, into build/wasm/web and build/wasm/web-threads.
-if ! declare -F build_web >/dev/null; then
-    build_web() {
-        local preset
-        for preset in web web-threads; do
-            [ -f "build/wasm/$preset/build.ninja" ] || cmake --preset "$preset" >/dev/null
-            cmake --build "build/wasm/$preset"
-        done
-    }
-fi
-
 # build/web/ from the page in src/app/web, the icons and the data of the native bake in build/release, and the two
 # builds in build/wasm. It is written beside and then put in place whole, so that a server never serves half of it.
 assemble_web_site() (

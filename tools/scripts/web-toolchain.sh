@@ -126,3 +126,17 @@ install_web_libraries() {
         touch "$sysroot/.built-$package"
     done
 }
+
+# The compiler, the libraries and the two builds for the browser: without threads, and with them for pages that are
+# cross-origin isolated.
+build_web() {
+    install_web_compiler
+    install_web_headers
+    install_web_libraries
+    install_web_libraries threads
+    local preset
+    for preset in web web-threads; do
+        [ -f "build/wasm/$preset/build.ninja" ] || cmake --preset "$preset" >/dev/null
+        cmake --build "build/wasm/$preset"
+    done
+}
