@@ -270,6 +270,8 @@ TEST_P(Windows, TheTutorialIsReadable)
     Tap("TutorialButton");
     ASSERT_TRUE(RunUntil([] { return Sees("Note/Description") && !GetMain().GetLoadingScreen().IsShown(); }));
     Look();
+    // Longer than any language's word for it so far.
+    ExpectReadable("SkipTutorialButton/Text", "Überspringen");
     for (const UIText key : EnumValues<UIText>()) {
         if ((key >= UIText::Tutorial0 && key <= UIText::CloseRecipeWindow) || key == UIText::LeavingZone)
             ExpectReadable("Note/Description", Texts().GetDescription(key));
