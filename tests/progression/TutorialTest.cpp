@@ -123,6 +123,29 @@ TEST_F(TutorialTest, PointersKeepOutOfTheWayOfWindowsAndStayOnTheScreen)
     EXPECT_FALSE(Sees("Tutorial(Clone)/Arrow")) << "this step has none";
 }
 
+// On a 4:3 screen the inventory's side tabs stand near its edge, with no room for an arrow seated beside them.
+class TutorialOnANarrowScreen : public Pupil {
+protected:
+    TutorialOnANarrowScreen() : Pupil({.width = 1024, .height = 768, .headless = true}) {}
+};
+
+TEST_F(TutorialOnANarrowScreen, PointersStayOnTheScreen)
+{
+    const Rect screen{0, 0, 1024, 768};
+    std::set<std::string> outside;
+    Begin(Device::Fingers);
+    PlayUntil([&] {
+        for (const char* path : {"Tutorial(Clone)/Arrow/Picture", "Tutorial(Clone)/Hand/Finger/Picture"}) {
+            Engine::GameObject* picture = Engine::GameObject::Find(path);
+            const Rect drawn = picture ? Ui::RectTransform::Of(*picture).ScreenRect() : screen;
+            if (drawn.Intersection(screen) != drawn)
+                outside.insert(fmt::format("{} at step {}", path, Step()));
+        }
+        return false;
+    });
+    EXPECT_THAT(outside, testing::IsEmpty());
+}
+
 TEST_F(TutorialTest, WalkingAwayWarnsAndThenEndsIt)
 {
     Begin(Device::KeysAndMouse);

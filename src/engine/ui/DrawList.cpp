@@ -108,4 +108,23 @@ GameObject* DrawList::ObjectAt(Vector2 screen) const
     return nullptr;
 }
 
+std::vector<DrawList::Placed> DrawList::Places() const
+{
+    const auto onScreen = [](const Affine& transform, const Rect& rect) {
+        Vector2 min = transform.Point(rect.Min());
+        Vector2 max = min;
+        for (const Vector2& corner : {rect.Max(), Vector2(rect.x, rect.Max().y), Vector2(rect.Max().x, rect.y)}) {
+            min = glm::min(min, transform.Point(corner));
+            max = glm::max(max, transform.Point(corner));
+        }
+        return Rect::FromMinMax(min, max);
+    };
+    std::vector<Placed> places;
+    for (const auto& [graphic, place] : _entries)
+        places.push_back({graphic, onScreen(place.transform, place.rect),
+                          onScreen(place.transform, Grown(place.rect, graphic->pointerMargin)), place.clip,
+                          graphic->takesPointers && place.takesPointers});
+    return places;
+}
+
 } // namespace Quorvale::Engine::Ui

@@ -19,8 +19,19 @@ public:
 
     DrawList(std::span<Canvas* const> roots, Purpose purpose);
 
+    // A graphic's place on the screen: the boxes around its rectangle and around its touch target, and the part of
+    // the screen that a clipping ancestor leaves it.
+    struct Placed {
+        Graphic* graphic;
+        Rect box;
+        Rect reach;
+        std::optional<Rect> clip;
+        bool takesPointers;
+    };
+
     void Draw(QuadBatch& batch) const;
     GameObject* ObjectAt(Vector2 screen) const;
+    std::vector<Placed> Places() const;
 
 private:
     // What an element hands down to its children.

@@ -58,6 +58,14 @@ GameObject* EventSystem::ObjectAt(Vector2 screen) const
     return DrawList(Toolkit::Instance().Canvases(), DrawList::Purpose::Pointing).ObjectAt(screen);
 }
 
+PointerHandler* EventSystem::HandlerAt(Vector2 screen) const
+{
+    PointerEvent event;
+    for (GameObject* object = ObjectAt(screen); object; object = object->Parent())
+        event.hovered.push_back(object);
+    return FirstHandler(event, &PointerHandler::TakesPresses);
+}
+
 void EventSystem::SetFocus(InputField* field)
 {
     _focus = field;

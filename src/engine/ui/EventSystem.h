@@ -23,6 +23,8 @@ public:
 
     // The topmost element there that takes pointers, or null.
     GameObject* ObjectAt(Vector2 screen) const;
+    // What a press there would reach, or null.
+    PointerHandler* HandlerAt(Vector2 screen) const;
 
     InputField* Focus() const { return _focus.Get(); }
     void SetFocus(InputField* field);

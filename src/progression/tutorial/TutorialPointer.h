@@ -32,6 +32,8 @@ protected:
 
 private:
     void Refresh();
+    // Answers whether the pointer lies wholly on the screen there.
+    bool SitBeside(const Rect& element, Pivot pivot);
 
     Vector2 _worldTargetPos{0, 0};
     TargetState _targetState = TargetState::None;

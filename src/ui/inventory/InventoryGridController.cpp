@@ -34,7 +34,8 @@ void InventoryGridController::FitToScreen()
     const bool isLong = is(13, 6) || is(2, 1);
 
     _grid.padding.top = _grid.padding.bottom = EndMargin;
-    _grid.spacing = {ColumnSpacing, is(4, 3) || is(16, 9) ? 8 : isLong ? 1 : 15};
+    // Rows on a phone keep apart by as much as on a tablet, so that each slot is a finger high.
+    _grid.spacing = {ColumnSpacing, is(4, 3) || is(16, 9) || isLong ? 8 : 15};
     if (!isLong)
         _grid.cellSize = CellSize;
 

@@ -1,7 +1,11 @@
 #include "catalogue/ItemSet.h"
 #include "catalogue/TileSet.h"
 #include "creatures/spawning/ISpawnManager.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toolkit.h"
 #include "entities/LivingCreature.h"
 #include "items/IBackpack.h"
 #include "items/ItemLists.h"
@@ -15,19 +19,50 @@
 #include "ui/localization/LocalizationController.h"
 #include "world/IBuildManager.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
 namespace Quorvale::Testing {
 namespace {
 
 using namespace Hands;
 using Engine::Key;
 
-// Labels shrink until they fit. This walks through the windows and finds those that end up too small.
-class Languages : public MenuTest, public testing::WithParamInterface<Language> {
+// A screen to try the windows on. A phone's pixels are smaller than a desktop's, by `density`.
+struct Screen {
+    int width;
+    int height;
+    float density = 1; // device pixels to a CSS pixel
+};
+
+constexpr Screen Screens[] = {
+    {1024, 768}, {1280, 720}, {2340, 1080}, {2560, 1080}, {2532, 1170, 3}, // a phone in landscape, 844 x 390 CSS pixels
+};
+
+std::string PrintToString(const std::tuple<Language, Screen>& param)
+{
+    const auto& [language, screen] = param;
+    return fmt::format("{}_{}x{}", EnumName(language), screen.width, screen.height);
+}
+
+// Labels shrink until they fit. This walks through the windows on each screen and in each language, and finds labels
+// that end up too small, elements that leave the screen and touch targets too small for a finger. With
+// BRAMBLECOT_SEEN naming a folder, each look leaves a picture of the screen there.
+class Windows : public MenuTest, public testing::WithParamInterface<std::tuple<Language, Screen>> {
 protected:
     static constexpr float SmallestSize = 17; // units: 15 pixels on a screen 720 high
     static constexpr float SmallestShare = 0.7f;
+    static constexpr float SmallestTouch = 44; // CSS pixels: 7 mm
 
-    Languages() { Texts().ChangeLanguage(GetParam()); }
+    Windows()
+        : MenuTest({.width = std::get<Screen>(GetParam()).width,
+                    .height = std::get<Screen>(GetParam()).height,
+                    .headless = true,
+                    .offscreen = std::getenv("BRAMBLECOT_SEEN") != nullptr})
+    {
+        Texts().ChangeLanguage(std::get<Language>(GetParam()));
+    }
 
     static LocalizationController& Texts() { return GetMain().GetLocalizationController(); }
 
@@ -50,11 +85,79 @@ protected:
         label.SetText(shown);
     }
 
+    // What shows of every graphic lies on the screen, and a finger anywhere within half the smallest touch of a
+    // target's middle reaches that target and no other,
+    // unless a window covers it.
+    void ExpectOnScreenAndWithinReach() const
+    {
+        const Screen screen = std::get<Screen>(GetParam());
+        const Rect whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+        constexpr float Slack = 0.5f; // pixels
+        const auto& places = Ui::DrawList(Ui::Toolkit::Instance().Canvases(), Ui::DrawList::Purpose::Pointing).Places();
+        std::map<Ui::PointerHandler*, Rect> targets;
+        for (const auto& [graphic, box, reach, clip, takesPointers] : places) {
+            const Rect shown = clip ? box.Intersection(*clip) : box;
+            const Engine::GameObject& object = graphic->GetGameObject();
+            const auto* label = dynamic_cast<const Ui::Text*>(graphic);
+            if (shown.IsEmpty() || shown.Intersection(whole) == whole || (label && label->GetText().empty()))
+                continue; // a shade may reach past the screen, and an empty label shows nothing
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(shown.Min(), whole.Min() - Slack)) &&
+                        glm::all(glm::lessThanEqual(shown.Max(), whole.Max() + Slack)))
+                << object.Path() << " leaves the screen: " << Describe(shown);
+            if (Ui::PointerHandler* target = takesPointers ? TargetOf(object) : nullptr; target && shown == box) {
+                auto [place, added] = targets.try_emplace(target, reach);
+                place->second = Rect::FromMinMax(glm::min(place->second.Min(), reach.Min()),
+                                                 glm::max(place->second.Max(), reach.Max()));
+            }
+        }
+        const float finger = SmallestTouch * screen.density / 2 - Slack;
+        const Ui::EventSystem& events = Ui::Toolkit::Instance().Events();
+        for (const auto& [target, box] : targets) {
+            if (events.HandlerAt(box.Center()) != target)
+                continue; // behind a window
+            for (const Vector2& step :
+                 {Vector2(finger, 0), Vector2(-finger, 0), Vector2(0, finger), Vector2(0, -finger)})
+                EXPECT_EQ(events.HandlerAt(box.Center() + step), target)
+                    << target->GetGameObject().Path() << " is out of reach " << step.x << ", " << step.y
+                    << " pixels from the middle of " << Describe(box);
+        }
+    }
+
+    static std::string Describe(const Rect& rect)
+    {
+        return fmt::format("{:.0f}, {:.0f} to {:.0f}, {:.0f}", rect.x, rect.y, rect.Max().x, rect.Max().y);
+    }
+
+    // A control that a finger presses. A list scrolls under the finger, and its bar only shows where it stands.
+    static Ui::PointerHandler* TargetOf(const Engine::GameObject& object)
+    {
+        for (const Engine::GameObject* at = &object; at; at = at->Parent()) {
+            for (const auto& component : at->Components()) {
+                auto* handler = dynamic_cast<Ui::PointerHandler*>(component.get());
+                if (handler && handler->IsActiveAndEnabled() && handler->TakesPresses())
+                    return dynamic_cast<Ui::Scrollbar*>(handler) ? nullptr : handler;
+            }
+        }
+        return nullptr;
+    }
+
     void Look()
     {
+        SCOPED_TRACE(fmt::format("look {}", ++_looks));
         RunSeconds(0.5f);
         for (const Ui::Text* label : Engine::FindObjectsOfType<Ui::Text>())
             ExpectReadable(*label);
+        ExpectOnScreenAndWithinReach();
+        if (const char* folder = std::getenv("BRAMBLECOT_SEEN"))
+            Engine::Graphics::Screenshot().SavePng(fmt::format("{}/{}-{:02}.png", folder, PictureName(), _looks));
+    }
+
+    static std::string PictureName()
+    {
+        const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = test.name();
+        std::ranges::replace(name, '/', '-');
+        return name;
     }
 
     void TapAndLook(std::initializer_list<std::string_view> buttons)
@@ -70,9 +173,12 @@ protected:
         while (windows-- > 0)
             Press(Key::Escape);
     }
+
+private:
+    int _looks = 0;
 };
 
-TEST_P(Languages, TheMenusAreReadable)
+TEST_P(Windows, TheMenusAreReadable)
 {
     GetMain().GetPrefsManager().FirstTimeComponent.Set(false);
     Look();
@@ -95,7 +201,7 @@ TEST_P(Languages, TheMenusAreReadable)
     Look();
 }
 
-TEST_P(Languages, TheWindowsOfTheGameAreReadable)
+TEST_P(Windows, TheWindowsOfTheGameAreReadable)
 {
     EnterWorld();
     GameUI& ui = *GameUI::Instance();
@@ -159,11 +265,13 @@ TEST_P(Languages, TheWindowsOfTheGameAreReadable)
     Look();
 }
 
-TEST_P(Languages, TheTutorialIsReadable)
+TEST_P(Windows, TheTutorialIsReadable)
 {
     Tap("TutorialButton");
     ASSERT_TRUE(RunUntil([] { return Sees("Note/Description") && !GetMain().GetLoadingScreen().IsShown(); }));
     Look();
+    // Longer than any language's word for it so far.
+    ExpectReadable("SkipTutorialButton/Text", "Überspringen");
     for (const UIText key : EnumValues<UIText>()) {
         if ((key >= UIText::Tutorial0 && key <= UIText::CloseRecipeWindow) || key == UIText::LeavingZone)
             ExpectReadable("Note/Description", Texts().GetDescription(key));
@@ -177,8 +285,9 @@ TEST_P(Languages, TheTutorialIsReadable)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Languages, testing::ValuesIn(EnumValues<Language>()),
-                         [](const auto& test) { return std::string(EnumName(test.param)); });
+INSTANTIATE_TEST_SUITE_P(, Windows,
+                         testing::Combine(testing::ValuesIn(EnumValues<Language>()), testing::ValuesIn(Screens)),
+                         [](const auto& test) { return PrintToString(test.param); });
 
 } // namespace
 } // namespace Quorvale::Testing
