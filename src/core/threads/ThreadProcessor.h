@@ -33,8 +33,9 @@ public:
     using TaskClock = std::function<std::chrono::nanoseconds()>;
 
     static constexpr std::chrono::milliseconds MainThreadTasksTimeout{15};
-    // For the workers' tasks of a frame when they are paced Inline. A task that starts within it runs to its end.
-    static constexpr std::chrono::microseconds InlineWorkersBudget{2000};
+    // For the workers' tasks of a frame when they are paced Inline. A task that starts within it runs to its end, so
+    // the frame's worst is this plus the longest task, which is a chunk's write.
+    static constexpr std::chrono::microseconds InlineWorkersBudget{1000};
 
     ThreadProcessor();
     ~ThreadProcessor() override;
