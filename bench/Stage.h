@@ -35,11 +35,11 @@ class Stage : public Fixture {
 public:
     explicit Stage(const Engine::ApplicationOptions& options) : Fixture(options) {}
 
-    // From now on the workers run beside the frames, as they do in play.
-    static void FreeTheWorkers()
+    // From now on the workers run as they do in play: beside the frames, or Inline where there are no threads.
+    static void FreeTheWorkers(WorkerPacing pacing = WorkerPacing::Free)
     {
         ThreadProcessor::Instance().StopPool();
-        ThreadProcessor::SetPacing(WorkerPacing::Free);
+        ThreadProcessor::SetPacing(pacing);
         ThreadProcessor::Instance().StarPool();
     }
 

@@ -23,7 +23,7 @@ constexpr double SixtiethOfASecond = Engine::Application::FixedFrame;
 // Half a minute's run through an ordinary world at night, among creatures and falling water.
 class NightRun final : public Stage<MenuTest> {
 public:
-    explicit NightRun(const Engine::ApplicationOptions& options) : Stage(options)
+    NightRun(const Engine::ApplicationOptions& options, WorkerPacing pacing) : Stage(options)
     {
         constexpr int AutosaveTicks = 200;
         worldTemplate = 1;
@@ -32,7 +32,7 @@ public:
         GetMain().GetSpawnManager().SetDisableTickSpawn(false);
         GetMain().GetFrameEvents().SetTime(DayNightTimeManager::DuskEnd);
         RunSeconds(1);
-        FreeTheWorkers();
+        FreeTheWorkers(pacing);
 
         Engine::Tracked run;
         bool busy = false;
@@ -53,6 +53,7 @@ public:
         }
         std::ranges::sort(frames);
         std::ranges::sort(cpuFrames);
+        longestInlineTask = std::chrono::duration<double>(ThreadProcessor::Instance().LongestInlineTask()).count();
     }
 
     double Percentile(int percent) const { return frames[frames.size() * percent / 100]; }
@@ -62,6 +63,7 @@ public:
     std::vector<double> busyFrames;    // those with an autosave, or a chunk coming or going
     std::vector<double> cpuFrames;     // the main thread's processor seconds in each frame
     std::vector<double> busyCpuFrames; // the same for the busy frames
+    double longestInlineTask = 0;      // seconds, of a worker's task on the main thread
 
 private:
     static void StirThingsUp()
@@ -76,11 +78,12 @@ private:
     }
 };
 
-// The 99th percentile may be an eighth of a frame, the worst busy frame a third.
-void MainThreadWork(benchmark::State& state)
+// The 99th percentile may be an eighth of a frame, the worst busy frame a third; without threads, where the main thread
+// also runs the workers' tasks, the worst busy frame a sixth, since a browser is slower.
+void MainThreadWork(benchmark::State& state, WorkerPacing pacing)
 {
     for (auto _ : state) {
-        const NightRun run(Headless);
+        const NightRun run(Headless, pacing);
         state.SetIterationTime(run.Percentile(99));
         state.counters["p99/frame"] = run.Percentile(99) / SixtiethOfASecond;
         state.counters["worstBusy/frame"] = std::ranges::max(run.busyFrames) / SixtiethOfASecond;
@@ -88,13 +91,15 @@ void MainThreadWork(benchmark::State& state)
         // The same on the main thread's processor time, for a machine that is not quiet.
         state.counters["cpu p99/frame"] = run.CpuPercentile(99) / SixtiethOfASecond;
         state.counters["cpu worstBusy/frame"] = std::ranges::max(run.busyCpuFrames) / SixtiethOfASecond;
+        if (pacing == WorkerPacing::Inline)
+            state.counters["longestTask/frame"] = run.longestInlineTask / SixtiethOfASecond;
     }
 }
 
-void DrawnPlay(benchmark::State& state)
+void DrawnPlay(benchmark::State& state, WorkerPacing pacing)
 {
     for (auto _ : state) {
-        const NightRun run(Drawn);
+        const NightRun run(Drawn, pacing);
         state.SetIterationTime(std::reduce(run.frames.begin(), run.frames.end()) /
                                static_cast<double>(run.frames.size()));
         state.counters["p99 ms"] = run.Percentile(99) * 1000;
@@ -190,8 +195,10 @@ void Once(benchmark::internal::Benchmark* benchmark)
     benchmark->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(MainThreadWork)->Name("MainThreadP99")->Apply(Once);
-BENCHMARK(DrawnPlay)->Name("Frame/nightRun")->Apply(Once);
+BENCHMARK_CAPTURE(MainThreadWork, , WorkerPacing::Free)->Name("MainThreadP99")->Apply(Once);
+BENCHMARK_CAPTURE(MainThreadWork, , WorkerPacing::Inline)->Name("MainThreadP99/noThreads")->Apply(Once);
+BENCHMARK_CAPTURE(DrawnPlay, , WorkerPacing::Free)->Name("Frame/nightRun")->Apply(Once);
+BENCHMARK_CAPTURE(DrawnPlay, , WorkerPacing::Inline)->Name("Frame/nightRunNoThreads")->Apply(Once);
 BENCHMARK(DigToScreen)->Apply(Once);
 BENCHMARK(LaunchToMenu)->Apply(Once);
 BENCHMARK(EnterNewWorld)->Apply(Once);

@@ -175,10 +175,11 @@ void World::Unload(std::span<Chunk* const> chunks)
     }
 }
 
-// The task is queued even with nothing new to write: it also retries what failed before.
+// A task for each chunk: where there are no threads, each runs on the main thread between frames, and must be short.
+// The last retries what failed before and was not saved again, even with nothing new to write.
 void World::SaveChunks(std::span<Chunk* const> chunks)
 {
-    std::vector<ChunkRecordPtr> records;
+    ThreadProcessor& tasks = ThreadProcessor::Instance();
     for (Chunk* chunk : chunks) {
         if (!chunk || !chunk->IsChanged())
             continue;
@@ -186,10 +187,9 @@ void World::SaveChunks(std::span<Chunk* const> chunks)
         record->tick = _mainInstance.GetFrameEvents().Time();
         ChunkContents::Save(_mainInstance, *chunk, *record);
         chunk->Save(*record);
-        records.push_back(record);
+        tasks.AddTask([store = _store, record = ChunkRecordPtr(record)] { store->Write(record); }, Priority::High);
     }
-    ThreadProcessor::Instance().AddTask([store = _store, records = std::move(records)] { store->Write(records); },
-                                        Priority::High);
+    tasks.AddTask([store = _store] { store->RetryUnwritten(); }, Priority::High);
 }
 
 } // namespace Quorvale

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "support/EngineTest.h"
 
+#include <future>
 #include <gmock/gmock.h>
 
 namespace Quorvale {
@@ -33,9 +34,9 @@ TEST(TaskQueue, KeepsTheOldestAndTheNewestOfEqualTasks)
     EXPECT_THAT(numbers, ElementsAre(0, 1, 4));
 }
 
+// Also where there are no threads, and the tasks run inside StopPool.
 TEST_F(Scheduler, StoppingLetsQueuedSavesFinishEvenUnderTheWorldLock)
 {
-    ThreadProcessor::SetPacing(WorkerPacing::Free);
     ThreadProcessor& scheduler = ThreadProcessor::Instance();
     int saved = 0;
     const auto save = [&] {
@@ -45,6 +46,7 @@ TEST_F(Scheduler, StoppingLetsQueuedSavesFinishEvenUnderTheWorldLock)
     for (int round = 1; round <= 20; ++round) {
         const Engine::WorldLock lock;
         scheduler.AddTask(save, Priority::High); // dropped: nothing runs yet
+        ThreadProcessor::SetPacing(round % 2 == 0 ? WorkerPacing::Free : WorkerPacing::Inline);
         scheduler.StarPool();
         for (int i = 0; i < 10; ++i) {
             scheduler.AddTask(save, Priority::High, [&] { scheduler.AddTask(save, Priority::High); });
@@ -73,6 +75,75 @@ TEST_F(Scheduler, AFailingTaskEndsTheFramesPassButNotAWorker)
     RunFrames(1);
     EXPECT_EQ(onMain, 1);
     EXPECT_THAT(errors.Take(), ElementsAre("broken", "broken"));
+}
+
+// Without threads, on a clock that only the tasks move on.
+class InlineScheduler : public Scheduler {
+public:
+    InlineScheduler()
+    {
+        ThreadProcessor::SetTaskClock([this] { return now; });
+        ThreadProcessor::SetPacing(WorkerPacing::Inline);
+        scheduler.StarPool();
+    }
+
+    ~InlineScheduler() override { ThreadProcessor::SetTaskClock({}); }
+
+    // Takes the given time, and checks that it runs as a worker's task: outside the frame's world lock.
+    ThreadProcessor::Action Task(std::string name, std::chrono::microseconds length)
+    {
+        return [this, name = std::move(name), length] {
+            const bool lockIsFree = std::async(std::launch::async, [] {
+                                        const Engine::WorldLock lock;
+                                    }).wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+            EXPECT_TRUE(lockIsFree && !ThreadProcessor::IsMainThread()) << name;
+            ran.push_back(name);
+            now += length;
+        };
+    }
+
+    ThreadProcessor& scheduler = ThreadProcessor::Instance();
+    std::chrono::nanoseconds now{};
+    std::vector<std::string> ran;
+};
+
+TEST_F(InlineScheduler, TheWorkersTakeTurnsAfterEachFrameWithinTheBudget)
+{
+    using std::chrono::microseconds;
+    const microseconds quarter = ThreadProcessor::InlineWorkersBudget / 4;
+    for (const char* name : {"H0", "H1", "H2", "H3"})
+        scheduler.AddTask(Task(name, quarter), Priority::High,
+                          [this, name] { ran.push_back(name + std::string("+")); });
+    scheduler.AddTask(Task("L0", quarter), Priority::Low);
+    scheduler.AddTask(Task("long L1", ThreadProcessor::InlineWorkersBudget * 3), Priority::Low);
+    scheduler.AddTask(Task("L2", quarter), Priority::Low);
+    Engine::Tracked owner;
+    scheduler.AddTaskAfterHigh(owner, [this] { ran.push_back("after H3"); });
+    EXPECT_TRUE(ran.empty());
+
+    const std::vector<std::vector<std::string>> frames = {
+        {"H0", "H0+", "L0", "H1", "H1+", "long L1"},
+        {"H2", "H2+", "L2", "H3", "H3+"},
+        {"after H3"}, // in the frame's game code
+    };
+    for (const auto& expected : frames) {
+        ran.clear();
+        RunFrames(1);
+        EXPECT_EQ(ran, expected);
+    }
+    EXPECT_EQ(scheduler.LongestInlineTask(), ThreadProcessor::InlineWorkersBudget * 3);
+}
+
+TEST_F(InlineScheduler, DrainingRunsAllThatIsQueuedAndWhatItQueues)
+{
+    for (int i = 0; i < 20; ++i) {
+        scheduler.AddTask(Task("High", ThreadProcessor::InlineWorkersBudget), Priority::High,
+                          [this] { scheduler.AddTask(Task("follow-up", {}), Priority::High); });
+        scheduler.AddTask(Task("Low", ThreadProcessor::InlineWorkersBudget), Priority::Low);
+    }
+    scheduler.DrainWorkers();
+    EXPECT_EQ(ran.size(), 60);
+    EXPECT_EQ(scheduler.GetTaskCount(Priority::High) + scheduler.GetTaskCount(Priority::Low), 0);
 }
 
 TEST_F(Scheduler, TheHubTicksTwentyTimesASecondAndMakesUpForNothing)

@@ -19,8 +19,18 @@ void ThreadPool::Start(bool gated)
     _thread = std::thread(&ThreadPool::Work, this);
 }
 
+void ThreadPool::StartWithoutThread()
+{
+    _withoutThread = true;
+}
+
 void ThreadPool::Stop()
 {
+    if (std::exchange(_withoutThread, false)) {
+        while (RunNextTask()) {
+        }
+        return;
+    }
     if (!_thread.joinable())
         return;
     {
@@ -34,6 +44,12 @@ void ThreadPool::Stop()
 
 bool ThreadPool::Drain()
 {
+    if (_withoutThread) {
+        bool worked = false;
+        while (RunNextTask())
+            worked = true;
+        return worked;
+    }
     std::unique_lock lock(_mutex);
     if (IsIdle() || !_thread.joinable())
         return false;
@@ -41,6 +57,17 @@ bool ThreadPool::Drain()
     _inputPresent.notify_one();
     _becameIdle.wait(lock, [this] { return IsIdle(); });
     _gateClosed = wasClosed;
+    return true;
+}
+
+bool ThreadPool::RunNextTask()
+{
+    const auto task = _tasks.TakeNextTask();
+    if (!task)
+        return false;
+    const ThreadPool* caller = std::exchange(currentWorker, this);
+    RunTask(*task);
+    currentWorker = caller;
     return true;
 }
 
@@ -57,11 +84,15 @@ bool ThreadPool::IsThisThread() const
     return currentWorker == this;
 }
 
+bool ThreadPool::InAnyWorker()
+{
+    return currentWorker != nullptr;
+}
+
 void ThreadPool::Work()
 {
     currentWorker = this;
     Engine::Thread::BecomeBackgroundWorker(_name);
-    const std::string origin = "a task of the worker " + _name;
 
     std::unique_lock lock(_mutex);
     while (true) {
@@ -70,16 +101,20 @@ void ThreadPool::Work()
             return;
         _busy = true;
         lock.unlock();
-        while (const auto task = _tasks.TakeNextTask()) {
-            Log::Guard(origin, [&] {
-                task->Execute();
-                task->Complete();
-            });
-        }
+        while (const auto task = _tasks.TakeNextTask())
+            RunTask(*task);
         lock.lock();
         _busy = false;
         _becameIdle.notify_all();
     }
+}
+
+void ThreadPool::RunTask(ThreadTask& task) const
+{
+    Log::Guard(_origin, [&] {
+        task.Execute();
+        task.Complete();
+    });
 }
 
 } // namespace Quorvale

@@ -9,29 +9,39 @@
 
 namespace Quorvale {
 
-// One worker thread and its queue.
+// One worker thread and its queue. Where no thread can run, the worker has none, and its tasks run on the thread that
+// asks for them.
 class ThreadPool final {
 public:
-    explicit ThreadPool(std::string name) : _name(std::move(name)) {}
+    explicit ThreadPool(std::string name) : _name(std::move(name)), _origin("a task of the worker " + _name) {}
     ~ThreadPool() { Stop(); }
 
     // A gated worker runs its tasks only while someone waits in Drain or Stop.
     void Start(bool gated);
+    // No thread: the queued tasks wait for RunNextTask, Drain or Stop.
+    void StartWithoutThread();
     // Lets the queued tasks finish, and joins the thread.
     void Stop();
     // Waits until the worker has nothing left to do; answers whether it had anything.
     bool Drain();
+    // Without a thread: runs the oldest queued task here, as the worker would; answers whether there was one.
+    bool RunNextTask();
 
     void AddTask(std::unique_ptr<ThreadTask> task);
     int TaskCount() const { return _tasks.TaskCount(); }
     void Clear() { _tasks.Clear(); }
+    // Also while a task of this worker runs on another thread, for want of its own.
     bool IsThisThread() const;
+    // Whether the caller is a worker's task, on its thread or not.
+    static bool InAnyWorker();
 
 private:
     void Work();
+    void RunTask(ThreadTask& task) const;
     bool IsIdle() const { return !_busy && _tasks.TaskCount() == 0; }
 
     const std::string _name;
+    const std::string _origin; // for the log
     ThreadTaskManager _tasks;
     std::mutex _mutex;
     std::condition_variable _inputPresent;
@@ -39,6 +49,7 @@ private:
     bool _gateClosed = false;
     bool _stopping = false;
     bool _busy = false;
+    bool _withoutThread = false;
     std::thread _thread;
 };
 

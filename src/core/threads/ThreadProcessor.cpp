@@ -5,9 +5,11 @@
 #include "core/threads/ThreadPool.h"
 #include "engine/Application.h"
 #include "engine/base/Log.h"
+#include "engine/base/Thread.h"
 #include "engine/base/WorldLock.h"
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -16,7 +18,18 @@ namespace {
 
 std::atomic<ThreadProcessor*> instance = nullptr;
 WorkerPacing nextPacing = WorkerPacing::Free;
+ThreadProcessor::TaskClock taskClock;
 const std::thread::id MainThread = std::this_thread::get_id();
+
+ThreadProcessor::TaskClock ClockFor(WorkerPacing pacing)
+{
+    using namespace std::chrono;
+    if (taskClock)
+        return taskClock;
+    if (pacing == WorkerPacing::Free || pacing == WorkerPacing::Inline)
+        return [] { return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()); };
+    return ThreadProcessor::CountingClock(microseconds(10));
+}
 
 class UniversalThreadTask final : public ThreadTask {
 public:
@@ -50,6 +63,7 @@ struct ThreadProcessor::Queues {
     ThreadPool high{"High"};
     std::atomic<bool> running = false;
     WorkerPacing pacing = WorkerPacing::Free;
+    std::chrono::nanoseconds longestInlineTask{};
 };
 
 ThreadProcessor::ThreadProcessor() : _queues(std::make_unique<Queues>()) {}
@@ -65,12 +79,22 @@ ThreadProcessor& ThreadProcessor::Instance()
 
 bool ThreadProcessor::IsMainThread()
 {
-    return std::this_thread::get_id() == MainThread;
+    return std::this_thread::get_id() == MainThread && !ThreadPool::InAnyWorker();
 }
 
 void ThreadProcessor::SetPacing(WorkerPacing pacing)
 {
     nextPacing = pacing;
+}
+
+void ThreadProcessor::SetTaskClock(TaskClock clock)
+{
+    taskClock = std::move(clock);
+}
+
+ThreadProcessor::TaskClock ThreadProcessor::CountingClock(std::chrono::nanoseconds perTask)
+{
+    return [perTask, now = std::chrono::nanoseconds()]() mutable { return now += perTask; };
 }
 
 bool ThreadProcessor::IsRunning() const
@@ -82,9 +106,17 @@ void ThreadProcessor::StarPool()
 {
     if (_queues->running.exchange(true))
         return;
-    _queues->pacing = nextPacing;
-    _queues->low.Start(nextPacing == WorkerPacing::Lockstep);
-    _queues->high.Start(nextPacing == WorkerPacing::Lockstep);
+    const WorkerPacing pacing = Engine::Thread::CanRunWorkers() ? nextPacing : WorkerPacing::Inline;
+    _queues->pacing = pacing;
+    if (pacing == WorkerPacing::Inline) {
+        Log::Info("No threads here: the workers' tasks run on the main thread, between frames");
+        _queues->low.StartWithoutThread();
+        _queues->high.StartWithoutThread();
+        return;
+    }
+    Log::Info("The workers run on threads of their own");
+    _queues->low.Start(pacing == WorkerPacing::Lockstep);
+    _queues->high.Start(pacing == WorkerPacing::Lockstep);
 }
 
 void ThreadProcessor::StopPool()
@@ -138,6 +170,16 @@ void ThreadProcessor::AddTaskAfterHigh(const Engine::Tracked& owner, Action task
             Priority::High);
 }
 
+WorkerPacing ThreadProcessor::Pacing() const
+{
+    return _queues->pacing;
+}
+
+std::chrono::nanoseconds ThreadProcessor::LongestInlineTask() const
+{
+    return _queues->longestInlineTask;
+}
+
 int ThreadProcessor::GetTaskCount(Priority priority) const
 {
     switch (priority) {
@@ -153,22 +195,36 @@ void ThreadProcessor::Awake()
     instance = this;
     DontDestroyOnLoadManager::DontDestroyOnLoad(GetGameObject());
     Engine::Application::Instance().FrameSimulated.Subscribe(*this, [this] {
-        if (_queues->pacing != WorkerPacing::Free)
+        if (_queues->pacing == WorkerPacing::Inline)
+            RunWorkersInline();
+        else if (_queues->pacing != WorkerPacing::Free)
             DrainWorkers();
     });
 }
 
+// Turn about, so that a queue of meshes does not hold up the water, nor the water a chunk.
+void ThreadProcessor::RunWorkersInline()
+{
+    const Engine::WorldUnlock unlock; // the tasks take it as they would on a worker
+    const TaskClock clock = ClockFor(_queues->pacing);
+    auto now = clock();
+    const auto end = now + InlineWorkersBudget;
+    for (bool worked = true; worked;) {
+        worked = false;
+        for (ThreadPool* worker : {&_queues->high, &_queues->low}) {
+            if (now >= end || !worker->RunNextTask())
+                continue;
+            worked = true;
+            const auto started = std::exchange(now, clock());
+            _queues->longestInlineTask = std::max(_queues->longestInlineTask, now - started);
+        }
+    }
+}
+
 void ThreadProcessor::Update()
 {
-    using namespace std::chrono;
-    // On a virtual clock real time must decide nothing, so every task counts as equally long.
-    constexpr microseconds NominalTask{10};
-    const auto start = steady_clock::now();
-    const auto spentOn = [&](int tasks) -> nanoseconds {
-        return _queues->pacing == WorkerPacing::Free ? steady_clock::now() - start : tasks * NominalTask;
-    };
-
-    for (int done = 0; spentOn(done) < milliseconds(MainThreadTasksTimeout); ++done) {
+    const TaskClock clock = ClockFor(_queues->pacing);
+    for (const auto end = clock() + MainThreadTasksTimeout; clock() < end;) {
         const auto task = _queues->main.TakeNextTask();
         if (!task)
             return;

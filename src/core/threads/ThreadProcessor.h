@@ -3,6 +3,7 @@
 #include "core/threads/ThreadTask.h"
 #include "engine/scene/Behaviour.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -13,6 +14,7 @@ enum class WorkerPacing {
     Free,     // as in play
     Drained,  // they run beside the frame, which then waits for them: for a virtual clock under a race detector
     Lockstep, // they run after the frame, one at a time: a run is repeatable
+    Inline,   // no threads: after the game code of each frame, the main thread runs their tasks within a budget
 };
 
 #ifdef __SANITIZE_THREAD__
@@ -22,21 +24,34 @@ inline constexpr WorkerPacing VirtualClockPacing = WorkerPacing::Lockstep;
 #endif
 
 // The scheduler: a queue for the main thread, emptied within a time budget each frame, and the workers Low and High.
-// A worker's task starts without the world lock. What a task throws is logged.
+// A worker's task starts without the world lock. What a task throws is logged. Where no thread can run beside the main
+// one, the workers are paced Inline whatever was asked.
 class ThreadProcessor final : public Engine::Behaviour {
 public:
     using Action = std::function<void()>;
+    // Time since any fixed point.
+    using TaskClock = std::function<std::chrono::nanoseconds()>;
 
-    static constexpr int MainThreadTasksTimeout = 15; // ms
+    static constexpr std::chrono::milliseconds MainThreadTasksTimeout{15};
+    // For the workers' tasks of a frame when they are paced Inline. A task that starts within it runs to its end, so
+    // the frame's worst is this plus the longest task, which is a chunk's write.
+    static constexpr std::chrono::microseconds InlineWorkersBudget{1000};
 
     ThreadProcessor();
     ~ThreadProcessor() override;
 
     // Made on first use, which is on the main thread; it survives scene loads.
     static ThreadProcessor& Instance();
+    // False in a worker's task, also where it runs on the main thread for want of threads.
     static bool IsMainThread();
     // Holds from the next start of the workers.
     static void SetPacing(WorkerPacing pacing);
+    // Measures the tasks of a frame against their budgets; it must not go back. Without one, Free and Inline read the
+    // steady clock, and Drained and Lockstep, which run on a virtual clock, count each task as 10 µs.
+    static void SetTaskClock(TaskClock clock);
+    // For a virtual clock, on which real time must decide nothing: it moves on by the given time at each reading, which
+    // is once before each task.
+    static TaskClock CountingClock(std::chrono::nanoseconds perTask);
 
     bool IsRunning() const;
     void StarPool();
@@ -54,10 +69,14 @@ public:
     void AddTaskAfterHigh(const Engine::Tracked& owner, Action task);
 
     int GetTaskCount(Priority priority) const;
+    WorkerPacing Pacing() const;
+    // Paced Inline: the longest that one of the workers' tasks took so far, by the task clock.
+    std::chrono::nanoseconds LongestInlineTask() const;
 
 private:
     struct Queues;
 
+    void RunWorkersInline();
     void Awake() override;
     void Update() override;
     void OnDestroy() override;

@@ -62,7 +62,10 @@ private:
 void PrepareGame(const RunOptions& options)
 {
     RandomManager::Seed(options.seed);
-    ThreadProcessor::SetPacing(VirtualClockPacing);
+    // Without threads a task counts as long as a typical mesh, so that the work of a chunk spreads over frames.
+    ThreadProcessor::SetPacing(options.noThreads ? WorkerPacing::Inline : VirtualClockPacing);
+    ThreadProcessor::SetTaskClock(options.noThreads ? ThreadProcessor::CountingClock(std::chrono::microseconds(250))
+                                                    : ThreadProcessor::TaskClock());
     Engine::Time::SetWallClock(StartOfCalendar);
     BundleManager::LoadAllAtOnce(); // or the first scenario of a process would start some frames later than the rest
     GameScenes::Install();

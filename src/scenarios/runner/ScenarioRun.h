@@ -15,6 +15,8 @@ struct RunOptions {
     std::uint32_t seed = 1;
     // With a folder the game is really drawn, and a picture saved there every few seconds.
     std::filesystem::path screenshots;
+    // The workers' tasks run on the main thread within their budget, as where no thread can run.
+    bool noThreads = false;
 };
 
 // Plays one scenario on an engine, a virtual clock and a scratch save folder of its own, so that it neither depends

@@ -20,7 +20,7 @@ using namespace Quorvale;
 using namespace Quorvale::Tests;
 
 constexpr std::string_view Usage =
-    "usage: bramblecot-scenarios [--list] [--filter GLOB] [--jobs N] [--seed N] [--screenshots DIR]";
+    "usage: bramblecot-scenarios [--list] [--filter GLOB] [--jobs N] [--seed N] [--screenshots DIR] [--no-threads]";
 constexpr int MostJobs = 64;
 
 struct CommandLine {
@@ -44,6 +44,10 @@ CommandLine Parse(std::span<char*> arguments)
         const std::string_view option = arguments[i];
         if (option == "--list") {
             line.list = true;
+            continue;
+        }
+        if (option == "--no-threads") {
+            line.run.noThreads = true;
             continue;
         }
         const std::string value = ++i < arguments.size() ? arguments[i] : "";

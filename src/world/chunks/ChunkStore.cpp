@@ -45,10 +45,16 @@ ChunkRecordPtr ChunkStore::Read(int chunkX) const
     return record;
 }
 
-void ChunkStore::Write(std::span<const ChunkRecordPtr> records)
+void ChunkStore::Write(ChunkRecordPtr record)
 {
-    for (const ChunkRecordPtr& record : records)
-        _unwritten[record->x] = record;
+    if (TryWrite(*record))
+        _unwritten.erase(record->x);
+    else
+        _unwritten[record->x] = std::move(record);
+}
+
+void ChunkStore::RetryUnwritten()
+{
     std::erase_if(_unwritten, [this](const auto& entry) { return TryWrite(*entry.second); });
 }
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <span>
 
 namespace Quorvale {
 
@@ -26,8 +25,9 @@ public:
 
     // Throws SaveError.
     ChunkRecordPtr Read(int chunkX) const;
-    // Logs what fails.
-    void Write(std::span<const ChunkRecordPtr> records);
+    // Logs what fails, and keeps it.
+    void Write(ChunkRecordPtr record);
+    void RetryUnwritten();
 
 private:
     bool TryWrite(const ChunkRecord& record) const;
