@@ -1,5 +1,7 @@
 #include "engine/files/Gzip.h"
 
+#include "engine/base/Thread.h"
+
 #include <libdeflate.h>
 #include <memory>
 
@@ -7,7 +9,11 @@ namespace Quorvale::Engine::Gzip {
 
 std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> bytes)
 {
-    constexpr int Level = 6;
+    // Where no thread can run, saves are compressed on the main thread between frames, so there they take the
+    // quickest level, which costs a fraction of the time for somewhat larger files.
+    constexpr int ThoroughLevel = 6;
+    constexpr int QuickLevel = 1;
+    static const int Level = Thread::CanRunWorkers() ? ThoroughLevel : QuickLevel;
     thread_local const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
         libdeflate_alloc_compressor(Level), &libdeflate_free_compressor);
 

@@ -8,7 +8,7 @@
 // Single-member gzip streams. Usable from any thread.
 namespace Quorvale::Engine::Gzip {
 
-// The same input always gives the same bytes.
+// The same input always gives the same bytes on one platform.
 std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> bytes);
 
 // Answers how much of `output` was filled; nothing if the stream is damaged, cut short or does not fit.

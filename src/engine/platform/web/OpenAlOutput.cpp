@@ -17,8 +17,6 @@ std::optional<OpenAlOutput> OpenOpenAlOutput(AudioOutput output)
     return std::nullopt;
 }
 
-void RenderOpenAlLoopback(ALCdevice*, float*, int)
-{
-}
+void RenderOpenAlLoopback(ALCdevice*, float*, int) {}
 
 } // namespace Quorvale::Engine

@@ -33,7 +33,6 @@ std::optional<Loop> loop;
 std::vector<bool> focusChanges;
 bool hidden = false;
 
-
 void End()
 {
     emscripten_cancel_main_loop();
