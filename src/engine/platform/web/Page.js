@@ -115,6 +115,21 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
         });
         window.addEventListener("pageshow", onVisibility);
 
+        // Browsers hold sound back until the player has touched the page, and count a touch only once it ends; a
+        // phone's may stop it again while the page is away. Each touch, click or key wakes it if it sleeps.
+        function wakeSound() {
+            if (typeof AL === "undefined" || !AL.contexts)
+                return;
+            for (var id in AL.contexts) {
+                var context = AL.contexts[id] && AL.contexts[id].audioCtx;
+                if (context && context.state !== "running" && context.state !== "closed")
+                    context.resume().catch(function () {});
+            }
+        }
+        ["touchend", "pointerup", "click", "keydown"].forEach(function (type) {
+            document.addEventListener(type, wakeSound, true);
+        });
+
         var canvas = Module.canvas;
         if (canvas)
             canvas.addEventListener("contextmenu", function (event) {
