@@ -1,5 +1,6 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Probes.h"
 #include "engine/input/Input.h"
 
@@ -60,6 +61,8 @@ void Frame()
 
 void RunFrames(std::function<bool()> frame, std::function<void()> finish)
 {
+    // Only a developer reads a page's console, so it shows what the game tells of itself as well.
+    Log::SetConsoleThreshold(Log::Type::Info);
     loop.emplace(std::move(frame), std::move(finish));
     // Called back by the browser before each repaint; this returns at once and main after it.
     emscripten_set_main_loop(Frame, 0, false);
