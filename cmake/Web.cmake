@@ -25,9 +25,10 @@ add_library(web-headers INTERFACE)
 target_include_directories(web-headers SYSTEM INTERFACE "${WEB_KIT}/include" "${WEB_KIT}/include/stb")
 target_compile_definitions(web-headers INTERFACE FMT_HEADER_ONLY SPDLOG_HEADER_ONLY SPDLOG_FMT_EXTERNAL)
 
-# The game throws and catches; exceptions are off by default here.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The game throws and catches; exceptions are off by default here. WebAssembly's own are smaller and faster than
+# those made in JavaScript, and long jumps (which FreeType makes) must then be WebAssembly's too.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions -sSUPPORT_LONGJMP=wasm)
 
 glob_sources(engine_sources src/engine)
 list(FILTER engine_sources EXCLUDE REGEX "/platform/desktop/")

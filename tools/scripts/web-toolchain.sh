@@ -120,7 +120,7 @@ install_web_libraries() {
         # shellcheck disable=SC2086
         "$web_emscripten/emcmake" cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
             -DCMAKE_INSTALL_PREFIX="$sysroot" -DCMAKE_PREFIX_PATH="$sysroot" -DCMAKE_FIND_ROOT_PATH="$sysroot" \
-            -DCMAKE_C_FLAGS="-O2 $flags" -DCMAKE_POLICY_DEFAULT_CMP0077=NEW ${options[$package]} >/dev/null
+            -DCMAKE_C_FLAGS="-O2 -sSUPPORT_LONGJMP=wasm $flags" -DCMAKE_POLICY_DEFAULT_CMP0077=NEW ${options[$package]} >/dev/null
         cmake --build "$build_dir" >/dev/null
         cmake --install "$build_dir" >/dev/null
         touch "$sysroot/.built-$package"
