@@ -115,6 +115,53 @@ TEST_F(Drops, StayOnTheGroundWhenThePackFillsUpDuringTheirFlight)
     EXPECT_THAT(Stacks(Wood), ElementsAre(5));
 }
 
+// The player stands on a pillar, overhanging its left side, so the refused drop falls from the air beside it.
+TEST_F(Drops, ARefusedDropFallsAsAFallAndMergesWhereItLands)
+{
+    Put({0, 0}, {0, 1}, Stone);
+    PutPlayerAt({-1, 2});
+    Let(Wood, 5, -2, 0);
+    Drop& refused = *Lying().at(0);
+    ASSERT_EQ(refused.State(), ItemGOState::MoveToPlayer);
+    std::vector<ItemGOState> finished;
+    const Engine::Tracked listener;
+    refused.MovementFinished.Subscribe(listener, [&](Drop&, ItemGOState state) { finished.push_back(state); });
+    FillPack();
+    // Near enough to take it in once it lies, too far while it falls past.
+    GetMain().GetDropManager().Drop(ItemSet::GetItemClone(Wood, 3), At(-1, 0).ToVector2() - Vector2(0.85f, 0.4f), false,
+                                    true);
+
+    ASSERT_TRUE(RunUntil([&] { return refused.State() != ItemGOState::MoveToPlayer; }, 1));
+    EXPECT_EQ(refused.State(), ItemGOState::MoveToPosition);
+    RunSeconds(1);
+    EXPECT_THAT(finished, ElementsAre(ItemGOState::MoveToPlayer, ItemGOState::MoveToPosition));
+    EXPECT_THAT(Stacks(Wood), ElementsAre(8));
+}
+
+TEST_F(Drops, ADropSpawnedElsewhereIsTakenInUnlessItStandsInLavaAndAMoveToADropMerges)
+{
+    Put(-2, 0, Stone);
+    Put(0, 0, Stone);
+    Put(-1, 0, Lava);
+    const auto spawned = [](float x) {
+        auto& drop = dynamic_cast<Drop&>(Entity::FromPool(GetMain(), EntityId::Item));
+        const Vector2 place = Origin.ToVector2() + Vector2(x, -0.4f);
+        drop.Spawn(ItemSet::GetItemClone(Wood, 2), place, true);
+        GetMain().GetDropManager().Drop(drop, place, false, true);
+        return &drop;
+    };
+    EXPECT_EQ(spawned(-1.4f)->State(), ItemGOState::Disposed);
+    Drop* resting = spawned(7.3f);
+    Drop* moved = spawned(5.6f);
+    RunSeconds(1);
+    EXPECT_THAT(Lying(), ElementsAre(resting, moved));
+
+    // Within its own cell, so only the end of the move can bring them together.
+    moved->MoveTo(Origin.ToVector2() + Vector2(6.45f, -0.4f), ItemGOState::MoveToDrop, 100);
+    RunSeconds(1);
+    EXPECT_THAT(Stacks(Wood), ElementsAre(4));
+}
+
 TEST_F(Drops, CraftingPaysFromTheLowestSlotsAndThrowsWhatDoesNotFit)
 {
     CraftManager& crafts = GetMain().GetCraftManager();

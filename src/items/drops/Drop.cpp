@@ -149,7 +149,7 @@ bool Drop::TryFlyToPlayer()
     if (!player)
         return false;
     _moveSpeed = FlightSpeed;
-    StartMove(ItemGOState::MoveToPlayer, MoveTo(player->TrPosition(), player, SqrCatchDistance));
+    StartMove(ItemGOState::MoveToPlayer, Move(player->TrPosition(), player, SqrCatchDistance));
     return true;
 }
 
@@ -178,7 +178,14 @@ void Drop::TryToFall()
 
 void Drop::FallTo(Vector2 position)
 {
-    StartMove(ItemGOState::MoveToPosition, MoveTo(position, nullptr, SqrLandingDistance));
+    MoveTo(position, ItemGOState::MoveToPosition, -1);
+}
+
+void Drop::MoveTo(Vector2 target, ItemGOState state, float speed)
+{
+    if (speed > 0)
+        _moveSpeed = speed;
+    StartMove(state, Move(target, nullptr, SqrLandingDistance));
 }
 
 void Drop::StartMove(ItemGOState state, Engine::Routine move)
@@ -189,7 +196,7 @@ void Drop::StartMove(ItemGOState state, Engine::Routine move)
     Engine::StartRoutine(_move, std::move(move));
 }
 
-Engine::Routine Drop::MoveTo(Vector2 target, Engine::Handle<ILivingCreature> followed, float sqrArrivalDistance)
+Engine::Routine Drop::Move(Vector2 target, Engine::Handle<ILivingCreature> followed, float sqrArrivalDistance)
 {
     const Engine::Life thisMove = _move.CurrentLife();
     for (;;) {
@@ -221,11 +228,14 @@ bool Drop::IsBlocked() const
     return cell.GetTileSettings().IsCollider() || (cell.ContainsLava() && !IsLavaProof());
 }
 
+// A handler may send the drop on a new move, such as a fall when the player's pack is full on arrival: that move
+// keeps its own state, so that its end is a landing too.
 void Drop::FinishMove()
 {
     const Engine::Life life = CurrentLife();
+    const Engine::Life move = _move.CurrentLife();
     MovementFinished.Raise(*this, _state);
-    if (life.IsAlive())
+    if (life.IsAlive() && move.IsAlive())
         _state = ItemGOState::Idle;
 }
 

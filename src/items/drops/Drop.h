@@ -15,7 +15,8 @@ class ILivingCreature;
 class ItemController;
 struct BlockChange;
 
-enum class ItemGOState { Idle, Disposed, MoveToPosition, MoveToPlayer };
+// MoveToDrop is a straight move that ends like a fall, but lands without a sound.
+enum class ItemGOState { Idle, Disposed, MoveToPosition, MoveToPlayer, MoveToDrop };
 
 // A stack of items lying in the world. It may burst out of its first cell, then falls, rests, and flies to a player who
 // has room for all of it. DropManager makes every drop and acts on its MovementFinished.
@@ -41,6 +42,8 @@ public:
     bool TryFlyToPlayer();
     // Falls to the ground below, or comes to rest where it is.
     void TryToFall();
+    // A straight move to a point, in that state; a speed of 0 or less keeps the last one.
+    void MoveTo(Vector2 target, ItemGOState state, float speed);
 
     // With the state that the movement had.
     Engine::Event<Drop&, ItemGOState> MovementFinished;
@@ -58,7 +61,7 @@ private:
     float HeightAboveGround() const;
     void FallTo(Vector2 position);
     void StartMove(ItemGOState state, Engine::Routine move);
-    Engine::Routine MoveTo(Vector2 target, Engine::Handle<ILivingCreature> followed, float sqrArrivalDistance);
+    Engine::Routine Move(Vector2 target, Engine::Handle<ILivingCreature> followed, float sqrArrivalDistance);
     bool IsBlocked() const;
     void FinishMove();
     void OnBurstFinished(bool inLava);

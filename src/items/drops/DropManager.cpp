@@ -55,10 +55,7 @@ void DropManager::Drop(ItemPtr item, Vector2 worldPos, bool randomPos, bool play
         return;
 
     auto& drop = dynamic_cast<Quorvale::Drop&>(Entity::FromPool(_mainInstance, EntityId::Item));
-    _items.push_back(&drop);
-    drop.MovementFinished.Subscribe(
-        drop, [this](Quorvale::Drop& moved, ItemGOState state) { OnMovementFinished(moved, state); });
-    drop.WorldPositionChanhged.Subscribe(drop, [this, &drop](IEntity&, Vector2i, Vector2i) { OnDropMoved(drop); });
+    Keep(drop);
 
     if (cell.GetTileSettings().IsCollider()) {
         const Vector2i space =
@@ -68,6 +65,26 @@ void DropManager::Drop(ItemPtr item, Vector2 worldPos, bool randomPos, bool play
     }
     drop.Spawn(std::move(item), worldPos, playDropSound);
     drop.DropItem(randomPos);
+}
+
+// The position is not used: the drop stands where it was spawned, and keeps its own sound.
+void DropManager::Drop(Quorvale::Drop& drop, Vector2 worldPos, bool randomPos, bool)
+{
+    if (_mainInstance.GetWorld().GetTileData(Vector2i(worldPos)).ContainsLava() && !drop.IsLavaProof()) {
+        drop.Dispose();
+        return;
+    }
+    Keep(drop);
+    if (!drop.Disposed() && drop.State() == ItemGOState::Idle)
+        drop.DropItem(randomPos);
+}
+
+void DropManager::Keep(Quorvale::Drop& drop)
+{
+    _items.push_back(&drop);
+    drop.MovementFinished.Subscribe(
+        drop, [this](Quorvale::Drop& moved, ItemGOState state) { OnMovementFinished(moved, state); });
+    drop.WorldPositionChanhged.Subscribe(drop, [this, &drop](IEntity&, Vector2i, Vector2i) { OnDropMoved(drop); });
 }
 
 void DropManager::RemoveItem(Quorvale::Drop& drop)
@@ -106,7 +123,7 @@ void DropManager::OnMovementFinished(Quorvale::Drop& drop, ItemGOState state)
 {
     if (_mainInstance.GetWorld().GetTileData(drop.CurrentPosWorld()).ContainsLava() && !drop.IsLavaProof())
         RemoveItem(drop);
-    else if (state == ItemGOState::MoveToPosition)
+    else if (state == ItemGOState::MoveToPosition || state == ItemGOState::MoveToDrop)
         Land(drop);
     else if (state == ItemGOState::MoveToPlayer)
         HandOver(drop);

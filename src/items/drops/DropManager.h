@@ -17,10 +17,12 @@ public:
     explicit DropManager(IMainInstance& mainInstance);
 
     void Drop(ItemPtr item, Vector2 worldPos, bool randomPos, bool playDropSound) override;
+    void Drop(Quorvale::Drop& drop, Vector2 worldPos, bool randomPos, bool playDropSound) override;
     void RemoveItem(Quorvale::Drop& drop) override;
     const std::vector<Quorvale::Drop*>& Items() const override { return _items; }
 
 private:
+    void Keep(Quorvale::Drop& drop);
     void OnPlayerMoved();
     void OnDropMoved(Quorvale::Drop& drop);
     void OnMovementFinished(Quorvale::Drop& drop, ItemGOState state);

@@ -16,6 +16,8 @@ public:
 
     // The drop keeps the very item. With `randomPos` it bursts out of its cell before it falls.
     virtual void Drop(ItemPtr item, Vector2 worldPos, bool randomPos, bool playDropSound) = 0;
+    // Takes in a drop that has been spawned already; in lava that is not its own it is disposed of instead.
+    virtual void Drop(Quorvale::Drop& drop, Vector2 worldPos, bool randomPos, bool playDropSound) = 0;
     // Takes the drop out of the world and gives it back to its pool.
     virtual void RemoveItem(Quorvale::Drop& drop) = 0;
     // The live drops, oldest first.
