@@ -156,6 +156,7 @@ void Decode(SaveView content, ChunkRecord& chunk)
     chunk.doors = reader.List(DoorSerializer::Size, DoorSerializer::Deserialize);
     chunk.campfires = reader.List(CampfireSerializer::Size, CampfireSerializer::Deserialize);
     chunk.drops = reader.List(DropSerializer::Size, DropSerializer::Deserialize);
+    chunk.itemlessDrops = 0;
     chunk.creatures = reader.List(LivingCreatureSerializer::Size, LivingCreatureSerializer::Deserialize);
 }
 
@@ -171,7 +172,8 @@ int GetBufferSize(const ChunkRecord& chunk)
     for (const ChestRecord& chest : chunk.chests)
         size += ChestSerializer::Size + ItemSerializer::Size * chest.items.size();
     size += DoorSerializer::Size * chunk.doors.size() + CampfireSerializer::Size * chunk.campfires.size() +
-            DropSerializer::Size * chunk.drops.size() + LivingCreatureSerializer::Size * chunk.creatures.size();
+            DropSerializer::Size * (chunk.drops.size() + chunk.itemlessDrops) +
+            LivingCreatureSerializer::Size * chunk.creatures.size();
     return static_cast<int>(size);
 }
 

@@ -107,6 +107,23 @@ TEST(ChunkFormat, AnEmptyChunkIsTinyAndLeavesNothingOfTheRecordsLastUse)
     EXPECT_EQ(EncodeChunk(used), content);
 }
 
+TEST(ChunkFormat, TheSizeFieldAlsoCountsTheDropsThatHaveNoItem)
+{
+    const auto sizeField = [](const SaveBytes& content) {
+        ByteReader reader(content);
+        reader.Skip(1);
+        return reader.Int32();
+    };
+    ChunkRecord chunk = DecodeChunk(Hex(ChunkFile));
+    chunk.itemlessDrops = 2;
+    const SaveBytes content = EncodeChunk(chunk);
+
+    const SaveBytes file = Hex(ChunkFile);
+    EXPECT_EQ(sizeField(content), sizeField(file) + 2 * DropSerializer::Size);
+    EXPECT_TRUE(std::equal(content.begin() + 5, content.end(), file.begin() + 5, file.end()));
+    EXPECT_EQ(DecodeChunk(content).itemlessDrops, 0);
+}
+
 TEST(ChunkFormat, ADoorIsOpenForAnyValueButACampfireBurnsOnlyForOne)
 {
     const SaveBytes bytes = Hex("06 00CB 00000001 00000002 02");

@@ -98,6 +98,8 @@ void Save(IMainInstance& mainInstance, const IChunk& chunk, ChunkRecord& record)
     for (const Drop* drop : chunk.Items()) {
         if (drop->GetItem())
             record.drops.push_back({drop->TrPosition(), ItemRecord::Of(*drop->GetItem())});
+        else
+            ++record.itemlessDrops;
     }
     for (const ILivingCreature* creature : chunk.Entities()) {
         if (creature->Serialize())

@@ -63,6 +63,7 @@ struct ChunkRecord {
     std::vector<DoorRecord> doors;
     std::vector<CampfireRecord> campfires;
     std::vector<DropRecord> drops;
+    int itemlessDrops = 0; // drops of the chunk without an item: not written, but the size field counts them
     std::vector<LivingCreatureData> creatures;
 };
 
