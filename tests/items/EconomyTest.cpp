@@ -1,4 +1,5 @@
 #include "catalogue/EnumHelper.h"
+#include "core/RandomManager.h"
 #include "items/ItemLists.h"
 #include "items/ShopSorter.h"
 #include "items/crafting/CraftManager.h"
@@ -103,14 +104,42 @@ TEST_F(Economy, EverythingForSaleComesUpSomeDayWhateverTheSeed)
 TEST_F(Economy, EveryNewChestHoldsOneRareFindOfItsDepth)
 {
     EXPECT_TRUE(ChestLoot::Roll(WorldLayer::Space).empty());
-    const auto rare = ChestLoot::RareAt(WorldLayer::Underworld);
+    const auto rare = ChestLoot::RareAt(WorldLayer::Underworld).lootItems;
     for (int chest = 0; chest < 100; ++chest) {
         const auto loot = ChestLoot::Roll(WorldLayer::Underworld);
-        EXPECT_EQ(std::ranges::count_if(
-                      loot, [&](const ItemPtr& item) { return std::ranges::count(rare, item->GetItemId()) > 0; }),
+        EXPECT_EQ(std::ranges::count_if(loot,
+                                        [&](const ItemPtr& item) {
+                                            return std::ranges::count(rare, item->GetItemId(), &LootItem::itemId) > 0;
+                                        }),
                   1);
         EXPECT_EQ(std::ranges::count(loot, GoldenCoin, &Item::GetItemId), 0);
     }
+}
+
+// The count is drawn after the row, so that every chest takes the same share of the shared sequence.
+TEST_F(Economy, ARareFindDrawsItsRowThenItsCountUnclamped)
+{
+    const LootData table{{{Torch, LootType::Common, 1, 1, 0.1f}, {Bed, LootType::Common, 150, 150, 0.1f}}};
+    const auto nextAfter = [&](int draws, bool find) {
+        RandomManager::Seed(9);
+        std::vector<ItemPtr> found;
+        for (int draw = 0; draw < draws; ++draw) {
+            if (find)
+                ChestLoot::GetRareLoot(table, found);
+            else
+                RandomManager::Next(1000);
+        }
+        return std::pair(RandomManager::Next(1000), found);
+    };
+    EXPECT_EQ(nextAfter(1, true).first, nextAfter(2, false).first);
+
+    std::vector<int> beds;
+    for (const ItemPtr& item : nextAfter(40, true).second) {
+        if (item->GetItemId() == Bed)
+            beds.push_back(item->StackCount());
+    }
+    ASSERT_FALSE(beds.empty());
+    EXPECT_THAT(beds, testing::Each(150));
 }
 
 } // namespace

@@ -56,23 +56,47 @@ LootData CommonAt(WorldLayer layer)
     return loot;
 }
 
-std::vector<ItemId> RareAt(WorldLayer layer)
+namespace {
+
+LootData RareRows(std::initializer_list<ItemId> ids)
+{
+    LootData loot;
+    for (const ItemId id : ids)
+        loot.lootItems.push_back({id, LootType::Common, 1, 1, 0.1f});
+    return loot;
+}
+
+} // namespace
+
+LootData RareAt(WorldLayer layer)
 {
     switch (layer) {
     case WorldLayer::Surface:
-        return {WoodenSpear, WoodenBoomerang,  Bed,          IronAnvil,  SnowballCannon,
-                CopperBow,   CopperChestplate, CopperHelmet, CopperBoots};
+        return RareRows({WoodenSpear, WoodenBoomerang, Bed, IronAnvil, SnowballCannon, CopperBow, CopperChestplate,
+                         CopperHelmet, CopperBoots});
     case WorldLayer::Underground:
-        return {IronSpear, WoodenBoomerang, Bed,        SnowballCannon, IronBroadsword, IronShortSword, IronHammer,
-                IronBow,   IronChestplate,  IronHelmet, IronBoots};
+        return RareRows({IronSpear, WoodenBoomerang, Bed, SnowballCannon, IronBroadsword, IronShortSword, IronHammer,
+                         IronBow, IronChestplate, IronHelmet, IronBoots});
     case WorldLayer::Caverns:
-        return {SilverSpear,      WoodenBoomerang,  Bed,          SnowballCannon,
-                SilverBroadsword, SilverShortSword, SilverHammer, SilverBow,
-                SilverChestplate, SilverHelmet,     SilverBoots};
+        return RareRows({SilverSpear, WoodenBoomerang, Bed, SnowballCannon, SilverBroadsword, SilverShortSword,
+                         SilverHammer, SilverBow, SilverChestplate, SilverHelmet, SilverBoots});
     case WorldLayer::Underworld:
-        return {GoldSpear,  WoodenBoomerang, SnowballCannon, GoldBroadsword, GoldShortSword,
-                GoldHammer, GoldBow,         GoldChestplate, GoldHelmet,     GoldBoots};
+        return RareRows({GoldSpear, WoodenBoomerang, SnowballCannon, GoldBroadsword, GoldShortSword, GoldHammer,
+                         GoldBow, GoldChestplate, GoldHelmet, GoldBoots});
     default: return {};
+    }
+}
+
+// The row's probability is not consulted, and its count may be more than a stack.
+void GetRareLoot(const LootData& lootData, std::vector<ItemPtr>& items)
+{
+    if (lootData.lootItems.empty())
+        return;
+    const LootItem& row = lootData.lootItems[RandomManager::Next(0, static_cast<int>(lootData.lootItems.size()))];
+    const int count = RandomManager::Next(row.minCount, row.maxCount + 1);
+    if (ItemPtr find = ItemSet::GetItemClone(row.itemId)) {
+        find->SetStackCount(count);
+        items.push_back(std::move(find));
     }
 }
 
@@ -80,10 +104,7 @@ std::vector<ItemPtr> Roll(WorldLayer layer)
 {
     std::vector<ItemPtr> items;
     Helper::GetLoot(CommonAt(layer), items);
-    if (const auto rare = RareAt(layer); !rare.empty()) {
-        if (auto find = ItemSet::GetItemClone(rare[RandomManager::Next(0, static_cast<int>(rare.size()))]))
-            items.push_back(std::move(find));
-    }
+    GetRareLoot(RareAt(layer), items);
     return items;
 }
 

@@ -9,8 +9,10 @@
 namespace Quorvale::ChestLoot {
 
 LootData CommonAt(WorldLayer layer);
-std::vector<ItemId> RareAt(WorldLayer layer);
+LootData RareAt(WorldLayer layer);
 
+// Appends one row of the table, drawn evenly, with a count drawn from the row's range.
+void GetRareLoot(const LootData& lootData, std::vector<ItemPtr>& items);
 // A roll of the common goods, and one of the rare finds.
 std::vector<ItemPtr> Roll(WorldLayer layer);
 

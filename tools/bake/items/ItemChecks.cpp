@@ -113,10 +113,10 @@ void CheckPotsAndChests(IdSet& obtainable)
          {WorldLayer::Surface, WorldLayer::Underground, WorldLayer::Caverns, WorldLayer::Underworld}) {
         for (const LootItem& loot : PotTileSettings::LootAt(layer).lootItems)
             RequireLoot(loot, "A pot", obtainable);
-        for (const LootItem& loot : ChestLoot::CommonAt(layer).lootItems)
-            RequireLoot(loot, "A chest", obtainable);
-        for (ItemId rare : ChestLoot::RareAt(layer))
-            RequireLoot({rare}, "A chest", obtainable);
+        for (const LootData& table : {ChestLoot::CommonAt(layer), ChestLoot::RareAt(layer)}) {
+            for (const LootItem& loot : table.lootItems)
+                RequireLoot(loot, "A chest", obtainable);
+        }
     }
 }
 
