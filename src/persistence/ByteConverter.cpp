@@ -1,6 +1,7 @@
 #include "persistence/ByteConverter.h"
 
 #include "core/Constants.h"
+#include "core/pools/BufferPool.h"
 #include "engine/base/Utf8.h"
 #include "persistence/SaveError.h"
 
@@ -30,6 +31,20 @@ Integer ReadBigEndian(ByteReader& reader)
 }
 
 } // namespace
+
+SaveBytes TakeSaveBuffer(std::size_t estimate)
+{
+    SaveBytes buffer = BufferPool::GetByteBuffer(estimate);
+    buffer.clear();
+    return buffer;
+}
+
+// At its whole length, since the pool sorts its buffers by their size.
+void ReturnSaveBuffer(SaveBytes buffer)
+{
+    buffer.resize(buffer.capacity());
+    BufferPool::PutBuffer(std::move(buffer));
+}
 
 void ByteWriter::Int16(std::int16_t value)
 {

@@ -15,6 +15,10 @@ namespace Quorvale {
 using SaveBytes = std::vector<std::uint8_t>;
 using SaveView = std::span<const std::uint8_t>;
 
+// A writer's buffer, from the buffer pool: empty, with room for its estimate. It goes back once the file is written.
+SaveBytes TakeSaveBuffer(std::size_t estimate);
+void ReturnSaveBuffer(SaveBytes buffer);
+
 // Appends to a buffer that grows as needed and outlives the writer.
 class ByteWriter final {
 public:

@@ -1,6 +1,5 @@
 #include "persistence/ChunkSerializer.h"
 
-#include "core/pools/BufferPool.h"
 #include "persistence/DoubleBuffer.h"
 #include "persistence/PathHelper.h"
 #include "persistence/RecordSerializers.h"
@@ -105,11 +104,10 @@ std::filesystem::path ChunkPath(int chunkX, int worldId)
 void Serialize(const ChunkRecord& chunk, int worldId)
 {
     // Sizes differ a little from chunk to chunk; rounding up lets one pooled buffer serve them all.
-    SaveBytes buffer = BufferPool::GetByteBuffer(std::bit_ceil(static_cast<std::size_t>(GetBufferSize(chunk))));
+    SaveBytes buffer = TakeSaveBuffer(std::bit_ceil(static_cast<std::size_t>(GetBufferSize(chunk))));
     Encode(chunk, buffer);
     Utils::DoubleBufferSerialization(ChunkPath(chunk.x, worldId), buffer, true);
-    buffer.resize(buffer.capacity());
-    BufferPool::PutBuffer(std::move(buffer));
+    ReturnSaveBuffer(std::move(buffer));
 }
 
 void Deserialize(int chunkX, int worldId, std::int64_t worldSeed, ChunkRecord& chunk)

@@ -60,8 +60,9 @@ std::int64_t ReadLatestVisit(ByteReader& reader)
 
 void Serialize(const WorldData& world, std::int64_t clock)
 {
-    Utils::DoubleBufferSerialization(PathHelper::FilePath(world.worldId, FileName),
-                                     Encode(world, clock, Engine::Time::UtcTicks()));
+    SaveBytes content = Encode(world, clock, Engine::Time::UtcTicks());
+    Utils::DoubleBufferSerialization(PathHelper::FilePath(world.worldId, FileName), content);
+    ReturnSaveBuffer(std::move(content));
 }
 
 void Serialize(const WorldData& world)
@@ -81,10 +82,11 @@ WorldData Deserialize(int worldId)
 
 SaveBytes Encode(const WorldData& world, std::int64_t clock, std::int64_t lastTimePlayed)
 {
-    SaveBytes bytes;
+    const std::size_t estimate = SizeEstimate(world);
+    SaveBytes bytes = TakeSaveBuffer(estimate);
     ByteWriter writer(bytes);
     writer.Version();
-    writer.Count(SizeEstimate(world));
+    writer.Count(estimate);
     writer.Bool(world.isNew);
     writer.Int32(world.worldId);
     writer.String(world.worldName);

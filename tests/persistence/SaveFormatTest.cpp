@@ -235,6 +235,26 @@ TEST(QuestFormat, MatchesTheHandWrittenFileAndDropsOtherKinds)
                 ElementsAre(hunt, hunt));
 }
 
+// The first write takes the smallest pooled buffer that holds its estimate and gives it back; the second takes it
+// again.
+TEST(SaveBuffers, EachWriterTakesItsBufferFromThePool)
+{
+    const std::pair<std::string_view, std::function<SaveBytes()>> writers[] = {
+        {"world", [] { return WorldSerializer::Encode(WorldSerializer::Decode(Hex(WorldFile)), 300, 7); }},
+        {"player", [] { return PlayerSerializer::Encode(PlayerSerializer::Decode(Hex(PlayerFile)), 36); }},
+        {"map", [] { return PlayerSerializer::EncodeMap(PlayerSerializer::DecodeMap(Hex(MapFile))); }},
+        {"quests", [] { return QuestSerializer::Encode(QuestSerializer::Decode(Hex(QuestFile))); }},
+    };
+    for (const auto& [name, encode] : writers) {
+        SaveBytes first = encode();
+        const std::uint8_t* memory = first.data();
+        ReturnSaveBuffer(std::move(first));
+        SaveBytes second = encode();
+        EXPECT_EQ(second.data(), memory) << name;
+        ReturnSaveBuffer(std::move(second));
+    }
+}
+
 struct Format {
     std::string file;
     std::function<void(SaveView)> decode;

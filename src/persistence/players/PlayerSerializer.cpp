@@ -81,7 +81,9 @@ void Serialize(const PlayerData& player, const std::optional<LiveStats>& live)
         saved.maxMana = live->maxMana;
     }
     const std::size_t inventorySlots = live ? Constants::BackpackSize : player.inventoryItems.size();
-    Utils::DoubleBufferSerialization(PathHelper::PlayerDataPath(player.id) / FileName, Encode(saved, inventorySlots));
+    SaveBytes content = Encode(saved, inventorySlots);
+    Utils::DoubleBufferSerialization(PathHelper::PlayerDataPath(player.id) / FileName, content);
+    ReturnSaveBuffer(std::move(content));
 }
 
 bool Deserialize(const std::string& playerId, PlayerData& player)
@@ -94,7 +96,9 @@ bool Deserialize(const std::string& playerId, PlayerData& player)
 
 void SerializeWorldMap(const std::string& playerId, int worldId, const ExploredMapRecord& map)
 {
-    Utils::DoubleBufferSerialization(PathHelper::WorldMapPath(playerId, worldId), EncodeMap(map));
+    SaveBytes content = EncodeMap(map);
+    Utils::DoubleBufferSerialization(PathHelper::WorldMapPath(playerId, worldId), content);
+    ReturnSaveBuffer(std::move(content));
 }
 
 std::optional<ExploredMapRecord> DeserializeMap(const std::string& playerId, int worldId)
@@ -110,10 +114,11 @@ SaveBytes Encode(const PlayerData& player, std::size_t inventorySlots)
     std::vector<EffectRecord> running = player.effects;
     std::erase_if(running, [](const EffectRecord& effect) { return effect.duration <= 0; });
 
-    SaveBytes bytes;
+    const std::size_t estimate = SizeEstimate(player, inventorySlots);
+    SaveBytes bytes = TakeSaveBuffer(estimate);
     ByteWriter writer(bytes);
     writer.Version();
-    writer.Count(SizeEstimate(player, inventorySlots));
+    writer.Count(estimate);
     writer.Bool(player.isNew);
     writer.String(player.id);
     writer.String(player.name);
@@ -162,7 +167,8 @@ SaveBytes EncodeMap(const ExploredMapRecord& map)
     std::vector<MapData> shown;
     std::ranges::copy_if(map.markers, std::back_inserter(shown), &MapData::needToDraw);
 
-    SaveBytes bytes;
+    // The hidden markers count too.
+    SaveBytes bytes = TakeSaveBuffer(MapData::Size * (map.chunklets.size() + map.markers.size()) + 5);
     ByteWriter writer(bytes);
     writer.Version();
     WriteMapEntries(writer, map.chunklets);

@@ -45,7 +45,9 @@ QuestRecord ReadQuest(ByteReader& reader)
 
 void Serialize(std::span<const QuestRecord> quests)
 {
-    Utils::DoubleBufferSerialization(QuestFile(), Encode(quests));
+    SaveBytes content = Encode(quests);
+    Utils::DoubleBufferSerialization(QuestFile(), content);
+    ReturnSaveBuffer(std::move(content));
 }
 
 std::vector<QuestRecord> Deserialize()
@@ -67,8 +69,7 @@ SaveBytes Encode(std::span<const QuestRecord> quests)
     for (const QuestRecord& quest : quests)
         size += GetQuestSize(quest);
 
-    SaveBytes bytes;
-    bytes.reserve(size);
+    SaveBytes bytes = TakeSaveBuffer(size);
     ByteWriter writer(bytes);
     writer.Version();
     writer.List(quests, WriteQuest);
