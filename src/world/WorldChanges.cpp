@@ -91,7 +91,7 @@ void World::AddRenderChunlets(int x, int y, IChunk& chunk)
 void World::RiseTileChanged(IChunk& chunk, std::vector<BlockChange> changes)
 {
     if (_liquidController)
-        _liquidController->CheckFlow(changes);
+        _liquidController->HoldFlow(changes);
     RaiseLater(_game, TileChanged, chunk, std::move(changes));
 }
 

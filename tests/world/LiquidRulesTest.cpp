@@ -148,6 +148,8 @@ TEST(LiquidRules, OnlyAChangeInOrBesideLiquidWakesIt)
         basin.Pour(x, 0, LiquidConstants::MaxMass);
     ASSERT_TRUE(basin.Settle());
 
+    basin.simulation->Hold({5, 0}, false);
+    EXPECT_FALSE(basin.simulation->IsHeld());
     basin.simulation->UpdateWater({5, 0}, false);
     EXPECT_TRUE(basin.simulation->IsCalm());
     basin.At(3, 0).isGround = false;

@@ -43,6 +43,24 @@ TEST_F(Simulation, DiggingWakesAPoolAndABlockDisplacesIt)
     EXPECT_FALSE(GetWorld().GetTileData(At(2, 1)).ContainsLiquid());
 }
 
+// The cell is written past the world, so that only the event can tell the pool of it.
+TEST_F(Simulation, APoolLearnsOfAChangeBesideItFromTileChanged)
+{
+    Paint({"#~#.#", "#####"});
+    RunSeconds(1);
+    const TileDataPosition wall = GetWorld().GetTileDataPosition(At(2, 1));
+    const BlockChange dug{.worldPos = At(2, 1),
+                          .inChunkPos = wall.inChunkPos,
+                          .oldBlock = wall.chunk->GetTile(wall.inChunkPos),
+                          .newBlock = {}};
+    wall.chunk->SetTile(wall.inChunkPos, {}, ChunkletLayer::Main, true);
+    RunSeconds(1);
+    ASSERT_FALSE(GetWorld().GetTileData(At(2, 1)).ContainsWater());
+
+    GetWorld().TileChanged.Raise(*wall.chunk, std::span(&dug, 1));
+    EXPECT_TRUE(RunUntil([] { return GetWorld().GetTileData(At(3, 1)).ContainsWater(); }, 1));
+}
+
 // The tick has queued a pass by then, which knows the cell as it was before.
 TEST_F(Simulation, ABucketPouredIntoFlowingWaterIsNotLost)
 {

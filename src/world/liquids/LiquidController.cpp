@@ -12,6 +12,8 @@ LiquidController::LiquidController(IMainInstance& container, IWorld& world)
     : _world(world), _accessor(container, world), _processor(std::make_shared<LiquidSimulationProcessor>(_accessor))
 {
     _connections += container.GetFrameEvents().OnTick.Subscribe([this](std::int64_t) { OnTick(); });
+    _connections +=
+        world.TileChanged.Subscribe([this](IChunk&, std::span<const BlockChange> changes) { CheckFlow(changes); });
     _connections += world.ChunkCreated.Subscribe([this](IChunk& chunk) { Notify(chunk.WorldPos()); });
     _connections += world.ChunkDisposed.Subscribe([this](Vector1i chunkPos) { Notify(chunkPos); });
     // Nothing may move between the saving of the cells to wake and that of the chunks.
@@ -30,6 +32,12 @@ LiquidController::~LiquidController()
 void LiquidController::Notify(Vector1i chunkPos)
 {
     _processor->CheckChunk(chunkPos.x, Constants::ChunkSizeX);
+}
+
+void LiquidController::HoldFlow(std::span<const BlockChange> changes)
+{
+    for (const BlockChange& change : changes)
+        _processor->Hold(change.worldPos, change.newBlock.ContainsLiquid());
 }
 
 void LiquidController::CheckFlow(std::span<const BlockChange> changes)

@@ -23,11 +23,13 @@ public:
     LiquidController& operator=(const LiquidController&) = delete;
     ~LiquidController();
 
-    // To be called within the change itself: a pass made before it would write over the changed cells.
-    void CheckFlow(std::span<const BlockChange> changes);
+    // To be called within the change itself, which TileChanged tells later: a pass made in between would write
+    // over the changed cells.
+    void HoldFlow(std::span<const BlockChange> changes);
     std::vector<Vector2i> GetLiquids() const { return _processor->GetLiquids(); }
 
 private:
+    void CheckFlow(std::span<const BlockChange> changes);
     void Notify(Vector1i chunkPos);
     void OnTick();
 

@@ -38,7 +38,7 @@ void LiquidSimulationProcessor::ProcessTick()
         flown.amount += pass.amount;
         if (pass.count > 0)
             flown.count = pass.count;
-    } while (!IsCalm() && !HasMovedEnough(flown));
+    } while (!IsCalm() && !IsHeld() && !HasMovedEnough(flown));
 }
 
 LiquidSimulationProcessor::FlownLiquid LiquidSimulationProcessor::ProcessPass()
@@ -46,7 +46,7 @@ LiquidSimulationProcessor::FlownLiquid LiquidSimulationProcessor::ProcessPass()
     std::span<LiquidCellState* const> waters;
     {
         const Engine::WorldLock lock;
-        if (IsCalm())
+        if (IsCalm() || IsHeld())
             return {};
         waters = ReadWorld();
     }
@@ -63,7 +63,7 @@ LiquidSimulationProcessor::FlownLiquid LiquidSimulationProcessor::ProcessPass()
     const auto changed = _liquids.GetChanged();
 
     const Engine::WorldLock lock;
-    if (_ended || !_changedChunks.empty() || _changesBuffer.Count() > 0) {
+    if (_ended || !_changedChunks.empty() || _changesBuffer.Count() > 0 || IsHeld()) {
         // The pass is out of date: it would write over a changed cell, or lose what flows into a chunk that has gone.
         for (LiquidCellState* cell : changed)
             cell->next = cell->current;
@@ -81,6 +81,8 @@ LiquidSimulationProcessor::FlownLiquid LiquidSimulationProcessor::ProcessPass()
 void LiquidSimulationProcessor::UpdateWater(Vector2i worldPosition, bool force)
 {
     const Engine::WorldLock lock;
+    if (const auto held = std::ranges::find(_held, worldPosition); held != _held.end())
+        _held.erase(held);
     if (_ended)
         return;
     if (force)
@@ -89,6 +91,13 @@ void LiquidSimulationProcessor::UpdateWater(Vector2i worldPosition, bool force)
     else if (!_liquids.FindCellToWake(worldPosition))
         return;
     _changesBuffer.AddMessage({worldPosition, force});
+}
+
+void LiquidSimulationProcessor::Hold(Vector2i worldPosition, bool force)
+{
+    const Engine::WorldLock lock;
+    if (!_ended && (force || _liquids.FindCellToWake(worldPosition)))
+        _held.push_back(worldPosition);
 }
 
 void LiquidSimulationProcessor::SetLiquidsFromsave(std::span<const Vector2i> liquidsFromSave)
@@ -101,6 +110,8 @@ void LiquidSimulationProcessor::CheckChunk(int x, int sizeX)
 {
     const Engine::WorldLock lock;
     _changedChunks.push_back({x, sizeX});
+    // Their changes may never be told: a chunk that is gone takes its TileChanged with it.
+    std::erase_if(_held, [&](Vector2i cell) { return cell.x >= x && cell.x < x + sizeX; });
 }
 
 std::vector<Vector2i> LiquidSimulationProcessor::GetLiquids() const
@@ -111,6 +122,12 @@ std::vector<Vector2i> LiquidSimulationProcessor::GetLiquids() const
     std::ranges::sort(cells, {}, [](Vector2i cell) { return std::pair(cell.x, cell.y); });
     cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
     return cells;
+}
+
+bool LiquidSimulationProcessor::IsHeld() const
+{
+    const Engine::WorldLock lock;
+    return !_held.empty();
 }
 
 bool LiquidSimulationProcessor::IsCalm() const

@@ -36,6 +36,10 @@ public:
 
     // A cell has been changed from outside. Without force, that matters only if there is liquid in it or next to it.
     void UpdateWater(Vector2i worldPosition, bool force);
+    // A cell is being changed from outside, and UpdateWater will follow. Until it does, or until the cell's chunk
+    // is checked, no pass writes: the simulation still holds the cell as it was. A cell that UpdateWater would
+    // leave alone is not held.
+    void Hold(Vector2i worldPosition, bool force);
     // Cells that were moving when the world was saved. Each sleeps until CheckChunk covers it.
     void SetLiquidsFromsave(std::span<const Vector2i> liquidsFromSave);
     // Some columns have been loaded or unloaded. What is known of them is dropped, and their liquid is woken now or
@@ -45,6 +49,7 @@ public:
     // Every cell whose liquid may be moving, asleep or awake, by column and then row.
     std::vector<Vector2i> GetLiquids() const;
     bool IsCalm() const;
+    bool IsHeld() const;
 
     // Ends the simulation for good: the accessor is not called again, even by a pass that is under way.
     void Clear();
@@ -72,6 +77,7 @@ private:
     ChangesBuffer<Change> _changesBuffer;
     std::vector<Columns> _changedChunks;
     std::unordered_set<Vector2i> _dormant; // cells with liquid that are not, or not yet, in the repository
+    std::vector<Vector2i> _held;           // once for each Hold that awaits its UpdateWater
     std::weak_ptr<void> _tickInFlight;     // lives as long as the task
     int _tickCounter = 0;                  // passes made
     bool _isDirty = false;
