@@ -67,6 +67,7 @@ protected:
 
     void SetItemInHand(ItemPtr item) { _itemInHand = std::move(item); }
     void SetLivingCreatureData(std::shared_ptr<LivingCreatureData> data) { _data = std::move(data); }
+    bool HasLivingCreatureData() const { return _data != nullptr; }
     void SetStatsController(std::unique_ptr<ILivingCreatureStatsController> stats);
     void SetHitDirection(Vector2 direction);
 

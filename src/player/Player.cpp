@@ -161,9 +161,11 @@ std::function<void()> Player::PrepareSave()
     return [data, stats] { PlayerSerializer::Serialize(data, stats); };
 }
 
+// Empty until the player is made from its record.
 const std::string& Player::PlayerId() const
 {
-    return GetPlayerData().id;
+    static const std::string none;
+    return HasLivingCreatureData() ? GetPlayerData().id : none;
 }
 
 PlayerData& Player::GetPlayerData() const

@@ -100,9 +100,10 @@ void World::SpawnPlayer(const std::shared_ptr<PlayerData>& data)
         cell.y = chunk->GetHeight(Helper::WorldToInChunkPos(cell).x) + SpawnHeightAboveGround;
     data->position = cell.ToVector2();
 
+    // The player is announced before it is made from its record: PlayerAdded's handlers only subscribe to it.
     auto& player = dynamic_cast<IPlayer&>(Entity::FromPool(_mainInstance, EntityId::Player));
-    player.Create(data);
     RegisterPlayer(player);
+    player.Create(data);
     player.Spawn(cell, false);
 }
 

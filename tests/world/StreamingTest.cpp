@@ -126,6 +126,19 @@ TEST_F(Streaming, EverythingIsThereAfterARestart)
     ExpectTraces();
 }
 
+TEST_F(Streaming, APlayerIsAnnouncedBeforeItIsMadeFromItsRecord)
+{
+    LeaveWorld();
+    std::vector<bool> made;
+    const Engine::Tracked listener;
+    GetWorld().PlayerAdded.Subscribe(listener,
+                                     [&](IPlayer& player) { made.push_back(player.GetBackpack() != nullptr); });
+    EnterWorld();
+    EXPECT_THAT(made, ElementsAre(false));
+    ASSERT_EQ(GetWorld().Players().size(), 1u);
+    EXPECT_NE(GetWorld().Players()[0]->GetBackpack(), nullptr);
+}
+
 TEST_F(Streaming, AStepOverABorderAndBackReadsWhatWasJustSaved)
 {
     LeaveTraces();

@@ -32,8 +32,12 @@ void DebugPanelsKeeper::Awake()
     Engine::Scenes::SceneLoaded().Subscribe(*this, [this](int scene) {
         if (scene != Constants::GameScene)
             return;
-        Main::Instance().GetWorld().PlayerAdded.Subscribe(
-            *this, [](IPlayer& player) { AddPanels(dynamic_cast<IPlayerClient&>(player)); });
+        // A player is announced before it is made from its record, and has its HUD only once the world stands.
+        IWorld& world = Main::Instance().GetWorld();
+        world.StartWorldBuilded.Subscribe(*this, [&world] {
+            for (IPlayer* player : world.Players())
+                AddPanels(dynamic_cast<IPlayerClient&>(*player));
+        });
     });
 }
 
