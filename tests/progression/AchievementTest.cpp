@@ -144,12 +144,11 @@ TEST_F(AchievementTest, EachIsUnlockedByItsDeed)
     });
 
     ExpectUnlocks({}, [] {
-        CraftAt(Station::Loom, false);
         for (const Station station : {Station::Anvil, Station::ByHand, Station::Furnace, Station::PlacedBottle,
                                       Station::Sawmill, Station::Workbench})
             CraftAt(station);
     });
-    ExpectUnlocks({"stations"}, [] { CraftAt(Station::Loom); });
+    ExpectUnlocks({"stations"}, [] { CraftAt(Station::Loom, false); });
 
     ExpectUnlocks({}, [] { Kill({SlimeDesert, SlimeForest, SlimeForest, SlimeHell, SlimeJungle}); });
     ExpectUnlocks({"slimes"}, [] { Kill({SlimeSnow}); });

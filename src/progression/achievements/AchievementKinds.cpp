@@ -95,10 +95,8 @@ UseCraftingStationAchievement::UseCraftingStationAchievement(std::string id, Cra
                                                              CollectType collectType)
     : ChecklistAchievement(std::move(id), std::move(stations), collectType)
 {
-    craftManager.OnCraft.Subscribe(_listening, [this](const Recipe& recipe, bool success) {
-        if (success)
-            Tick(recipe.craftingStation);
-    });
+    // An attempt counts as a use, even one that lacks an ingredient: the window offers only stations in reach.
+    craftManager.OnCraft.Subscribe(_listening, [this](const Recipe& recipe, bool) { Tick(recipe.craftingStation); });
 }
 
 EquipArmorSetAchievement::EquipArmorSetAchievement(std::string id, IPlayerClient& player) : Achievement(std::move(id))
