@@ -7,10 +7,19 @@
 #include "engine/math/Bounds.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
+namespace Quorvale::Engine {
+class Behaviour;
+class GameObject;
+} // namespace Quorvale::Engine
+
 namespace Quorvale::Helper {
+
+// Makes a fresh scene object and answers the behaviour that runs it, as the pools' factories do.
+using SceneTemplate = std::function<Engine::Behaviour*()>;
 
 // Negative positions belong to the chunk and the chunklet below them.
 constexpr Vector1i WorldToChunkPosition(Vector2i cell)
@@ -75,5 +84,9 @@ std::string FixArgsParam(std::string_view text);
 
 // 32 random lower-case hexadecimal digits.
 std::string CreatePlayerId();
+
+// The template's new object, or null without a template. Under a parent it sits at the parent's origin, unturned and
+// unscaled. The name is not given to it.
+Engine::GameObject* AddChild(Engine::GameObject* parent, const SceneTemplate& source, std::string_view name);
 
 } // namespace Quorvale::Helper

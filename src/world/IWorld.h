@@ -120,6 +120,11 @@ public:
                              bool updateRender) = 0;
     // Requests new meshes for the chunklets that show or border an in-chunk cell.
     virtual void AddRenderChunlets(int x, int y, IChunk& chunk) = 0;
+    // The same, for a cell given both ways; its world position is not needed.
+    void UpdateRederer(Vector2i, Vector2i inChunkPos, IChunk& chunk)
+    {
+        AddRenderChunlets(inChunkPos.x, inChunkPos.y, chunk);
+    }
     // These two raise their event in a later task, if the chunk is still loaded then.
     virtual void RiseTileChanged(IChunk& chunk, std::vector<BlockChange> changes) = 0;
     virtual void RiseLiquidTileChanged(IChunk& chunk, std::vector<BlockChange> changes) = 0;

@@ -2,6 +2,9 @@
 #include "core/AspectRatio.h"
 #include "core/DeviceAnalyzer.h"
 #include "core/Utils.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,36 @@ TEST(Coordinates, RoundAwayFromZeroAndFloorToChunks)
     for (const auto& [x, key] : {std::pair{0, 0}, {31, 0}, {32, 32}, {-1, -32}})
         EXPECT_EQ(Helper::WorldToChunkPosition(Vector2i(x, 0)).x, key) << x;
     EXPECT_EQ(Helper::WorldToChunkPosition(Vector2(31.9f, 0)).x, 0);
+}
+
+using SceneHelper = Testing::EngineTest;
+
+TEST_F(SceneHelper, AChildFromATemplateSitsAtItsParentsOriginUnderItsOwnName)
+{
+    class Marker final : public Engine::Behaviour {};
+    const Helper::SceneTemplate source = [] {
+        Engine::GameObject& made = Engine::GameObject::Create("Marker(Clone)");
+        made.SetLocalPosition({4, 5});
+        made.SetLocalRotation(30);
+        made.SetLocalScale({2, 2});
+        return &made.AddComponent<Marker>();
+    };
+    Engine::GameObject& parent = Engine::GameObject::Create("Parent");
+    parent.SetLocalPosition({10, 20});
+
+    Engine::GameObject* child = Helper::AddChild(&parent, source, "Named");
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->Parent(), &parent);
+    EXPECT_EQ(child->Name(), "Marker(Clone)");
+    EXPECT_EQ(child->Position(), Vector2(10, 20));
+    EXPECT_EQ(child->LocalRotation(), 0);
+    EXPECT_EQ(child->LocalScale(), Vector2(1, 1));
+
+    Engine::GameObject* alone = Helper::AddChild(nullptr, source, "Named");
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(alone->Parent(), nullptr);
+    EXPECT_EQ(alone->LocalPosition(), Vector2(4, 5));
+    EXPECT_EQ(Helper::AddChild(&parent, {}, "Named"), nullptr);
 }
 
 TEST(Counts, AreShortenedWithoutRoundingUp)

@@ -61,6 +61,11 @@ TEST_F(ChangeFlow, AChangeAtAnEdgeAlsoMeshesTheChunkletsItBorders)
         requested.clear();
         Put(cell, {.tileId = ItemId::Dirt});
         EXPECT_EQ(requested, expected) << cell;
+
+        requested.clear();
+        const TileDataPosition place = GetWorld().GetTileDataPosition(cell);
+        GetWorld().UpdateRederer(cell, place.inChunkPos, *place.chunk);
+        EXPECT_EQ(requested, expected) << "asked for " << cell;
     }
 }
 
