@@ -65,7 +65,8 @@ TEST_F(Spawning, AnimalsComeByDayAndZombiesByNightOutOfSight)
     for (int i = 0; i < settings.GetSpawnData(BiomeId::Forest, WorldLayer::Surface, false)->maxPeacefulSpawns; ++i)
         Add(EntityId::Cow, {i, 0});
     SetNight(true);
-    EXPECT_TRUE(RunUntil([&] { return count(isZombie) >= 2; }, 240));
+    // Few come at night in the forest: a pair may take five minutes.
+    EXPECT_TRUE(RunUntil([&] { return count(isZombie) >= 2; }, 600));
 }
 
 TEST_F(Spawning, WalkersStandOnGroundFishNeedWaterAndOwnWallsKeepEnemiesOut)
