@@ -1,4 +1,5 @@
 #include "bake/art/ArtError.h"
+#include "bake/art/Picture.h"
 #include "bake/art/SpriteAtlases.h"
 #include "bake/art/tiles/TileAtlases.h"
 #include "engine/files/TemporaryFolder.h"
@@ -112,6 +113,20 @@ TEST_F(Drawing, TileLayoutIsRefusedWhenAnEntryIsUnknownUndrawnOrInTheWay)
            "both want the cell 2 2"}}) {
         Write("tiles/layout.xml", fmt::format(R"(<layout file="a.svg">{}</layout>)", entries));
         EXPECT_THAT([&] { BakeTileAtlases(folders); }, ThrowsMessage<ArtError>(HasSubstr(reason)));
+    }
+}
+
+// A full disk fails in the first buffered bytes or halfway through the deflate stream; neither leaves a short file
+// unreported.
+TEST(Picture, SaysWhenItsFileCannotBeWritten)
+{
+    for (const int side : {4, 1024}) {
+        Picture noise(side, side);
+        std::uint32_t seed = 1;
+        for (std::uint32_t& pixel : noise.Pixels())
+            pixel = 0xff000000u | ((seed = seed * 1664525u + 1013904223u) >> 8);
+        cairo_surface_mark_dirty(noise.Surface());
+        EXPECT_THAT([&] { noise.Save("/dev/full"); }, ThrowsMessage<ArtError>(HasSubstr("/dev/full"))) << side;
     }
 }
 

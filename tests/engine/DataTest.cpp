@@ -34,13 +34,15 @@ TEST(Utf8, ReplacesWhatIsMalformedAndCutsWholeCharacters)
 TEST(Gzip, RefusesAStreamThatIsCutShortOrTooLarge)
 {
     const Bytes original(1000, 7);
-    const Bytes stream = Gzip::Compress(original);
-    Bytes output(original.size());
-    EXPECT_EQ(Gzip::Decompress(stream, output), original.size());
-    EXPECT_EQ(output, original);
-    EXPECT_FALSE(Gzip::Decompress(stream, std::span(output).first(999)));
-    for (std::size_t length = 0; length < stream.size(); ++length)
-        EXPECT_FALSE(Gzip::Decompress(std::span(stream).first(length), output)) << length;
+    for (const Gzip::Effort effort : {Gzip::Effort::Save, Gzip::Effort::Package}) {
+        const Bytes stream = Gzip::Compress(original, effort);
+        Bytes output(original.size());
+        EXPECT_EQ(Gzip::Decompress(stream, output), original.size());
+        EXPECT_EQ(output, original);
+        EXPECT_FALSE(Gzip::Decompress(stream, std::span(output).first(999)));
+        for (std::size_t length = 0; length < stream.size(); ++length)
+            EXPECT_FALSE(Gzip::Decompress(std::span(stream).first(length), output)) << length;
+    }
 }
 
 TEST(Bounds, ARayEntersAtTheNearSideAndNeverBehindItself)

@@ -2,6 +2,7 @@
 #include "engine/files/Files.h"
 #include "engine/files/Gzip.h"
 #include "persistence/ChunkSerializer.h"
+#include "persistence/DoubleBuffer.h"
 #include "persistence/PathHelper.h"
 #include "persistence/SaveError.h"
 #include "persistence/SaveSamples.h"
@@ -38,6 +39,15 @@ protected:
         for (const fs::path& entry : Files::List(folder))
             names.push_back(entry.filename().string());
         return names;
+    }
+
+    // The game stores at its own level what the bake squeezed harder: only the content has to match.
+    static SaveBytes Inflated(const fs::path& file)
+    {
+        SaveBytes content;
+        EXPECT_TRUE(Utils::DoubleBufferDeserializationCompressed(
+            file, [&](SaveView read) { content.assign(read.begin(), read.end()); }));
+        return content;
     }
 
     static ChunkRecord LoadChunk(int x = 32)
@@ -136,7 +146,7 @@ TEST_F(SaveFiles, TwoThreadsMayWriteAndReadOneFile)
 TEST_F(SaveFiles, AMissingChunkComesFromTheSeedsTemplate)
 {
     EXPECT_TRUE(LoadChunk().fillChests);
-    EXPECT_EQ(Files::Read(chunkFile), Files::Read(PathHelper::TemplateFilePath(1, "c.32")));
+    EXPECT_EQ(Inflated(chunkFile), Inflated(PathHelper::TemplateFilePath(1, "c.32")));
 
     EXPECT_THROW(LoadChunk(33), SaveError);
     EXPECT_THAT(NamesIn(chunkFile.parent_path()), ElementsAre("c.32"));

@@ -7,20 +7,33 @@
 
 namespace Quorvale::Engine::Gzip {
 
-std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> bytes)
+namespace {
+
+using Compressor = std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)>;
+
+// Each thread makes its own, the first time it needs that effort.
+libdeflate_compressor* CompressorFor(Effort effort)
 {
+    // Level 9 makes a fifth less than 6 in eight times as long; the levels above it take ten times longer again.
+    if (effort == Effort::Package) {
+        thread_local const Compressor package(libdeflate_alloc_compressor(9), &libdeflate_free_compressor);
+        return package.get();
+    }
     // Where no thread can run, saves are compressed on the main thread between frames, so there they take the
     // quickest level, which costs a fraction of the time for somewhat larger files.
-    constexpr int ThoroughLevel = 6;
-    constexpr int QuickLevel = 1;
-    static const int Level = Thread::CanRunWorkers() ? ThoroughLevel : QuickLevel;
-    thread_local const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
-        libdeflate_alloc_compressor(Level), &libdeflate_free_compressor);
+    static const int SaveLevel = Thread::CanRunWorkers() ? 6 : 1;
+    thread_local const Compressor save(libdeflate_alloc_compressor(SaveLevel), &libdeflate_free_compressor);
+    return save.get();
+}
 
-    const std::size_t bound = libdeflate_gzip_compress_bound(compressor.get(), bytes.size());
+} // namespace
+
+std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> bytes, Effort effort)
+{
+    libdeflate_compressor* const compressor = CompressorFor(effort);
+    const std::size_t bound = libdeflate_gzip_compress_bound(compressor, bytes.size());
     const auto stream = std::make_unique_for_overwrite<std::uint8_t[]>(bound);
-    const std::size_t size =
-        libdeflate_gzip_compress(compressor.get(), bytes.data(), bytes.size(), stream.get(), bound);
+    const std::size_t size = libdeflate_gzip_compress(compressor, bytes.data(), bytes.size(), stream.get(), bound);
     return {stream.get(), stream.get() + size};
 }
 

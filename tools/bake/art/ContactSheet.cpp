@@ -67,7 +67,7 @@ void SaveContactSheet(std::span<const RenderedSprite> sprites, const std::filesy
         cairo_move_to(pen, place.x, place.y + place.height - 2);
         cairo_show_text(pen, sprites[i].name.c_str());
     }
-    sheet.Save(file);
+    sheet.Save(file, Compression::Quick);
 }
 
 } // namespace Quorvale::Bake

@@ -12,6 +12,9 @@ struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0; // from the top left
 };
 
+// Pictures that players download are worth the time it takes to make them small; sheets are only looked at here.
+enum class Compression { Smallest, Quick };
+
 // A cairo image and the pen that draws on it. Starts transparent.
 class Picture final {
 public:
@@ -38,7 +41,7 @@ public:
     PixelRect DrawnArea() const;
 
     // Straight alpha, with colours bled under the transparent pixels so that filtering shows no halo.
-    void Save(const std::filesystem::path& file) const;
+    void Save(const std::filesystem::path& file, Compression compression = Compression::Smallest) const;
 
 private:
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> _surface;

@@ -1,5 +1,6 @@
 #include "bake/art/SpriteAtlases.h"
 
+#include "bake/Context.h"
 #include "bake/art/ArtError.h"
 #include "bake/art/AtlasWriter.h"
 #include "bake/art/ContactSheet.h"
@@ -8,6 +9,7 @@
 #include "bake/art/Words.h"
 
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace Quorvale::Bake {
@@ -33,12 +35,14 @@ void BakeAtlas(DrawingLibrary& library, const fs::path& folder, const ArtFolders
     if (fingerprint.IsUpToDate(image))
         return;
 
+    std::vector<std::optional<RenderedSprite>> painted(sprites.size());
+    InParallel(sprites.size(), [&](size_t i) { painted[i] = Render(sprites[i]); });
     std::vector<RenderedSprite> rendered;
     NineSliceBorders borders;
-    for (const Sprite& sprite : sprites) {
-        rendered.push_back(Render(sprite));
-        for (size_t side = 0; side < sprite.border.size(); ++side)
-            borders[sprite.name][side] = int(std::lround(sprite.border[side] * sprite.scale));
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        rendered.push_back(std::move(*painted[i]));
+        for (size_t side = 0; side < sprites[i].border.size(); ++side)
+            borders[sprites[i].name][side] = int(std::lround(sprites[i].border[side] * sprites[i].scale));
     }
     SaveAtlas(rendered, PixelsPerUnit(sprites), borders, image);
     SaveContactSheet(rendered, folders.sheets / (name + ".png"));

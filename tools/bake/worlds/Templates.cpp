@@ -90,7 +90,8 @@ void WriteTemplate(const Land& land, const Path& folder)
     for (int x = 0; x < Land::Width; x += ChunkWidth) {
         CutChunk(land, x, chunk);
         ChunkSerializer::Encode(chunk, content);
-        Engine::Files::Write(folder / ChunkSerializer::ChunkName(x), Engine::Gzip::Compress(content));
+        Engine::Files::Write(folder / ChunkSerializer::ChunkName(x),
+                             Engine::Gzip::Compress(content, Engine::Gzip::Effort::Package));
     }
 }
 

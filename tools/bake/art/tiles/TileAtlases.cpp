@@ -1,5 +1,6 @@
 #include "bake/art/tiles/TileAtlases.h"
 
+#include "bake/Context.h"
 #include "bake/art/ArtError.h"
 #include "bake/art/AtlasWriter.h"
 #include "bake/art/ContactSheet.h"
@@ -152,9 +153,13 @@ public:
 
     void Save(const ArtFolders& folders) const
     {
-        for (size_t i = 0; i < _atlases.size(); ++i)
-            _atlases[i].Save(folders.output / "Tiles" / (std::string(Formats[i].name) + ".png"));
-        SaveAtlas(_icons, IconSize, {}, folders.output / "Atlases" / "TileIcons.png");
+        // Deflating them is most of the time they take, so they are written side by side, the icons last.
+        InParallel(_atlases.size() + 1, [&](size_t i) {
+            if (i < _atlases.size())
+                _atlases[i].Save(folders.output / "Tiles" / (std::string(Formats[i].name) + ".png"));
+            else
+                SaveAtlas(_icons, IconSize, {}, folders.output / "Atlases" / "TileIcons.png");
+        });
         SaveContactSheet(_icons, folders.sheets / "TileIcons.png");
         for (const auto& [name, sprites] : _sheets)
             SaveContactSheet(sprites, folders.sheets / ("Tiles" + name + ".png"));
