@@ -72,14 +72,52 @@ build_web_library_by_make() {
         -e "s|@VERSION@|$(basename "$source_dir" | sed 's/.*-//')|" "$source_dir/$name.pc.in" >"$sysroot/lib/pkgconfig/$name.pc"
 }
 
-# The libraries, from Debian 12's source packages, built for the browser into build/web-kit/sysroot, or with threads
-# (install_web_libraries threads) into sysroot-threads: a module with threads takes no code built without them.
-install_web_libraries() {
-    local sysroot=$web_kit/sysroot sources=$web_kit/sources package flags=
-    if [ "${1:-}" = threads ]; then
-        sysroot=$web_kit/sysroot-threads
-        flags=-pthread
+# Builds one of Debian 12's source packages for the browser into a sysroot, once, with the given CMake options and
+# compiler flags (-pthread for the sysroot with threads).
+build_web_package() {
+    local package=$1 sysroot=$2 flags=$3 cmake_options=$4 sources=$web_kit/sources source_dir build_dir
+    [ -f "$sysroot/.built-$package" ] && return 0
+    echo "Building $package for the browser"
+    mkdir -p "$sources"
+    if ! compgen -G "$sources/$package-*/" >/dev/null; then
+        [ -d "$web_kit/apt/lists" ] && [ -n "$(ls "$web_kit/apt/lists" | grep -i source)" ] || web_apt update
+        (cd "$sources" && web_apt source --only-source "$package/bookworm" >/dev/null)
     fi
+    source_dir=$(compgen -G "$sources/$package-*/" | head -n 1)
+    build_dir=$source_dir/web-build${flags:+-threads}
+    rm -rf "$build_dir"
+    if [ "$package" = zlib ]; then
+        # Its CMake file wants sources that Debian's tarball leaves out; its own configure script is complete.
+        rm -rf "${source_dir%/}-$(basename "$build_dir")" && cp -r "$source_dir" "${source_dir%/}-$(basename "$build_dir")"
+        (cd "${source_dir%/}-$(basename "$build_dir")" && CFLAGS="-O2 $flags" "$web_emscripten/emconfigure" \
+            ./configure --static --prefix="$sysroot" >/dev/null && "$web_emscripten/emmake" make -s install >/dev/null) ||
+            return 1
+    elif [ ! -f "$source_dir/CMakeLists.txt" ]; then
+        build_web_library_by_make "$source_dir" "$build_dir" "$sysroot" "$flags" || return 1
+    else
+        # shellcheck disable=SC2086
+        "$web_emscripten/emcmake" cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DCMAKE_INSTALL_PREFIX="$sysroot" -DCMAKE_PREFIX_PATH="$sysroot" -DCMAKE_FIND_ROOT_PATH="$sysroot" \
+            -DCMAKE_C_FLAGS="-O2 -sSUPPORT_LONGJMP=wasm $flags" \
+            -DCMAKE_CXX_FLAGS="-O2 -fwasm-exceptions -sSUPPORT_LONGJMP=wasm $flags" \
+            -DCMAKE_POLICY_DEFAULT_CMP0077=NEW $cmake_options >/dev/null &&
+            cmake --build "$build_dir" >/dev/null && cmake --install "$build_dir" >/dev/null || return 1
+    fi
+    touch "$sysroot/.built-$package"
+}
+
+# The sysroot for a build without threads, or with them (an argument of "threads"): a module with threads takes no
+# code built without them.
+web_sysroot() {
+    [ "${1:-}" = threads ] && echo "$web_kit/sysroot-threads" || echo "$web_kit/sysroot"
+}
+
+# The libraries, from Debian 12's source packages, built for the browser into build/web-kit/sysroot, or with threads
+# (install_web_libraries threads) into sysroot-threads.
+install_web_libraries() {
+    local sysroot flags= package
+    sysroot=$(web_sysroot "${1:-}")
+    [ "${1:-}" = threads ] && flags=-pthread
     declare -A options=(
         [libsdl2]="-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF"
         [freetype]="-DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
@@ -91,39 +129,24 @@ install_web_libraries() {
 -DENABLE_OPENSSL=OFF -DENABLE_MBEDTLS=OFF -DENABLE_COMMONCRYPTO=OFF -DENABLE_WINDOWS_CRYPTO=OFF -DBUILD_TOOLS=OFF \
 -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF"
     )
-    local order="zlib libsdl2 freetype libogg libvorbis libdeflate libzip"
-    for package in $order; do
-        [ -f "$sysroot/.built-$package" ] && continue
-        echo "Building $package for the browser"
-        mkdir -p "$sources"
-        if ! compgen -G "$sources/$package-*/" >/dev/null; then
-            [ -d "$web_kit/apt/lists" ] && [ -n "$(ls "$web_kit/apt/lists" | grep -i source)" ] || web_apt update
-            (cd "$sources" && web_apt source --only-source "$package/bookworm" >/dev/null)
-        fi
-        local source_dir
-        source_dir=$(compgen -G "$sources/$package-*/" | head -n 1)
-        local build_dir=$source_dir/web-build${flags:+-threads}
-        rm -rf "$build_dir"
-        if [ "$package" = zlib ]; then
-            # Its CMake file wants sources that Debian's tarball leaves out; its own configure script is complete.
-            rm -rf "${source_dir%/}-$(basename "$build_dir")" && cp -r "$source_dir" "${source_dir%/}-$(basename "$build_dir")"
-            (cd "${source_dir%/}-$(basename "$build_dir")" && CFLAGS="-O2 $flags" "$web_emscripten/emconfigure" \
-                ./configure --static --prefix="$sysroot" >/dev/null && "$web_emscripten/emmake" make -s install >/dev/null)
-            touch "$sysroot/.built-$package"
-            continue
-        fi
-        if [ ! -f "$source_dir/CMakeLists.txt" ]; then
-            build_web_library_by_make "$source_dir" "$build_dir" "$sysroot" "$flags"
-            touch "$sysroot/.built-$package"
-            continue
-        fi
-        # shellcheck disable=SC2086
-        "$web_emscripten/emcmake" cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-            -DCMAKE_INSTALL_PREFIX="$sysroot" -DCMAKE_PREFIX_PATH="$sysroot" -DCMAKE_FIND_ROOT_PATH="$sysroot" \
-            -DCMAKE_C_FLAGS="-O2 -sSUPPORT_LONGJMP=wasm $flags" -DCMAKE_POLICY_DEFAULT_CMP0077=NEW ${options[$package]} >/dev/null
-        cmake --build "$build_dir" >/dev/null
-        cmake --install "$build_dir" >/dev/null
-        touch "$sysroot/.built-$package"
+    for package in zlib libsdl2 freetype libogg libvorbis libdeflate libzip; do
+        build_web_package "$package" "$sysroot" "$flags" "${options[$package]}" || return 1
+    done
+}
+
+# The test and benchmark libraries, for the benchmarks in the browser (./check --bench), into both sysroots; the
+# game's own builds do without them.
+install_web_bench_libraries() {
+    local variant sysroot flags
+    for variant in plain threads; do
+        sysroot=$(web_sysroot "$variant")
+        flags=
+        [ "$variant" = threads ] && flags=-pthread
+        build_web_package googletest "$sysroot" "$flags" "-DBUILD_GMOCK=ON -DINSTALL_GTEST=ON \
+-Dgtest_disable_pthreads=$([ -n "$flags" ] && echo OFF || echo ON)" || return 1
+        build_web_package benchmark "$sysroot" "$flags" "-DBENCHMARK_ENABLE_TESTING=OFF \
+-DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_ENABLE_INSTALL=ON \
+-DBENCHMARK_ENABLE_LTO=OFF -DBENCHMARK_USE_BUNDLED_GTEST=OFF -DGIT_VERSION=0.0.0" || return 1
     done
 }
 
