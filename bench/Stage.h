@@ -29,6 +29,13 @@ inline double ThreadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// A browser keeps no such clock.
+inline bool HasThreadClock()
+{
+    timespec now{};
+    return clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) == 0;
+}
+
 // A test fixture, put to work outside a test.
 template <class Fixture>
 class Stage : public Fixture {

@@ -58,3 +58,29 @@ target_link_options(${program} PRIVATE
     -lopenal -lidbfs.js
     "--pre-js=${web_back_end}/Page.js" "--js-library=${web_back_end}/Library.js")
 set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS "${web_back_end}/Page.js" "${web_back_end}/Library.js")
+
+# The benchmarks, in a page of their own (tools/web-test/bench.js), where the test and benchmark libraries have been
+# built for the browser (install_web_bench_libraries). Their data is the desktop build's bake, packed beside them.
+find_package(GTest CONFIG QUIET)
+find_package(benchmark CONFIG QUIET)
+set(WEB_BAKE "${PROJECT_SOURCE_DIR}/build/release/data" CACHE PATH "The baked content that the benchmarks read")
+glob_sources(bench_sources bench)
+if(GTest_FOUND AND benchmark_FOUND AND bench_sources)
+    glob_sources(support_sources tests/support)
+    add_library(test-support STATIC ${support_sources})
+    target_include_directories(test-support PUBLIC tests)
+    target_link_libraries(test-support PUBLIC game GTest::gtest GTest::gmock)
+
+    add_executable(bramblecot-bench EXCLUDE_FROM_ALL ${bench_sources})
+    target_include_directories(bramblecot-bench PRIVATE bench)
+    target_link_libraries(bramblecot-bench PRIVATE test-support benchmark::benchmark PkgConfig::WebLibraries)
+    # It runs to its end in one call of main, and then says so to the page.
+    target_link_options(bramblecot-bench PRIVATE
+        -sUSE_WEBGL2=1 -sFULL_ES3=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+        -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=96MB -sMAXIMUM_MEMORY=1GB -sSTACK_SIZE=2MB
+        -sENVIRONMENT=web,worker -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=FS -lopenal
+        "--js-library=${web_back_end}/Library.js" "--preload-file=${WEB_BAKE}@/data")
+    if(WEB_THREADS)
+        set_target_properties(bramblecot-bench PROPERTIES OUTPUT_NAME bramblecot-bench-threads)
+    endif()
+endif()

@@ -89,8 +89,10 @@ void MainThreadWork(benchmark::State& state, WorkerPacing pacing)
         state.counters["worstBusy/frame"] = std::ranges::max(run.busyFrames) / SixtiethOfASecond;
         state.counters["busyFrames"] = static_cast<double>(run.busyFrames.size());
         // The same on the main thread's processor time, for a machine that is not quiet.
-        state.counters["cpu p99/frame"] = run.CpuPercentile(99) / SixtiethOfASecond;
-        state.counters["cpu worstBusy/frame"] = std::ranges::max(run.busyCpuFrames) / SixtiethOfASecond;
+        if (HasThreadClock()) {
+            state.counters["cpu p99/frame"] = run.CpuPercentile(99) / SixtiethOfASecond;
+            state.counters["cpu worstBusy/frame"] = std::ranges::max(run.busyCpuFrames) / SixtiethOfASecond;
+        }
         if (pacing == WorkerPacing::Inline)
             state.counters["longestTask/frame"] = run.longestInlineTask / SixtiethOfASecond;
     }
