@@ -1,0 +1,315 @@
+// The browser version's figures, beside the desktop build's, in headless Chromium:
+//   - the night run of the benchmarks (MainThreadP99) in a page without threads and in a cross-origin-isolated one
+//     with them, over the desktop build's own run of it;
+//   - a first visit to the site in a fresh profile, from a plain static server: the bytes it transfers, the time from
+//     opening the page to a menu that takes a tap, and the page's peak memory.
+//
+//   node bench.mjs --native FILE [--wasm DIR] [--site DIR] [--out FILE]
+//
+// FILE is the desktop benchmarks' JSON output (--benchmark_out) with the night run in it; DIR of --wasm holds
+// web/bramblecot-bench.* and web-threads/bramblecot-bench-threads.* (build/wasm), the site is build/web.
+import {mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync} from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+const options = {native: null, wasm: "build/wasm", site: "build/web", out: null};
+for (let i = 2; i < process.argv.length; i += 2) {
+    const name = process.argv[i].replace(/^--/, "");
+    if (!(name in options) || process.argv[i + 1] === undefined) {
+        console.error("usage: node bench.mjs --native FILE [--wasm DIR] [--site DIR] [--out FILE]");
+        process.exit(2);
+    }
+    options[name] = process.argv[i + 1];
+}
+if (!options.native) {
+    console.error("bench.mjs needs the desktop run's figures: --native FILE");
+    process.exit(2);
+}
+
+const SixtiethOfASecond = 1 / 60;
+const patience = 15 * 60_000; // for a whole benchmark page on a busy machine
+
+function say(text) {
+    console.log(`web bench: ${text}`);
+}
+
+function load() {
+    return os.loadavg()[0].toFixed(1);
+}
+
+// ---- Serving -------------------------------------------------------------------------------------------------------
+
+const types = {
+    ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+    ".json": "application/json", ".webmanifest": "application/manifest+json", ".png": "image/png",
+};
+
+// A plain static server of a folder on this machine, with extra pages held in memory; isolated, it sends the two
+// headers that let a page share memory with workers. It counts the bytes it sends of each file.
+async function serve(folder, {isolated = false, pages = {}} = {}) {
+    const sent = new Map(); // file name to {requests, bytes}
+    const server = http.createServer((request, response) => {
+        const name = decodeURIComponent(new URL(request.url, "http://here").pathname).replace(/\/$/, "/index.html");
+        let body = pages[name];
+        if (body === undefined) {
+            const file = path.join(folder, path.normalize(name));
+            try {
+                if (!file.startsWith(folder + path.sep) || !statSync(file).isFile())
+                    throw new Error("not a file");
+                body = readFileSync(file);
+            } catch {
+                response.writeHead(404).end();
+                return;
+            }
+        }
+        const headers = {"Content-Type": types[path.extname(name)] ?? "application/octet-stream",
+                         "Content-Length": Buffer.byteLength(body), "Cache-Control": "no-cache"};
+        if (isolated) {
+            headers["Cross-Origin-Opener-Policy"] = "same-origin";
+            headers["Cross-Origin-Embedder-Policy"] = "require-corp";
+        }
+        const count = sent.get(name) ?? {requests: 0, bytes: 0};
+        count.requests += 1;
+        count.bytes += Buffer.byteLength(body);
+        sent.set(name, count);
+        response.writeHead(200, headers).end(body);
+    });
+    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+    return {url: `http://127.0.0.1:${server.address().port}/`, sent, close: () => server.close()};
+}
+
+// ---- The browser ---------------------------------------------------------------------------------------------------
+
+// A browser on a profile of its own, which starts with an empty cache and no service worker.
+async function launch() {
+    const profile = mkdtempSync(path.join(os.tmpdir(), "bramblecot-bench-"));
+    const browser = await puppeteer.launch({
+        executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+        headless: true,
+        userDataDir: profile,
+        protocolTimeout: patience,
+        args: ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox",
+               "--no-first-run", "--disable-background-timer-throttling", "--disable-renderer-backgrounding"],
+    });
+    return {
+        browser,
+        async close() {
+            await browser.close();
+            rmSync(profile, {recursive: true, force: true});
+        },
+    };
+}
+
+// The highest peak resident memory among the browser's renderers, in MB: the page's own process, since the browser
+// has no other page open. Read from the system, as the page cannot measure itself while the program holds it.
+function rendererPeakMegabytes(browser) {
+    const browserPid = browser.process().pid;
+    let peak = 0;
+    for (const pid of readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
+        try {
+            const status = readFileSync(`/proc/${pid}/status`, "utf8");
+            const parent = Number(status.match(/^PPid:\s+(\d+)/m)?.[1]);
+            const command = readFileSync(`/proc/${pid}/cmdline`, "utf8");
+            if (!command.includes("--type=renderer") || !isDescendant(parent, browserPid))
+                continue;
+            peak = Math.max(peak, Number(status.match(/^VmHWM:\s+(\d+)/m)?.[1] ?? 0) / 1024);
+        } catch {
+            // gone meanwhile
+        }
+    }
+    return peak;
+}
+
+function isDescendant(pid, ancestor) {
+    for (let step = 0; pid > 1 && step < 8; step++) {
+        if (pid === ancestor)
+            return true;
+        try {
+            pid = Number(readFileSync(`/proc/${pid}/status`, "utf8").match(/^PPid:\s+(\d+)/m)?.[1]);
+        } catch {
+            return false;
+        }
+    }
+    return false;
+}
+
+// ---- The night run -------------------------------------------------------------------------------------------------
+
+function benchPage(program, filter) {
+    const args = JSON.stringify([`--benchmark_filter=${filter}`, "--benchmark_out=/bench.json",
+                                 "--benchmark_out_format=json"]);
+    return `<!doctype html><meta charset="utf-8"><title>${program}</title><link rel="icon" href="data:,"><body><script>
+var Module = {
+    arguments: ${args},
+    print: (text) => console.log(text),
+    printErr: (text) => console.error(text),
+    onExit(code) {
+        let figures = "";
+        try { figures = FS.readFile("/bench.json", {encoding: "utf8"}); } catch (error) { console.error(String(error)); }
+        console.log("bench over " + code + " " + JSON.stringify({figures, heap: HEAP8.length}));
+    },
+    onAbort(what) { console.log("bench over -1 " + JSON.stringify({figures: "", error: String(what)})); },
+};
+</script><script src="${program}.js"></script>`;
+}
+
+// Runs the benchmarks of one build in a page of its own, and answers their counters by name, with the page's peak
+// memory and the load on the machine meanwhile.
+async function runBenchPage(variant) {
+    const threads = variant === "threads";
+    const folder = path.resolve(options.wasm, threads ? "web-threads" : "web");
+    const program = threads ? "bramblecot-bench-threads" : "bramblecot-bench";
+    // The names go on with the run's settings, as in "MainThreadP99/iterations:1/manual_time".
+    const filter = threads ? "^MainThreadP99/iterations" : "^MainThreadP99/noThreads/";
+    const server = await serve(folder, {isolated: threads, pages: {"/bench.html": benchPage(program, filter)}});
+    const {browser, close} = await launch();
+    const loadBefore = load();
+    try {
+        const page = await browser.newPage();
+        const over = new Promise((resolve, reject) => {
+            const timer = setTimeout(() => reject(new Error(`${program} did not finish in time`)), patience);
+            page.on("console", (message) => {
+                const text = message.text();
+                const end = text.match(/^bench over (-?\d+) (.*)$/s);
+                if (!end) {
+                    if (message.type() === "error" || /MainThreadP99|No threads|threads of their own/.test(text))
+                        say(`  ${text}`);
+                    return;
+                }
+                clearTimeout(timer);
+                resolve({code: Number(end[1]), ...JSON.parse(end[2])});
+            });
+            page.on("pageerror", (error) => say(`  page error: ${error.message}`));
+        });
+        say(`${variant}: ${program} in ${threads ? "a cross-origin-isolated page" : "a plain page"} (load ${load()})`);
+        await page.goto(`${server.url}bench.html`);
+        const result = await over;
+        if (threads && !await page.evaluate(() => self.crossOriginIsolated))
+            throw new Error("the page with threads is not cross-origin isolated");
+        if (result.code !== 0 || !result.figures)
+            throw new Error(`${program} ended with ${result.code}${result.error ? `: ${result.error}` : ""}`);
+        return {counters: countersByName(JSON.parse(result.figures)), peakMB: rendererPeakMegabytes(browser),
+                heapMB: result.heap / 1048576, load: `${loadBefore} / ${load()}`};
+    } finally {
+        await close();
+        server.close();
+    }
+}
+
+function countersByName(report) {
+    return Object.fromEntries(report.benchmarks.map((run) => [run.run_name.replace(/\/iterations:.*$/, ""), run]));
+}
+
+// ---- A first visit -------------------------------------------------------------------------------------------------
+
+// Opens the site on a fresh profile and waits for the menu to take a tap: the game's scene is the menu, and a tap in
+// the middle of the page reaches the game's canvas rather than the loading cover. Then waits a while more, for the
+// service worker to keep the files, and counts what came over the network meanwhile.
+async function firstVisit() {
+    const site = path.resolve(options.site);
+    const server = await serve(site);
+    const {browser, close} = await launch();
+    const loadBefore = load();
+    let transferred = 0;
+    const watch = async (session) => {
+        session.on("Network.loadingFinished", (event) => { transferred += event.encodedDataLength; });
+        await session.send("Network.enable");
+    };
+    try {
+        // The service worker's own downloads are its target's, not the page's.
+        browser.on("targetcreated", async (target) => {
+            if (target.type() === "service_worker")
+                await watch(await target.createCDPSession()).catch(() => {});
+        });
+        const page = await browser.newPage();
+        await page.setViewport({width: 1280, height: 720});
+        await watch(await page.createCDPSession());
+        say(`first visit to ${server.url} (load ${load()})`);
+        await page.goto(server.url);
+        await page.waitForFunction(() => {
+            const x = innerWidth / 2, y = innerHeight / 2;
+            if (document.elementFromPoint(x, y)?.id !== "canvas" || !Module.bramblecotProbe)
+                return false;
+            return Module.bramblecotProbe("scene") === "Menu";
+        }, {polling: 20, timeout: patience});
+        const launchSeconds = await page.evaluate(() => performance.now() / 1000);
+        // A bit after: the worker registers once the game runs, and keeps the files from the browser's cache.
+        await page.waitForFunction(async () => {
+            const registration = await navigator.serviceWorker.getRegistration();
+            return registration?.active?.state === "activated";
+        }, {polling: 200, timeout: 120_000}).catch(() => say("  the service worker did not become active"));
+        await new Promise((resolve) => setTimeout(resolve, 5000));
+        const servedBytes = [...server.sent.values()].reduce((sum, file) => sum + file.bytes, 0);
+        const twice = [...server.sent].filter(([, file]) => file.requests > 1).map(([name]) => name);
+        return {launchSeconds, transferredMB: transferred / 1e6, servedMB: servedBytes / 1e6, servedTwice: twice,
+                peakMB: rendererPeakMegabytes(browser), load: `${loadBefore} / ${load()}`};
+    } finally {
+        await close();
+        server.close();
+    }
+}
+
+// ---- The table -----------------------------------------------------------------------------------------------------
+
+const nativeRuns = countersByName(JSON.parse(readFileSync(options.native, "utf8")));
+
+function nightRun(runs, name, where) {
+    const run = runs[name];
+    if (!run)
+        throw new Error(`${where} has no ${name}`);
+    return run;
+}
+
+const plain = await runBenchPage("plain");
+const threads = await runBenchPage("threads");
+const visit = await firstVisit();
+
+const nativeThreads = nightRun(nativeRuns, "MainThreadP99", "the desktop run");
+const nativeInline = nightRun(nativeRuns, "MainThreadP99/noThreads", "the desktop run");
+const webThreads = nightRun(threads.counters, "MainThreadP99", "the page with threads");
+const webInline = nightRun(plain.counters, "MainThreadP99/noThreads", "the page without threads");
+
+const fixed = (value, digits = 2) => value.toFixed(digits);
+const figures = [
+    {figure: "night run, 99th percentile of the main thread's frame, web over desktop, with threads",
+     value: webThreads["p99/frame"] / nativeThreads["p99/frame"], target: 2.5,
+     detail: `${fixed(webThreads["p99/frame"] * SixtiethOfASecond * 1000)} ms over ` +
+             `${fixed(nativeThreads["p99/frame"] * SixtiethOfASecond * 1000)} ms ` +
+             `(desktop processor time ${fixed(nativeThreads["cpu p99/frame"] * SixtiethOfASecond * 1000)} ms)`,
+     load: threads.load},
+    {figure: "the same, without threads",
+     value: webInline["p99/frame"] / nativeInline["p99/frame"], target: 3,
+     detail: `${fixed(webInline["p99/frame"] * SixtiethOfASecond * 1000)} ms over ` +
+             `${fixed(nativeInline["p99/frame"] * SixtiethOfASecond * 1000)} ms ` +
+             `(desktop processor time ${fixed(nativeInline["cpu p99/frame"] * SixtiethOfASecond * 1000)} ms)`,
+     load: plain.load},
+    {figure: "worst frame with an autosave or a chunk load, without threads, in 60 Hz frames",
+     value: webInline["worstBusy/frame"], target: 1 / 3,
+     detail: `${webInline.busyFrames} such frames; longest worker task ` +
+             `${fixed((webInline["longestTask/frame"] ?? 0) * SixtiethOfASecond * 1000)} ms`,
+     load: plain.load},
+    {figure: "a first visit's transfer, MB", value: visit.transferredMB, target: 40,
+     detail: `${fixed(visit.servedMB, 1)} MB served` +
+             (visit.servedTwice.length ? `; served more than once: ${visit.servedTwice.join(", ")}` : ", each file once"),
+     load: visit.load},
+    {figure: "page opened to a menu that takes a tap, cold cache, s", value: visit.launchSeconds, target: 4,
+     detail: "local server, 1280 x 720", load: visit.load},
+    {figure: "peak memory of the page, MB (renderer's peak resident set)",
+     value: Math.max(plain.peakMB, threads.peakMB, visit.peakMB), target: 300,
+     detail: `night run ${fixed(plain.peakMB, 0)} without threads (heap ${fixed(plain.heapMB, 0)}), ` +
+             `${fixed(threads.peakMB, 0)} with (heap ${fixed(threads.heapMB, 0)}); game page to its menu ` +
+             `${fixed(visit.peakMB, 0)}`,
+     load: `${plain.load}; ${threads.load}`},
+];
+
+console.log("");
+console.log(`${"figure".padEnd(84)}${"value".padStart(8)}${"target".padStart(8)}  within   load (1 min, before / after)`);
+for (const row of figures) {
+    console.log(`${row.figure.padEnd(84)}${fixed(row.value).padStart(8)}${("≤ " + fixed(row.target)).padStart(8)}  ` +
+                `${(row.value <= row.target ? "yes" : "NO").padEnd(8)} ${row.load}`);
+    console.log(`    ${row.detail}`);
+}
+if (options.out)
+    writeFileSync(options.out, JSON.stringify({figures, plain, threads, visit}, null, 1));
