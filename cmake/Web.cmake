@@ -67,7 +67,7 @@ set(WEB_BAKE "${PROJECT_SOURCE_DIR}/build/release/data" CACHE PATH "The baked co
 glob_sources(bench_sources bench)
 if(GTest_FOUND AND benchmark_FOUND AND bench_sources)
     glob_sources(support_sources tests/support)
-    add_library(test-support STATIC ${support_sources})
+    add_library(test-support STATIC EXCLUDE_FROM_ALL ${support_sources})
     target_include_directories(test-support PUBLIC tests)
     target_link_libraries(test-support PUBLIC game GTest::gtest GTest::gmock)
 

@@ -130,7 +130,7 @@ install_web_libraries() {
 -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF"
     )
     for package in zlib libsdl2 freetype libogg libvorbis libdeflate libzip; do
-        build_web_package "$package" "$sysroot" "$flags" "${options[$package]}" || return 1
+        build_web_package "$package" "$sysroot" "$flags" "${options[$package]:-}" || return 1
     done
 }
 

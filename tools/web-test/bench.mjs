@@ -46,34 +46,46 @@ const types = {
     ".json": "application/json", ".webmanifest": "application/manifest+json", ".png": "image/png",
 };
 
-// A plain static server of a folder on this machine, with extra pages held in memory; isolated, it sends the two
-// headers that let a page share memory with workers. It counts the bytes it sends of each file.
+// A plain static server of a folder on this machine, with extra pages held in memory, which answers as most do: with
+// each file's time of change, and "not modified" to a request that has seen that time. Isolated, it sends the two
+// headers that let a page share memory with workers. It counts the bytes of files that it sends, and the requests.
 async function serve(folder, {isolated = false, pages = {}} = {}) {
-    const sent = new Map(); // file name to {requests, bytes}
+    const sent = new Map(); // file name to {requests, sends, bytes}
+    const started = new Date();
     const server = http.createServer((request, response) => {
         const name = decodeURIComponent(new URL(request.url, "http://here").pathname).replace(/\/$/, "/index.html");
         let body = pages[name];
+        let changed = started;
         if (body === undefined) {
             const file = path.join(folder, path.normalize(name));
             try {
-                if (!file.startsWith(folder + path.sep) || !statSync(file).isFile())
+                const stat = statSync(file);
+                if (!file.startsWith(folder + path.sep) || !stat.isFile())
                     throw new Error("not a file");
                 body = readFileSync(file);
+                changed = stat.mtime;
             } catch {
                 response.writeHead(404).end();
                 return;
             }
         }
         const headers = {"Content-Type": types[path.extname(name)] ?? "application/octet-stream",
-                         "Content-Length": Buffer.byteLength(body), "Cache-Control": "no-cache"};
+                         "Last-Modified": changed.toUTCString()};
         if (isolated) {
             headers["Cross-Origin-Opener-Policy"] = "same-origin";
             headers["Cross-Origin-Embedder-Policy"] = "require-corp";
         }
-        const count = sent.get(name) ?? {requests: 0, bytes: 0};
-        count.requests += 1;
-        count.bytes += Buffer.byteLength(body);
+        const count = sent.get(name) ?? {requests: 0, sends: 0, bytes: 0};
         sent.set(name, count);
+        count.requests += 1;
+        const seen = Date.parse(request.headers["if-modified-since"] ?? "");
+        if (seen >= Math.floor(changed.getTime() / 1000) * 1000) {
+            response.writeHead(304, headers).end();
+            return;
+        }
+        count.sends += 1;
+        count.bytes += Buffer.byteLength(body);
+        headers["Content-Length"] = Buffer.byteLength(body);
         response.writeHead(200, headers).end(body);
     });
     await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
@@ -91,7 +103,9 @@ async function launch() {
         userDataDir: profile,
         protocolTimeout: patience,
         args: ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--no-sandbox",
-               "--no-first-run", "--disable-background-timer-throttling", "--disable-renderer-backgrounding"],
+               "--no-first-run", "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+               // At once rather than at some later idle moment.
+               "--enable-blink-features=ForceEagerMeasureMemory"],
     });
     return {
         browser,
@@ -102,24 +116,48 @@ async function launch() {
     };
 }
 
-// The highest peak resident memory among the browser's renderers, in MB: the page's own process, since the browser
-// has no other page open. Read from the system, as the page cannot measure itself while the program holds it.
-function rendererPeakMegabytes(browser) {
+// The browser's renderers: the page's own process, since the browser has no other page open.
+function renderers(browser) {
     const browserPid = browser.process().pid;
-    let peak = 0;
-    for (const pid of readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
+    return readdirSync("/proc").filter((name) => /^\d+$/.test(name)).filter((pid) => {
         try {
-            const status = readFileSync(`/proc/${pid}/status`, "utf8");
-            const parent = Number(status.match(/^PPid:\s+(\d+)/m)?.[1]);
-            const command = readFileSync(`/proc/${pid}/cmdline`, "utf8");
-            if (!command.includes("--type=renderer") || !isDescendant(parent, browserPid))
-                continue;
-            peak = Math.max(peak, Number(status.match(/^VmHWM:\s+(\d+)/m)?.[1] ?? 0) / 1024);
+            const parent = Number(readFileSync(`/proc/${pid}/status`, "utf8").match(/^PPid:\s+(\d+)/m)?.[1]);
+            return readFileSync(`/proc/${pid}/cmdline`, "utf8").includes("--type=renderer") &&
+                isDescendant(parent, browserPid);
         } catch {
-            // gone meanwhile
+            return false; // gone meanwhile
         }
-    }
-    return peak;
+    });
+}
+
+function kilobytesIn(text, field) {
+    return Number(text.match(new RegExp(`^${field}:\\s+(\\d+)`, "m"))?.[1] ?? 0);
+}
+
+// The page's memory, read from the system every 200 ms, as the page cannot measure itself while the program holds
+// its thread: the peak of what its process holds of its own (private pages), and the peak of all it has resident,
+// which counts the browser's code shared with its other processes too. In MB.
+function watchMemory(browser) {
+    const peak = {privateMB: 0, residentMB: 0};
+    const sample = () => {
+        for (const pid of renderers(browser)) {
+            try {
+                const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8");
+                const own = kilobytesIn(rollup, "Private_Clean") + kilobytesIn(rollup, "Private_Dirty");
+                peak.privateMB = Math.max(peak.privateMB, own / 1024);
+                const status = readFileSync(`/proc/${pid}/status`, "utf8");
+                peak.residentMB = Math.max(peak.residentMB, kilobytesIn(status, "VmHWM") / 1024);
+            } catch {
+                // gone meanwhile
+            }
+        }
+    };
+    const timer = setInterval(sample, 200);
+    return () => {
+        clearInterval(timer);
+        sample();
+        return peak;
+    };
 }
 
 function isDescendant(pid, ancestor) {
@@ -166,6 +204,7 @@ async function runBenchPage(variant) {
     const server = await serve(folder, {isolated: threads, pages: {"/bench.html": benchPage(program, filter)}});
     const {browser, close} = await launch();
     const loadBefore = load();
+    const memory = watchMemory(browser);
     try {
         const page = await browser.newPage();
         const over = new Promise((resolve, reject) => {
@@ -190,7 +229,10 @@ async function runBenchPage(variant) {
             throw new Error("the page with threads is not cross-origin isolated");
         if (result.code !== 0 || !result.figures)
             throw new Error(`${program} ended with ${result.code}${result.error ? `: ${result.error}` : ""}`);
-        return {counters: countersByName(JSON.parse(result.figures)), peakMB: rendererPeakMegabytes(browser),
+        // An isolated page can measure its own memory, once the program has let go of it.
+        const measured = threads ? await page.evaluate(async () =>
+            (await performance.measureUserAgentSpecificMemory()).bytes / 1048576).catch(() => null) : null;
+        return {counters: countersByName(JSON.parse(result.figures)), memory: memory(), measuredMB: measured,
                 heapMB: result.heap / 1048576, load: `${loadBefore} / ${load()}`};
     } finally {
         await close();
@@ -212,6 +254,7 @@ async function firstVisit() {
     const server = await serve(site);
     const {browser, close} = await launch();
     const loadBefore = load();
+    const memory = watchMemory(browser);
     let transferred = 0;
     const watch = async (session) => {
         session.on("Network.loadingFinished", (event) => { transferred += event.encodedDataLength; });
@@ -242,9 +285,11 @@ async function firstVisit() {
         }, {polling: 200, timeout: 120_000}).catch(() => say("  the service worker did not become active"));
         await new Promise((resolve) => setTimeout(resolve, 5000));
         const servedBytes = [...server.sent.values()].reduce((sum, file) => sum + file.bytes, 0);
-        const twice = [...server.sent].filter(([, file]) => file.requests > 1).map(([name]) => name);
+        const twice = [...server.sent].filter(([, file]) => file.sends > 1).map(([name]) => name);
+        const revalidated = [...server.sent.values()].reduce((sum, file) => sum + file.requests - file.sends, 0);
         return {launchSeconds, transferredMB: transferred / 1e6, servedMB: servedBytes / 1e6, servedTwice: twice,
-                peakMB: rendererPeakMegabytes(browser), load: `${loadBefore} / ${load()}`};
+                revalidated,
+                memory: memory(), load: `${loadBefore} / ${load()}`};
     } finally {
         await close();
         server.close();
@@ -291,16 +336,18 @@ const figures = [
              `${fixed((webInline["longestTask/frame"] ?? 0) * SixtiethOfASecond * 1000)} ms`,
      load: plain.load},
     {figure: "a first visit's transfer, MB", value: visit.transferredMB, target: 40,
-     detail: `${fixed(visit.servedMB, 1)} MB served` +
+     detail: `${fixed(visit.servedMB, 1)} MB of files served, ${visit.revalidated} answered as not modified` +
              (visit.servedTwice.length ? `; served more than once: ${visit.servedTwice.join(", ")}` : ", each file once"),
      load: visit.load},
     {figure: "page opened to a menu that takes a tap, cold cache, s", value: visit.launchSeconds, target: 4,
      detail: "local server, 1280 x 720", load: visit.load},
-    {figure: "peak memory of the page, MB (renderer's peak resident set)",
-     value: Math.max(plain.peakMB, threads.peakMB, visit.peakMB), target: 300,
-     detail: `night run ${fixed(plain.peakMB, 0)} without threads (heap ${fixed(plain.heapMB, 0)}), ` +
-             `${fixed(threads.peakMB, 0)} with (heap ${fixed(threads.heapMB, 0)}); game page to its menu ` +
-             `${fixed(visit.peakMB, 0)}`,
+    {figure: "peak memory of the page, MB (its process's own pages)",
+     value: Math.max(plain.memory.privateMB, threads.memory.privateMB, visit.memory.privateMB), target: 300,
+     detail: `night run ${fixed(plain.memory.privateMB, 0)} without threads, ${fixed(threads.memory.privateMB, 0)} ` +
+             `with (measured by the isolated page after it: ${threads.measuredMB === null ? "-" :
+                 fixed(threads.measuredMB, 0)}); the game page to its menu ${fixed(visit.memory.privateMB, 0)}; ` +
+             `resident with shared code ${fixed(plain.memory.residentMB, 0)}, ${fixed(threads.memory.residentMB, 0)}, ` +
+             `${fixed(visit.memory.residentMB, 0)}; wasm heap ${fixed(plain.heapMB, 0)}, ${fixed(threads.heapMB, 0)}`,
      load: `${plain.load}; ${threads.load}`},
 ];
 
