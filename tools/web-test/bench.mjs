@@ -246,9 +246,37 @@ function countersByName(report) {
 
 // ---- A first visit -------------------------------------------------------------------------------------------------
 
-// Opens the site on a fresh profile and waits for the menu to take a tap: the game's scene is the menu, and a tap in
-// the middle of the page reaches the game's canvas rather than the loading cover. Then waits a while more, for the
-// service worker to keep the files, and counts what came over the network meanwhile.
+// Watches the game's frames from inside the page: after each frame that the game draws with the menu as its scene, it
+// reads a row of pixels across the middle of what it drew, and notes the time when that row first shows the menu
+// rather than the dark page behind it. Read at the end of the game's own frame callback, where the drawing is whole.
+function watchForTheMenu() {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+        const context = getContext.call(this, type, ...rest);
+        if (type === "webgl2" && this.id === "canvas")
+            window.benchGl = context;
+        return context;
+    };
+    const requestFrame = window.requestAnimationFrame;
+    window.requestAnimationFrame = (callback) => requestFrame.call(window, (time) => {
+        callback(time);
+        const gl = window.benchGl;
+        if (!gl || window.benchMenuDrawnAt || window.Module?.bramblecotProbe?.("scene") !== "Menu")
+            return;
+        const width = gl.drawingBufferWidth;
+        const row = new Uint8Array(width * 4);
+        gl.readPixels(0, gl.drawingBufferHeight >> 1, width, 1, gl.RGBA, gl.UNSIGNED_BYTE, row);
+        let lit = 0;
+        for (let i = 0; i < row.length; i += 4)
+            lit += row[i] + row[i + 1] + row[i + 2] > 240 ? 1 : 0;
+        if (lit > width / 2)
+            window.benchMenuDrawnAt = performance.now();
+    });
+}
+
+// Opens the site on a fresh profile and waits for the menu to take a tap: the game's scene is the menu and it is on
+// the screen, and a tap in the middle of the page reaches the game's canvas rather than the loading cover. Then waits
+// a while more, for the service worker to keep the files, and counts what came over the network meanwhile.
 async function firstVisit() {
     const site = path.resolve(options.site);
     const server = await serve(site);
@@ -270,14 +298,13 @@ async function firstVisit() {
         await page.setViewport({width: 1280, height: 720});
         await watch(await page.createCDPSession());
         say(`first visit to ${server.url} (load ${load()})`);
+        await page.evaluateOnNewDocument(watchForTheMenu);
         await page.goto(server.url);
-        await page.waitForFunction(() => {
-            const x = innerWidth / 2, y = innerHeight / 2;
-            if (document.elementFromPoint(x, y)?.id !== "canvas" || !Module.bramblecotProbe)
-                return false;
-            return Module.bramblecotProbe("scene") === "Menu";
-        }, {polling: 20, timeout: patience});
-        const launchSeconds = await page.evaluate(() => performance.now() / 1000);
+        // From the page's navigation, to within a poll.
+        const launchSeconds = await (await page.waitForFunction(() => {
+            const taken = document.elementFromPoint(innerWidth / 2, innerHeight / 2)?.id === "canvas";
+            return taken && window.benchMenuDrawnAt ? performance.now() / 1000 : false;
+        }, {polling: 20, timeout: patience})).jsonValue();
         // A bit after: the worker registers once the game runs, and keeps the files from the browser's cache.
         await page.waitForFunction(async () => {
             const registration = await navigator.serviceWorker.getRegistration();
