@@ -6,9 +6,14 @@
 #include "engine/base/Text.h"
 #include "engine/graphics/Camera.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerHandler.h"
+#include "persistence/WorldHelper.h"
 #include "player/IPlayer.h"
 #include "world/IWorld.h"
+#include "world/WorldData.h"
 #include "world/records/PlayerData.h"
 
 #include <nlohmann/json.hpp>
@@ -39,8 +44,9 @@ std::string Player(std::string_view)
         return {};
     const Vector2i cell = player->CurrentPosWorld();
     const Vector2 center = OnScreen(*camera, player->TrPosition());
-    const Vector2 cellCenter = OnScreen(*camera, cell.ToVector2() + Vector2(0.5f, 0.5f));
-    const float cellSize = OnScreen(*camera, cell.ToVector2() + Vector2(1.5f, 0.5f)).x - cellCenter.x;
+    // A cell's middle is at its whole coordinates: a point belongs to the cell it rounds to.
+    const Vector2 cellCenter = OnScreen(*camera, cell.ToVector2());
+    const float cellSize = OnScreen(*camera, cell.ToVector2() + Vector2(1, 0)).x - cellCenter.x;
     return nlohmann::json{
         {"name", player->GetPlayerData().name},
         {"position", {player->TrPosition().x, player->TrPosition().y}},
@@ -66,6 +72,39 @@ std::string Tile(std::string_view arguments)
     return nlohmann::json{{"tile", static_cast<int>(tile.tileId)}, {"wall", static_cast<int>(tile.wallId)}}.dump();
 }
 
+// What a finger can press on the screen's canvases: each control's name and rectangle, [left, top, width, height].
+std::string Controls(std::string_view)
+{
+    auto controls = nlohmann::json::array();
+    for (const Engine::Ui::PointerHandler* control : Engine::FindObjectsOfType<Engine::Ui::PointerHandler>()) {
+        const auto* canvas = control->GetGameObject().GetComponentInParent<Engine::Ui::Canvas>();
+        while (canvas && canvas->GetSpace() == Engine::Ui::Canvas::Space::Layer)
+            canvas = canvas->GetGameObject().Parent()
+                         ? canvas->GetGameObject().Parent()->GetComponentInParent<Engine::Ui::Canvas>()
+                         : nullptr;
+        if (!canvas || canvas->GetSpace() != Engine::Ui::Canvas::Space::Screen || !control->TakesPresses())
+            continue;
+        const Rect rect = control->GetRect().ScreenRect();
+        controls.push_back(
+            {{"name", control->GetGameObject().Name()},
+             {"rect",
+              {rect.x, static_cast<float>(Engine::Screen::Height()) - rect.y - rect.height, rect.width, rect.height}}});
+    }
+    return controls.dump();
+}
+
+// The players and worlds that the menu lists, by name.
+std::string Saves(std::string_view)
+{
+    auto players = nlohmann::json::array();
+    auto worlds = nlohmann::json::array();
+    for (const PlayerData& player : WorldHelper::GetSavedPlayers())
+        players.push_back(player.name);
+    for (const WorldData& world : WorldHelper::GetSavedWorlds())
+        worlds.push_back(world.worldName);
+    return nlohmann::json{{"players", players}, {"worlds", worlds}}.dump();
+}
+
 } // namespace
 
 void Install()
@@ -73,6 +112,8 @@ void Install()
     Engine::Probes::Set("scene", [](std::string_view) { return std::string(Engine::Scenes::ActiveName()); });
     Engine::Probes::Set("player", Player);
     Engine::Probes::Set("tile", Tile);
+    Engine::Probes::Set("controls", Controls);
+    Engine::Probes::Set("saves", Saves);
 }
 
 } // namespace Quorvale::GameProbes

@@ -28,3 +28,4 @@ build_preset() {
 }
 source tools/scripts/web-toolchain.sh
 source tools/scripts/web-site.sh
+source tools/scripts/web-test.sh
