@@ -526,18 +526,26 @@ async function setTime(game, time) {
     }), time === "day" ? 6000 : 18000);
 }
 
-// A screenshot, with a line for each control smaller than a finger (44 CSS pixels) or past the screen's edge.
+// A screenshot, with a line for each kind of control smaller than a finger (44 CSS pixels) or past the screen's
+// edge: its name, how many of it there are, and the smallest.
 async function shoot(game, name, notes) {
     await game.frames();
     await game.page.screenshot({path: path.join(shotsAt, `${name}.png`)});
-    for (const control of await game.probe("controls") ?? []) {
-        const ratio = game.screen.deviceScaleFactor;
-        const [x, y, width, height] = control.rect.map((v) => v / ratio);
-        if (width < 44 || height < 44)
-            notes.push(`${name}: ${control.name} is ${width.toFixed(0)} x ${height.toFixed(0)} CSS pixels`);
-        if (x < 0 || y < 0 || x + width > game.screen.width || y + height > game.screen.height)
-            notes.push(`${name}: ${control.name} reaches past the screen: ${[x, y, width, height].map(Math.round)}`);
+    const small = new Map(), outside = new Set();
+    for (const control of await game.controls()) {
+        const left = control.x - control.width / 2, top = control.y - control.height / 2;
+        if (Math.min(control.width, control.height) < 44) {
+            const [count, least] = small.get(control.name) ?? [0, Infinity];
+            small.set(control.name, [count + 1, Math.min(least, control.width, control.height)]);
+        }
+        if (left < -1 || top < -1 || left + control.width > game.screen.width + 1 ||
+            top + control.height > game.screen.height + 1)
+            outside.add(control.name);
     }
+    for (const [control, [count, least]] of small)
+        notes.push(`${name}: ${count} x ${control}, ${least.toFixed(0)} CSS pixels across`);
+    for (const control of outside)
+        notes.push(`${name}: ${control} reaches past the screen`);
     say(`took ${name}.png`);
 }
 
@@ -587,7 +595,14 @@ try {
     }
 } finally {
     clearTimeout(deadline);
-    await browser?.close().catch(() => {});
+    // Closed, and then killed, whatever state closing left it in: no browser outlives the test.
+    const process_ = browser?.process();
+    await browser?.close().catch((error) => console.error(`web test: closing the browser: ${error.message}`));
+    if (process_ && process_.exitCode === null && process_.signalCode === null) {
+        const ended = new Promise((resolve) => process_.once("exit", resolve));
+        process_.kill("SIGKILL");
+        await ended;
+    }
     for (const server of servers)
         server.close();
     rmSync(profile, {recursive: true, force: true});
