@@ -8,6 +8,7 @@
 #include <emscripten/html5.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -131,30 +132,21 @@ EMSCRIPTEN_KEEPALIVE void BramblecotBack()
 // A key that the on-screen keyboard's field took before the game could, by its name in the page's key events.
 EMSCRIPTEN_KEEPALIVE void BramblecotKey(const char* name, int down)
 {
-    const std::string_view key = name;
-    std::optional<Key> which;
-    if (key == "Backspace")
-        which = Key::Backspace;
-    else if (key == "Enter")
-        which = Key::Enter;
-    else if (key == "Escape")
-        which = Key::Escape;
-    else if (key == "Delete")
-        which = Key::Delete;
-    else if (key == "Home")
-        which = Key::Home;
-    else if (key == "End")
-        which = Key::End;
-    else if (key == "ArrowLeft")
-        which = Key::Left;
-    else if (key == "ArrowRight")
-        which = Key::Right;
-    if (!which)
+    struct Named {
+        std::string_view name;
+        Key key;
+    };
+    constexpr Named Keys[] = {
+        {"Backspace", Key::Backspace}, {"Enter", Key::Enter}, {"Escape", Key::Escape},  {"Delete", Key::Delete},
+        {"Home", Key::Home},           {"End", Key::End},     {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right},
+    };
+    const auto named = std::ranges::find(Keys, std::string_view(name), &Named::name);
+    if (named == std::end(Keys))
         return;
     if (down)
-        Input::Feed::KeyDown(*which);
+        Input::Feed::KeyDown(named->key);
     else
-        Input::Feed::KeyUp(*which);
+        Input::Feed::KeyUp(named->key);
 }
 
 EMSCRIPTEN_KEEPALIVE void BramblecotText(const char* text)
