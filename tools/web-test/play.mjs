@@ -1,7 +1,7 @@
 // Plays the browser version in headless Chromium as a phone would: by touch alone, on an emulated phone screen, from
 // a plain static server and from one that makes the page cross-origin isolated. It reads the game through its probes
-// (Module.bramblecotProbe), its log and its pixels, and waits for each of them rather than for a time, so that a slow
-// machine only makes the run longer.
+// (Module.bramblecotProbe), its log, its pixels and its sound, and waits for each of them rather than for a time, so
+// that a slow machine only makes the run longer.
 //
 //   node play.mjs SITE                    the test
 //   node play.mjs SITE --screenshots DIR  the menu, a world by day and by night, the inventory and the map, on a
@@ -83,6 +83,81 @@ async function until(description, what, {act = null, limit = patience, every = 4
     }
 }
 
+// ---- Listening -----------------------------------------------------------------------------------------------------
+
+// Runs in every document of the page before its own scripts. Whatever reaches the output of an audio context goes to
+// a meter as well, and so, apart, does each voice of the game, told by its buffers: the music is stereo, each sound
+// mono. The meters run on the audio thread and keep the loudest sample of every block, so that a short sound is not
+// missed however slow the page's frames are. The page also keeps the longest audio buffer that it made.
+function listenInThePage() {
+    const listened = {contexts: [], peaks: {all: 0, music: 0, sounds: 0}, longestBuffer: 0};
+    window.bramblecotListened = listened;
+    // Headless, this browser lets a page's sound start by itself; a phone's browser does not. Here, as there, a context
+    // starts held, and only a call made in answer to the player's touch, click or key lets it go.
+    window.AudioContext = class extends AudioContext {
+        constructor(...options) {
+            super(...options);
+            this.suspend();
+        }
+
+        resume() {
+            return navigator.userActivation.isActive ? super.resume() : new Promise(() => {});
+        }
+    };
+    const processor = `registerProcessor("meter", class extends AudioWorkletProcessor {
+        peak = 0;
+        blocks = 0;
+        process([input]) {
+            for (const channel of input)
+                for (const sample of channel)
+                    this.peak = Math.max(this.peak, Math.abs(sample));
+            if (++this.blocks >= 16) {
+                this.port.postMessage(this.peak);
+                this.peak = this.blocks = 0;
+            }
+            return true;
+        }
+    });`;
+    const processorUrl = URL.createObjectURL(new Blob([processor], {type: "text/javascript"}));
+    const connect = AudioNode.prototype.connect;
+    const meters = new Map(); // of each context, the node that gathers each kind of sound for its meter
+    function meterOf(context, kind) {
+        if (!meters.has(context)) {
+            const gathering = {};
+            meters.set(context, gathering);
+            listened.contexts.push(context);
+            const loaded = context.audioWorklet.addModule(processorUrl);
+            for (const name of Object.keys(listened.peaks)) {
+                gathering[name] = context.createGain();
+                loaded.then(() => {
+                    const meter = new AudioWorkletNode(context, "meter");
+                    meter.port.onmessage = ({data}) => {
+                        listened.peaks[name] = Math.max(listened.peaks[name], data);
+                    };
+                    connect.call(gathering[name], meter);
+                    // Silent, and pulled by the output as any node that reaches it is.
+                    connect.call(meter, context.destination);
+                });
+            }
+        }
+        return meters.get(context)[kind];
+    }
+    AudioNode.prototype.connect = function (target, ...rest) {
+        const result = connect.call(this, target, ...rest);
+        if (target instanceof AudioDestinationNode)
+            connect.call(this, meterOf(this.context, "all"));
+        else if (this instanceof AudioBufferSourceNode && this.buffer && target instanceof AudioNode)
+            connect.call(target, meterOf(this.context, this.buffer.numberOfChannels === 2 ? "music" : "sounds"));
+        return result;
+    };
+    const createBuffer = BaseAudioContext.prototype.createBuffer;
+    BaseAudioContext.prototype.createBuffer = function (...args) {
+        const buffer = createBuffer.apply(this, args);
+        listened.longestBuffer = Math.max(listened.longestBuffer, buffer.duration);
+        return buffer;
+    };
+}
+
 // ---- A page of the game --------------------------------------------------------------------------------------------
 
 let lastGame = null; // whose log a failure shows
@@ -107,6 +182,7 @@ class Game {
         const client = await page.createCDPSession();
         const game = new Game(page, client, screen);
         await game.emulate(screen);
+        await page.evaluateOnNewDocument(listenInThePage);
         await page.goto(url, {waitUntil: "load"});
         return game;
     }
@@ -117,13 +193,27 @@ class Game {
                                      isLandscape: true});
     }
 
+    // Gives what the function gives in the page. Unlike puppeteer's own evaluation, this one counts as no touch of
+    // the player's, so that only the test's touches can wake the page's sound.
+    async evaluate(what, ...values) {
+        const {result, exceptionDetails} = await this.client.send("Runtime.evaluate", {
+            expression: `(${what})(...${JSON.stringify(values)})`,
+            awaitPromise: true,
+            returnByValue: true,
+            userGesture: false,
+        });
+        if (exceptionDetails)
+            throw new Error(exceptionDetails.exception?.description ?? exceptionDetails.text);
+        return result.value;
+    }
+
     // Nothing while the game has not started, or while the page is being replaced.
     async probe(question) {
-        const answer = await this.page.evaluate((asked) => {
+        const answer = await this.evaluate((asked) => {
             return typeof Module !== "undefined" && Module.bramblecotProbe && Module.calledRun
                 ? Module.bramblecotProbe(asked) : "";
         }, question).catch((error) => {
-            if (/context was destroyed|navigation/i.test(error.message))
+            if (/context|navigat/i.test(error.message))
                 return "";
             throw error;
         });
@@ -139,7 +229,7 @@ class Game {
 
     // Two of the page's frames, so that what was sent has reached the game.
     async frames() {
-        await this.page.evaluate(() => new Promise((resolve) => {
+        await this.evaluate(() => new Promise((resolve) => {
             requestAnimationFrame(() => requestAnimationFrame(resolve));
         }));
     }
@@ -197,7 +287,7 @@ class Game {
     // What the screen shows, with the share of its pixels that differ from the most common colour.
     async pixels(region = null) {
         const shot = await this.page.screenshot({encoding: "base64", captureBeyondViewport: false});
-        return this.page.evaluate(async (data, box) => {
+        return this.evaluate(async (data, box) => {
             const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
             const image = await createImageBitmap(new Blob([bytes], {type: "image/png"}));
             const ratio = image.width / innerWidth;
@@ -215,6 +305,18 @@ class Game {
             const total = pixels.length / 4;
             return {colours: counts.size, varied: 1 - Math.max(...counts.values()) / total};
         }, shot, region);
+    }
+
+    // The states of the page's audio contexts, and the loudest sample that each meter has seen since the last look.
+    async listen() {
+        return this.evaluate(() => {
+            const listened = window.bramblecotListened;
+            const heard = {states: listened.contexts.map((context) => context.state), peaks: {...listened.peaks},
+                           longestBuffer: listened.longestBuffer};
+            for (const kind of Object.keys(listened.peaks))
+                listened.peaks[kind] = 0;
+            return heard;
+        });
     }
 
     async close() {
@@ -365,8 +467,9 @@ async function firstVisit(browser, url, isolated) {
 
         const playerName = isolated ? "Ğülşen" : "Tamsin Thorn";
         const worldName = isolated ? "Fjällby" : "Hollowmere";
-        await game.press("PlayButton", () => game.control("CreateCharacterButton"), "opening the players");
+        await openPlayersHearingSound(game);
         await game.press("CreateCharacterButton", () => game.control("InputField"), "making a player");
+        await hearSound(game, "sounds", "a sound on a tap");
         await type(game, playerName);
         await game.press("EnterButton", () => game.control("CreateWorldButton"), "naming the player");
         await game.press("CreateWorldButton", () => game.control("InputField"), "making a world");
@@ -399,10 +502,43 @@ async function firstVisit(browser, url, isolated) {
         return {context, game, playerName, worldName, leaving};
 }
 
+// Anything quieter, sixty decibels under the loudest sample, is taken for silence.
+const audible = 1 / 1000;
+
+// Until the meter of the kind of sound hears it, with the page's sound running.
+async function hearSound(game, kind, description) {
+    let heard = false, loud = false, last = null;
+    await until(description, async () => {
+        last = await game.listen();
+        heard ||= last.peaks[kind] > audible;
+        loud ||= last.peaks.all > audible;
+        return heard && loud && last.states.length && last.states.every((state) => state === "running");
+    }).catch((error) => {
+        throw new Failure(`${error.message}: the sound is ${last.states.join(", ")}, ${heard ? "with" : "without"} ` +
+                          `${kind}, and ${loud ? "" : "nothing "}heard at its output`);
+    });
+}
+
+// Browsers keep a page silent until its first touch. The page has its sound then, held back; the first tap wakes it,
+// and the menu's music comes out. The music is streamed: the page never holds more than a few seconds of it.
+async function openPlayersHearingSound(game) {
+    const {states} = await game.listen();
+    if (!states.length)
+        throw new Failure("the page has no sound");
+    if (states.includes("running"))
+        throw new Failure("the page's sound runs before any touch, so the test cannot tell what wakes it");
+    await game.press("PlayButton", () => game.control("CreateCharacterButton"), "opening the players");
+    await hearSound(game, "music", "music on the menu after the first touch");
+    const {longestBuffer} = await game.listen();
+    if (longestBuffer > 6)
+        throw new Failure(`the page decoded ${longestBuffer.toFixed(1)} s of sound at once, rather than streaming it`);
+    say(`music on the menu after the first tap, in buffers of at most ${longestBuffer.toFixed(2)} s`);
+}
+
 // A tap on the name field brings up the keyboard, whose field the page puts in focus; what is typed there replaces
 // the suggested name.
 async function type(game, text) {
-    await until("the keyboard's field in focus", async () => game.page.evaluate(
+    await until("the keyboard's field in focus", async () => game.evaluate(
         () => document.activeElement?.tagName === "INPUT"), {act: () => game.tapControl("InputField")});
     await game.client.send("Input.insertText", {text});
     await game.frames();
@@ -411,7 +547,7 @@ async function type(game, text) {
 // No rating window and no first-time tutorial, so that Play leads to the lists of players and worlds; and the
 // analytics log on, which tells what the game has seen.
 async function seedSettings(game) {
-    await game.page.evaluate(() => new Promise((resolve, reject) => {
+    await game.evaluate(() => new Promise((resolve, reject) => {
         const file = "/saves/settings.ini";
         const old = Module.FS.analyzePath(file).exists ? Module.FS.readFile(file, {encoding: "utf8"}) : "";
         Module.FS.writeFile(file, `${old}${old && !old.endsWith("\n") ? "\n" : ""}RateUsVoted=1\nFirstTime=0\n`);
@@ -511,7 +647,7 @@ async function screenshots(browser, url) {
 
 // Sets the clock of every saved world: noon or midnight. The clock follows the world's name in its file.
 async function setTime(game, time) {
-    await game.page.evaluate((tickOfDay) => new Promise((resolve, reject) => {
+    await game.evaluate((tickOfDay) => new Promise((resolve, reject) => {
         const root = "/saves/save/bramblecot/WorldData";
         for (const folder of Module.FS.readdir(root).filter((name) => name.startsWith("$"))) {
             const file = `${root}/${folder}/WorldData`;

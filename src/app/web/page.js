@@ -253,7 +253,9 @@ function askForFullScreen(event) {
     }
 }
 
-addEventListener("pointerup", askForFullScreen, true);
+// Only once the tap has reached everything else on the page: the request uses up the tap, and the game's sound, which
+// wakes on the same tap, would otherwise stay asleep until the next one in a browser that wants it woken by a tap.
+addEventListener("pointerup", askForFullScreen);
 // No menu on a long press or a right click (which digs), no zoom on a double tap or a pinch (which zooms the game),
 // and no selection, except in the fields that the engine uses for the on-screen keyboard.
 for (const type of ["contextmenu", "dblclick", "selectstart", "dragstart", "gesturestart", "gesturechange"]) {
