@@ -494,6 +494,11 @@ async function firstVisit(browser, url, isolated) {
             throw new Failure(`the dug cell at ${dug} holds ${tile.tile} again after a reload`);
         say("after a reload, the player, the world and the dug cell are there");
 
+        // The page never scrolls or zooms, so the game can always keep a touch to itself.
+        const uncancellable = game.log.find((line) => /cancel .* event with cancelable=false/.test(line));
+        if (uncancellable)
+            throw new Failure(`a touch came while the page scrolled: ${uncancellable}`);
+
         const threads = "The workers run on threads of their own";
         if (isolated && !game.said(threads))
             throw new Failure(`the isolated page did not say "${threads}"`);
@@ -704,7 +709,11 @@ try {
         headless: true,
         userDataDir: profile,
         protocolTimeout: 5 * 60_000,
-        args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--mute-audio",
+        // A screen as large as the largest that the test emulates. Headless, the browser's own screen is 800 pixels
+        // wide; once the page is in full screen, it would pass on a touch past that edge as one that nothing can
+        // cancel, which no phone does.
+        args: ["--screen-info={1280x720}",
+               "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--mute-audio",
                "--no-first-run", "--no-default-browser-check", "--disable-dev-shm-usage",
                ...(process.getuid?.() === 0 || process.env.CI ? ["--no-sandbox"] : [])],
     });
