@@ -29,3 +29,4 @@ build_preset() {
 source tools/scripts/web-toolchain.sh
 source tools/scripts/web-site.sh
 source tools/scripts/web-test.sh
+source tools/scripts/web-bench.sh

@@ -1,9 +1,9 @@
-# Sourced by ./check --bench. The night run of the benchmarks in headless Chromium, once in a plain page without
-# threads and once in a cross-origin-isolated one with them, and a first visit to build/web, beside the desktop
-# run's figures (tools/web-test/bench.mjs).
+# Sourced by setup.sh, for ./check --bench. The night run of the benchmarks in headless Chromium, once in a plain page
+# without threads and once in a cross-origin-isolated one with them, and a first visit to build/web, beside the
+# desktop run's figures (tools/web-test/bench.mjs).
 bench_web() (
     set -euo pipefail
-    local native=$1 preset tests=tools/web-test
+    local native=$1 preset
     install_web_compiler
     install_web_headers
     install_web_libraries
@@ -16,10 +16,6 @@ bench_web() (
         cmake --build "build/wasm/$preset" --target all bramblecot-bench
     done
     assemble_web_site
-    # Its packages again only when their list has changed since.
-    if ! cmp -s "$tests/package-lock.json" "$tests/node_modules/.installed-lock.json"; then
-        (cd "$tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-        cp "$tests/package-lock.json" "$tests/node_modules/.installed-lock.json"
-    fi
-    node "$tests/bench.mjs" --native "$native" --out build/wasm/bench-figures.json
+    install_web_test_packages
+    node tools/web-test/bench.mjs --native "$native" --out build/wasm/bench-figures.json
 )
