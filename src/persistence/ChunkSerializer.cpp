@@ -1,5 +1,6 @@
 #include "persistence/ChunkSerializer.h"
 
+#include "engine/files/Gzip.h"
 #include "persistence/DoubleBuffer.h"
 #include "persistence/PathHelper.h"
 #include "persistence/RecordSerializers.h"
@@ -77,6 +78,19 @@ void ReadChunklet(ByteReader& reader, ChunkRecord& chunk, int chunklet)
         entry = {.itemId = reader.Id<ItemId>(), .count = reader.Int16()};
 }
 
+// Steps for a record that outlives them.
+Steps Write(const ChunkRecord& chunk, int worldId)
+{
+    // Sizes differ a little from chunk to chunk; rounding up lets one pooled buffer serve them all.
+    SaveBytes buffer = TakeSaveBuffer(std::bit_ceil(static_cast<std::size_t>(GetBufferSize(chunk))));
+    Encode(chunk, buffer);
+    co_yield Pause{};
+    const SaveBytes stream = Engine::Gzip::Compress(buffer);
+    ReturnSaveBuffer(std::move(buffer));
+    co_yield Pause{};
+    Utils::DoubleBufferSerialization(ChunkPath(chunk.x, worldId), stream); // as it is, already compressed
+}
+
 // The copy is decoded before it is written, so that a bad template puts nothing into the world.
 void LoadChunkFromAssets(int chunkX, int worldId, std::int64_t worldSeed, const Utils::SaveDecoder& decode)
 {
@@ -103,11 +117,12 @@ std::filesystem::path ChunkPath(int chunkX, int worldId)
 
 void Serialize(const ChunkRecord& chunk, int worldId)
 {
-    // Sizes differ a little from chunk to chunk; rounding up lets one pooled buffer serve them all.
-    SaveBytes buffer = TakeSaveBuffer(std::bit_ceil(static_cast<std::size_t>(GetBufferSize(chunk))));
-    Encode(chunk, buffer);
-    Utils::DoubleBufferSerialization(ChunkPath(chunk.x, worldId), buffer, true);
-    ReturnSaveBuffer(std::move(buffer));
+    Write(chunk, worldId).RunToEnd();
+}
+
+Steps SerializeInSteps(std::shared_ptr<const ChunkRecord> chunk, int worldId)
+{
+    co_await Write(*chunk, worldId);
 }
 
 void Deserialize(int chunkX, int worldId, std::int64_t worldSeed, ChunkRecord& chunk)
