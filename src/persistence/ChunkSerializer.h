@@ -19,7 +19,7 @@ std::string ChunkName(int chunkX);
 std::filesystem::path ChunkPath(int chunkX, int worldId);
 
 void Serialize(const ChunkRecord& chunk, int worldId);
-// The same in three steps: encoding, compressing, writing.
+// The same in steps: encoding, compressing a few gzip members, writing.
 Steps SerializeInSteps(std::shared_ptr<const ChunkRecord> chunk, int worldId);
 
 // Replaces everything in the record. A missing file is first restored from the template that the
