@@ -88,6 +88,10 @@ void MainThreadWork(benchmark::State& state, WorkerPacing pacing)
         state.SetIterationTime(run.Percentile(99));
         state.counters["p99/frame"] = run.Percentile(99) / SixtiethOfASecond;
         state.counters["worstBusy/frame"] = std::ranges::max(run.busyFrames) / SixtiethOfASecond;
+        // Beside the worst, which one hitch of a busy machine decides.
+        std::vector<double> busy = run.busyFrames;
+        std::ranges::sort(busy);
+        state.counters["busy p95/frame"] = busy[busy.size() * 95 / 100] / SixtiethOfASecond;
         state.counters["busyFrames"] = static_cast<double>(run.busyFrames.size());
         // The same on the main thread's processor time, for a machine that is not quiet.
         if (HasThreadClock()) {
