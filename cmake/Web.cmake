@@ -25,6 +25,10 @@ add_library(web-headers INTERFACE)
 target_include_directories(web-headers SYSTEM INTERFACE "${WEB_KIT}/include" "${WEB_KIT}/include/stb")
 target_compile_definitions(web-headers INTERFACE FMT_HEADER_ONLY SPDLOG_HEADER_ONLY SPDLOG_FMT_EXTERNAL)
 
+# The light's sweeps are written for 16 lanes at once, as SSE2 and NEON have; WebAssembly has them too, in every
+# browser since 2023.
+add_compile_options(-msimd128)
+
 # The game throws and catches; exceptions are off by default here. WebAssembly's own are smaller and faster than
 # those made in JavaScript, and long jumps (which FreeType makes) must then be WebAssembly's too.
 add_compile_options(-fwasm-exceptions)

@@ -46,9 +46,10 @@ public:
             const double cpuStart = ThreadSeconds();
             frames.push_back(PlayFrame());
             cpuFrames.push_back(ThreadSeconds() - cpuStart);
-            if (std::exchange(busy, false)) {
+            if (busy) {
                 busyFrames.push_back(frames.back());
                 busyCpuFrames.push_back(cpuFrames.back());
+                busy = ThreadProcessor::Instance().GetTaskCount(Priority::High) > 0;
             }
         }
         std::ranges::sort(frames);
@@ -60,10 +61,10 @@ public:
     double CpuPercentile(int percent) const { return cpuFrames[cpuFrames.size() * percent / 100]; }
 
     std::vector<double> frames;        // seconds
-    std::vector<double> busyFrames;    // those with an autosave, or a chunk coming or going
+    std::vector<double> busyFrames;    // from an autosave, or a chunk coming or going, until the High worker is idle
     std::vector<double> cpuFrames;     // the main thread's processor seconds in each frame
     std::vector<double> busyCpuFrames; // the same for the busy frames
-    double longestInlineTask = 0;      // seconds, of a worker's task on the main thread
+    double longestInlineTask = 0;      // seconds, of a step of a worker's task on the main thread
 
 private:
     static void StirThingsUp()
@@ -87,6 +88,10 @@ void MainThreadWork(benchmark::State& state, WorkerPacing pacing)
         state.SetIterationTime(run.Percentile(99));
         state.counters["p99/frame"] = run.Percentile(99) / SixtiethOfASecond;
         state.counters["worstBusy/frame"] = std::ranges::max(run.busyFrames) / SixtiethOfASecond;
+        // Beside the worst, which one hitch of a busy machine decides.
+        std::vector<double> busy = run.busyFrames;
+        std::ranges::sort(busy);
+        state.counters["busy p95/frame"] = busy[busy.size() * 95 / 100] / SixtiethOfASecond;
         state.counters["busyFrames"] = static_cast<double>(run.busyFrames.size());
         // The same on the main thread's processor time, for a machine that is not quiet.
         if (HasThreadClock()) {

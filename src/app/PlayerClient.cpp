@@ -146,18 +146,16 @@ void PlayerClient::Load()
     Log::Guard("reading the quests", [this] { _questJournal->Load(QuestSerializer::Deserialize()); });
 }
 
-std::function<void()> PlayerClient::PrepareSave()
+std::vector<std::function<void()>> PlayerClient::PrepareSave()
 {
     if (_playerHud)
         GetPlayerData().selectedId = _playerHud->GetHotbarViewer().SelectedSlot();
-    return [writePlayer = Player::PrepareSave(), playerId = PlayerId(),
-            worldId = GetMainInstance().GetWorld().GetWorldData().worldId, map = _worldMap->ToRecord(),
-            writeAchievements = _achievementController->PrepareSave(), writeQuests = _questJournal->PrepareSave()] {
-        writePlayer();
-        PlayerSerializer::SerializeWorldMap(playerId, worldId, map);
-        writeAchievements();
-        writeQuests();
-    };
+    std::vector<std::function<void()>> writes = Player::PrepareSave();
+    writes.push_back([playerId = PlayerId(), worldId = GetMainInstance().GetWorld().GetWorldData().worldId,
+                      map = _worldMap->ToRecord()] { PlayerSerializer::SerializeWorldMap(playerId, worldId, map); });
+    writes.push_back(_achievementController->PrepareSave());
+    writes.push_back(_questJournal->PrepareSave());
+    return writes;
 }
 
 bool PlayerClient::TorchBurns() const

@@ -23,7 +23,7 @@ public:
     using Player::Create;
     using Player::Spawn;
     void Create(std::shared_ptr<PlayerData> playerData) override;
-    std::function<void()> PrepareSave() override;
+    std::vector<std::function<void()>> PrepareSave() override;
 
     PlayerHud* GetPlayerHud() const override { return _playerHud.Get(); }
     CameraController* GetCameraController() const override { return _cameraController.Get(); }

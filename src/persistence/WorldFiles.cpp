@@ -16,9 +16,9 @@ void WorldFiles::ReadChunk(int chunkX, int worldId, std::int64_t worldSeed, Chun
     ChunkSerializer::Deserialize(chunkX, worldId, worldSeed, chunk);
 }
 
-void WorldFiles::WriteChunk(const ChunkRecord& chunk, int worldId) const
+Steps WorldFiles::WriteChunk(std::shared_ptr<const ChunkRecord> chunk, int worldId) const
 {
-    ChunkSerializer::Serialize(chunk, worldId);
+    return ChunkSerializer::SerializeInSteps(std::move(chunk), worldId);
 }
 
 void WorldFiles::WriteWorld(const WorldData& world, std::int64_t clock) const

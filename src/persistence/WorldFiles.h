@@ -11,7 +11,7 @@ public:
     static WorldFiles& Instance();
 
     void ReadChunk(int chunkX, int worldId, std::int64_t worldSeed, ChunkRecord& chunk) const override;
-    void WriteChunk(const ChunkRecord& chunk, int worldId) const override;
+    Steps WriteChunk(std::shared_ptr<const ChunkRecord> chunk, int worldId) const override;
     void WriteWorld(const WorldData& world, std::int64_t clock) const override;
 };
 

@@ -3,7 +3,9 @@
 #include "catalogue/ids/BiomeId.h"
 #include "entities/ILivingCreature.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace Quorvale {
 
@@ -27,10 +29,14 @@ public:
     // Credits the player with a kill.
     virtual void AddKilledEntity(EntityId entityId) = 0;
 
-    // Copies everything that is saved with the player (main thread) and returns the job that writes the copy, which
-    // may run on any thread.
-    [[nodiscard]] virtual std::function<void()> PrepareSave() = 0;
-    void Save() { PrepareSave()(); }
+    // Copies everything that is saved with the player (main thread) and returns the jobs that write the copy, one for
+    // each file, which may run on any thread.
+    [[nodiscard]] virtual std::vector<std::function<void()>> PrepareSave() = 0;
+    void Save()
+    {
+        for (const auto& write : PrepareSave())
+            write();
+    }
 
     virtual void TakeItemInHand(ItemPtr item) = 0;
     virtual void Resurect() = 0;

@@ -134,7 +134,7 @@ void Player::LoadEffects()
     GetEffectManager().Deserialize(effects);
 }
 
-std::function<void()> Player::PrepareSave()
+std::vector<std::function<void()>> Player::PrepareSave()
 {
     PlayerData& data = GetPlayerData();
     const IEffectManager& effects = GetEffectManager();
@@ -158,7 +158,7 @@ std::function<void()> Player::PrepareSave()
                                             .maxHealth = data.maxHealth - effects.HealthBonus(),
                                             .mana = data.mana,
                                             .maxMana = data.maxMana - effects.ManaBonus()};
-    return [data, stats] { PlayerSerializer::Serialize(data, stats); };
+    return {[data, stats] { PlayerSerializer::Serialize(data, stats); }};
 }
 
 // Empty until the player is made from its record.

@@ -16,7 +16,7 @@ public:
     void Create(std::shared_ptr<PlayerData> playerData) override;
     // At the position in its record; the arguments do not count.
     void Spawn(Vector2i cell, bool serialize) override;
-    std::function<void()> PrepareSave() override;
+    std::vector<std::function<void()>> PrepareSave() override;
 
     const std::string& PlayerId() const final;
     PlayerData& GetPlayerData() const final;

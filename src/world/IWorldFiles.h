@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/threads/Steps.h"
+
 #include <cstdint>
+#include <memory>
 
 namespace Quorvale {
 
@@ -16,7 +19,8 @@ public:
     // Replaces everything in the record. A missing or damaged file is first restored from the template that the
     // world's seed names.
     virtual void ReadChunk(int chunkX, int worldId, std::int64_t worldSeed, ChunkRecord& chunk) const = 0;
-    virtual void WriteChunk(const ChunkRecord& chunk, int worldId) const = 0;
+    // In short steps, for where the main thread runs the workers' tasks.
+    virtual Steps WriteChunk(std::shared_ptr<const ChunkRecord> chunk, int worldId) const = 0;
     // Stamped with the given world clock.
     virtual void WriteWorld(const WorldData& world, std::int64_t clock) const = 0;
 };

@@ -129,7 +129,10 @@ void World::Save(std::function<void()> onComplete)
 
     ThreadProcessor& tasks = ThreadProcessor::Instance();
     for (IPlayer* player : _players)
-        Log::Guard("saving a player", [&] { tasks.AddTask(player->PrepareSave(), Priority::High); });
+        Log::Guard("saving a player", [&] {
+            for (auto& write : player->PrepareSave())
+                tasks.AddTask(std::move(write), Priority::High);
+        });
 
     if (onComplete)
         tasks.AddTaskAfterHigh(_game, std::move(onComplete));

@@ -175,7 +175,7 @@ void World::Unload(std::span<Chunk* const> chunks)
     }
 }
 
-// A task for each chunk: where there are no threads, each runs on the main thread between frames, and must be short.
+// A task for each chunk, in steps: where there are no threads, they run on the main thread between frames.
 // The last retries what failed before and was not saved again, even with nothing new to write.
 void World::SaveChunks(std::span<Chunk* const> chunks)
 {
@@ -187,7 +187,8 @@ void World::SaveChunks(std::span<Chunk* const> chunks)
         record->tick = _mainInstance.GetFrameEvents().Time();
         ChunkContents::Save(_mainInstance, *chunk, *record);
         chunk->Save(*record);
-        tasks.AddTask([store = _store, record = ChunkRecordPtr(record)] { store->Write(record); }, Priority::High);
+        tasks.AddSteps([store = _store, record = ChunkRecordPtr(record)] { return store->Write(record); },
+                       Priority::High);
     }
     tasks.AddTask([store = _store] { store->RetryUnwritten(); }, Priority::High);
 }

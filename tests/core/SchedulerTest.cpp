@@ -146,6 +146,47 @@ TEST_F(InlineScheduler, DrainingRunsAllThatIsQueuedAndWhatItQueues)
     EXPECT_EQ(scheduler.GetTaskCount(Priority::High) + scheduler.GetTaskCount(Priority::Low), 0);
 }
 
+// Each step of these reports itself and takes a whole budget.
+Steps Failing(std::function<void(std::string)> step)
+{
+    step("inner");
+    co_yield Pause{};
+    throw std::runtime_error("disk full");
+}
+
+Steps Saving(std::function<void(std::string)> step)
+{
+    step("encode");
+    co_yield Pause{};
+    try {
+        co_await Failing(step);
+    } catch (const std::runtime_error& error) {
+        step(error.what());
+    }
+    co_yield Pause{};
+    step("write");
+}
+
+TEST_F(InlineScheduler, WorkInStepsTakesOneAFrameAndHoldsItsQueueUntilTheLast)
+{
+    const auto step = [this](std::string name) {
+        ran.push_back(std::move(name));
+        now += ThreadProcessor::InlineWorkersBudget;
+    };
+    scheduler.AddSteps([step] { return Saving(step); }, Priority::High);
+    scheduler.AddTask(Task("next", {}), Priority::High);
+    EXPECT_EQ(scheduler.GetTaskCount(Priority::High), 2);
+
+    const std::vector<std::vector<std::string>> frames = {{"encode"}, {"inner"}, {"disk full"}, {"write"}, {"next"}};
+    for (const auto& expected : frames) {
+        ran.clear();
+        RunFrames(1);
+        EXPECT_EQ(ran, expected);
+    }
+    EXPECT_EQ(scheduler.GetTaskCount(Priority::High), 0);
+    EXPECT_EQ(scheduler.LongestInlineTask(), ThreadProcessor::InlineWorkersBudget);
+}
+
 TEST_F(Scheduler, TheHubTicksTwentyTimesASecondAndMakesUpForNothing)
 {
     IFrameEvents& hub = Engine::Instantiate<FrameEvents>("Hub");

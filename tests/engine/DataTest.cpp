@@ -7,6 +7,7 @@
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
+#include <iterator>
 
 namespace Quorvale::Engine {
 namespace {
@@ -31,17 +32,23 @@ TEST(Utf8, ReplacesWhatIsMalformedAndCutsWholeCharacters)
         EXPECT_EQ(Utf8::Decode(broken), U"\uFFFD");
 }
 
-TEST(Gzip, RefusesAStreamThatIsCutShortOrTooLarge)
+// A stream of two members; one that ends with the first is whole, but short.
+TEST(Gzip, ReadsMembersInTurnAndRefusesAStreamThatIsCutShortOrTooLarge)
 {
-    const Bytes original(1000, 7);
+    Bytes original(1000, 7);
+    original[10] = original[800] = 3;
     for (const Gzip::Effort effort : {Gzip::Effort::Save, Gzip::Effort::Package}) {
-        const Bytes stream = Gzip::Compress(original, effort);
+        Bytes stream = Gzip::Compress(std::span(original).first(600), effort);
+        const std::size_t firstMember = stream.size();
+        std::ranges::copy(Gzip::Compress(std::span(original).subspan(600), effort), std::back_inserter(stream));
         Bytes output(original.size());
         EXPECT_EQ(Gzip::Decompress(stream, output), original.size());
         EXPECT_EQ(output, original);
         EXPECT_FALSE(Gzip::Decompress(stream, std::span(output).first(999)));
-        for (std::size_t length = 0; length < stream.size(); ++length)
-            EXPECT_FALSE(Gzip::Decompress(std::span(stream).first(length), output)) << length;
+        for (std::size_t length = 0; length < stream.size(); ++length) {
+            const auto size = Gzip::Decompress(std::span(stream).first(length), output);
+            EXPECT_EQ(size, length == firstMember ? std::optional<std::size_t>(600) : std::nullopt) << length;
+        }
     }
 }
 

@@ -359,7 +359,8 @@ const figures = [
      load: plain.load},
     {figure: "worst frame with an autosave or a chunk load, without threads, in 60 Hz frames",
      value: webInline["worstBusy/frame"], target: 1 / 3,
-     detail: `${webInline.busyFrames} such frames; longest worker task ` +
+     detail: `${webInline.busyFrames} such frames, 95th percentile ${fixed(webInline["busy p95/frame"] ?? 0)}; ` +
+             "longest step of a worker's task " +
              `${fixed((webInline["longestTask/frame"] ?? 0) * SixtiethOfASecond * 1000)} ms`,
      load: plain.load},
     {figure: "a first visit's transfer, MB", value: visit.transferredMB, target: 40,

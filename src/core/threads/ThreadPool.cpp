@@ -62,11 +62,12 @@ bool ThreadPool::Drain()
 
 bool ThreadPool::RunNextTask()
 {
-    const auto task = _tasks.TakeNextTask();
+    auto task = _unfinished ? std::move(_unfinished) : _tasks.TakeNextTask();
     if (!task)
         return false;
     const ThreadPool* caller = std::exchange(currentWorker, this);
-    RunTask(*task);
+    if (RunTask(*task, true))
+        _unfinished = std::move(task);
     currentWorker = caller;
     return true;
 }
@@ -102,19 +103,25 @@ void ThreadPool::Work()
         _busy = true;
         lock.unlock();
         while (const auto task = _tasks.TakeNextTask())
-            RunTask(*task);
+            RunTask(*task, false);
         lock.lock();
         _busy = false;
         _becameIdle.notify_all();
     }
 }
 
-void ThreadPool::RunTask(ThreadTask& task) const
+bool ThreadPool::RunTask(ThreadTask& task, bool oneStep) const
 {
+    bool more = false;
     Log::Guard(_origin, [&] {
-        task.Execute();
-        task.Complete();
+        do
+            task.Execute();
+        while (!task.Finished() && !oneStep);
+        more = !task.Finished();
+        if (!more)
+            task.Complete();
     });
+    return more;
 }
 
 } // namespace Quorvale

@@ -24,11 +24,13 @@ public:
     void Stop();
     // Waits until the worker has nothing left to do; answers whether it had anything.
     bool Drain();
-    // Without a thread: runs the oldest queued task here, as the worker would; answers whether there was one.
+    // Without a thread: runs here the next step of the oldest task, as the worker would; answers whether there was one.
     bool RunNextTask();
 
     void AddTask(std::unique_ptr<ThreadTask> task);
-    int TaskCount() const { return _tasks.TaskCount(); }
+    // A task whose steps have begun counts until its last.
+    int TaskCount() const { return _tasks.TaskCount() + (_unfinished ? 1 : 0); }
+    // Leaves the steps of a task that has begun.
     void Clear() { _tasks.Clear(); }
     // Also while a task of this worker runs on another thread, for want of its own.
     bool IsThisThread() const;
@@ -37,7 +39,8 @@ public:
 
 private:
     void Work();
-    void RunTask(ThreadTask& task) const;
+    // All its steps, or the next one. Answers whether more are left; none are after a throw.
+    bool RunTask(ThreadTask& task, bool oneStep) const;
     bool IsIdle() const { return !_busy && _tasks.TaskCount() == 0; }
 
     const std::string _name;
@@ -51,6 +54,7 @@ private:
     bool _busy = false;
     bool _withoutThread = false;
     std::thread _thread;
+    std::unique_ptr<ThreadTask> _unfinished; // without a thread: the task whose steps have begun
 };
 
 } // namespace Quorvale

@@ -55,6 +55,16 @@ private:
     Action _onComplete;
 };
 
+class StepsTask final : public SteppedTask {
+public:
+    StepsTask(std::function<Steps()> work, Priority priority) : SteppedTask(priority), _work(std::move(work)) {}
+
+private:
+    Steps Work() override { return _work(); }
+
+    std::function<Steps()> _work;
+};
+
 } // namespace
 
 struct ThreadProcessor::Queues {
@@ -160,6 +170,11 @@ void ThreadProcessor::AddTask(const Engine::Tracked& owner, Action task, Priorit
         std::make_unique<UniversalThreadTask>(owner.CurrentLife(), std::move(task), priority, std::move(onComplete)));
 }
 
+void ThreadProcessor::AddSteps(std::function<Steps()> work, Priority priority)
+{
+    AddTask(std::make_unique<StepsTask>(std::move(work), priority));
+}
+
 void ThreadProcessor::AddTaskAfterHigh(const Engine::Tracked& owner, Action task)
 {
     Action guarded = [life = owner.CurrentLife(), task = std::move(task)] {
@@ -229,7 +244,9 @@ void ThreadProcessor::Update()
         if (!task)
             return;
         const bool succeeded = Log::Guard("a main-thread task", [&] {
-            task->Execute();
+            do
+                task->Execute();
+            while (!task->Finished());
             task->Complete();
         });
         if (!succeeded)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/threads/Steps.h"
 #include "core/threads/ThreadTask.h"
 #include "engine/scene/Behaviour.h"
 
@@ -33,8 +34,8 @@ public:
     using TaskClock = std::function<std::chrono::nanoseconds()>;
 
     static constexpr std::chrono::milliseconds MainThreadTasksTimeout{15};
-    // For the workers' tasks of a frame when they are paced Inline. A task that starts within it runs to its end, so
-    // the frame's worst is this plus the longest task, which is a chunk's write.
+    // For the workers' tasks of a frame when they are paced Inline. A step that starts within it runs to its end, so
+    // the frame's worst is this plus the longest step.
     static constexpr std::chrono::microseconds InlineWorkersBudget{1000};
 
     ThreadProcessor();
@@ -65,12 +66,14 @@ public:
     void AddTask(Action task, Priority priority, Action onComplete = {});
     // Left out if the owner's current life ends first. On a worker that may still happen while the task runs.
     void AddTask(const Engine::Tracked& owner, Action task, Priority priority, Action onComplete = {});
+    // Work in steps for a worker. The task keeps `work` until the last step, and so what it holds.
+    void AddSteps(std::function<Steps()> work, Priority priority);
     // A main-thread task that waits until High has done all that it has queued now.
     void AddTaskAfterHigh(const Engine::Tracked& owner, Action task);
 
     int GetTaskCount(Priority priority) const;
     WorkerPacing Pacing() const;
-    // Paced Inline: the longest that one of the workers' tasks took so far, by the task clock.
+    // Paced Inline: the longest that a step of the workers' tasks took so far, by the task clock.
     std::chrono::nanoseconds LongestInlineTask() const;
 
 private:

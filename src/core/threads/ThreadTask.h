@@ -15,6 +15,9 @@ public:
     // Both on the task's own thread. Complete is left out when Execute throws.
     virtual void Execute() = 0;
     virtual void Complete() {}
+    // A task of steps takes one in each Execute, and Complete follows its last. No other task of its queue runs
+    // between two steps.
+    virtual bool Finished() const { return true; }
 
     // Whether a newer task does the same work as this queued one. At most two equal tasks wait in a queue: the oldest
     // keeps its place, and the second is replaced by each newcomer.

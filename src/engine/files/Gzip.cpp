@@ -42,10 +42,20 @@ std::optional<std::size_t> Decompress(std::span<const std::uint8_t> stream, std:
     thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
         libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
 
+    if (stream.empty())
+        return std::nullopt;
     std::size_t size = 0;
-    const auto result = libdeflate_gzip_decompress(decompressor.get(), stream.data(), stream.size(), output.data(),
-                                                   output.size(), &size);
-    return result == LIBDEFLATE_SUCCESS ? std::optional(size) : std::nullopt;
+    while (!stream.empty()) {
+        std::size_t read = 0;
+        std::size_t written = 0;
+        const auto result = libdeflate_gzip_decompress_ex(decompressor.get(), stream.data(), stream.size(),
+                                                          output.data() + size, output.size() - size, &read, &written);
+        if (result != LIBDEFLATE_SUCCESS)
+            return std::nullopt;
+        stream = stream.subspan(read);
+        size += written;
+    }
+    return size;
 }
 
 } // namespace Quorvale::Engine::Gzip

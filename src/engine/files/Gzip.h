@@ -5,17 +5,19 @@
 #include <span>
 #include <vector>
 
-// Single-member gzip streams. Usable from any thread.
+// Gzip streams. Usable from any thread.
 namespace Quorvale::Engine::Gzip {
 
 // Saves are made during play and must not hold it up; what the bake packages is made once and downloaded by every
 // player, so it is worth a slower, smaller stream.
 enum class Effort { Save, Package };
 
-// The same input and effort always give the same bytes on one platform.
+// One member. The same input and effort always give the same bytes on one platform. Members put one after another
+// make one stream of their contents put together.
 std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> bytes, Effort effort = Effort::Save);
 
-// Answers how much of `output` was filled; nothing if the stream is damaged, cut short or does not fit.
+// Of all the stream's members. Answers how much of `output` was filled; nothing if the stream is damaged, cut short
+// or does not fit, or is empty.
 std::optional<std::size_t> Decompress(std::span<const std::uint8_t> stream, std::span<std::uint8_t> output);
 
 } // namespace Quorvale::Engine::Gzip

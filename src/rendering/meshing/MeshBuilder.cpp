@@ -4,7 +4,7 @@
 #include "rendering/meshing/TileEdges.h"
 #include "world/IChunk.h"
 
-#include <random>
+#include <algorithm>
 
 namespace Quorvale::MeshBuilder {
 namespace {
@@ -15,17 +15,28 @@ constexpr int Size = ChunkletSnapshot::Size;
 
 Decors CalculateChunkMeshData(const ChunkletSnapshot& snapshot, MeshData& meshData)
 {
-    std::minstd_rand random(snapshot.variantSeed);
-    Decors decors{};
-    for (int x = 0; x < Size; ++x) {
+    ColumnMesher mesher(snapshot, meshData);
+    mesher.Add(Size);
+    return mesher.Result();
+}
+
+ColumnMesher::ColumnMesher(const ChunkletSnapshot& snapshot, MeshData& meshData)
+    : _snapshot(snapshot), _meshData(meshData), _random(snapshot.variantSeed)
+{
+}
+
+bool ColumnMesher::Add(int columns)
+{
+    for (const int end = std::min(_column + columns, Size); _column < end; ++_column) {
+        const int x = _column;
         for (int y = 0; y < Size; ++y) {
             // Once a chunklet has been seen, its tiles keep their page.
-            const int page = snapshot.isRendered ? snapshot.Tile(x, y).tileDecorId & TileEdges::PageBits
-                                                 : (random() % 2 == 0 ? 0 : TileEdges::SecondPage);
-            decors[x + y * Size] = CellMesher(snapshot, x, y, meshData).Build(static_cast<std::uint8_t>(page));
+            const int page = _snapshot.isRendered ? _snapshot.Tile(x, y).tileDecorId & TileEdges::PageBits
+                                                  : (_random() % 2 == 0 ? 0 : TileEdges::SecondPage);
+            _decors[x + y * Size] = CellMesher(_snapshot, x, y, _meshData).Build(static_cast<std::uint8_t>(page));
         }
     }
-    return decors;
+    return _column < Size;
 }
 
 void WriteBack(const ChunkletSnapshot& snapshot, const Decors& decors, IChunk& chunk)

@@ -14,30 +14,33 @@
 namespace Quorvale {
 
 CalculateMeshTask::CalculateMeshTask(IChunk& chunk, int chunkletIndex)
-    : ThreadTask(Priority::High),
+    : SteppedTask(Priority::High),
       _chunklet{chunk, chunk.WorldPos(), chunkletIndex},
       _pools(Main::Instance().GetPoolManager())
 {
 }
 
-void CalculateMeshTask::Execute()
+Steps CalculateMeshTask::Work()
 {
     std::shared_ptr<MeshData> meshData;
     std::optional<ChunkletSnapshot> snapshot;
     {
         const Engine::WorldLock lock;
         if (!_chunklet.chunk)
-            return;
+            co_return;
         meshData = _pools.Borrow<MeshData>();
         if (!_chunklet.chunk->GetChunklet(_chunklet.index).IsEmpty())
             snapshot = ChunkletSnapshot::Take(*_chunklet.chunk, _chunklet.index);
     }
 
     if (snapshot) {
-        const MeshBuilder::Decors decors = MeshBuilder::CalculateChunkMeshData(*snapshot, *meshData);
+        constexpr int ColumnsAStep = 8;
+        MeshBuilder::ColumnMesher mesher(*snapshot, *meshData);
+        while (mesher.Add(ColumnsAStep))
+            co_yield Pause{};
         const Engine::WorldLock lock;
         if (_chunklet.chunk)
-            MeshBuilder::WriteBack(*snapshot, decors, *_chunklet.chunk);
+            MeshBuilder::WriteBack(*snapshot, mesher.Result(), *_chunklet.chunk);
     }
     ThreadProcessor::Instance().AddTask(std::make_unique<RenderTask>(_chunklet, std::move(meshData)));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Vector1i.h"
-#include "core/threads/ThreadTask.h"
+#include "core/threads/Steps.h"
 #include "engine/base/Handle.h"
 
 #include <memory>
@@ -22,14 +22,16 @@ struct ChunkletRef {
 };
 
 // Meshes a chunklet on the High worker, and posts a RenderTask with the result.
-class CalculateMeshTask final : public ThreadTask {
+class CalculateMeshTask final : public SteppedTask {
 public:
     CalculateMeshTask(IChunk& chunk, int chunkletIndex);
 
-    void Execute() override;
     bool Equal(const ThreadTask& other) const override;
 
 private:
+    // A few columns a step.
+    Steps Work() override;
+
     ChunkletRef _chunklet;
     PoolManager& _pools;
 };

@@ -45,9 +45,11 @@ ChunkRecordPtr ChunkStore::Read(int chunkX) const
     return record;
 }
 
-void ChunkStore::Write(ChunkRecordPtr record)
+Steps ChunkStore::Write(ChunkRecordPtr record)
 {
-    if (TryWrite(*record))
+    bool written = false;
+    co_await TryWrite(record, written);
+    if (written)
         _unwritten.erase(record->x);
     else
         _unwritten[record->x] = std::move(record);
@@ -55,18 +57,21 @@ void ChunkStore::Write(ChunkRecordPtr record)
 
 void ChunkStore::RetryUnwritten()
 {
-    std::erase_if(_unwritten, [this](const auto& entry) { return TryWrite(*entry.second); });
+    std::erase_if(_unwritten, [this](const auto& entry) {
+        bool written = false;
+        TryWrite(entry.second, written).RunToEnd();
+        return written;
+    });
 }
 
-bool ChunkStore::TryWrite(const ChunkRecord& record) const
+Steps ChunkStore::TryWrite(ChunkRecordPtr record, bool& written) const
 {
     try {
-        _files.WriteChunk(record, _worldId);
-        return true;
+        co_await _files.WriteChunk(std::move(record), _worldId);
+        written = true;
     } catch (const std::exception& error) {
         Log::Error("Error while saving chunk");
         Log::Exception(error);
-        return false;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/threads/Steps.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,12 +27,13 @@ public:
 
     // Throws SaveError.
     ChunkRecordPtr Read(int chunkX) const;
-    // Logs what fails, and keeps it.
-    void Write(ChunkRecordPtr record);
+    // Logs what fails, and keeps it. In short steps, of which the store must outlive the last.
+    Steps Write(ChunkRecordPtr record);
     void RetryUnwritten();
 
 private:
-    bool TryWrite(const ChunkRecord& record) const;
+    // Answers whether the record was written.
+    Steps TryWrite(ChunkRecordPtr record, bool& written) const;
 
     const IWorldFiles& _files; // lives for the process
     int _worldId;

@@ -15,6 +15,8 @@ namespace {
 constexpr std::uint8_t UnknownSource = 255;
 
 // A pass works on memory of its thread's own, since the chunk may be unloaded meanwhile.
+// A pass's inputs and results. Passes run on the High worker alone, and no other task of its runs between two steps of
+// a pass, so one for each thread serves.
 struct Workspace {
     LightInputs inputs;
     LightLevels levels;
@@ -24,14 +26,6 @@ struct Workspace {
     {
         thread_local const auto workspace = std::make_unique<Workspace>();
         return *workspace;
-    }
-
-    void Compute(RowBand rows)
-    {
-        if (LightProcessor::IsCpp)
-            LightSweep::Compute(inputs, rows, levels);
-        else
-            (floodFill ? *floodFill : floodFill.emplace()).Compute(inputs, rows, levels);
     }
 };
 
@@ -77,7 +71,7 @@ void LightProcessor::ResetLight()
 void LightProcessor::UpdateStaticLight(std::function<void()> onComplete)
 {
     const Engine::Handle<Chunk> chunk(_chunk);
-    ThreadProcessor::Instance().AddTask([chunk] { RunPass(chunk, std::nullopt); }, Priority::High);
+    ThreadProcessor::Instance().AddSteps([chunk] { return FullPass(chunk); }, Priority::High);
     ThreadProcessor::Instance().AddTaskAfterHigh(_chunk, [chunk, onComplete = std::move(onComplete)] {
         for (int i = 0; i < IChunk::ChunkletCount && chunk; ++i)
             chunk->LightUpdated.Raise(*chunk, i);
@@ -100,17 +94,30 @@ void LightProcessor::UpdateStaticLightAndMesh(const std::shared_ptr<LightContext
     }
 
     _requestedRows = _requestedRows.Joined(rows);
-    ThreadProcessor::Instance().AddTask(
+    ThreadProcessor::Instance().AddSteps(
         [context, chunk = Engine::Handle<Chunk>(_chunk), chunkPos = _chunk.WorldPos(), request = ++_requestId] {
-            const LightContext::ChunkletFlags changed = RunPass(chunk, request);
-            const Engine::WorldLock lock;
-            Resolve(*context, chunkPos, {chunk, changed});
+            return PassAndResolve(context, chunk, chunkPos, request);
         },
         Priority::High);
 }
 
-LightContext::ChunkletFlags LightProcessor::RunPass(const Engine::Handle<Chunk>& chunk,
-                                                    std::optional<std::int64_t> request)
+Steps LightProcessor::FullPass(Engine::Handle<Chunk> chunk)
+{
+    LightContext::ChunkletFlags changed;
+    co_await RunPass(std::move(chunk), std::nullopt, changed);
+}
+
+Steps LightProcessor::PassAndResolve(std::shared_ptr<LightContext> context, Engine::Handle<Chunk> chunk,
+                                     Vector1i chunkPos, std::int64_t request)
+{
+    LightContext::ChunkletFlags changed;
+    co_await RunPass(chunk, request, changed);
+    const Engine::WorldLock lock;
+    Resolve(*context, chunkPos, {chunk, changed});
+}
+
+Steps LightProcessor::RunPass(Engine::Handle<Chunk> chunk, std::optional<std::int64_t> request,
+                              LightContext::ChunkletFlags& changed)
 {
     Workspace& work = Workspace::OfThisThread();
     RowBand rows;
@@ -119,14 +126,20 @@ LightContext::ChunkletFlags LightProcessor::RunPass(const Engine::Handle<Chunk>&
         if (chunk)
             rows = chunk->GetLightProcessor().TakeRows(request);
         if (rows.IsEmpty())
-            return {};
+            co_return;
         chunk->GetLightProcessor().ReadInputs(rows, work.inputs);
     }
 
-    work.Compute(rows);
+    co_yield Pause{};
+    if (IsCpp) {
+        LightSweep::ComputeSky(work.inputs, rows, work.levels);
+        co_yield Pause{};
+        LightSweep::ComputeBlocks(work.inputs, rows, work.levels);
+    } else {
+        (work.floodFill ? *work.floodFill : work.floodFill.emplace()).Compute(work.inputs, rows, work.levels);
+    }
 
     const Engine::WorldLock lock;
-    LightContext::ChunkletFlags changed;
     if (Chunk* target = chunk.Get()) {
         for (int y = rows.begin; y < rows.end; ++y) {
             const int first = LightArea::Index(0, y);
@@ -137,7 +150,6 @@ LightContext::ChunkletFlags LightProcessor::RunPass(const Engine::Handle<Chunk>&
                 changed.set(y / Constants::ChunkletSizeY);
         }
     }
-    return changed;
 }
 
 bool LightProcessor::HasChangedForLight(Vector2i worldPos) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/threads/Steps.h"
 #include "engine/base/Handle.h"
 #include "world/light/LightArea.h"
 #include "world/light/LightContext.h"
@@ -35,8 +36,13 @@ public:
     void UpdateStaticLightAndMesh(const std::shared_ptr<LightContext>& context, std::span<const Vector2i> points);
 
 private:
-    // Without a request number the pass covers all rows, and overtakes every waiting request.
-    static LightContext::ChunkletFlags RunPass(const Engine::Handle<Chunk>& chunk, std::optional<std::int64_t> request);
+    // Without a request number the pass covers all rows, and overtakes every waiting request. In steps: reading, the
+    // sky's light, the blocks' light and storing it. Answers in `changed` the chunklets whose light changed.
+    static Steps RunPass(Engine::Handle<Chunk> chunk, std::optional<std::int64_t> request,
+                         LightContext::ChunkletFlags& changed);
+    static Steps FullPass(Engine::Handle<Chunk> chunk);
+    static Steps PassAndResolve(std::shared_ptr<LightContext> context, Engine::Handle<Chunk> chunk, Vector1i chunkPos,
+                                std::int64_t request);
 
     bool HasChangedForLight(Vector2i worldPos) const;
     RowBand TakeRows(std::optional<std::int64_t> request);

@@ -134,14 +134,25 @@ private:
 
 void Compute(const LightInputs& inputs, RowBand rows, LightLevels& levels)
 {
+    ComputeSky(inputs, rows, levels);
+    ComputeBlocks(inputs, rows, levels);
+}
+
+void ComputeSky(const LightInputs& inputs, RowBand rows, LightLevels& levels)
+{
     for (int y = rows.begin; y < rows.end; ++y) {
         const std::uint8_t openSky = GetMaxSkyLight(LayerOfRow(y));
-        for (int index = y * Width; index < (y + 1) * Width; index += LaneCount) {
+        for (int index = y * Width; index < (y + 1) * Width; index += LaneCount)
             Store(&levels.sky[index], Choose(Load(&inputs.hasWall[index]), 0, openSky));
-            Store(&levels.block[index], Load(&inputs.lightSource[index]));
-        }
     }
     Sweeper(inputs.isAir, rows, levels.sky).Run();
+}
+
+void ComputeBlocks(const LightInputs& inputs, RowBand rows, LightLevels& levels)
+{
+    const std::size_t first = static_cast<std::size_t>(rows.begin) * Width;
+    const std::size_t count = static_cast<std::size_t>(rows.end - rows.begin) * Width;
+    std::memcpy(&levels.block[first], &inputs.lightSource[first], count);
     Sweeper(inputs.isAir, rows, levels.block).Run();
 }
 

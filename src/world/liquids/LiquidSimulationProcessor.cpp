@@ -26,19 +26,27 @@ void LiquidSimulationProcessor::Tick()
         return;
     const auto ticket = std::make_shared<std::shared_ptr<LiquidSimulationProcessor>>(shared_from_this());
     _tickInFlight = ticket;
-    ThreadProcessor::Instance().AddTask([ticket] { (*ticket)->ProcessTick(); }, Priority::Low);
+    ThreadProcessor::Instance().AddSteps([ticket] { return (*ticket)->PassesOfATick(); }, Priority::Low);
+}
+
+void LiquidSimulationProcessor::ProcessTick()
+{
+    PassesOfATick().RunToEnd();
 }
 
 // A trickle gets many passes a tick and a flood few, which makes both look about as fast.
-void LiquidSimulationProcessor::ProcessTick()
+Steps LiquidSimulationProcessor::PassesOfATick()
 {
     FlownLiquid flown;
-    do {
+    while (true) {
         const FlownLiquid pass = ProcessPass();
         flown.amount += pass.amount;
         if (pass.count > 0)
             flown.count = pass.count;
-    } while (!IsCalm() && !IsHeld() && !HasMovedEnough(flown));
+        if (IsCalm() || IsHeld() || HasMovedEnough(flown))
+            co_return;
+        co_yield Pause{};
+    }
 }
 
 LiquidSimulationProcessor::FlownLiquid LiquidSimulationProcessor::ProcessPass()

@@ -2,6 +2,7 @@
 
 #include "core/Vector2i.h"
 #include "core/threads/ChangesBuffer.h"
+#include "core/threads/Steps.h"
 #include "engine/base/Event.h"
 #include "world/liquids/LiquidCellRepository.h"
 
@@ -33,6 +34,8 @@ public:
     // One tick's passes, and one pass, on the calling thread.
     void ProcessTick();
     FlownLiquid ProcessPass();
+    // A tick's passes, a step each.
+    Steps PassesOfATick();
 
     // A cell has been changed from outside. Without force, that matters only if there is liquid in it or next to it.
     void UpdateWater(Vector2i worldPosition, bool force);
