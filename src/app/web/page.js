@@ -102,6 +102,14 @@ function hasWebgl2() {
     }
 }
 
+// The game is built for WebAssembly's 128-bit vectors, which browsers have had since 2021 (Safari since 16.4). This is
+// the least module that uses them.
+function hasVectors() {
+    const module = [0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 10, 1, 8, 0, 65, 0, 253, 15, 253,
+                    98, 11];
+    return typeof WebAssembly === "object" && WebAssembly.validate(new Uint8Array(module));
+}
+
 function gameStarted() {
     if (over || loading.classList.contains("gone"))
         return;
@@ -147,6 +155,10 @@ var Module = {
 };
 
 async function start() {
+    if (!hasVectors()) {
+        showMessage(texts.errorTitle, texts.tooOld, "", texts.tryAgain);
+        return;
+    }
     if (!hasWebgl2()) {
         showMessage(texts.errorTitle, texts.noWebgl, "", texts.tryAgain);
         return;

@@ -14,6 +14,7 @@ const pageTexts = {
                  "or turn on graphics acceleration in its settings.",
         noDownload: "The game could not be downloaded. Check the connection and try again.",
         tryAgain: "Try again",
+        tooOld: "This browser is too old for the game. Update it, or try an up-to-date Chrome, Firefox or Safari.",
     },
     fr: {
         loading: "Chargement…",
@@ -27,6 +28,8 @@ const pageTexts = {
                  "un Safari à jour, ou activez l’accélération graphique dans ses réglages.",
         noDownload: "Le jeu n’a pas pu être téléchargé. Vérifiez la connexion et réessayez.",
         tryAgain: "Réessayer",
+        tooOld: "Ce navigateur est trop ancien pour le jeu. Mettez-le à jour, ou essayez un Chrome, un Firefox ou un " +
+                "Safari récent.",
     },
     de: {
         loading: "Wird geladen…",
@@ -40,6 +43,8 @@ const pageTexts = {
                  "aktuellen Chrome, Firefox oder Safari, oder schalte in den Einstellungen die Grafikbeschleunigung ein.",
         noDownload: "Das Spiel konnte nicht geladen werden. Prüfe die Verbindung und versuch es noch einmal.",
         tryAgain: "Noch einmal versuchen",
+        tooOld: "Dieser Browser ist zu alt für das Spiel. Aktualisiere ihn, oder versuch es mit einem aktuellen Chrome, " +
+                "Firefox oder Safari.",
     },
     pt: {
         loading: "Carregando…",
@@ -53,6 +58,8 @@ const pageTexts = {
                  "ou Safari atualizado, ou ative a aceleração gráfica nas configurações.",
         noDownload: "Não foi possível baixar o jogo. Verifique a conexão e tente de novo.",
         tryAgain: "Tentar de novo",
+        tooOld: "Este navegador é antigo demais para o jogo. Atualize-o, ou experimente um Chrome, Firefox ou Safari " +
+                "atualizado.",
     },
     ru: {
         loading: "Загрузка…",
@@ -66,6 +73,8 @@ const pageTexts = {
                  "или Safari или включите аппаратное ускорение графики в настройках.",
         noDownload: "Не удалось загрузить игру. Проверьте подключение и попробуйте ещё раз.",
         tryAgain: "Попробовать ещё раз",
+        tooOld: "Этот браузер слишком стар для игры. Обновите его или попробуйте свежую версию Chrome, Firefox или " +
+                "Safari.",
     },
     es: {
         loading: "Cargando…",
@@ -79,6 +88,8 @@ const pageTexts = {
                  "actualizado, o activa la aceleración gráfica en sus ajustes.",
         noDownload: "No se ha podido descargar el juego. Comprueba la conexión y vuelve a intentarlo.",
         tryAgain: "Reintentar",
+        tooOld: "Este navegador es demasiado antiguo para el juego. Actualízalo, o prueba con un Chrome, Firefox o " +
+                "Safari actualizado.",
     },
 };
 
