@@ -4,6 +4,7 @@
 #include "core/Main.h"
 #include "engine/base/Probes.h"
 #include "engine/base/Text.h"
+#include "engine/base/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -110,6 +111,8 @@ std::string Saves(std::string_view)
 void Install()
 {
     Engine::Probes::Set("scene", [](std::string_view) { return std::string(Engine::Scenes::ActiveName()); });
+    // The engine's frames so far, to wait by the game's own time.
+    Engine::Probes::Set("frame", [](std::string_view) { return std::to_string(Engine::Time::FrameCount()); });
     Engine::Probes::Set("player", Player);
     Engine::Probes::Set("tile", Tile);
     Engine::Probes::Set("controls", Controls);

@@ -64,15 +64,23 @@ function serve(isolated) {
 
 // ---- Waiting -------------------------------------------------------------------------------------------------------
 
-// Polls what() until it gives something truthy, and gives that. Calls act() first and then every few seconds, for an
-// action that the game may miss while a window is still moving in.
-async function until(description, what, {act = null, limit = patience, every = 4000} = {}) {
+// Polls what() until it gives something truthy, and gives that. Calls act() first and then again after a while, for
+// an action that the game may miss while a window is still moving in. With the game given, the while is `frames` of
+// the game's own frames, so that a slow machine does not repeat an action that the game is still carrying out; `every`
+// ms stand in until the game counts its frames.
+async function until(description, what, {act = null, limit = patience, every = 4000, game = null, frames = 240} = {}) {
     const deadline = Date.now() + limit;
-    let acted = 0;
+    let acted = null; // {frame} or {time} of the last act
     for (;;) {
-        if (act && Date.now() - acted >= every) {
-            await act();
-            acted = Date.now();
+        if (act) {
+            const frame = game ? Number(await game.probe("frame")) : NaN;
+            const due = acted === null ||
+                        (Number.isFinite(frame) && acted.frame !== undefined ? frame - acted.frame >= frames
+                                                                             : Date.now() - acted.time >= every);
+            if (due) {
+                await act();
+                acted = Number.isFinite(frame) ? {frame} : {time: Date.now()};
+            }
         }
         const value = await what();
         if (value)
@@ -277,7 +285,7 @@ class Game {
 
     // Taps the named control until the game shows that it took the tap.
     async press(name, done, description = `tapping ${name}`) {
-        return until(description, done, {act: () => this.tapControl(name)});
+        return until(description, done, {act: () => this.tapControl(name), game: this});
     }
 
     async scene() {
@@ -359,7 +367,7 @@ async function walk(game) {
         const now = await game.probe("player");
         moved ||= now && Math.abs(now.position[0] - before.position[0]) > 1;
         return moved && Date.now() - pushedAt >= 2000;
-    }, {act: async () => moved || await push(), every: 5000});
+    }, {act: async () => moved || await push(), game, frames: 300});
     await game.touch("touchEnd", []);
     const after = await game.probe("player");
     say(`walked from ${before.position.map((v) => v.toFixed(1))} to ${after.position.map((v) => v.toFixed(1))}`);
@@ -400,7 +408,7 @@ async function dig(game, limit = patience) {
     // As with the stick, a finger that lands while the world fades in is lifted and put down again.
     await until(`digging the block ${target.tile} at ${target.cell}`, async () => {
         return (await game.probe(`tile ${target.cell[0]} ${target.cell[1]}`))?.tile === 0;
-    }, {limit, every: 6000, act: async () => {
+    }, {limit, game, frames: 600, act: async () => {
         await game.touch("touchEnd", []);
         await game.frames();
         await game.touch("touchStart", [[x, y, 2]]);
@@ -416,7 +424,7 @@ async function openAndCloseBackpack(game) {
     if (!close)
         throw new Failure("the backpack has no close button");
     await until("closing the backpack", async () => !(await game.control("BackpackToggle")),
-                {act: () => game.tap(close.x, close.y)});
+                {act: () => game.tap(close.x, close.y), game});
 }
 
 // Leaves the world for the menu by its pause button, which saves it. Gives how long that took from the tap.
@@ -443,6 +451,7 @@ async function enterListed(game, player, world) {
 // A banner of the save lists, whose buttons come in the order of the probe's list.
 async function tapBanner(game, name, done) {
     await until(`choosing ${name}`, done, {
+        game,
         act: async () => {
             const kind = (await game.control("CreateWorldButton")) ? "worlds" : "players";
             const buttons = (await game.controls()).filter(
@@ -544,7 +553,7 @@ async function openPlayersHearingSound(game) {
 // the suggested name.
 async function type(game, text) {
     await until("the keyboard's field in focus", async () => game.evaluate(
-        () => document.activeElement?.tagName === "INPUT"), {act: () => game.tapControl("InputField")});
+        () => document.activeElement?.tagName === "INPUT"), {act: () => game.tapControl("InputField"), game});
     await game.client.send("Input.insertText", {text});
     await game.frames();
 }
@@ -634,7 +643,7 @@ async function screenshots(browser, url) {
                 await shoot(game, `${label}-inventory`, small);
                 const close = (await game.controls()).filter((control) => control.name === "CloseButton").at(-1);
                 await until("closing the backpack", async () => !(await game.control("BackpackToggle")),
-                            {act: () => game.tap(close.x, close.y)});
+                            {act: () => game.tap(close.x, close.y), game});
                 await game.press("OptionsButton", () => game.control("MapButton"), "pausing");
                 await game.press("MapButton", async () => !(await game.control("MapButton")), "opening the map");
                 await shoot(game, `${label}-map`, small);
