@@ -277,7 +277,7 @@ TEST_P(Template, CanBeTravelledOnFoot)
 TEST_P(Template, IsTheSameInEveryBuild)
 {
     const std::map<int, std::uint32_t> sums = {
-        {0, 827219043u}, {1, 3428838895u}, {2, 3803790194u}, {3, 1963097918u}, {666, 2430797724u}};
+        {0, 827219043u}, {1, 3302177578u}, {2, 3803790194u}, {3, 3800364848u}, {666, 2430797724u}};
     std::uint32_t sum = 0;
     SaveBytes content;
     for (const ChunkRecord& chunk : world.chunks) {

@@ -198,7 +198,7 @@ void SettleGlade(Land& land, Dice& dice)
     for (const int offset : glade.trees)
         PlantTree(land, at(offset), land.Surface(at(offset)) + 1, Tree::Oak,
                   dice.Between(glade.tallest - 3, glade.tallest), &dice);
-    const auto [left, right] = std::minmax(at(glade.hedgeOffsets.first), at(glade.hedgeOffsets.last));
+    const auto [left, right] = std::minmax({at(glade.hedgeOffsets.first), at(glade.hedgeOffsets.last)});
     GrowHedge(land, dice, {left, right}, glade.hedge);
     for (const int offset : glade.flowers)
         Stand(land, at(offset), land.Surface(at(offset)) + 1, glade.flower);
