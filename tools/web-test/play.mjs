@@ -408,7 +408,7 @@ async function dig(game, limit = patience) {
     // As with the stick, a finger that lands while the world fades in is lifted and put down again.
     await until(`digging the block ${target.tile} at ${target.cell}`, async () => {
         return (await game.probe(`tile ${target.cell[0]} ${target.cell[1]}`))?.tile === 0;
-    }, {limit, game, frames: 600, act: async () => {
+    }, {limit, game, act: async () => {
         await game.touch("touchEnd", []);
         await game.frames();
         await game.touch("touchStart", [[x, y, 2]]);
