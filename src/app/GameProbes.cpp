@@ -13,6 +13,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "persistence/WorldHelper.h"
 #include "player/IPlayer.h"
+#include "player/PlayerController.h"
 #include "world/IWorld.h"
 #include "world/WorldData.h"
 #include "world/records/PlayerData.h"
@@ -55,6 +56,9 @@ std::string Player(std::string_view)
         {"screen", {center.x, center.y}},
         {"cellScreen", {cellCenter.x, cellCenter.y}},
         {"cellSize", cellSize},
+        {"worked",
+         {{"cell", {player->GetPlayerController().WorkedCell().x, player->GetPlayerController().WorkedCell().y}},
+          {"seconds", player->GetPlayerController().WorkedSeconds()}}},
     }
         .dump();
 }

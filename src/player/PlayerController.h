@@ -47,6 +47,9 @@ public:
 
     // The last horizontal input.
     float FaceDirection() const { return _faceDirection; }
+    // The cell that a held touch works last, and for how long it has worked it: none once the touch is let go.
+    Vector2i WorkedCell() const { return _lastPos; }
+    float WorkedSeconds() const { return _holdTime; }
     // Null while no view is loaded.
     PlayerGO* GetPlayerGO() const;
 

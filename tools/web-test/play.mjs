@@ -186,7 +186,17 @@ class Game {
     }
 
     static async open(context, url, screen) {
-        const page = await context.newPage();
+        // Just after a page of the context was killed, the browser may refuse a new one for a moment.
+        let page = null;
+        for (let tries = 1; !page; tries++) {
+            page = await context.newPage().catch(async (error) => {
+                if (tries === 5 || !/session with given id not found/i.test(error.message))
+                    throw error;
+                say(`opening a page again after: ${error.message}`);
+                await new Promise((resolve) => setTimeout(resolve, 1000));
+                return null;
+            });
+        }
         const client = await page.createCDPSession();
         const game = new Game(page, client, screen);
         await game.emulate(screen);
@@ -405,14 +415,25 @@ async function dig(game, limit = patience) {
     const ratio = game.screen.deviceScaleFactor;
     const x = (player.cellScreen[0] + target.dx * player.cellSize) / ratio;
     const y = (player.cellScreen[1] - target.dy * player.cellSize) / ratio;
-    // As with the stick, a finger that lands while the world fades in is lifted and put down again.
+    // As with the stick, a finger that lands while the world fades in is lifted and put down again: when, a second of
+    // the game's after it landed, the game is not working that block.
+    let touchedAt = null;
     await until(`digging the block ${target.tile} at ${target.cell}`, async () => {
-        return (await game.probe(`tile ${target.cell[0]} ${target.cell[1]}`))?.tile === 0;
-    }, {limit, game, act: async () => {
-        await game.touch("touchEnd", []);
-        await game.frames();
-        await game.touch("touchStart", [[x, y, 2]]);
-    }});
+        if ((await game.probe(`tile ${target.cell[0]} ${target.cell[1]}`))?.tile === 0)
+            return true;
+        const frame = Number(await game.probe("frame"));
+        if (!Number.isFinite(frame))
+            return false;
+        const worked = (await game.probe("player"))?.worked;
+        const working = worked?.seconds > 0 && worked.cell.every((v, i) => v === target.cell[i]);
+        if (touchedAt === null || (!working && frame - touchedAt >= 60)) {
+            await game.touch("touchEnd", []);
+            await game.frames();
+            await game.touch("touchStart", [[x, y, 2]]);
+            touchedAt = frame;
+        }
+        return false;
+    }, {limit});
     await game.touch("touchEnd", []);
     say(`dug the block ${target.tile} at ${target.cell}`);
     return target.cell;
