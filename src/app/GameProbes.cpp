@@ -1,5 +1,6 @@
 #include "app/GameProbes.h"
 
+#include "core/IFrameEvents.h"
 #include "core/IMainInstance.h"
 #include "core/Main.h"
 #include "engine/base/Probes.h"
@@ -98,6 +99,16 @@ std::string Controls(std::string_view)
     return controls.dump();
 }
 
+// The world's clock in ticks, whether it stands still, and the engine's frame count, which goes on regardless.
+std::string Clock(std::string_view)
+{
+    if (!PlayerInPlay())
+        return {};
+    const IFrameEvents& clock = Main::Instance().GetFrameEvents();
+    return nlohmann::json{{"tick", clock.Time()}, {"paused", clock.Paused()}, {"frame", Engine::Time::FrameCount()}}
+        .dump();
+}
+
 // The players and worlds that the menu lists, by name.
 std::string Saves(std::string_view)
 {
@@ -121,6 +132,7 @@ void Install()
     Engine::Probes::Set("tile", Tile);
     Engine::Probes::Set("controls", Controls);
     Engine::Probes::Set("saves", Saves);
+    Engine::Probes::Set("clock", Clock);
 }
 
 } // namespace Quorvale::GameProbes

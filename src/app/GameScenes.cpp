@@ -9,6 +9,7 @@
 #include "core/threads/ThreadProcessor.h"
 #include "engine/Application.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/Scenes.h"
@@ -18,6 +19,8 @@
 #include "services/ServiceSettings.h"
 #include "ui/ILoadingScreen.h"
 #include "world/IWorld.h"
+
+#include <utility>
 
 namespace Quorvale {
 namespace {
@@ -67,12 +70,35 @@ class GameInitializer final : public Engine::Behaviour {
 
     void Start() override
     {
-        Engine::Application::Instance().FocusChanged.Subscribe(*this, [](bool focused) {
-            if (!focused && WorldIsInPlay())
-                Main::Instance().GetWorld().UpdateWaterInWorldData();
-        });
+        Engine::Application::Instance().FocusChanged.Subscribe(*this,
+                                                               [this](bool focused) { OnFocusChanged(focused); });
         StartRoutine(Initialize());
     }
+
+    // A hidden page still gets a frame now and then, and a phone's browser may close it unasked: the world stands
+    // still until it is seen again, and is saved whole. A window that merely loses the focus writes the record only.
+    void OnFocusChanged(bool focused)
+    {
+        if (!WorldIsInPlay())
+            return;
+        IFrameEvents& clock = Main::Instance().GetFrameEvents();
+        if (focused) {
+            if (std::exchange(_stoppedWhileHidden, false) && clock.Paused())
+                clock.Unpause();
+            return;
+        }
+        IWorld& world = Main::Instance().GetWorld();
+        world.UpdateWaterInWorldData();
+        if (!Engine::Platform::IsHidden())
+            return;
+        if (!clock.Paused()) {
+            clock.Pause();
+            _stoppedWhileHidden = true;
+        }
+        world.Save([] { Log::Info("The world is saved while the page is hidden"); });
+    }
+
+    bool _stoppedWhileHidden = false; // the clock was running when the page was hidden
 
     static Engine::Routine Initialize()
     {

@@ -2,6 +2,7 @@
 
 addToLibrary({
     BramblecotStoreSavesAndSayQuit: function () {
+        Module.bramblecotQuit = true;
         FS.syncfs(false, function (error) {
             if (error)
                 console.error("bramblecot: the saves could not be stored: " + error);

@@ -99,15 +99,26 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
         }
         document.addEventListener("pointerup", armBack, true);
         document.addEventListener("keyup", armBack, true);
+        // Once the game has quit, the page has nothing to go back to, and the gesture goes on out of it.
         window.addEventListener("popstate", function () {
+            if (Module.bramblecotQuit) {
+                history.back();
+                return;
+            }
             armed = false;
             armBack();
             Module._BramblecotBack();
         });
 
-        // A hidden page pauses and saves, as a phone's app does when it loses the screen.
+        // A hidden page pauses and saves, as a phone's app does when it loses the screen, and falls silent: the
+        // browser would go on playing what the game last queued, and then stutter on the rare frames it allows.
         function onVisibility() {
-            Module._BramblecotPageHidden(document.visibilityState === "hidden" ? 1 : 0);
+            var hidden = document.visibilityState === "hidden";
+            Module._BramblecotPageHidden(hidden ? 1 : 0);
+            if (hidden)
+                holdSound();
+            else
+                wakeSound();
         }
         document.addEventListener("visibilitychange", onVisibility);
         window.addEventListener("pagehide", function () {
@@ -117,14 +128,26 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
 
         // Browsers hold sound back until the player has touched the page, and count a touch only once it ends; a
         // phone's may stop it again while the page is away. Each touch, click or key wakes it if it sleeps.
-        function wakeSound() {
+        function eachSoundContext(what) {
             if (typeof AL === "undefined" || !AL.contexts)
                 return;
             for (var id in AL.contexts) {
                 var context = AL.contexts[id] && AL.contexts[id].audioCtx;
-                if (context && context.state !== "running" && context.state !== "closed")
-                    context.resume().catch(function () {});
+                if (context && context.state !== "closed")
+                    what(context);
             }
+        }
+        function wakeSound() {
+            eachSoundContext(function (context) {
+                if (context.state !== "running")
+                    context.resume().catch(function () {});
+            });
+        }
+        function holdSound() {
+            eachSoundContext(function (context) {
+                if (context.state === "running")
+                    context.suspend().catch(function () {});
+            });
         }
         ["touchend", "pointerup", "click", "keydown"].forEach(function (type) {
             document.addEventListener(type, wakeSound, true);
