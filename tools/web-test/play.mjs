@@ -6,6 +6,7 @@
 //   node play.mjs SITE                    the test
 //   node play.mjs SITE --screenshots DIR  the menu, a world by day and by night, the inventory and the map, on a
 //                                         phone and at 1280 x 720, for looking at
+import {createHash} from "node:crypto";
 import {mkdtempSync, mkdirSync, readFileSync, rmSync, statSync, writeFileSync} from "node:fs";
 import http from "node:http";
 import os from "node:os";
@@ -34,16 +35,21 @@ const types = {
 };
 
 // A plain static server of the site on this machine, on a free port; isolated, it sends the two headers that let
-// the page share memory with workers.
+// the page share memory with workers. While it is down, it drops every request, as a phone with no network would
+// see it; and it serves the files of another build where it is given one (secondBuild).
 function serve(isolated) {
     const server = http.createServer((request, response) => {
+        if (server.down) {
+            request.socket.destroy();
+            return;
+        }
         const name = decodeURIComponent(new URL(request.url, "http://here").pathname).replace(/\/$/, "/index.html");
         const file = path.join(site, path.normalize(name));
         let body;
         try {
             if (!file.startsWith(site + path.sep) || !statSync(file).isFile())
                 throw new Error("not a file");
-            body = readFileSync(file);
+            body = server.build?.get(path.relative(site, file)) ?? readFileSync(file);
         } catch {
             response.writeHead(404).end();
             return;
@@ -629,6 +635,165 @@ async function kills(browser, context, url, playerName, worldName, leaving, time
     say(`after ${times} kills, the menu lists ${JSON.stringify(listed)}, and each of them loads`);
 }
 
+// ---- The page's life on a phone -----------------------------------------------------------------------------------
+
+// The back button or gesture, as the browser's own: a step back through the page's history.
+async function goBack(game) {
+    const {currentIndex, entries} = await game.client.send("Page.getNavigationHistory");
+    if (currentIndex === 0)
+        throw new Failure("the page has no history to go back through");
+    await game.client.send("Page.navigateToHistoryEntry", {entryId: entries[currentIndex - 1].id});
+}
+
+// Hidden, as when the phone switches to another app, the world stands still, falls silent and is saved, so that the
+// browser may close the page unasked; shown again, it goes on. Before that, the back gesture closes a window.
+async function hideAndKill(context, url, playerName, worldName) {
+    const game = await Game.open(context, url, phone);
+    await enterListed(game, playerName, worldName);
+    const dug = await dig(game);
+    await game.press("BackpackButton", () => game.control("BackpackToggle"), "opening the backpack");
+    await game.evaluate(() => { window.bramblecotBeforeBack = true; });
+    await goBack(game);
+    await until("the back gesture closing the backpack", async () => !(await game.control("BackpackToggle")));
+    if (!await game.evaluate(() => window.bramblecotBeforeBack === true))
+        throw new Failure("the back gesture left the page");
+
+    const other = await context.newPage();
+    await other.bringToFront();
+    await until("the page hidden", () => game.evaluate(() => document.visibilityState === "hidden"));
+    await until("the world saved as the page was hidden", () => game.said("The world is saved while the page is hidden"));
+    const still = await until("the world standing still", async () => {
+        const clock = await game.probe("clock");
+        return clock?.paused && clock;
+    });
+    const later = await until("frames of the hidden page", async () => {
+        const clock = await game.probe("clock");
+        return clock.frame >= still.frame + 3 && clock;
+    });
+    if (later.tick !== still.tick)
+        throw new Failure(`the hidden world went on from tick ${still.tick} to ${later.tick}`);
+    if ((await game.listen()).states.includes("running"))
+        throw new Failure("the hidden page still plays its sound");
+    await until("the saves stored", () => game.evaluate(
+        () => Module.FS.lookupPath("/saves").node.mount.idbPersistState === 0));
+
+    await game.page.bringToFront();
+    await until("the world going on once shown", async () => {
+        const clock = await game.probe("clock");
+        return !clock.paused && clock.tick > still.tick;
+    });
+    game.client.send("Page.crash").catch(() => {});
+    await until("the renderer crashing", () => game.crashed);
+    await game.close();
+    await other.close();
+    const again = await Game.open(context, url, phone);
+    await enterListed(again, playerName, worldName);
+    const tile = await until("the dug cell", () => again.probe(`tile ${dug[0]} ${dug[1]}`));
+    if (tile.tile !== 0)
+        throw new Failure(`the dug cell at ${dug} holds ${tile.tile} again after the hidden page was killed`);
+    await again.close();
+    say("the back gesture closed the backpack; hidden, the world stood still, silent, and was saved before a kill");
+}
+
+const sha256 = (bytes) => createHash("sha256").update(bytes).digest("hex");
+
+// The identity of the build in the site, as its assembly writes it into the worker.
+function buildOf(worker) {
+    return worker.toString().match(/const build = "(\w+)"/)[1];
+}
+
+// The site as its next build would be: the page, its script and the game's script each end in a line of their own,
+// and the worker carries a new identity and their hashes, as the assembly writes them. Half-way through being put on
+// a host, it has the new worker beside the old files.
+function secondBuild({halfWay = false} = {}) {
+    const read = (name) => readFileSync(path.join(site, name));
+    const changed = new Map([
+        ["index.html", "<!-- the second build -->\n"],
+        ["page.js", "\nvar bramblecotSecondBuild = true;\n"],
+        ["bramblecot.js", "\nModule.bramblecotSecondBuild = true;\n"],
+    ].map(([name, line]) => [name, Buffer.concat([read(name), Buffer.from(line)])]));
+    const old = read("service-worker.js").toString();
+    let worker = old.replace(`"${buildOf(old)}"`, `"${buildOf(old)}_second"`);
+    for (const [name, body] of changed)
+        worker = worker.replace(sha256(read(name)), sha256(body));
+    return new Map([...(halfWay ? [] : changed), ["service-worker.js", Buffer.from(worker)]]);
+}
+
+async function keptBuilds(game) {
+    return game.evaluate(async () => (await caches.keys()).filter((name) => name.startsWith("bramblecot-")).sort());
+}
+
+// Has the worker look for a new build, as the browser does now and then, and gives what became of the one it found:
+// installed (waiting to take over), redundant (refused), or none.
+async function lookForNewBuild(game) {
+    return game.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update().catch(() => {});
+        const found = registration.installing ?? registration.waiting;
+        while (found && found.state !== "installed" && found.state !== "redundant")
+            await new Promise((resolve) => found.addEventListener("statechange", resolve, {once: true}));
+        return found?.state ?? "none";
+    });
+}
+
+// After the first visit the page starts with no network. A new build is kept only whole, and replaces the old one
+// when no page runs that any more; the page then runs every file of the new one. The back gesture, on the menu,
+// asks whether to leave, and once the game has quit, leaves.
+async function offlineAndNewBuild(browser, server) {
+    const context = await browser.createBrowserContext();
+    const first = `bramblecot-${buildOf(readFileSync(path.join(site, "service-worker.js")))}`;
+    let game = await Game.open(context, server.address_, phone);
+    await menuShown(game);
+    await seedSettings(game);
+    await until("the game kept for playing offline", async () => (await keptBuilds(game)).join() === first &&
+        await game.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.active?.state === "activated"));
+    server.down = true;
+    await game.page.reload({waitUntil: "load"});
+    await menuShown(game);
+    say("with no network, the page started from the files it kept");
+
+    server.down = false;
+    server.build = secondBuild({halfWay: true});
+    const halfWay = await lookForNewBuild(game);
+    if (halfWay === "installed" || (await keptBuilds(game)).join() !== first)
+        throw new Failure(`a new build was kept with old files in it (${halfWay})`);
+    server.build = secondBuild();
+    const whole = await lookForNewBuild(game);
+    if (whole !== "installed")
+        throw new Failure(`the new build was not kept (${whole})`);
+    await game.close();
+
+    server.down = true;
+    game = await Game.open(context, server.address_, phone);
+    await menuShown(game);
+    const runs = await game.evaluate(() => ({
+        page: self.bramblecotSecondBuild === true,
+        game: Module.bramblecotSecondBuild === true,
+        html: [...document.childNodes].some((node) => node.nodeType === Node.COMMENT_NODE &&
+                                                      node.data.includes("the second build")),
+    }));
+    if (!Object.values(runs).every(Boolean))
+        throw new Failure(`the new build runs with old files: ${JSON.stringify(runs)}`);
+    const kept = await keptBuilds(game);
+    if (kept.join() !== `${first}_second`)
+        throw new Failure(`the page keeps ${kept.join(", ")} rather than the new build alone`);
+    say("a new build was refused half-way, kept whole, and replaced the old one at the next start, offline");
+
+    await game.press("PlayButton", () => game.control("CreateCharacterButton"), "opening the players");
+    await until("the back gesture kept", () => game.evaluate(() => history.state?.bramblecot === "game"));
+    await goBack(game);
+    await until("the back gesture closing the players", async () => (await game.control("PlayButton")) &&
+                                                               !(await game.control("CreateCharacterButton")));
+    await goBack(game);
+    await until("the back gesture asking to leave", () => game.control("YesButton"));
+    await game.tapControl("YesButton");
+    await until("the game saying it has quit", () => game.evaluate(() => !document.getElementById("message").hidden));
+    await goBack(game);
+    await until("the back gesture leaving the page", () => game.page.url() === "about:blank");
+    say("the back gesture closed the players, asked to leave, and after that left the page");
+    await context.close();
+}
+
 // ---- Screenshots ---------------------------------------------------------------------------------------------------
 
 async function screenshots(browser, url) {
@@ -754,7 +919,11 @@ try {
         const first = await firstVisit(browser, plain.address_, false);
         await first.game.close();
         await kills(browser, first.context, plain.address_, first.playerName, first.worldName, first.leaving, 20);
+        await hideAndKill(first.context, plain.address_, first.playerName, first.worldName);
         await first.context.close();
+        const kept = await serve(false);
+        servers.push(kept);
+        await offlineAndNewBuild(browser, kept);
         const again = await firstVisit(browser, isolated.address_, true);
         await again.context.close();
         say("passed");
