@@ -83,13 +83,17 @@ class GameInitializer final : public Engine::Behaviour {
             return;
         IFrameEvents& clock = Main::Instance().GetFrameEvents();
         if (focused) {
+            if (Engine::Platform::IsHidden())
+                return;
             if (std::exchange(_stoppedWhileHidden, false) && clock.Paused())
                 clock.Unpause();
+            _savedWhileHidden = false;
             return;
         }
         IWorld& world = Main::Instance().GetWorld();
         world.UpdateWaterInWorldData();
-        if (!Engine::Platform::IsHidden())
+        // The page says that it is hidden, and its window that it lost the focus: one save for both.
+        if (!Engine::Platform::IsHidden() || std::exchange(_savedWhileHidden, true))
             return;
         if (!clock.Paused()) {
             clock.Pause();
@@ -99,6 +103,7 @@ class GameInitializer final : public Engine::Behaviour {
     }
 
     bool _stoppedWhileHidden = false; // the clock was running when the page was hidden
+    bool _savedWhileHidden = false;
 
     static Engine::Routine Initialize()
     {

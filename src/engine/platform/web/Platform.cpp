@@ -163,13 +163,17 @@ EMSCRIPTEN_KEEPALIVE void BramblecotPageHidden(int isHidden)
         return;
     hidden = isHidden;
     focusChanges.push_back(!hidden);
-    if (hidden) {
-        constexpr int BackgroundFrameMs = 100;
+    constexpr int BackgroundFrameMs = 100;
+    if (hidden)
         emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, BackgroundFrameMs);
-        Frame();
-    } else {
+    else
         emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
-    }
+    // A new timing holds from the next frame that is asked for, and a hidden page never answers the repaint that
+    // was asked for last: the loop is started again, so that its next frame comes by the new timing.
+    emscripten_pause_main_loop();
+    emscripten_resume_main_loop();
+    if (hidden)
+        Frame();
 }
 }
 
