@@ -1,5 +1,6 @@
 // Plays the browser version in headless Chromium as a phone would: by touch alone, on an emulated phone screen, from
-// a plain static server and from one that makes the page cross-origin isolated. It reads the game through its probes
+// a plain static server and from one that makes the page cross-origin isolated, with the back gesture, a hidden
+// page, no network and a new build. It reads the game through its probes
 // (Module.bramblecotProbe), its log, its pixels and its sound, and waits for each of them rather than for a time, so
 // that a slow machine only makes the run longer.
 //

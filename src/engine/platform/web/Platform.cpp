@@ -155,7 +155,8 @@ EMSCRIPTEN_KEEPALIVE void BramblecotText(const char* text)
 }
 
 // A hidden page gets no frames from the browser's repaints, so one is run at once, in which the game pauses and starts
-// its save, and then a frame each time the browser allows a timer, until the save is done.
+// its save, and then a frame each time the browser allows a timer (once a second or rarer), which lets the save go
+// out.
 EMSCRIPTEN_KEEPALIVE void BramblecotPageHidden(int isHidden)
 {
     using namespace Quorvale::Engine::Platform;
