@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Thread.h"
 #include "engine/base/WorldLock.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
@@ -217,13 +218,15 @@ void ThreadProcessor::Awake()
     });
 }
 
-// Turn about, so that a queue of meshes does not hold up the water, nor the water a chunk.
+// Turn about, so that a queue of meshes does not hold up the water, nor the water a chunk. A hidden page gets a frame
+// a second or rarer, and may be closed at any moment: nobody waits for its frames, so they take a longer budget, which
+// lets the save of hiding go out in one.
 void ThreadProcessor::RunWorkersInline()
 {
     const Engine::WorldUnlock unlock; // the tasks take it as they would on a worker
     const TaskClock clock = ClockFor(_queues->pacing);
     auto now = clock();
-    const auto end = now + InlineWorkersBudget;
+    const auto end = now + (Engine::Platform::IsHidden() ? HiddenInlineWorkersBudget : InlineWorkersBudget);
     for (bool worked = true; worked;) {
         worked = false;
         for (ThreadPool* worker : {&_queues->high, &_queues->low}) {

@@ -37,6 +37,8 @@ public:
     // For the workers' tasks of a frame when they are paced Inline. A step that starts within it runs to its end, so
     // the frame's worst is this plus the longest step.
     static constexpr std::chrono::microseconds InlineWorkersBudget{1000};
+    // The same while the game cannot be seen.
+    static constexpr std::chrono::milliseconds HiddenInlineWorkersBudget{250};
 
     ThreadProcessor();
     ~ThreadProcessor() override;
