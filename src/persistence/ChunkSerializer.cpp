@@ -80,25 +80,6 @@ void ReadChunklet(ByteReader& reader, ChunkRecord& chunk, int chunklet)
         entry = {.itemId = reader.Id<ItemId>(), .count = reader.Int16()};
 }
 
-// Steps for a record that outlives them.
-Steps Write(const ChunkRecord& chunk, int worldId)
-{
-    // Sizes differ a little from chunk to chunk; rounding up lets one pooled buffer serve them all.
-    SaveBytes buffer = TakeSaveBuffer(std::bit_ceil(static_cast<std::size_t>(GetBufferSize(chunk))));
-    Encode(chunk, buffer);
-    // A member a step: where there are no threads, compressing a whole chunk at once would hold up a frame.
-    constexpr std::size_t MemberSize = 128 * 1024;
-    SaveBytes stream;
-    for (std::size_t start = 0; start < buffer.size(); start += MemberSize) {
-        co_yield Pause{};
-        const SaveView piece = SaveView(buffer).subspan(start, std::min(MemberSize, buffer.size() - start));
-        std::ranges::copy(Engine::Gzip::Compress(piece), std::back_inserter(stream));
-    }
-    ReturnSaveBuffer(std::move(buffer));
-    co_yield Pause{};
-    Utils::DoubleBufferSerialization(ChunkPath(chunk.x, worldId), stream); // as it is, already compressed
-}
-
 // The copy is decoded before it is written, so that a bad template puts nothing into the world. It is the template's
 // own bytes: compressing them again would cost more than all the rest of reading the chunk.
 void LoadChunkFromAssets(int chunkX, int worldId, std::int64_t worldSeed, const Utils::SaveDecoder& decode)
@@ -122,14 +103,23 @@ std::filesystem::path ChunkPath(int chunkX, int worldId)
     return PathHelper::FilePath(worldId, ChunkName(chunkX));
 }
 
-void Serialize(const ChunkRecord& chunk, int worldId)
+Steps Serialize(std::shared_ptr<const ChunkRecord> record, int worldId)
 {
-    Write(chunk, worldId).RunToEnd();
-}
-
-Steps SerializeInSteps(std::shared_ptr<const ChunkRecord> chunk, int worldId)
-{
-    co_await Write(*chunk, worldId);
+    const ChunkRecord& chunk = *record;
+    // Sizes differ a little from chunk to chunk; rounding up lets one pooled buffer serve them all.
+    SaveBytes buffer = TakeSaveBuffer(std::bit_ceil(static_cast<std::size_t>(GetBufferSize(chunk))));
+    Encode(chunk, buffer);
+    // A member a step: where there are no threads, compressing a whole chunk at once would hold up a frame.
+    constexpr std::size_t MemberSize = 128 * 1024;
+    SaveBytes stream;
+    for (std::size_t start = 0; start < buffer.size(); start += MemberSize) {
+        co_yield Pause{};
+        const SaveView piece = SaveView(buffer).subspan(start, std::min(MemberSize, buffer.size() - start));
+        std::ranges::copy(Engine::Gzip::Compress(piece), std::back_inserter(stream));
+    }
+    ReturnSaveBuffer(std::move(buffer));
+    co_yield Pause{};
+    Utils::DoubleBufferSerialization(ChunkPath(chunk.x, worldId), stream); // as it is, already compressed
 }
 
 void Deserialize(int chunkX, int worldId, std::int64_t worldSeed, ChunkRecord& chunk)

@@ -18,9 +18,8 @@ namespace ChunkSerializer {
 std::string ChunkName(int chunkX);
 std::filesystem::path ChunkPath(int chunkX, int worldId);
 
-void Serialize(const ChunkRecord& chunk, int worldId);
-// The same in steps: encoding, compressing a few gzip members, writing.
-Steps SerializeInSteps(std::shared_ptr<const ChunkRecord> chunk, int worldId);
+// In steps: encoding, compressing a few gzip members, writing.
+Steps Serialize(std::shared_ptr<const ChunkRecord> chunk, int worldId);
 
 // Replaces everything in the record. A missing file is first restored from the template that the
 // world's seed names; so is a damaged one, after it has been logged and set aside.

@@ -18,7 +18,7 @@ void WorldFiles::ReadChunk(int chunkX, int worldId, std::int64_t worldSeed, Chun
 
 Steps WorldFiles::WriteChunk(std::shared_ptr<const ChunkRecord> chunk, int worldId) const
 {
-    return ChunkSerializer::SerializeInSteps(std::move(chunk), worldId);
+    return ChunkSerializer::Serialize(std::move(chunk), worldId);
 }
 
 void WorldFiles::WriteWorld(const WorldData& world, std::int64_t clock) const

@@ -72,7 +72,7 @@ TEST_F(SaveFiles, LieWhereTheLayoutSays)
     QuestSerializer::Serialize({});
     for (int i = 0; i < 2; ++i) {
         WorldSerializer::Serialize({.worldId = World});
-        ChunkSerializer::Serialize({.x = 64}, World);
+        ChunkSerializer::Serialize(std::make_shared<ChunkRecord>(ChunkRecord{.x = 64}), World).RunToEnd();
     }
 
     const fs::path root = Files::PersistentFolder() / "save/bramblecot";
