@@ -82,12 +82,14 @@ void ReadChunklet(ByteReader& reader, ChunkRecord& chunk, int chunklet)
 
 // The copy is decoded before it is written, so that a bad template puts nothing into the world. It is the template's
 // own bytes: compressing them again would cost more than all the rest of reading the chunk.
-void LoadChunkFromAssets(int chunkX, int worldId, std::int64_t worldSeed, const Utils::SaveDecoder& decode)
+Steps LoadChunkFromAssets(int chunkX, int worldId, std::int64_t worldSeed, Utils::SteppedDecoder decode)
 {
     const auto source = PathHelper::TemplateFilePath(PathHelper::GetRndBasedOnSeed(worldSeed), ChunkName(chunkX));
     const auto stream = Engine::Files::Read(source);
-    if (!stream || !Utils::DoubleBufferDeserializationCompressed(source, decode))
+    if (!stream)
         throw SaveError(fmt::format("Cannot restore a chunk: there is no {}", source.string()));
+    co_yield Pause{};
+    co_await Utils::DecodeCompressedInSteps(source, *stream, std::move(decode));
     Utils::DoubleBufferSerialization(ChunkPath(chunkX, worldId), *stream);
 }
 
@@ -122,11 +124,14 @@ Steps Serialize(std::shared_ptr<const ChunkRecord> record, int worldId)
     Utils::DoubleBufferSerialization(ChunkPath(chunk.x, worldId), stream); // as it is, already compressed
 }
 
-void Deserialize(int chunkX, int worldId, std::int64_t worldSeed, ChunkRecord& chunk)
+Steps Deserialize(int chunkX, int worldId, std::int64_t worldSeed, std::shared_ptr<ChunkRecord> record)
 {
-    const Utils::SaveDecoder decode = [&](SaveView content) { Decode(content, chunk); };
-    if (!Utils::ReadOrSetAside(ChunkPath(chunkX, worldId), decode, true))
-        LoadChunkFromAssets(chunkX, worldId, worldSeed, decode);
+    ChunkRecord& chunk = *record;
+    const Utils::SteppedDecoder decode = [&chunk](SaveView content) { return DecodeInSteps(content, chunk); };
+    bool found = false;
+    co_await Utils::ReadOrSetAsideInSteps(ChunkPath(chunkX, worldId), decode, found);
+    if (!found)
+        co_await LoadChunkFromAssets(chunkX, worldId, worldSeed, decode);
     chunk.x = chunkX;
 }
 
@@ -153,6 +158,12 @@ void Encode(const ChunkRecord& chunk, SaveBytes& buffer)
 
 void Decode(SaveView content, ChunkRecord& chunk)
 {
+    DecodeInSteps(content, chunk).RunToEnd();
+}
+
+Steps DecodeInSteps(SaveView content, ChunkRecord& chunk)
+{
+    constexpr int ChunkletsAStep = 8;
     ByteReader reader(content);
     reader.VersionAndSize();
     chunk.fillChests = reader.Flag();
@@ -160,8 +171,11 @@ void Decode(SaveView content, ChunkRecord& chunk)
     chunk.tick = reader.Int64();
     chunk.tiles.resize(ChunkRecord::CellCount);
     chunk.light.resize(ChunkRecord::CellCount);
-    for (int chunklet = 0; chunklet < ChunkRecord::ChunkletCount; ++chunklet)
+    for (int chunklet = 0; chunklet < ChunkRecord::ChunkletCount; ++chunklet) {
+        if (chunklet > 0 && chunklet % ChunkletsAStep == 0)
+            co_yield Pause{};
         ReadChunklet(reader, chunk, chunklet);
+    }
     chunk.chests = reader.List(ChestSerializer::Size, ChestSerializer::Deserialize);
     chunk.doors = reader.List(DoorSerializer::Size, DoorSerializer::Deserialize);
     chunk.campfires = reader.List(CampfireSerializer::Size, CampfireSerializer::Deserialize);

@@ -21,13 +21,16 @@ std::filesystem::path ChunkPath(int chunkX, int worldId);
 // In steps: encoding, compressing a few gzip members, writing.
 Steps Serialize(std::shared_ptr<const ChunkRecord> chunk, int worldId);
 
-// Replaces everything in the record. A missing file is first restored from the template that the
-// world's seed names; so is a damaged one, after it has been logged and set aside.
-void Deserialize(int chunkX, int worldId, std::int64_t worldSeed, ChunkRecord& chunk);
+// In steps: reading, inflating a member a step, decoding a few chunklets a step. Replaces everything in the record.
+// A missing file is first restored from the template that the world's seed names; so is a damaged one, after it has
+// been logged and set aside.
+Steps Deserialize(int chunkX, int worldId, std::int64_t worldSeed, std::shared_ptr<ChunkRecord> chunk);
 
 // The content before compression. Encode replaces what the buffer held.
 void Encode(const ChunkRecord& chunk, SaveBytes& buffer);
 void Decode(SaveView content, ChunkRecord& chunk);
+// The same in steps; the content and the record must last until the last.
+Steps DecodeInSteps(SaveView content, ChunkRecord& chunk);
 
 // The value of the size field: never less than the content.
 int GetBufferSize(const ChunkRecord& chunk);

@@ -36,16 +36,20 @@ auto AsSaveError(Action action)
     }
 }
 
+DamagedSaveError NotAWholeStream(const Path& path)
+{
+    constexpr const char* Reason = "not a whole gzip stream of at most 2 MiB";
+    Log::Error("Decompress error. Path {0}. Exception {1}", path.string(), Reason);
+    return DamagedSaveError(Reason);
+}
+
 void DecodeCompressed(const Path& path, SaveView stream, const SaveDecoder& decode)
 {
     auto memory = BufferPool::GetMemoryStreamBuffer(MaxDecompressedSize);
     const auto content = memory.Bytes().first(MaxDecompressedSize);
     const auto size = Engine::Gzip::Decompress(stream, content);
-    if (!size) {
-        constexpr const char* Reason = "not a whole gzip stream of at most 2 MiB";
-        Log::Error("Decompress error. Path {0}. Exception {1}", path.string(), Reason);
-        throw DamagedSaveError(Reason);
-    }
+    if (!size)
+        throw NotAWholeStream(path);
     decode(content.first(*size));
 }
 
@@ -53,6 +57,11 @@ struct Reading {
     bool decoded = false;
     std::string damage; // empty unless the file exists and makes no sense
 };
+
+std::string DamageOf(const Path& path, const DamagedSaveError& error)
+{
+    return fmt::format("{} is damaged: {}", path.string(), error.what());
+}
 
 Reading TryRead(const Path& path, const SaveDecoder& decode, bool compressed)
 {
@@ -66,7 +75,21 @@ Reading TryRead(const Path& path, const SaveDecoder& decode, bool compressed)
             decode(*bytes);
         return {.decoded = true};
     } catch (const DamagedSaveError& error) {
-        return {.damage = fmt::format("{} is damaged: {}", path.string(), error.what())};
+        return {.damage = DamageOf(path, error)};
+    }
+}
+
+Steps TryReadInSteps(Path path, SteppedDecoder decode, Reading& reading)
+{
+    const auto bytes = Engine::Files::Read(path);
+    if (!bytes)
+        co_return;
+    co_yield Pause{};
+    try {
+        co_await DecodeCompressedInSteps(path, *bytes, std::move(decode));
+        reading.decoded = true;
+    } catch (const DamagedSaveError& error) {
+        reading.damage = DamageOf(path, error);
     }
 }
 
@@ -82,9 +105,9 @@ void SetAside(const Path& path, std::string_view damage)
 
 enum class OnDamage { Throw, SetAside };
 
-bool Read(const Path& path, const SaveDecoder& decode, bool compressed, OnDamage onDamage)
+// What follows a first reading of the file, which was made without the lock.
+bool ReadAfter(Reading file, const Path& path, const SaveDecoder& decode, bool compressed, OnDamage onDamage)
 {
-    Reading file = TryRead(path, decode, compressed);
     if (file.decoded)
         return true;
 
@@ -107,6 +130,11 @@ bool Read(const Path& path, const SaveDecoder& decode, bool compressed, OnDamage
     if (side.decoded)
         std::filesystem::rename(Engine::Files::SideFileOf(path), path);
     return side.decoded;
+}
+
+bool Read(const Path& path, const SaveDecoder& decode, bool compressed, OnDamage onDamage)
+{
+    return ReadAfter(TryRead(path, decode, compressed), path, decode, compressed, onDamage);
 }
 
 } // namespace
@@ -136,6 +164,37 @@ bool DoubleBufferDeserializationCompressed(const Path& path, const SaveDecoder& 
 bool ReadOrSetAside(const Path& path, const SaveDecoder& decode, bool compressed)
 {
     return AsSaveError([&] { return Read(path, decode, compressed, OnDamage::SetAside); });
+}
+
+Steps ReadOrSetAsideInSteps(Path path, SteppedDecoder decode, bool& found)
+{
+    Reading file;
+    try {
+        co_await TryReadInSteps(path, decode, file);
+    } catch (const std::system_error& error) {
+        throw SaveError(error.what());
+    }
+    if (!file.decoded)
+        co_yield Pause{};
+    const SaveDecoder inOne = [&decode](SaveView content) { decode(content).RunToEnd(); };
+    found = AsSaveError([&] { return ReadAfter(std::move(file), path, inOne, true, OnDamage::SetAside); });
+}
+
+Steps DecodeCompressedInSteps(Path path, SaveView stream, SteppedDecoder decode)
+{
+    auto memory = BufferPool::GetMemoryStreamBuffer(MaxDecompressedSize);
+    const auto content = memory.Bytes().first(MaxDecompressedSize);
+    if (stream.empty())
+        throw NotAWholeStream(path);
+    std::size_t size = 0;
+    while (!stream.empty()) {
+        const auto written = Engine::Gzip::DecompressMember(stream, content.subspan(size));
+        if (!written)
+            throw NotAWholeStream(path);
+        size += *written;
+        co_yield Pause{};
+    }
+    co_await decode(content.first(size));
 }
 
 } // namespace Quorvale::Utils

@@ -11,9 +11,9 @@ WorldFiles& WorldFiles::Instance()
     return files;
 }
 
-void WorldFiles::ReadChunk(int chunkX, int worldId, std::int64_t worldSeed, ChunkRecord& chunk) const
+Steps WorldFiles::ReadChunk(int chunkX, int worldId, std::int64_t worldSeed, std::shared_ptr<ChunkRecord> chunk) const
 {
-    ChunkSerializer::Deserialize(chunkX, worldId, worldSeed, chunk);
+    return ChunkSerializer::Deserialize(chunkX, worldId, worldSeed, std::move(chunk));
 }
 
 Steps WorldFiles::WriteChunk(std::shared_ptr<const ChunkRecord> chunk, int worldId) const

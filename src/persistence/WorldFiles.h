@@ -10,7 +10,7 @@ class WorldFiles final : public IWorldFiles {
 public:
     static WorldFiles& Instance();
 
-    void ReadChunk(int chunkX, int worldId, std::int64_t worldSeed, ChunkRecord& chunk) const override;
+    Steps ReadChunk(int chunkX, int worldId, std::int64_t worldSeed, std::shared_ptr<ChunkRecord> chunk) const override;
     Steps WriteChunk(std::shared_ptr<const ChunkRecord> chunk, int worldId) const override;
     void WriteWorld(const WorldData& world, std::int64_t clock) const override;
 };

@@ -5,6 +5,7 @@
 #include "catalogue/ids/EntityId.h"
 #include "core/Vector1i.h"
 #include "core/Vector2i.h"
+#include "core/threads/Steps.h"
 #include "engine/base/Event.h"
 #include "engine/base/Tracked.h"
 #include "engine/math/Vector2.h"
@@ -93,9 +94,10 @@ public:
     // Unloads the chunk at once; what changed is written on the High worker, before any later read of that column.
     virtual void DestroyChunk(Vector1i posX) = 0;
     virtual void DestroyAllChunk() = 0;
-    // A job for the High worker that gives a column as last saved, and registers and spawns nothing.
-    // The job throws SaveError when the column cannot be read.
-    virtual std::function<std::shared_ptr<const ChunkRecord>()> PrepareChunkRead(Vector1i posX) const = 0;
+    // Work in steps for the High worker that puts into `into` a column as last saved, and registers and spawns nothing.
+    // It throws SaveError when the column cannot be read.
+    virtual std::function<Steps()> PrepareChunkRead(Vector1i posX,
+                                                    std::shared_ptr<std::shared_ptr<const ChunkRecord>> into) const = 0;
 
     // --- Reading cells. Outside the loaded world a cell is TileSet::Void and its light LightData::Undefined.
 

@@ -18,7 +18,8 @@ public:
 
     // Replaces everything in the record. A missing or damaged file is first restored from the template that the
     // world's seed names.
-    virtual void ReadChunk(int chunkX, int worldId, std::int64_t worldSeed, ChunkRecord& chunk) const = 0;
+    virtual Steps ReadChunk(int chunkX, int worldId, std::int64_t worldSeed,
+                            std::shared_ptr<ChunkRecord> chunk) const = 0;
     // In short steps, for where the main thread runs the workers' tasks.
     virtual Steps WriteChunk(std::shared_ptr<const ChunkRecord> chunk, int worldId) const = 0;
     // Stamped with the given world clock.

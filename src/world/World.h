@@ -51,7 +51,7 @@ public:
     IChunk& CreateChunk(const ChunkRecord& record) override;
     void DestroyChunk(Vector1i posX) override;
     void DestroyAllChunk() override;
-    std::function<ChunkRecordPtr()> PrepareChunkRead(Vector1i posX) const override;
+    std::function<Steps()> PrepareChunkRead(Vector1i posX, std::shared_ptr<ChunkRecordPtr> into) const override;
 
     TileData GetTileData(Vector2i worldPos) const override;
     TileData GetTileData(const IChunk& chunk, Vector2i localPos) const override;

@@ -31,6 +31,18 @@ void Forward(const Engine::Tracked& owner, const Engine::Event<Args...>& from, c
     from.Subscribe(owner, [&to](Args... args) { to.Raise(args...); });
 }
 
+// A chunk that cannot be read is logged, and comes as none.
+Steps ReadOrLog(Steps read, std::shared_ptr<ChunkRecordPtr> into)
+{
+    try {
+        co_await std::move(read);
+    } catch (const std::exception& error) {
+        Log::Exception(error, "reading a chunk");
+        Log::Error("Error while deserialize chunk");
+        into->reset();
+    }
+}
+
 } // namespace
 
 Chunk* World::FindChunk(Vector1i posX) const
@@ -63,9 +75,9 @@ Vector1i World::WorldToChunkPosition(Vector2i worldPos) const
     return Helper::WorldToChunkPosition(worldPos);
 }
 
-std::function<ChunkRecordPtr()> World::PrepareChunkRead(Vector1i posX) const
+std::function<Steps()> World::PrepareChunkRead(Vector1i posX, std::shared_ptr<ChunkRecordPtr> into) const
 {
-    return [store = _store, posX] { return store->Read(posX.x); };
+    return [store = _store, posX, into = std::move(into)] { return store->Read(posX.x, into); };
 }
 
 void World::CreateChunk(Vector1i posX, std::function<void(IChunk*)> onComplete)
@@ -84,13 +96,8 @@ void World::CreateChunk(Vector1i posX, std::function<void(IChunk*)> onComplete)
         return;
 
     const auto record = std::make_shared<ChunkRecordPtr>();
-    ThreadProcessor::Instance().AddTask(
-        pending,
-        [record, read = PrepareChunkRead(posX)] {
-            if (!Log::Guard("reading a chunk", [&] { *record = read(); }))
-                Log::Error("Error while deserialize chunk");
-        },
-        Priority::High);
+    ThreadProcessor::Instance().AddSteps(
+        pending, [record, read = PrepareChunkRead(posX, record)] { return ReadOrLog(read(), record); }, Priority::High);
     ThreadProcessor::Instance().AddTaskAfterHigh(pending, [this, posX, record] { FinishLoading(posX, record->get()); });
 }
 

@@ -50,11 +50,11 @@ protected:
 
     void CheckChunks(const WorldData& world)
     {
-        ChunkRecord chunk;
+        const auto chunk = std::make_shared<ChunkRecord>();
         for (int x = 0; x < Constants::SmallWorld.x; x += ChunkRecord::Width) {
             ASSERT_TRUE(exists(ChunkSerializer::ChunkPath(x, world.worldId))) << "column " << x;
-            ChunkSerializer::Deserialize(x, world.worldId, world.randomSeed, chunk);
-            EXPECT_GE(SavingDrill::NumberOf(chunk), savedWorlds[world.worldId][x]) << "column " << x;
+            ChunkSerializer::Deserialize(x, world.worldId, world.randomSeed, chunk).RunToEnd();
+            EXPECT_GE(SavingDrill::NumberOf(*chunk), savedWorlds[world.worldId][x]) << "column " << x;
         }
     }
 

@@ -52,9 +52,9 @@ protected:
 
     static ChunkRecord LoadChunk(int x = 32)
     {
-        ChunkRecord chunk;
-        ChunkSerializer::Deserialize(x, World, SeedOfTemplateOne, chunk);
-        return chunk;
+        const auto chunk = std::make_shared<ChunkRecord>();
+        ChunkSerializer::Deserialize(x, World, SeedOfTemplateOne, chunk).RunToEnd();
+        return *chunk;
     }
 
     const fs::path worldFile = PathHelper::FilePath(World, "WorldData");
@@ -150,6 +150,46 @@ TEST_F(SaveFiles, AMissingChunkComesFromTheSeedsTemplate)
 
     EXPECT_THROW(LoadChunk(33), SaveError);
     EXPECT_THAT(NamesIn(chunkFile.parent_path()), ElementsAre("c.32"));
+}
+
+// Where there are no threads, a chunk is read between frames, so it comes in short steps: a member of its stream
+// inflated, or a few chunklets decoded, a step. So it does from the template and from the game's own file.
+TEST_F(SaveFiles, AChunkIsReadAFewChunkletsAStep)
+{
+    const ChunkRecord fromTemplate = LoadChunk();
+    const auto fromFile = std::make_shared<ChunkRecord>(fromTemplate);
+    fromFile->tiles[7].tileId = ItemId::Torch;
+
+    for (const bool ownFile : {false, true}) {
+        const ChunkRecord& expected = ownFile ? *fromFile : fromTemplate;
+        if (ownFile)
+            ChunkSerializer::Serialize(fromFile, World).RunToEnd();
+        else
+            fs::remove(chunkFile);
+        // Every cell other than it will be, so that each step shows what it has decoded.
+        const auto into = std::make_shared<ChunkRecord>(expected);
+        for (TileData& tile : into->tiles)
+            tile.tileId = static_cast<ItemId>(static_cast<int>(tile.tileId) + 1);
+        const auto decoded = [&] {
+            return std::ranges::count_if(std::views::iota(0, ChunkRecord::ChunkletCount), [&](int chunklet) {
+                const auto cells = [chunklet](const ChunkRecord& chunk) {
+                    return std::span(chunk.tiles)
+                        .subspan(chunklet * ChunkRecord::ChunkletCells, ChunkRecord::ChunkletCells);
+                };
+                return std::ranges::equal(cells(*into), cells(expected));
+            });
+        };
+        Steps read = ChunkSerializer::Deserialize(32, World, SeedOfTemplateOne, into);
+        long done = 0;
+        long most = 0;
+        for (bool more = true; more;) {
+            more = read.Next();
+            most = std::max(most, decoded() - done);
+            done = decoded();
+        }
+        EXPECT_EQ(done, ChunkRecord::ChunkletCount);
+        EXPECT_LE(most, 8);
+    }
 }
 
 TEST_F(SaveFiles, ADamagedChunkIsKeptBesideItsReplacement)

@@ -45,9 +45,10 @@ protected:
     static ItemId SavedTile(Vector2i cell)
     {
         const WorldData& world = GetWorld().GetWorldData();
-        ChunkRecord record;
-        ChunkSerializer::Deserialize(Helper::WorldToChunkPosition(cell).x, world.worldId, world.randomSeed, record);
-        return record.tiles[IChunk::CellIndex(cell.x % 32, cell.y)].tileId;
+        const auto record = std::make_shared<ChunkRecord>();
+        ChunkSerializer::Deserialize(Helper::WorldToChunkPosition(cell).x, world.worldId, world.randomSeed, record)
+            .RunToEnd();
+        return record->tiles[IChunk::CellIndex(cell.x % 32, cell.y)].tileId;
     }
 
     // High in the sky, a chunk at a time.

@@ -56,6 +56,12 @@ private:
     Action _onComplete;
 };
 
+Steps WhileAlive(Engine::Life life, Steps work)
+{
+    while (life.IsAlive() && work.Next())
+        co_yield Pause{};
+}
+
 class StepsTask final : public SteppedTask {
 public:
     StepsTask(std::function<Steps()> work, Priority priority) : SteppedTask(priority), _work(std::move(work)) {}
@@ -174,6 +180,11 @@ void ThreadProcessor::AddTask(const Engine::Tracked& owner, Action task, Priorit
 void ThreadProcessor::AddSteps(std::function<Steps()> work, Priority priority)
 {
     AddTask(std::make_unique<StepsTask>(std::move(work), priority));
+}
+
+void ThreadProcessor::AddSteps(const Engine::Tracked& owner, std::function<Steps()> work, Priority priority)
+{
+    AddSteps([life = owner.CurrentLife(), work = std::move(work)] { return WhileAlive(life, work()); }, priority);
 }
 
 void ThreadProcessor::AddTaskAfterHigh(const Engine::Tracked& owner, Action task)

@@ -70,6 +70,8 @@ public:
     void AddTask(const Engine::Tracked& owner, Action task, Priority priority, Action onComplete = {});
     // Work in steps for a worker. The task keeps `work` until the last step, and so what it holds.
     void AddSteps(std::function<Steps()> work, Priority priority);
+    // Left out, or cut short between two steps, once the owner's current life ends.
+    void AddSteps(const Engine::Tracked& owner, std::function<Steps()> work, Priority priority);
     // A main-thread task that waits until High has done all that it has queued now.
     void AddTaskAfterHigh(const Engine::Tracked& owner, Action task);
 

@@ -39,23 +39,31 @@ std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> bytes, Effort e
 
 std::optional<std::size_t> Decompress(std::span<const std::uint8_t> stream, std::span<std::uint8_t> output)
 {
-    thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
-        libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
-
     if (stream.empty())
         return std::nullopt;
     std::size_t size = 0;
     while (!stream.empty()) {
-        std::size_t read = 0;
-        std::size_t written = 0;
-        const auto result = libdeflate_gzip_decompress_ex(decompressor.get(), stream.data(), stream.size(),
-                                                          output.data() + size, output.size() - size, &read, &written);
-        if (result != LIBDEFLATE_SUCCESS)
+        const auto written = DecompressMember(stream, output.subspan(size));
+        if (!written)
             return std::nullopt;
-        stream = stream.subspan(read);
-        size += written;
+        size += *written;
     }
     return size;
+}
+
+std::optional<std::size_t> DecompressMember(std::span<const std::uint8_t>& stream, std::span<std::uint8_t> output)
+{
+    thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
+        libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
+
+    std::size_t read = 0;
+    std::size_t written = 0;
+    const auto result = libdeflate_gzip_decompress_ex(decompressor.get(), stream.data(), stream.size(), output.data(),
+                                                      output.size(), &read, &written);
+    if (result != LIBDEFLATE_SUCCESS)
+        return std::nullopt;
+    stream = stream.subspan(read);
+    return written;
 }
 
 } // namespace Quorvale::Engine::Gzip

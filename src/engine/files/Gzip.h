@@ -20,4 +20,8 @@ std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> bytes, Effort e
 // or does not fit, or is empty.
 std::optional<std::size_t> Decompress(std::span<const std::uint8_t> stream, std::span<std::uint8_t> output);
 
+// Of the stream's first member, which it then leaves out of `stream`. Answers how much of `output` was filled; nothing
+// if the member is damaged, cut short or does not fit.
+std::optional<std::size_t> DecompressMember(std::span<const std::uint8_t>& stream, std::span<std::uint8_t> output);
+
 } // namespace Quorvale::Engine::Gzip

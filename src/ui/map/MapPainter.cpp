@@ -118,7 +118,7 @@ void MapPainter::BuildColumn(Vector1i column)
     _columnsBeingRead.push_back(column);
     const auto saved = std::make_shared<std::shared_ptr<const ChunkRecord>>();
     ThreadProcessor& tasks = ThreadProcessor::Instance();
-    tasks.AddTask(*this, [saved, read = world.PrepareChunkRead(column)] { *saved = read(); }, Priority::High);
+    tasks.AddSteps(*this, world.PrepareChunkRead(column, saved), Priority::High);
     tasks.AddTaskAfterHigh(*this, [this, column, saved] {
         std::erase(_columnsBeingRead, column);
         if (Main::Instance().GetWorld().GetChunk(column))

@@ -35,14 +35,16 @@ std::shared_ptr<ChunkRecord> ChunkStore::SpareRecord()
     return record;
 }
 
-ChunkRecordPtr ChunkStore::Read(int chunkX) const
+Steps ChunkStore::Read(int chunkX, std::shared_ptr<ChunkRecordPtr> into) const
 {
-    if (const auto kept = _unwritten.find(chunkX); kept != _unwritten.end())
-        return kept->second;
+    if (const auto kept = _unwritten.find(chunkX); kept != _unwritten.end()) {
+        *into = kept->second;
+        co_return;
+    }
     auto record = SpareRecord();
-    _files.ReadChunk(chunkX, _worldId, _worldSeed, *record);
+    co_await _files.ReadChunk(chunkX, _worldId, _worldSeed, record);
     record->x = chunkX; // the file's name decides, not what is in it
-    return record;
+    *into = std::move(record);
 }
 
 Steps ChunkStore::Write(ChunkRecordPtr record)

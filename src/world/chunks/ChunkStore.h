@@ -25,8 +25,8 @@ public:
     // pages for five chunks would cost an autosave more than all its copying. Any thread.
     static std::shared_ptr<ChunkRecord> SpareRecord();
 
-    // Throws SaveError.
-    ChunkRecordPtr Read(int chunkX) const;
+    // Into `into`, in short steps. Throws SaveError.
+    Steps Read(int chunkX, std::shared_ptr<ChunkRecordPtr> into) const;
     // Logs what fails, and keeps it. In short steps, of which the store must outlive the last.
     Steps Write(ChunkRecordPtr record);
     void RetryUnwritten();
