@@ -3,6 +3,8 @@
 #include "creatures/spawning/ISpawnManager.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toolkit.h"
@@ -86,15 +88,22 @@ protected:
     }
 
     // What shows of every graphic lies on the screen, and a finger anywhere within half the smallest touch of a
-    // target's middle reaches that target and no other,
-    // unless a window covers it.
+    // target's middle reaches that target and no other, unless a window covers it. What a target draws, the pictures
+    // of the control and its parts together, is no smaller than the touch either, so that the eye finds it.
     void ExpectOnScreenAndWithinReach() const
     {
         const Screen screen = std::get<Screen>(GetParam());
         const Rect whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
         constexpr float Slack = 0.5f; // pixels
         const auto& places = Ui::DrawList(Ui::Toolkit::Instance().Canvases(), Ui::DrawList::Purpose::Pointing).Places();
+        const auto addTo = [](std::map<Ui::PointerHandler*, Rect>& rects, Ui::PointerHandler* target,
+                              const Rect& rect) {
+            auto [place, added] = rects.try_emplace(target, rect);
+            place->second =
+                Rect::FromMinMax(glm::min(place->second.Min(), rect.Min()), glm::max(place->second.Max(), rect.Max()));
+        };
         std::map<Ui::PointerHandler*, Rect> targets;
+        std::map<Ui::PointerHandler*, Rect> drawn;
         for (const auto& [graphic, box, reach, clip, takesPointers] : places) {
             const Rect shown = clip ? box.Intersection(*clip) : box;
             const Engine::GameObject& object = graphic->GetGameObject();
@@ -104,17 +113,22 @@ protected:
             EXPECT_TRUE(glm::all(glm::greaterThanEqual(shown.Min(), whole.Min() - Slack)) &&
                         glm::all(glm::lessThanEqual(shown.Max(), whole.Max() + Slack)))
                 << object.Path() << " leaves the screen: " << Describe(shown);
-            if (Ui::PointerHandler* target = takesPointers ? TargetOf(object) : nullptr; target && shown == box) {
-                auto [place, added] = targets.try_emplace(target, reach);
-                place->second = Rect::FromMinMax(glm::min(place->second.Min(), reach.Min()),
-                                                 glm::max(place->second.Max(), reach.Max()));
-            }
+            Ui::PointerHandler* target = shown == box ? TargetOf(object) : nullptr;
+            if (target && takesPointers)
+                addTo(targets, target, reach);
+            if (target && (dynamic_cast<const Ui::Image*>(graphic) || dynamic_cast<const Ui::RawImage*>(graphic)))
+                addTo(drawn, target, box);
         }
         const float finger = SmallestTouch * screen.density / 2 - Slack;
         const Ui::EventSystem& events = Ui::Toolkit::Instance().Events();
         for (const auto& [target, box] : targets) {
             if (events.HandlerAt(box.Center()) != target)
                 continue; // behind a window
+            if (const auto art = drawn.find(target); art != drawn.end()) {
+                EXPECT_TRUE(glm::all(glm::greaterThanEqual(art->second.Size(), Vector2(finger * 2))))
+                    << target->GetGameObject().Path() << " is drawn " << art->second.width / screen.density << " x "
+                    << art->second.height / screen.density << " CSS pixels: " << Describe(art->second);
+            }
             for (const Vector2& step :
                  {Vector2(finger, 0), Vector2(-finger, 0), Vector2(0, finger), Vector2(0, -finger)})
                 EXPECT_EQ(events.HandlerAt(box.Center() + step), target)
@@ -210,6 +224,7 @@ TEST_P(Windows, TheWindowsOfTheGameAreReadable)
                                            OriginOfItem::Generated);
     const ILivingCreature* guide =
         GetMain().GetSpawnManager().SpawnEntity(EntityId::Guide, GetPlayer().CurrentPosWorld(), false);
+    Look(); // the HUD
     TapAndLook({"TopRightSafeZone/OptionsButton", "MapButton"});
     Back();
     RunSeconds(1);

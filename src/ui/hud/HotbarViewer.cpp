@@ -19,7 +19,7 @@ namespace Quorvale {
 
 namespace {
 
-constexpr Vector2 SlotSize{74, 74};
+constexpr Vector2 SlotSize{92, 92};
 
 ProjectileType AmmunitionOf(const Item& item)
 {

@@ -1,11 +1,9 @@
 #include "ui/inventory/InventoryGridController.h"
 
-#include "core/AspectRatio.h"
 #include "core/DeviceAnalyzer.h"
 #include "core/Main.h"
 #include "core/Utils.h"
 #include "core/pools/PoolManager.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
@@ -15,8 +13,8 @@ namespace Quorvale {
 
 namespace {
 
-constexpr Vector2 CellSize{92, 92};
-constexpr float ColumnSpacing = 18;
+constexpr Vector2 CellSize{105, 105};
+constexpr float Spacing = 4;
 constexpr float EndMargin = 5;
 
 } // namespace
@@ -29,15 +27,10 @@ InventoryGridController::InventoryGridController(Engine::GameObject& object)
 
 void InventoryGridController::FitToScreen()
 {
-    const Vector2 ratio = AspectRatio::GetAspectRatio(Engine::Screen::Width(), Engine::Screen::Height());
-    const auto is = [ratio](float width, float height) { return glm::distance(ratio, Vector2(width, height)) < 0.5f; };
-    const bool isLong = is(13, 6) || is(2, 1);
-
+    // Six rows of slots a finger wide show at once, on every screen.
     _grid.padding.top = _grid.padding.bottom = EndMargin;
-    // Rows on a phone keep apart by as much as on a tablet, so that each slot is a finger high.
-    _grid.spacing = {ColumnSpacing, is(4, 3) || is(16, 9) || isLong ? 8 : 15};
-    if (!isLong)
-        _grid.cellSize = CellSize;
+    _grid.spacing = {Spacing, Spacing};
+    _grid.cellSize = CellSize;
 
     if (Main::Instance().GetDeviceAnalyzer().DeviceWithUnsafeZone()) {
         _scrollRect.GetRect().anchoredPosition = {0, 12.5f};
