@@ -140,6 +140,7 @@ void Application::Run(std::unique_ptr<Application> application)
 void Application::Step(double seconds)
 {
     const WorldUnlock unlock; // a test holds it between frames
+    _frameBegan = std::chrono::steady_clock::now();
     Time::Advance(seconds);
     ReadInput();
     Simulate();

@@ -4,6 +4,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Tracked.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -44,6 +45,9 @@ public:
     // Runs one frame of the given length, taking no real time over it.
     void Step(double seconds = FixedFrame);
 
+    // By the real clock, since the frame under way began.
+    std::chrono::nanoseconds FrameWorkSoFar() const { return std::chrono::steady_clock::now() - _frameBegan; }
+
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
     void Quit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
@@ -64,6 +68,7 @@ private:
 
     ApplicationOptions _options;
     std::unique_ptr<Systems> _systems;
+    std::chrono::steady_clock::time_point _frameBegan;
     int _targetFrameRate = 60;
     bool _quitRequested = false;
 };

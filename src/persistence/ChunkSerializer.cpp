@@ -22,6 +22,8 @@ constexpr int HeaderSize = 18;
 constexpr int CellSize = TileSerializer::Size + 2;
 constexpr int BiomeEntrySize = 4;
 constexpr int Cells = ChunkRecord::ChunkletCells;
+// Where there are no threads, encoding or decoding a whole chunk at once would hold up a frame.
+constexpr int ChunkletsAStep = 8;
 
 bool IsEmpty(const ChunkRecord& chunk, int chunklet)
 {
@@ -110,9 +112,9 @@ Steps Serialize(std::shared_ptr<const ChunkRecord> record, int worldId)
     const ChunkRecord& chunk = *record;
     // Sizes differ a little from chunk to chunk; rounding up lets one pooled buffer serve them all.
     SaveBytes buffer = TakeSaveBuffer(std::bit_ceil(static_cast<std::size_t>(GetBufferSize(chunk))));
-    Encode(chunk, buffer);
-    // A member a step: where there are no threads, compressing a whole chunk at once would hold up a frame.
-    constexpr std::size_t MemberSize = 128 * 1024;
+    co_await EncodeInSteps(chunk, buffer);
+    // A member a step, for the same reason.
+    constexpr std::size_t MemberSize = 64 * 1024;
     SaveBytes stream;
     for (std::size_t start = 0; start < buffer.size(); start += MemberSize) {
         co_yield Pause{};
@@ -137,6 +139,11 @@ Steps Deserialize(int chunkX, int worldId, std::int64_t worldSeed, std::shared_p
 
 void Encode(const ChunkRecord& chunk, SaveBytes& buffer)
 {
+    EncodeInSteps(chunk, buffer).RunToEnd();
+}
+
+Steps EncodeInSteps(const ChunkRecord& chunk, SaveBytes& buffer)
+{
     const int size = GetBufferSize(chunk);
     buffer.clear();
     buffer.reserve(size);
@@ -147,8 +154,11 @@ void Encode(const ChunkRecord& chunk, SaveBytes& buffer)
     writer.Bool(chunk.fillChests);
     writer.Int32(chunk.x);
     writer.Int64(chunk.tick);
-    for (int chunklet = 0; chunklet < ChunkRecord::ChunkletCount; ++chunklet)
+    for (int chunklet = 0; chunklet < ChunkRecord::ChunkletCount; ++chunklet) {
+        if (chunklet > 0 && chunklet % ChunkletsAStep == 0)
+            co_yield Pause{};
         WriteChunklet(writer, chunk, chunklet);
+    }
     writer.List(chunk.chests, ChestSerializer::Serialize);
     writer.List(chunk.doors, DoorSerializer::Serialize);
     writer.List(chunk.campfires, CampfireSerializer::Serialize);
@@ -163,7 +173,6 @@ void Decode(SaveView content, ChunkRecord& chunk)
 
 Steps DecodeInSteps(SaveView content, ChunkRecord& chunk)
 {
-    constexpr int ChunkletsAStep = 8;
     ByteReader reader(content);
     reader.VersionAndSize();
     chunk.fillChests = reader.Flag();

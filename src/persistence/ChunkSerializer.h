@@ -18,7 +18,7 @@ namespace ChunkSerializer {
 std::string ChunkName(int chunkX);
 std::filesystem::path ChunkPath(int chunkX, int worldId);
 
-// In steps: encoding, compressing a few gzip members, writing.
+// In steps: encoding, compressing a gzip member of 64 KiB a step, writing.
 Steps Serialize(std::shared_ptr<const ChunkRecord> chunk, int worldId);
 
 // In steps: reading, inflating a member a step, decoding a few chunklets a step. Replaces everything in the record.
@@ -29,7 +29,8 @@ Steps Deserialize(int chunkX, int worldId, std::int64_t worldSeed, std::shared_p
 // The content before compression. Encode replaces what the buffer held.
 void Encode(const ChunkRecord& chunk, SaveBytes& buffer);
 void Decode(SaveView content, ChunkRecord& chunk);
-// The same in steps; the content and the record must last until the last.
+// The same in steps, eight chunklets a step; what they are given must last until the last.
+Steps EncodeInSteps(const ChunkRecord& chunk, SaveBytes& buffer);
 Steps DecodeInSteps(SaveView content, ChunkRecord& chunk);
 
 // The value of the size field: never less than the content.

@@ -237,7 +237,7 @@ void ThreadProcessor::RunWorkersInline()
     const Engine::WorldUnlock unlock; // the tasks take it as they would on a worker
     const TaskClock clock = ClockFor(_queues->pacing);
     auto now = clock();
-    const auto end = now + (Engine::Platform::IsHidden() ? HiddenInlineWorkersBudget : InlineWorkersBudget);
+    const auto end = now + (Engine::Platform::IsHidden() ? HiddenInlineWorkersBudget : InlineBudget());
     for (bool worked = true; worked;) {
         worked = false;
         for (ThreadPool* worker : {&_queues->high, &_queues->low}) {
@@ -248,6 +248,14 @@ void ThreadProcessor::RunWorkersInline()
             _queues->longestInlineTask = std::max(_queues->longestInlineTask, now - started);
         }
     }
+}
+
+std::chrono::nanoseconds ThreadProcessor::InlineBudget() const
+{
+    if (taskClock)
+        return InlineWorkersBudget;
+    const auto work = Engine::Application::Instance().FrameWorkSoFar();
+    return std::clamp<std::chrono::nanoseconds>(InlineFrameWork - work, InlineWorkersLeast, InlineWorkersBudget);
 }
 
 void ThreadProcessor::Update()

@@ -34,8 +34,12 @@ public:
     using TaskClock = std::function<std::chrono::nanoseconds()>;
 
     static constexpr std::chrono::milliseconds MainThreadTasksTimeout{15};
-    // For the workers' tasks of a frame when they are paced Inline. A step that starts within it runs to its end, so
-    // the frame's worst is this plus the longest step.
+    // For the workers' tasks of a frame when they are paced Inline: they take turns until the frame's work comes to
+    // InlineFrameWork, or for InlineWorkersLeast after heavier game code, so that they keep up, and for at most
+    // InlineWorkersBudget. A step that starts within that runs to its end, so the frame's worst is that plus the
+    // longest step. With a task clock set, the frame's work is not measured, and they take the whole budget.
+    static constexpr std::chrono::microseconds InlineFrameWork{3500};
+    static constexpr std::chrono::microseconds InlineWorkersLeast{250};
     static constexpr std::chrono::microseconds InlineWorkersBudget{1000};
     // The same while the game cannot be seen.
     static constexpr std::chrono::milliseconds HiddenInlineWorkersBudget{250};
@@ -84,6 +88,7 @@ private:
     struct Queues;
 
     void RunWorkersInline();
+    std::chrono::nanoseconds InlineBudget() const;
     void Awake() override;
     void Update() override;
     void OnDestroy() override;

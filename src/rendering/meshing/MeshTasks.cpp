@@ -34,7 +34,7 @@ Steps CalculateMeshTask::Work()
     }
 
     if (snapshot) {
-        constexpr int ColumnsAStep = 8;
+        constexpr int ColumnsAStep = 4;
         MeshBuilder::ColumnMesher mesher(*snapshot, *meshData);
         while (mesher.Add(ColumnsAStep))
             co_yield Pause{};
