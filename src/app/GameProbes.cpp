@@ -15,6 +15,7 @@
 #include "persistence/WorldHelper.h"
 #include "player/IPlayer.h"
 #include "player/PlayerController.h"
+#include "ui/ILoadingScreen.h"
 #include "world/IWorld.h"
 #include "world/WorldData.h"
 #include "world/records/PlayerData.h"
@@ -57,6 +58,7 @@ std::string Player(std::string_view)
         {"screen", {center.x, center.y}},
         {"cellScreen", {cellCenter.x, cellCenter.y}},
         {"cellSize", cellSize},
+        {"loading", Main::Instance().GetLoadingScreen().IsShown()},
         {"worked",
          {{"cell", {player->GetPlayerController().WorkedCell().x, player->GetPlayerController().WorkedCell().y}},
           {"seconds", player->GetPlayerController().WorkedSeconds()}}},

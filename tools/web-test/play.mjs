@@ -823,7 +823,8 @@ async function screenshots(browser, url) {
         for (const time of ["day", "night"]) {
             await setTime(game, time);
             await enterListed(game, "Tamsin Thorn", "Hollowmere");
-            await until("the world drawn", async () => (await game.pixels()).colours > 300);
+            await until("the world drawn", async () => (await game.probe("player"))?.loading === false &&
+                        (await game.pixels()).colours > 300);
             await shoot(game, `${label}-${time}`, small);
             if (time === "day") {
                 await game.press("BackpackButton", () => game.control("BackpackToggle"), "opening the backpack");
