@@ -113,7 +113,7 @@ until_seen 'Tutorial : Completed : 0' click 630 118
 until_seen 'Tutorial : Completed : 1' hold d 0.3
 until_seen 'Tutorial : Completed : 2' hold space 0.6
 until_seen 'Tutorial : Skiped' click 585 36
-until_seen 'Button BackpackButton' click 578 556
+until_seen 'Button BackpackButton' click 615 550
 leaves_saved stop_with TERM
 
 # Both are there the next time, and it is no longer a tutorial. Ctrl+C and the close button save the world too.
