@@ -146,6 +146,29 @@ TEST_F(TutorialOnANarrowScreen, PointersStayOnTheScreen)
     EXPECT_THAT(outside, testing::IsEmpty());
 }
 
+// The words of a step follow the hand that the player used last: Play and the note tapped, or clicked.
+struct Hand {
+    bool fingers;
+    UIText welcome;
+    UIText walk;
+};
+
+class TutorialInHand : public TutorialTest, public testing::WithParamInterface<Hand> {};
+
+TEST_P(TutorialInHand, SpeaksOfTheHandInUse)
+{
+    Begin(GetParam().fingers ? Device::Fingers : Device::KeysAndMouse);
+    EXPECT_EQ(Text(), TextOf(GetParam().welcome));
+    PlayTo(1);
+    EXPECT_EQ(Text(), TextOf(GetParam().walk));
+    EXPECT_NE(TextOf(UIText::Tutorial1), TextOf(UIText::Tutorial1Desktop));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialInHand,
+                         testing::Values(Hand{true, UIText::Tutorial0, UIText::Tutorial1},
+                                         Hand{false, UIText::Tutorial0Desktop, UIText::Tutorial1Desktop}),
+                         [](const auto& hand) { return hand.param.fingers ? "Fingers" : "Mouse"; });
+
 TEST_F(TutorialTest, WalkingAwayWarnsAndThenEndsIt)
 {
     Begin(Device::KeysAndMouse);
@@ -158,7 +181,7 @@ TEST_F(TutorialTest, WalkingAwayWarnsAndThenEndsIt)
     WalkTo(chunk + 4 * 32);
     EXPECT_EQ(Step(), -1);
     WalkTo(chunk + 3 * 32);
-    EXPECT_EQ(Text(), TextOf(UIText::Tutorial6));
+    EXPECT_EQ(Text(), TextOf(UIText::Tutorial6Desktop));
 
     WalkTo(chunk + 5 * 32);
     sink->events.clear();
@@ -273,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(, TutorialBrokenOff,
                          testing::ValuesIn(Moments({{0, UIText::Tutorial0},
                                                     {2, UIText::Tutorial2},
                                                     {11, UIText::Tutorial8},
-                                                    {19, UIText::TapHere},
+                                                    {19, UIText::TapHereWoodenPlatform},
                                                     {19, UIText::CloseRecipeWindow},
                                                     {21, UIText::TapOnSwap},
                                                     {44, UIText::Tutorial28}},

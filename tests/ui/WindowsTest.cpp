@@ -288,14 +288,16 @@ TEST_P(Windows, TheTutorialIsReadable)
     // Longer than any language's word for it so far.
     ExpectReadable("SkipTutorialButton/Text", "Überspringen");
     for (const UIText key : EnumValues<UIText>()) {
-        if ((key >= UIText::Tutorial0 && key <= UIText::CloseRecipeWindow) || key == UIText::LeavingZone)
+        if ((key >= UIText::Tutorial0 && key <= UIText::CloseRecipeWindow) || key == UIText::LeavingZone ||
+            key >= UIText::Tutorial0Desktop)
             ExpectReadable("Note/Description", Texts().GetDescription(key));
     }
 
     // The note is flatter above the inventory.
     GameUI::Instance()->ProcessInventory();
     for (const UIText key : EnumValues<UIText>()) {
-        if (key >= UIText::Tutorial13 && key <= UIText::CloseRecipeWindow && key != UIText::Tutorial35)
+        if ((key >= UIText::Tutorial13 && key <= UIText::CloseRecipeWindow && key != UIText::Tutorial35) ||
+            key >= UIText::TapHereWoodenPlatform)
             ExpectReadable("ByInventory/DescriptionButton/Note/Description", Texts().GetDescription(key));
     }
 }

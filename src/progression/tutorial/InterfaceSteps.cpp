@@ -10,6 +10,7 @@
 #include "player/IArmor.h"
 #include "player/IPlayerClient.h"
 #include "progression/tutorial/TutorialController.h"
+#include "progression/tutorial/TutorialWords.h"
 #include "ui/GameUI.h"
 #include "ui/hud/HotbarViewer.h"
 #include "ui/hud/PlayerHud.h"
@@ -124,7 +125,7 @@ void GridStep::AskToChoose(UIText hint, std::function<void()> then)
             std::ranges::find_if(cells, [this](const auto* each) { return Is(each->GetItem(), _itemId); });
         if (!_asking || cell == cells.end())
             return;
-        ShowHint(hint);
+        ShowHint(TutorialWords::Naming(hint, _itemId));
         PointAt(Beside(**cell, Pivot::Bottom));
     });
 }

@@ -5,6 +5,7 @@
 #include "progression/tutorial/MonkeyProtector.h"
 #include "progression/tutorial/TutorialArrow.h"
 #include "progression/tutorial/TutorialController.h"
+#include "progression/tutorial/TutorialWords.h"
 #include "ui/IInput.h"
 #include "ui/localization/LocalizationController.h"
 
@@ -12,10 +13,16 @@ namespace Quorvale {
 
 TutorialStepBase::TutorialStepBase(TutorialController& controller, TutorialUITarget tutorialUiTarget,
                                    UIText description)
-    : _controller(controller), _tutorialUiTarget(tutorialUiTarget)
+    : _controller(controller), _tutorialUiTarget(tutorialUiTarget), _description(description)
 {
-    if (description != UIText::None)
-        _description = controller.GetMainInstance().GetLocalizationController().GetDescription(description);
+}
+
+std::string TutorialStepBase::Description() const
+{
+    if (_description == UIText::None)
+        return {};
+    return _controller.GetMainInstance().GetLocalizationController().GetDescription(
+        TutorialWords::ForHand(_description));
 }
 
 void TutorialStepBase::Start()
@@ -64,12 +71,13 @@ void TutorialStepBase::SetupArrow()
 
 void TutorialStepBase::ShowDescription() const
 {
-    _controller.ShowText(_description);
+    _controller.ShowText(Description());
 }
 
 void TutorialStepBase::ShowHint(UIText hint) const
 {
-    _controller.ShowText(_controller.GetMainInstance().GetLocalizationController().GetDescription(hint));
+    _controller.ShowText(
+        _controller.GetMainInstance().GetLocalizationController().GetDescription(TutorialWords::ForHand(hint)));
 }
 
 void TutorialStepBase::PointAt(std::optional<UITargetData> target)

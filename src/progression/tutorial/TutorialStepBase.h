@@ -20,7 +20,7 @@ class TutorialController;
 // complete inside its own Start; it is kept until the controller goes.
 class TutorialStepBase {
 public:
-    // The text is looked up now; UIText::None has none.
+    // UIText::None has no text.
     TutorialStepBase(TutorialController& controller, TutorialUITarget tutorialUiTarget, UIText description);
     virtual ~TutorialStepBase() = default;
 
@@ -29,7 +29,8 @@ public:
     // Its place in the script; 0 for a step that another one made.
     int Id() const { return _id; }
     void SetId(int id) { _id = id; }
-    const std::string& Description() const { return _description; }
+    // In the words for the hand in use (see TutorialWords), looked up as it is shown.
+    std::string Description() const;
 
     virtual void Start();
     virtual void DescriptionClicked() {}
@@ -66,7 +67,7 @@ private:
     void SetStickStatic(bool isStatic) const;
 
     TutorialUITarget _tutorialUiTarget;
-    std::string _description;
+    UIText _description;
     int _id = 0;
     Stick _taught = Stick::None;
     std::vector<std::unique_ptr<TutorialStepBase>> _subSteps;

@@ -28,6 +28,11 @@ QUORVALE_ENUM(UIText, int, None, Play, Tutorial, Options, Achievements, CreateCh
               AchievementSlimesGoal, AchievementBosses, AchievementBossesGoal, AchievementDarkSpirit,
               AchievementDarkSpiritGoal, AchievementMegaSkeleton, AchievementMegaSkeletonGoal, AchievementMegaSlime,
               AchievementMegaSlimeGoal, AchievementMegaZombie, AchievementMegaZombieGoal, AchievementWyvern,
-              AchievementWyvernGoal, AchievementHealth, AchievementHealthGoal);
+              AchievementWyvernGoal, AchievementHealth, AchievementHealthGoal, Tutorial0Desktop, Tutorial1Desktop,
+              Tutorial2Desktop, Tutorial3Desktop, Tutorial5Desktop, Tutorial6Desktop, Tutorial8Desktop,
+              Tutorial11Desktop, Tutorial12Desktop, Tutorial18Desktop, Tutorial21Desktop, Tutorial32Desktop,
+              Tutorial35Desktop, TapHereWoodenPlatform, TapHereWorkbench, TapHereTorch, TapHereFurnace,
+              TapHereWoodenChestplate, TapHereCopperBar, TapHereSwapWoodenSword, TapHereSwapCopperPickaxe,
+              TapHereSwapWoodenPlatform, TapHereSwapWorkbench, TapHereSwapFurnace);
 
 } // namespace Quorvale
