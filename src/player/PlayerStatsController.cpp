@@ -41,14 +41,15 @@ float PlayerStatsController::Defence() const
 float PlayerStatsController::RegenerationRate() const
 {
     const IEffectManager& effects = _player.GetEffectManager();
-    const float natural = BaseRegenerationRate(MaxHealth()) * effects.BaseRegenerationFactor();
+    const double natural = BaseRegenerationRate(MaxHealth()) * effects.BaseRegenerationFactor();
     const double rate = natural * (IsMoving() ? 0.5 : 1.25) + effects.RegenerationBonus();
     return static_cast<float>(std::round(rate) * 0.5);
 }
 
-float PlayerStatsController::BaseRegenerationRate(float maxHealth) const
+// In double, so that a rate that lands on a half is rounded as such.
+double PlayerStatsController::BaseRegenerationRate(float maxHealth) const
 {
-    return static_cast<float>(_effectiveRegenerationTime) * (maxHealth / 420 * 0.85f + 0.15f);
+    return _effectiveRegenerationTime * (maxHealth / 420.0 * 0.85 + 0.15);
 }
 
 int PlayerStatsController::Oxygen() const

@@ -20,7 +20,7 @@ public:
     float Attack() const override;
     float Defence() const override;
     float RegenerationRate() const override;
-    float BaseRegenerationRate(float maxHealth) const;
+    double BaseRegenerationRate(float maxHealth) const;
     int Oxygen() const;
     int MaxOxygen() const;
     float Mana() const;

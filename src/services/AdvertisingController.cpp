@@ -135,13 +135,13 @@ void AdvertisingController::ApllicationPaused(bool paused)
 
 void AdvertisingController::ApplicationFocused(bool hasFocus)
 {
-    if (hasFocus && _advertising)
+    if (hasFocus && _baseType == AdvertisingType::Appodeal && dynamic_cast<AppodealWrapper*>(_advertising.get()))
         _advertising->OnResume();
 }
 
 void AdvertisingController::OnConnectionStatus(bool connected)
 {
-    if (_advertising)
+    if (_advertising && _advertising->Initialized())
         _advertising->UpdateConnectionStatus(connected);
     if (connected)
         StartNetwork();
@@ -198,8 +198,7 @@ void AdvertisingController::HookRewardedVideoEvents()
     });
     _advertising->RewardedVideoFinished.Subscribe(*this, [this](bool finished) {
         _finishedRewardedVideo = finished;
-        ThreadProcessor::Instance().AddTask(
-            *this, [this, finished] { OnRewardVideoFinished.Raise(finished); }, Priority::MainThread);
+        ThreadProcessor::Instance().AddTask(*this, OnRewardVideoFinished.Deferred(finished), Priority::MainThread);
     });
     _advertising->RewardedVideoClosed.Subscribe(*this, [this] {
         // After a finished video the reward window takes the pause over.
@@ -230,9 +229,10 @@ void AdvertisingController::RunCallback()
         callback();
 }
 
+// A posted event reaches those who listened when it happened, not those who subscribed while it waited.
 void AdvertisingController::Post(const Engine::Event<>& event)
 {
-    ThreadProcessor::Instance().AddTask(*this, [&event] { event.Raise(); }, Priority::MainThread);
+    ThreadProcessor::Instance().AddTask(*this, event.Deferred(), Priority::MainThread);
 }
 
 } // namespace Quorvale

@@ -4,6 +4,7 @@
 #include "creatures/Senses.h"
 #include "creatures/bosses/DarkSpirit.h"
 #include "creatures/spawning/BossSpawner.h"
+#include "creatures/strategies/CreatureActionStrategyBase.h"
 #include "items/IBackpack.h"
 #include "player/PlayerController.h"
 #include "support/ArenaTest.h"
@@ -48,6 +49,28 @@ TEST_F(Bosses, TheHundredthKillCallsUpOneBossWhoseDeathUnlistsIt)
     EXPECT_TRUE(GetWorld().GetWorldData().HasBoss(MegaZombie));
     Kill(*Creatures().front());
     EXPECT_FALSE(GetWorld().GetWorldData().HasBoss(MegaZombie));
+}
+
+// The flying bosses stop watching a target when the strategy reports it lost, also one that was already gone.
+class TargetWatch final : public CreatureActionStrategyBase {
+public:
+    using CreatureActionStrategyBase::CreatureActionStrategyBase;
+    using CreatureActionStrategyBase::LostTarget;
+    using CreatureActionStrategyBase::SearchTarget;
+    void ApplyStrategy(std::int64_t) override {}
+};
+
+TEST_F(Bosses, EveryLossOfATargetIsReportedEvenWithoutOne)
+{
+    PutPlayerAt({0, 0});
+    TargetWatch strategy(Add(ZombieBald, {3, 0}));
+    std::vector<std::pair<bool, bool>> reports; // (with a target, found)
+    strategy.TargetChanged.Subscribe(
+        strategy, [&](ILivingCreature* target, bool found) { reports.emplace_back(target != nullptr, found); });
+    strategy.LostTarget();
+    ASSERT_TRUE(strategy.SearchTarget());
+    strategy.LostTarget();
+    EXPECT_THAT(reports, testing::ElementsAre(std::pair{false, false}, std::pair{true, true}, std::pair{true, false}));
 }
 
 TEST_F(Bosses, AGuardWakesWhenItsBoxIsTouchedAndNeverOnceKilled)

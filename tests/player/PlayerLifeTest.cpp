@@ -106,6 +106,18 @@ TEST_F(PlayerLife, HealthAndManaReturnWithRestAndAHitStartsTheWaitAgain)
     EXPECT_EQ(Stats().Mana(), 20);
 }
 
+// At 180 points, the seventh step of rest and on fire the rate is -3.5 before the rounding, which single precision
+// makes -3.4999998.
+TEST_F(PlayerLife, TheRateOfRestRoundsAHalfAwayFromZero)
+{
+    Stats().IncreaseMaxHealth(180 - Stats().MaxHealth());
+    HealthLostTo(100);
+    for (int tick = 0; tick < 850; ++tick)
+        Stats().Tick(tick);
+    Hero().GetEffectManager().Apply(*ItemSet::GetItem(ItemId::OnFire));
+    EXPECT_EQ(Stats().RegenerationRate(), -2);
+}
+
 TEST_F(PlayerLife, DeathCostsHalfTheCoinsInStacksThatCanBePickedUpAndEndsAtTheRespawnPoint)
 {
     const int stack = ItemSet::GetItem(ItemId::GoldenCoin)->MaxStackCount();

@@ -204,6 +204,24 @@ TEST_F(TutorialTest, WalkingOnWhileNoStepRunsEndsItWithoutAStep)
     ExpectOrdinaryGame();
 }
 
+TEST_F(TutorialTest, AFinishedStepThatReportsAgainChangesNothing)
+{
+    Begin(Device::KeysAndMouse);
+    PlayTo(7);
+    const TutorialStepBase* finished = Tutorial().CurrentStep();
+    const float chunk = MiddleOfSpawnChunk();
+    WalkTo(chunk + 5 * 32);
+    PlayTo(8);
+    ASSERT_EQ(Step(), -1);
+    finished->StepCompleted.Raise();
+    EXPECT_EQ(Step(), -1);
+
+    WalkTo(chunk + 3 * 32);
+    ASSERT_EQ(Step(), 8);
+    finished->StepCompleted.Raise();
+    EXPECT_EQ(Step(), 8);
+}
+
 // A step, and the text that marks the moment within it when the step has several.
 struct Moment {
     int step;

@@ -13,6 +13,8 @@
 #include "world/IChunklet.h"
 #include "world/WorldData.h"
 
+#include <vector>
+
 namespace Quorvale {
 namespace {
 
@@ -113,6 +115,25 @@ TEST_F(EffectsTest, WeatherKeepsItsScheduleAlsoWhenTheClockJumpsOverIt)
     RunSeconds(0.2f);
     EXPECT_FALSE(GetMain().GetWeatherController().WeatherActive());
     EXPECT_EQ(ViewsInUse(), 0);
+}
+
+// The stop tick itself is already past the weather, also for an event that begins and ends there.
+TEST_F(EffectsTest, WeatherIsNeverOnAtItsStopTick)
+{
+    WeatherController& weather = GetMain().GetWeatherController();
+    IFrameEvents& clock = GetMain().GetFrameEvents();
+    std::vector<bool> raised;
+    Engine::Tracked listener;
+    weather.WeatherStatusChanged.Subscribe(listener, [&](bool active, WeatherType) { raised.push_back(active); });
+    for (const std::int64_t length : {0, 1}) {
+        raised.clear();
+        const std::int64_t start = clock.Time() + 10;
+        weather.GenerateNextEvent(clock.Time(), start, start + length);
+        clock.SetTime(start + length - 1); // the next tick is the stop tick
+        RunFrames(2);
+        EXPECT_FALSE(weather.WeatherActive()) << length;
+        EXPECT_EQ(raised, std::vector<bool>{}) << length;
+    }
 }
 
 TEST_F(EffectsTest, WeatherSuitsTheBiomeAndEndsOnRoofsAndWater)

@@ -117,6 +117,20 @@ TEST_F(Services, ATimedInterstitialWaitsFiveMinutesAndPausesTheGame)
     EXPECT_TRUE(callbacks == 2 && !ads.IsAppPausedByAds() && !GetMain().GetFrameEvents().Paused());
 }
 
+TEST_F(Services, APostedReportReachesThoseWhoListenedWhenItHappened)
+{
+    AdvertisingController& ads = AdvertisingController::Instance();
+    std::string heard;
+    Engine::Tracked early, gone, late;
+    ads.OnBannerAppearingChanged.Subscribe(early, [&] { heard += "early "; });
+    ads.OnBannerAppearingChanged.Subscribe(gone, [&] { heard += "gone "; });
+    ads.HideBanner();
+    gone.EndLife();
+    ads.OnBannerAppearingChanged.Subscribe(late, [&] { heard += "late "; });
+    RunFrames(2);
+    EXPECT_EQ(heard, "early ");
+}
+
 TEST_F(Services, AnalyticsHearOfPlay)
 {
     const auto sink = Testing::MemorySink::Install();

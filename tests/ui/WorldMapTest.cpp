@@ -153,5 +153,37 @@ TEST_F(Map, OpensByZoomingOutBeyondTheWidestViewAtAnySpeedOfTheWheel)
     EXPECT_EQ(Scale(), 1) << "the notches after the opening one zoom the map out";
 }
 
+// How opaque an element is drawn: its own colour through the tints of its ancestry.
+float Opacity(const Engine::GameObject& object)
+{
+    float alpha = object.RequireComponent<Ui::Graphic>().color.a;
+    for (const Engine::GameObject* up = &object; up; up = up->Parent()) {
+        const Ui::RectTransform& rect = Ui::RectTransform::Of(const_cast<Engine::GameObject&>(*up));
+        alpha *= rect.feedback.tint.a * rect.animation.tint.a;
+    }
+    return alpha;
+}
+
+TEST_F(Map, FadesInWithThePinchWhileItsCloseButtonStaysInView)
+{
+    Window().Show(GetPlayer(), true);
+    RunFrames(2);
+    const std::vector<const Engine::GameObject*> faded{&Window().GetGameObject(), &Part("Left"), &Part("Right"),
+                                                       &Part("Content/Player")};
+    const auto expect = [&](float alpha) {
+        for (const Engine::GameObject* part : faded)
+            EXPECT_FLOAT_EQ(Opacity(*part), alpha) << part->Path();
+        EXPECT_FLOAT_EQ(Opacity(Part("ADS container/CloseButton")), 1);
+    };
+    expect(0);
+    Window().PinchZoom(200);
+    const float half = Opacity(Part("Left"));
+    EXPECT_GT(half, 0);
+    EXPECT_LT(half, 1);
+    expect(half);
+    Window().Hide();
+    expect(1);
+}
+
 } // namespace
 } // namespace Quorvale::Testing

@@ -28,19 +28,19 @@ std::unique_ptr<ICreatureActionStrategy> HostileFlyingBoss::GetStrategy()
 {
     auto strategy = CreateStrategy();
     strategy->TargetChanged.Subscribe(*this,
-                                      [this](ILivingCreature& target, bool found) { OnTargetChanged(target, found); });
+                                      [this](ILivingCreature* target, bool found) { OnTargetChanged(target, found); });
     return strategy;
 }
 
-void HostileFlyingBoss::OnTargetChanged(ILivingCreature& target, bool found)
+void HostileFlyingBoss::OnTargetChanged(ILivingCreature* target, bool found)
 {
     if (found) {
         _onTargetDamaged =
-            target.StatsController().DamageReceived.Subscribe([this](ILivingCreature*, DamageType, bool died) {
+            target->StatsController().DamageReceived.Subscribe([this](ILivingCreature*, DamageType, bool died) {
                 if (died)
                     OnTargetDied();
             });
-    } else if (_onTargetDamaged.IsConnected() && !IsAlive(&target)) {
+    } else if (_onTargetDamaged.IsConnected() && !IsAlive(target)) {
         AbandonTarget();
     }
 }

@@ -16,7 +16,7 @@ protected:
 
 private:
     std::unique_ptr<ICreatureActionStrategy> GetStrategy() final;
-    void OnTargetChanged(ILivingCreature& target, bool found);
+    void OnTargetChanged(ILivingCreature* target, bool found);
     void AbandonTarget();
 
     Engine::Connection _onTargetDamaged;

@@ -41,7 +41,7 @@ ILivingCreature* CreatureActionStrategyBase::SearchTarget()
     for (ILivingCreature* player : _creature.GetMainInstance().GetWorld().GetNearbyPlayers(_creature.OccupiedChunk())) {
         if (IsAlive(player) && excess(*player) < 0) {
             _target = player;
-            TargetChanged.Raise(*player, true);
+            TargetChanged.Raise(player, true);
             break;
         }
     }
@@ -50,8 +50,7 @@ ILivingCreature* CreatureActionStrategyBase::SearchTarget()
 
 void CreatureActionStrategyBase::LostTarget()
 {
-    if (ILivingCreature* target = Target())
-        TargetChanged.Raise(*target, false);
+    TargetChanged.Raise(Target(), false);
     _target.Reset();
 }
 

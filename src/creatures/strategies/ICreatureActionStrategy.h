@@ -18,7 +18,8 @@ public:
     virtual ILivingCreature* Target() const = 0;
     virtual void ApplyStrategy(std::int64_t tick) = 0;
 
-    Engine::Event<ILivingCreature&, bool> TargetChanged; // (target, found or lost)
+    // (target, found or lost). A loss is reported also when the target was already gone: its target is then null.
+    Engine::Event<ILivingCreature*, bool> TargetChanged;
 };
 
 } // namespace Quorvale

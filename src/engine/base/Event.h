@@ -65,6 +65,19 @@ public:
         }
     }
 
+    // A raise for later, such as a posted task: it reaches the handlers subscribed now that are still subscribed then.
+    std::function<void()> Deferred(Args... args) const
+    {
+        return [list = Snapshot(), args...] {
+            if (!list)
+                return;
+            for (const auto& subscription : *list) {
+                if (subscription->IsActive())
+                    static_cast<const Slot&>(*subscription).handler(args...);
+            }
+        };
+    }
+
 private:
     struct Slot final : Subscription {
         explicit Slot(Handler function) : handler(std::move(function)) {}

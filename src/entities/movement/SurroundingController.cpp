@@ -103,6 +103,8 @@ void SurroundingController::UpdateBounds(bool forced)
         CheckBurning();
 }
 
+// Runs only when the entity is disposed, so the liquid, cobweb and burning flags go as well: nothing is left that
+// could read them, and keeping them would only hold on to a state that no longer belongs to anything.
 void SurroundingController::Clear()
 {
     _built = false;

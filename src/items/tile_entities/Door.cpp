@@ -105,6 +105,7 @@ void Door::Swing(bool close, MoveDirection direction)
     const Cells before = CellsOfObject(world, WorldPos());
     const TileData after = TileSet::GetDoorTile(close ? _closedItemId : _openedItemId, direction);
     builder.Destroy(nullptr, false, WorldPos(), false, true, ChunkletLayer::Main);
+    // A swing that fails after the old door is gone would leave an empty doorway and lose the door: it goes back.
     if (!builder.Build(nullptr, direction, WorldPos(), after, false, true, !close)) {
         PutBack(world, before);
         return;

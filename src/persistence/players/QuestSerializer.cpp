@@ -50,6 +50,8 @@ void Serialize(std::span<const QuestRecord> quests)
     ReturnSaveBuffer(std::move(content));
 }
 
+// Read like every other save file: a lone side file is the last good copy when a write stopped halfway, and a file
+// cut short is set aside as damaged, so the journal starts empty instead of the player failing to load.
 std::vector<QuestRecord> Deserialize()
 {
     std::vector<QuestRecord> quests;

@@ -89,7 +89,6 @@ std::optional<UITargetData> TutorialController::FindTarget(TutorialUITarget targ
 void TutorialController::AddStep(std::unique_ptr<TutorialStepBase> step)
 {
     step->SetId(static_cast<int>(_tutorialSteps.size()));
-    step->StepCompleted.Subscribe(*this, [this] { OnStepCompleted(); });
     _tutorialSteps.push_back(std::move(step));
 }
 
@@ -103,12 +102,15 @@ void TutorialController::GetNextStep()
         Dispose();
     } else if (!_farAway) {
         _tutorialStep = _tutorialSteps[_nextStep++].get();
+        _stepCompleted = _tutorialStep->StepCompleted.Subscribe([this] { OnStepCompleted(); });
         _tutorialStep->Start();
     }
 }
 
+// Only the running step is listened to, so a finished step that reports again changes nothing.
 void TutorialController::OnStepCompleted()
 {
+    _stepCompleted.Disconnect();
     AnalyticsManager::Instance().SendTutorialStepCompleted(_tutorialStep->Id());
     GetNextStep();
 }
@@ -182,6 +184,7 @@ void TutorialController::Abandon()
 
 void TutorialController::Dispose()
 {
+    _stepCompleted.Disconnect();
     _tutorialStep = nullptr;
     _tutorialArrow.Dispose();
     _tutorialHand.Dispose();

@@ -70,6 +70,7 @@ private:
     std::vector<std::unique_ptr<TutorialStepBase>> _tutorialSteps;
     std::size_t _nextStep = 0;
     TutorialStepBase* _tutorialStep = nullptr;
+    Engine::Connection _stepCompleted; // to the running step alone
     Vector1i _startChunkPos{0};
     bool _farAway = false;
 };

@@ -39,6 +39,8 @@ ParticleControllerPtr ParticleManager::Show(Vector2 position, ParticleType type,
     return _particlesActive.emplace_back(std::move(particle));
 }
 
+// A cell can hold several effects at once (a torch's flame and a recall's glow), so the kind must match as well as the
+// cell: hiding by the cell alone would put out whichever happened to be found first.
 void ParticleManager::Hide(Vector2 position, ParticleType type)
 {
     const auto hide = [this, cell = Vector2i(position), type] {

@@ -40,7 +40,7 @@ void WeatherController::GenerateNextEvent(std::int64_t tick, std::int64_t start,
 void WeatherController::OnTick(std::int64_t tick)
 {
     const WorldData& world = _mainInstance.GetWorld().GetWorldData();
-    if (!_weatherActive && tick >= world.startWeatherEvent && tick <= world.stopWeatherEvent)
+    if (!_weatherActive && tick >= world.startWeatherEvent && tick < world.stopWeatherEvent)
         SetActive(true, WeatherType::None);
     if (tick < world.stopWeatherEvent)
         return;

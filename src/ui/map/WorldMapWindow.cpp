@@ -110,9 +110,16 @@ void WorldMapWindow::ShowMarker(const MapData& marker)
     icon.GetGameObject().SetActive(marker.needToDraw);
 }
 
+// The map fades in and out with the pinch; the close button stays in full view all the while.
 void WorldMapWindow::SetAlpha(float alpha)
 {
-    Ui::RectTransform::Of(GetGameObject()).feedback.tint.a = alpha;
+    if (alpha > 1)
+        return;
+    GetGameObject().RequireComponent<Ui::Image>().color.a = alpha;
+    for (Engine::GameObject* part : GetGameObject().Child("ADS container").Children()) {
+        if (part->Name() != "CloseButton")
+            Ui::RectTransform::Of(*part).feedback.tint.a = alpha;
+    }
 }
 
 void WorldMapWindow::PinchZoom(float magnitude)
