@@ -89,6 +89,34 @@ TEST_F(Menu, ANewPlayerAndWorldAreMadeEnteredLeftAndFoundAgain)
     EXPECT_TRUE(ReachesTheGame());
 }
 
+// A name keeps to what the fonts draw and to its limit, which the field shows all along; spaces at its ends go, and a
+// name of nothing else is refused.
+TEST_F(Menu, ANameIsTrimmedDrawableAndNeverBlank)
+{
+    const auto count = [] { return GameObject::Find("InputField/Count")->RequireComponent<Ui::Text>().GetText(); };
+    const auto enter = [] { return &GameObject::Find("EnterButton")->RequireComponent<Ui::Button>(); };
+    Tap("PlayButton");
+    Tap("CreateCharacterButton");
+    Tap("InputField");
+    Type("   ");
+    EXPECT_EQ(count(), "3/24");
+    EXPECT_FALSE(enter()->Interactable());
+    Press(Key::Enter);
+    EXPECT_TRUE(Sees("EnterWindow/Background")) << "a blank name was taken";
+
+    Type("  Wren \xF0\x9F\xA5\xB0\xEF\xB8\x8F\xE2\x98\x85 "); // a face and an emoji selector, which the fonts lack
+    EXPECT_EQ(count(), "12/24");
+    Tap("EnterButton");
+    Tap("CreateWorldButton");
+    Tap("InputField");
+    Type(std::string(300, 'w'));
+    EXPECT_EQ(count(), "32/32");
+    Press(Key::Enter);
+    ASSERT_TRUE(ReachesTheGame());
+    EXPECT_EQ(GetWorld().GetWorldData().worldName, std::string(32, 'w'));
+    EXPECT_EQ(GetPlayer().GetPlayerData().name, "Wren \xE2\x98\x85") << "the emoji is dropped, the star kept";
+}
+
 TEST_F(Menu, TheFirstPlayStartsATutorialAndKeepsOldSaves)
 {
     SavePlayer("Old");

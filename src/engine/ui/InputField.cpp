@@ -3,6 +3,8 @@
 #include "engine/base/Time.h"
 #include "engine/base/Utf8.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/text/Font.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toolkit.h"
 
@@ -19,6 +21,13 @@ constexpr float SelectionAlpha = 0.3f;
 bool IsControl(char32_t character)
 {
     return character < U' ' || character == U'\x7f';
+}
+
+// Joiners and variation selectors shape emoji, which the text drawing does not: alone they show as nothing.
+bool IsShaping(char32_t character)
+{
+    return character == U'\u200D' || (character >= U'\uFE00' && character <= U'\uFE0F') ||
+           (character >= U'\U000E0100' && character <= U'\U000E01EF');
 }
 
 } // namespace
@@ -53,6 +62,13 @@ void InputField::Focus()
 void InputField::Type(std::string_view text)
 {
     std::u32string typed = Utf8::Decode(text);
+    // A character that the typeface lacks would show as a box. The phone's keyboard still holds it, and is told to
+    // let it go, so that its next backspace takes what this field shows.
+    const auto undrawable = [](char32_t character) {
+        return IsShaping(character) || (!IsControl(character) && !Font::Default().Has(character));
+    };
+    if (std::erase_if(typed, undrawable) > 0 && HasFocus())
+        Platform::ShowKeyboard(true);
     const std::size_t kept = _allSelected ? 0 : _text.size();
     typed.resize(std::min(typed.size(), characterLimit - std::min(kept, characterLimit)));
     if (_allSelected)

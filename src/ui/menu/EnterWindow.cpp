@@ -1,6 +1,8 @@
 #include "ui/menu/EnterWindow.h"
 
 #include "core/Main.h"
+#include "engine/base/Text.h"
+#include "engine/base/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -9,11 +11,17 @@
 #include "engine/ui/Tweener.h"
 #include "ui/localization/LocalizationController.h"
 
+#include <fmt/core.h>
+
 namespace Quorvale {
 namespace {
 
 constexpr float HeightForPlayer = 340;
 constexpr float HeightForWorld = 446;
+// Characters: what a banner in the lists shows whole.
+constexpr std::size_t LongestPlayerName = 24;
+constexpr std::size_t LongestWorldName = 32;
+constexpr Color FullCountColor = Color32{179, 50, 79, 255}.ToColor(); // the layouts' berry
 
 } // namespace
 
@@ -24,11 +32,18 @@ EnterWindow::EnterWindow(Engine::GameObject& object)
       _inputField(Ui::Find<Ui::InputField>(object, "InputField")),
       _difficultyButton(Ui::Find<Ui::Button>(object, "DifficultyButton")),
       _difficultyText(Ui::Find<Ui::Text>(object, "DifficultyButton/Text")),
-      _difficultyMenu(Ui::Find<Ui::Tweener>(object, "DifficultyMenu"))
+      _difficultyMenu(Ui::Find<Ui::Tweener>(object, "DifficultyMenu")),
+      _enterButton(Ui::Find<Ui::Button>(object, "EnterButton")),
+      _count(Ui::Find<Ui::Text>(object, "InputField/Count")),
+      _countColor(_count.color)
 {
-    const auto confirm = [this] { EditEnded.Raise(_inputField.GetText(), _difficulty); };
-    OnClick(Ui::Find<Ui::Button>(object, "EnterButton"), confirm);
+    const auto confirm = [this] {
+        if (const std::string name = Name(); !name.empty())
+            EditEnded.Raise(name, _difficulty);
+    };
+    OnClick(_enterButton, confirm);
     _inputField.Submitted.Subscribe(*this, confirm);
+    _inputField.ValueChanged.Subscribe(*this, [this](const std::string&) { ShowCount(); });
     OnClick(Ui::Find<Ui::Button>(object, "RandomButton"), [this] { SuggestName(); });
     OnClick(_difficultyButton, [this] { ShowDifficultyMenu(!_isShowed); });
 
@@ -50,6 +65,7 @@ void EnterWindow::Show(EnterNameWindowType type)
         forWorld ? UIText::EnterWorldName : UIText::EnterPlayerName));
     _difficultyButton.GetGameObject().SetActive(forWorld);
     _background.sizeDelta.y = forWorld ? HeightForWorld : HeightForPlayer;
+    _inputField.characterLimit = forWorld ? LongestWorldName : LongestPlayerName;
     if (forWorld)
         SetDifficulty(Difficulty::Normal);
     SuggestName();
@@ -68,8 +84,24 @@ void EnterWindow::Hide()
 void EnterWindow::SuggestName()
 {
     const LocalizationController& texts = Main::Instance().GetLocalizationController();
-    _inputField.SetText(_windowType == EnterNameWindowType::Worldname ? texts.GetRandomWorldName()
-                                                                      : texts.GetRandomNickName());
+    const std::string name =
+        _windowType == EnterNameWindowType::Worldname ? texts.GetRandomWorldName() : texts.GetRandomNickName();
+    _inputField.SetText(Engine::Utf8::Truncate(name, _inputField.characterLimit));
+    ShowCount();
+}
+
+std::string EnterWindow::Name() const
+{
+    return std::string(Engine::Text::Trim(_inputField.GetText()));
+}
+
+// The count shows from the first letter, so that the end comes as no surprise; a name of spaces alone is refused.
+void EnterWindow::ShowCount()
+{
+    const std::size_t length = Engine::Utf8::Decode(_inputField.GetText()).size();
+    _count.SetText(fmt::format("{}/{}", length, _inputField.characterLimit));
+    _count.color = length >= _inputField.characterLimit ? FullCountColor : _countColor;
+    _enterButton.SetInteractable(!Name().empty());
 }
 
 void EnterWindow::SetDifficulty(Difficulty difficulty)

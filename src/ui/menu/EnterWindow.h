@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "ui/framework/BaseWindow.h"
 #include "world/Difficulty.h"
 
@@ -14,7 +15,7 @@ class EnterWindow final : public BaseWindow {
 public:
     explicit EnterWindow(Engine::GameObject& object);
 
-    // The name may be empty. The window stays open.
+    // The name, trimmed, is never blank. The window stays open.
     Engine::Event<const std::string&, Difficulty> EditEnded;
 
     using BaseWindow::Show;
@@ -23,6 +24,8 @@ public:
 
 private:
     void SuggestName();
+    std::string Name() const;
+    void ShowCount();
     void SetDifficulty(Difficulty difficulty);
     void ShowDifficultyMenu(bool show);
 
@@ -32,6 +35,9 @@ private:
     Ui::Button& _difficultyButton;
     Ui::Text& _difficultyText;
     Ui::Tweener& _difficultyMenu;
+    Ui::Button& _enterButton;
+    Ui::Text& _count;
+    Color _countColor;
     bool _isShowed = false;
     Difficulty _difficulty = Difficulty::None;
     EnterNameWindowType _windowType = EnterNameWindowType::PlayerName;
