@@ -15,7 +15,9 @@
 #include "support/Hands.h"
 #include "support/MemorySink.h"
 #include "ui/GameUI.h"
+#include "ui/IFloatingTextManager.h"
 #include "ui/IInput.h"
+#include "ui/floating/FloatingCombatText.h"
 #include "ui/framework/BaseWindow.h"
 #include "ui/framework/Layouts.h"
 #include "ui/framework/MyButton.h"
@@ -303,6 +305,27 @@ TEST_F(Hud, ASlotCarriesItsIconToTheCellUnderTheFingerAndWorksAgainAfterThePool)
     EXPECT_EQ(target->SlotId(), 5);
     EXPECT_TRUE(slot.Toggle().IsOn());
     EXPECT_FALSE(wasHeard);
+}
+
+// Pick-ups and hits at one spot come to rest one above the other, however many there are.
+TEST_F(Hud, FloatingLabelsStackRatherThanOverlap)
+{
+    IFloatingTextManager& texts = GetMain().GetFloatingTextManager();
+    const Vector2 spot = GetPlayer().GetBounds().center;
+    std::vector<const FloatingCombatText*> labels;
+    for (const ItemId id : {ItemId::Wood, ItemId::Fat})
+        texts.ShowFloatingDropText(*ItemSet::GetItemClone(id), spot, Color{});
+    for (int hit = 1; hit <= 4; ++hit)
+        labels.push_back(texts.ShowFloatingCombatText(std::to_string(hit * 7), spot, Color{}));
+    RunFrames(1);
+    for (const FloatingCombatText* label : Engine::FindObjectsOfType<FloatingCombatText>())
+        if (std::ranges::find(labels, label) == labels.end())
+            labels.push_back(label);
+    ASSERT_EQ(labels.size(), 6u);
+    for (std::size_t one = 0; one < labels.size(); ++one) {
+        for (std::size_t other = one + 1; other < labels.size(); ++other)
+            EXPECT_TRUE(labels[one]->Rest().Intersection(labels[other]->Rest()).IsEmpty()) << one << " and " << other;
+    }
 }
 
 TEST_F(Hud, AHeldButtonRepeatsUntilItIsHidden)

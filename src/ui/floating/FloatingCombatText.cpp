@@ -14,7 +14,9 @@ namespace Quorvale {
 namespace {
 
 constexpr float FloatingSpeed = 2;
-constexpr float Lifetime = 2; // seconds
+constexpr float Lifetime = 2;      // seconds
+constexpr float UnitsPerTile = 32; // of the label's world canvas
+const Vector2 RestFromStart{2, 3};
 
 std::string DropText(const std::string& name, int count)
 {
@@ -35,18 +37,24 @@ FloatingCombatText* FloatingCombatText::CreatePooled()
     return &label;
 }
 
-void FloatingCombatText::Show(const std::string& text, Vector2 worldPos, int order, Color color)
+void FloatingCombatText::Show(const std::string& text, Vector2 worldPos, Color color)
 {
     UpdateText(text);
     _textMesh->color = color;
     GetGameObject().SetPosition(worldPos);
-    _finishPos = worldPos + Vector2(2, order + 3);
+    _finishPos = worldPos + RestFromStart;
 }
 
-void FloatingCombatText::ShowDropText(const std::string& name, int value, Vector2 worldPos, int order, Color color)
+void FloatingCombatText::ShowDropText(const std::string& name, int value, Vector2 worldPos, Color color)
 {
     _stackCount = value;
-    Show(DropText(name, value), worldPos, order, color);
+    Show(DropText(name, value), worldPos, color);
+}
+
+Rect FloatingCombatText::Rest() const
+{
+    const Vector2 size = _textMesh->Lines().extent / UnitsPerTile;
+    return {_finishPos.x - size.x / 2, _finishPos.y - size.y / 2, size.x, size.y};
 }
 
 void FloatingCombatText::UpdateText(const std::string& text)

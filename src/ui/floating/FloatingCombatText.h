@@ -3,6 +3,7 @@
 #include "core/IPoolable.h"
 #include "engine/base/Event.h"
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
 
@@ -20,9 +21,13 @@ public:
     static constexpr PoolPolicy Pooling{.startCapacity = 3, .maxCapacity = 10};
     static FloatingCombatText* CreatePooled();
 
-    // Each step of `order` makes the label end a cell higher.
-    void Show(const std::string& text, Vector2 worldPos, int order, Color color);
-    void ShowDropText(const std::string& name, int value, Vector2 worldPos, int order, Color color);
+    // The label drifts up and to the side of `worldPos`, to its rest.
+    void Show(const std::string& text, Vector2 worldPos, Color color);
+    void ShowDropText(const std::string& name, int value, Vector2 worldPos, Color color);
+
+    // Where the label comes to rest, in the world, as large as its text.
+    Rect Rest() const;
+    void SetRest(Vector2 middle) { _finishPos = middle; }
 
     void UpdateText(const std::string& text);
     // These two add to the number shown.

@@ -5,6 +5,7 @@
 #include "ui/IFloatingTextManager.h"
 
 #include <map>
+#include <vector>
 
 namespace Quorvale {
 
@@ -19,10 +20,11 @@ public:
     FloatingCombatText* ShowFloatingCombatText(const std::string& text, Vector2 worldPos, Color color) override;
 
 private:
-    int LiveDropTexts() const;
+    void StackUp(FloatingCombatText& label);
 
     IMainInstance& _main;
     std::map<ItemId, Engine::Handle<FloatingCombatText>> _dropTexts;
+    std::vector<Engine::Handle<FloatingCombatText>> _shown; // and some that have gone back to their pool since
 };
 
 } // namespace Quorvale
