@@ -5,8 +5,11 @@
 #include "engine/graphics/LineRenderer.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "rendering/CameraController.h"
 #include "services/AdvertisingController.h"
+
+#include <cmath>
 
 namespace Quorvale {
 namespace {
@@ -77,14 +80,47 @@ void MagnifyGlass::LateUpdate()
     PlaceBorders(square);
 }
 
-// To the left of the finger, unless there is no room.
+void MagnifyGlass::KeepClearOf(Engine::Ui::RectTransform& element)
+{
+    std::erase_if(_keptClear, [](const auto& kept) { return !kept; });
+    _keptClear.emplace_back(element);
+}
+
+// To the left of the finger, unless there is no room there or something that must stay in view: then to its right, or
+// else below what it would cover.
 Engine::PixelRect MagnifyGlass::LensSquare() const
 {
     const int side = Engine::Screen::Width() / SquaresAcrossScreen;
     const int finger = RoundAwayFromZero(_magnifyGlassPosition.x);
+    const int top = Engine::Screen::Height() - side - RoundAwayFromZero(BannerOffset());
     const int onTheLeft = finger - side - GapToFinger;
-    return {onTheLeft >= 0 ? onTheLeft : finger + GapToFinger,
-            Engine::Screen::Height() - side - RoundAwayFromZero(BannerOffset()), side, side};
+    const Engine::PixelRect left{onTheLeft, top, side, side};
+    const Engine::PixelRect right{finger + GapToFinger, top, side, side};
+    if (onTheLeft >= 0 && !Blocked(left))
+        return left;
+    if (right.x + side <= Engine::Screen::Width() && !Blocked(right))
+        return right;
+    Engine::PixelRect square = onTheLeft >= 0 ? left : right;
+    for (int moves = 0; moves < 8; ++moves) {
+        const std::optional<Rect> blocked = Blocked(square);
+        if (!blocked)
+            break;
+        square.y = static_cast<int>(std::floor(blocked->y)) - side - GapToFinger / 5;
+    }
+    return square;
+}
+
+std::optional<Rect> MagnifyGlass::Blocked(const Engine::PixelRect& square) const
+{
+    const Rect lens{static_cast<float>(square.x), static_cast<float>(square.y), static_cast<float>(square.width),
+                    static_cast<float>(square.height)};
+    for (const auto& element : _keptClear) {
+        if (!element || !element->GetGameObject().ActiveInHierarchy())
+            continue;
+        if (const Rect covered = lens.Intersection(element->ScreenRect()); !covered.IsEmpty())
+            return element->ScreenRect();
+    }
+    return std::nullopt;
 }
 
 void MagnifyGlass::PlaceBorders(Engine::PixelRect square)

@@ -2,16 +2,22 @@
 
 #include "engine/base/Handle.h"
 #include "engine/graphics/Image.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
 
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace Quorvale {
 
 namespace Engine {
 class Camera;
 class LineRenderer;
+namespace Ui {
+class RectTransform;
+}
 } // namespace Engine
 class CameraController;
 
@@ -26,6 +32,8 @@ public:
     void Disable();
     // The touched point, in the world.
     void SetPosition(Vector2 position);
+    // While the element shows, the lens keeps off it: on the finger's other side, or else below it.
+    void KeepClearOf(Engine::Ui::RectTransform& element);
 
     const Engine::Camera& Lens() const { return *_magnifyCamera; }
 
@@ -34,6 +42,8 @@ private:
     void LateUpdate() override;
 
     Engine::PixelRect LensSquare() const;
+    // What the square would cover of the elements kept clear, or nothing.
+    std::optional<Rect> Blocked(const Engine::PixelRect& square) const;
     void PlaceBorders(Engine::PixelRect square);
     static float BannerOffset();
 
@@ -42,6 +52,7 @@ private:
     Engine::Handle<CameraController> _mainCamera;
     Vector2 _magnifyGlassPosition{}; // the touched point, on the screen
     Vector2 _worldSize{};
+    std::vector<Engine::Handle<Engine::Ui::RectTransform>> _keptClear;
 };
 
 } // namespace Quorvale

@@ -200,7 +200,8 @@ TEST_F(Interface, ARaisedElementIsReachedThroughABlocker)
 
 TEST_F(Interface, RectanglesFollowTheScreen)
 {
-    for (auto [width, height, scale] : {std::tuple{1066, 800, 1.0f}, {2340, 1200, 1.5f}, {533, 800, 0.5f}}) {
+    // Upright, 800 units fill the width.
+    for (auto [width, height, scale] : {std::tuple{1066, 800, 1.0f}, {2340, 1200, 1.5f}, {533, 800, 533 / 800.0f}}) {
         Screen::SetSize(width, height);
         const Rect list = Get<RectTransform>("Scroll").ScreenRect();
         EXPECT_NEAR(list.Max().x, static_cast<float>(width) - 100 * scale, 0.01f);

@@ -1,7 +1,9 @@
 #include "catalogue/ItemSet.h"
 #include "catalogue/TileSet.h"
 #include "creatures/spawning/ISpawnManager.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -13,7 +15,12 @@
 #include "items/ItemLists.h"
 #include "items/tile_entities/TileEntityManager.h"
 #include "persistence/settings/PrefsManager.h"
+#include "player/IPlayerClient.h"
 #include "progression/quests/QuestJournal.h"
+#include "progression/tutorial/MonkeyProtector.h"
+#include "progression/tutorial/TutorialArrow.h"
+#include "progression/tutorial/TutorialController.h"
+#include "rendering/MagnifyGlass.h"
 #include "support/GameTest.h"
 #include "support/Hands.h"
 #include "ui/GameUI.h"
@@ -293,14 +300,184 @@ TEST_P(Windows, TheTutorialIsReadable)
             ExpectReadable("Note/Description", Texts().GetDescription(key));
     }
 
-    // The note is flatter above the inventory.
+    // The note is flatter beside the inventory.
     GameUI::Instance()->ProcessInventory();
     for (const UIText key : EnumValues<UIText>()) {
         if ((key >= UIText::Tutorial13 && key <= UIText::CloseRecipeWindow && key != UIText::Tutorial35) ||
             key >= UIText::TapHereWoodenPlatform)
-            ExpectReadable("ByInventory/DescriptionButton/Note/Description", Texts().GetDescription(key));
+            ExpectReadable("DescriptionButton/Note/Description", Texts().GetDescription(key));
     }
 }
+
+// What the tutorial lays over the game, and what it must leave in view.
+struct Overlay {
+    std::vector<std::pair<std::string, Rect>> pieces;   // the note, the skip buttons and the arrow
+    std::vector<std::pair<std::string, Rect>> controls; // and labels, in front of any window's shade
+};
+
+bool IsTutorials(const Engine::GameObject& object)
+{
+    for (const Engine::GameObject* at = &object; at; at = at->Parent()) {
+        if (at->Name() == "Tutorial(Clone)" || at->Name() == "SkipTutorialButton")
+            return true;
+    }
+    return false;
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    constexpr float Slack = 1; // pixels
+    const Rect both = a.Intersection(b);
+    return both.width > Slack && both.height > Slack;
+}
+
+// The tutorial's note, its skip buttons and its arrow keep clear of each other, of every control and label in front
+// of the windows' shade (the arrow's target too, which it points at but never covers) and of the magnifier.
+class TutorialOverlay : public Windows {
+protected:
+    static TutorialController& Tutorial() { return *GetPlayer().GetTutorialController(); }
+
+    static Overlay Collect()
+    {
+        Overlay overlay;
+        const Screen screen = std::get<Screen>(GetParam());
+        const Rect whole{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+        const auto places = Ui::DrawList(Ui::Toolkit::Instance().Canvases(), Ui::DrawList::Purpose::Pointing).Places();
+        std::map<Ui::PointerHandler*, Rect> drawn;
+        for (const auto& [graphic, box, reach, clip, takesPointers] : places) {
+            const Rect shown = clip ? box.Intersection(*clip) : box;
+            const Engine::GameObject& object = graphic->GetGameObject();
+            const auto* label = dynamic_cast<const Ui::Text*>(graphic);
+            if (shown.IsEmpty() || (label && label->GetText().empty()))
+                continue;
+            if (shown.Intersection(whole) == whole && !IsTutorials(object)) {
+                overlay.controls.clear(); // a shade: what lies behind it is out of play
+                continue;
+            }
+            const bool pointer = object.Path().find("/Arrow/") != std::string::npos;
+            const bool piece = pointer || object.Name() == "Note" || object.Path().find("Skip") != std::string::npos;
+            if (IsTutorials(object)) {
+                if (piece && shown.Intersection(whole) != whole)
+                    overlay.pieces.emplace_back(object.Path(), shown);
+                continue;
+            }
+            const bool picture = dynamic_cast<const Ui::Image*>(graphic) || dynamic_cast<const Ui::RawImage*>(graphic);
+            if (label || (picture && TargetOf(object)))
+                overlay.controls.emplace_back(object.Path(), shown);
+        }
+        return overlay;
+    }
+
+    static void ExpectClear(const Overlay& overlay)
+    {
+        for (auto piece = overlay.pieces.begin(); piece != overlay.pieces.end(); ++piece) {
+            for (const auto& [path, rect] : overlay.controls)
+                EXPECT_FALSE(Overlap(piece->second, rect)) << piece->first << " at " << Describe(piece->second)
+                                                           << " covers " << path << " at " << Describe(rect);
+            for (auto other = std::next(piece); other != overlay.pieces.end(); ++other) {
+                const bool samePiece = piece->first.substr(0, piece->first.rfind('/')) ==
+                                           other->first.substr(0, other->first.rfind('/')) ||
+                                       other->first.starts_with(piece->first) || piece->first.starts_with(other->first);
+                EXPECT_TRUE(samePiece || !Overlap(piece->second, other->second))
+                    << piece->first << " at " << Describe(piece->second) << " covers " << other->first << " at "
+                    << Describe(other->second);
+            }
+        }
+    }
+
+    // The magnifier stands beside a finger that digs at the top of the world, from one side of the screen to the other.
+    void ExpectLensClear(const Overlay& overlay)
+    {
+        MagnifyGlass* lens = Engine::FindObjectOfType<MagnifyGlass>();
+        ASSERT_NE(lens, nullptr);
+        lens->Enable();
+        const Vector2 screen = Engine::Screen::Size();
+        for (const float across : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+            lens->SetPosition(Engine::Camera::Main()->ScreenToWorldPoint(screen * Vector2(across, 0.7f)));
+            RunFrames(1);
+            const Engine::PixelRect square = lens->Lens().GetPixelRect();
+            const Rect seen{static_cast<float>(square.x), static_cast<float>(square.y),
+                            static_cast<float>(square.width), static_cast<float>(square.height)};
+            for (const auto& [path, rect] : overlay.pieces)
+                EXPECT_FALSE(Overlap(seen, rect)) << "the magnifier at " << Describe(seen) << " for a finger " << across
+                                                  << " of the way across covers " << path;
+        }
+        lens->Disable();
+    }
+
+    // Points the arrow at a control, as a step of the tutorial would.
+    void PointAt(TutorialUITarget target)
+    {
+        SCOPED_TRACE(EnumName(target));
+        const std::optional<UITargetData> found = Tutorial().FindTarget(target);
+        ASSERT_TRUE(found && found->rect) << EnumName(target);
+        PointAt(*found);
+    }
+
+    void PointAt(const UITargetData& target)
+    {
+        Tutorial().Arrow().SetUITarget(target.rect, target.pivot, TargetState::None);
+        Tutorial().Arrow().Enable();
+        Look();
+        ExpectClear(Collect());
+    }
+
+    // The first lesson over the world, and the arrow on each control of the HUD that a lesson points at.
+    void LookOverTheWorld()
+    {
+        Tap("TutorialButton");
+        ASSERT_TRUE(RunUntil([] { return Sees("Note/Description") && !GetMain().GetLoadingScreen().IsShown(); }));
+        Look();
+        ExpectClear(Collect());
+        for (const TutorialUITarget target :
+             {TutorialUITarget::LeftJoystick, TutorialUITarget::RightJoystick, TutorialUITarget::InventoryButton})
+            PointAt(target);
+        Tutorial().Arrow().Disable();
+        RunFrames(1);
+        ExpectLensClear(Collect());
+    }
+};
+
+TEST_P(TutorialOverlay, TheTutorialKeepsClearOfTheControls)
+{
+    LookOverTheWorld();
+    GameUI::Instance()->ProcessInventory();
+    for (const TutorialUITarget target :
+         {TutorialUITarget::DescriptionButton, TutorialUITarget::InventoryTab, TutorialUITarget::CraftTab,
+          TutorialUITarget::EquipmentTab, TutorialUITarget::CloseInventoryButton, TutorialUITarget::SwapToggle})
+        PointAt(target);
+    Tutorial().Protector().DisableProtection();
+    Tap("CraftToggle");
+    for (const TutorialUITarget target : {TutorialUITarget::CraftButton, TutorialUITarget::EquipmentCategoryTab})
+        PointAt(target);
+}
+
+// A phone held upright, and a tablet.
+constexpr Screen Upright[] = {{1170, 2532, 3}, {1640, 2360, 2}};
+
+class UprightScreen : public TutorialOverlay {};
+
+// Upright, the menu fills the screen, every control of the menu and the HUD stays a finger wide, the sticks keep clear
+// of the hotbar, and the tutorial's note keeps clear of them all.
+TEST_P(UprightScreen, TheMenuTheHudAndTheTutorialKeepAFingersWidth)
+{
+    Look();
+    LookOverTheWorld();
+    const Rect hotbar = Ui::RectTransform::Of(*Engine::GameObject::Find("HotbarViewer")).ScreenRect();
+    for (const char* stick : {"MovementJoystick/Base", "DigJoystick/Base"})
+        EXPECT_TRUE(Ui::RectTransform::Of(*Engine::GameObject::Find(stick)).ScreenRect().Intersection(hotbar).IsEmpty())
+            << stick << " lies on the hotbar";
+}
+
+INSTANTIATE_TEST_SUITE_P(, UprightScreen,
+                         testing::Combine(testing::Values(Language::English, Language::German),
+                                          testing::ValuesIn(Upright)),
+                         [](const auto& test) { return PrintToString(test.param); });
+
+INSTANTIATE_TEST_SUITE_P(, TutorialOverlay,
+                         testing::Combine(testing::Values(Language::English, Language::German),
+                                          testing::ValuesIn(Screens)),
+                         [](const auto& test) { return PrintToString(test.param); });
 
 INSTANTIATE_TEST_SUITE_P(, Windows,
                          testing::Combine(testing::ValuesIn(EnumValues<Language>()), testing::ValuesIn(Screens)),

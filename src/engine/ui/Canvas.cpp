@@ -44,9 +44,12 @@ void Canvas::Lower(GameObject& element)
     rect._canvas = element.GetComponent<Canvas>();
 }
 
+// A screen held upright turns the reference with it, so that its units stay as large as they are on its side.
 float Canvas::PixelsPerUnit() const
 {
-    const Vector2 fit = glm::max(Screen::Size(), Vector2(1)) / referenceSize;
+    const Vector2 screen = glm::max(Screen::Size(), Vector2(1));
+    const Vector2 reference = screen.y > screen.x ? Vector2(referenceSize.y, referenceSize.x) : referenceSize;
+    const Vector2 fit = screen / reference;
     return std::min(fit.x, fit.y);
 }
 

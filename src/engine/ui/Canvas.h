@@ -13,7 +13,8 @@ namespace Quorvale::Engine::Ui {
 class Canvas final : public Element {
 public:
     enum class Space {
-        Screen, // covers the screen, scaled so that at least `referenceSize` units are in view
+        Screen, // covers the screen, scaled so that at least `referenceSize` units are in view, turned when it is
+                // upright
         World,  // stands at its object's place in the world
         Layer,  // nested in another canvas
     };

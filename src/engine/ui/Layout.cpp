@@ -285,6 +285,11 @@ GameObject& Build(const Json& root, GameObject* parent, std::span<const LayoutKe
 
 } // namespace
 
+void PlaceByLayout(GameObject& object, const Json& node)
+{
+    Place(object, node);
+}
+
 GameObject& BuildLayout(std::string_view name, GameObject* parent, std::span<const LayoutKey> keys)
 {
     return Build(Toolkit::Instance().Layouts().Get(name), parent, keys);

@@ -22,6 +22,9 @@ GameObject& BuildLayout(std::string_view name, GameObject* parent = nullptr, std
 GameObject& BuildLayoutFromText(std::string_view json, GameObject* parent = nullptr,
                                 std::span<const LayoutKey> keys = {});
 
+// Places an element by the keys "anchor", "pivot", "pos", "size", "inset", "scale" and "rotation" of a node.
+void PlaceByLayout(GameObject& object, const Json& node);
+
 // The component of the nearest descendant at the end of a path, such as "Lower/BackButton". Throws when there is none.
 template <class T>
 T& Find(const GameObject& root, std::string_view path)

@@ -15,6 +15,7 @@ void TutorialArrow::LateUpdate()
     if (GetTargetState() != TargetState::World || !camera)
         return TutorialPointer::LateUpdate();
 
+    GetGameObject().SetLocalScale({1, 1});
     const Vector2 inView = camera->WorldToViewportPoint(WorldTargetPos());
     const Vector2 away = WorldTargetPos() - camera->GetGameObject().Position();
     const bool seen = inView == glm::clamp(inView, 0.0f, 1.0f);

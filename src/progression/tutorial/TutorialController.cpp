@@ -14,9 +14,11 @@
 #include "progression/tutorial/MonkeyProtector.h"
 #include "progression/tutorial/TutorialArrow.h"
 #include "progression/tutorial/TutorialScript.h"
+#include "rendering/MagnifyGlass.h"
 #include "services/AnalyticsManager.h"
 #include "ui/GameUI.h"
 #include "ui/framework/Layouts.h"
+#include "ui/framework/NarrowFit.h"
 #include "ui/inventory/InventoryGroupWindow.h"
 #include "ui/localization/LocalizationController.h"
 #include "world/IWorld.h"
@@ -57,6 +59,7 @@ void TutorialController::Init(IPlayerClient& player, IMainInstance& mainInstance
     _tutorialArrow.Init();
     _tutorialHand.Init();
     _monkeyProtector.Init(*player.Input());
+    KeepInView();
 
     AnalyticsManager::Instance().SendTutorialStarted();
     mainInstance.GetPrefsManager().TutorialComponent.Set(true);
@@ -70,6 +73,19 @@ void TutorialController::Init(IPlayerClient& player, IMainInstance& mainInstance
         *this, [this](BaseWindow& window, bool opened) { OnWindowOpened(window, opened); });
     mainInstance.GetWorld().OnExitWorld.Subscribe(*this, [this] { Abandon(); });
     mainInstance.GameEjected.Subscribe(*this, [this] { Abandon(); });
+}
+
+// The magnifier shows beside a finger near the top of the screen, where the note and the skip buttons are.
+void TutorialController::KeepInView() const
+{
+    auto* lens = Engine::FindObjectOfType<MagnifyGlass>(Engine::Search::IncludeInactive);
+    if (!lens)
+        return;
+    lens->KeepClearOf(_note.GetRect());
+    lens->KeepClearOf(_skipButton.GetRect());
+    lens->KeepClearOf(Ui::RectTransform::Of(_tutorialArrow.GetGameObject().Child("Picture")));
+    if (Engine::GameObject* hudSkip = Engine::GameObject::Find("TopRightSafeZone/SkipTutorialButton"))
+        lens->KeepClearOf(Ui::RectTransform::Of(*hudSkip));
 }
 
 void TutorialController::FindTypeAll()
@@ -138,9 +154,18 @@ void TutorialController::OnWindowOpened(const BaseWindow& window, bool opened)
 
     // The HUD is hidden behind the inventory, and its skip button with it: a step stuck there needs a way out too.
     _skipButton.GetGameObject().SetActive(opened);
-    Engine::GameObject& seat = GetGameObject().Child(opened ? "ByInventory" : "OverWorld");
+    Engine::GameObject& seat = GetGameObject().Child(!opened                     ? "OverWorld"
+                                                     : NoteFitsBesideInventory() ? "BesideInventory"
+                                                                                 : "ByInventory");
     _descriptionButton.GetGameObject().SetParent(&seat);
     _note.GetRect().sizeDelta = Ui::RectTransform::Of(seat).Size();
+}
+
+// A wide screen has room for the note beside the panel's title; on a narrower one the inventory is drawn smaller, and
+// the note takes the strip below it.
+bool TutorialController::NoteFitsBesideInventory() const
+{
+    return NarrowFit::CanvasWidth(_note.GetRect()) >= WideInventoryCanvas;
 }
 
 void TutorialController::OnChunkPositionChanged(Vector1i chunk)

@@ -18,6 +18,8 @@ class TutorialController final : public Engine::Behaviour {
 public:
     // The player is back within this many chunks of the spawn; one more brings a warning, two more end the tutorial.
     static constexpr int TutorialAreaInChunks = 3;
+    // Units of the screen canvas; below it the inventory's layouts shrink (their key "narrow").
+    static constexpr float WideInventoryCanvas = 1700;
 
     static TutorialController& Create();
 
@@ -49,10 +51,12 @@ public:
     void SetDecriptionButtonState(bool raycast);
 
 private:
+    void KeepInView() const;
     void FindTypeAll();
     void GetNextStep();
     void OnStepCompleted();
     void OnWindowOpened(const BaseWindow& window, bool opened);
+    bool NoteFitsBesideInventory() const;
     void OnChunkPositionChanged(Vector1i chunk);
     void Abandon();
     void Dispose();

@@ -3,6 +3,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "ui/GameUI.h"
 #include "ui/inventory/InventoryGroupWindow.h"
@@ -113,14 +114,42 @@ void TutorialPointer::LateUpdate()
         SitBeside(element, Opposite(_currentPivot));
 }
 
+// The pointer's tip touches the element's side, so that it covers nothing of what it points at, and its picture bobs
+// away from there. Squeezed against the screen's edge, it shrinks to fit, down to a little less than a half.
 bool TutorialPointer::SitBeside(const Rect& element, Pivot pivot)
 {
+    constexpr float Gap = 4; // pixels
+    constexpr float LeastScale = 0.45f;
+    constexpr float Sway = 14; // units of the canvas, at the pointer's own scale
     const Seat seat = SeatAt(pivot);
-    GetRect().SetScreenPosition(element.Center() + seat.offset * element.Size());
-    GetGameObject().SetLocalRotation(seat.rotation);
+    const Vector2 axis = glm::abs(seat.offset);
+    const Ui::Canvas* canvas = GetRect().RootCanvas();
+    const float swayPixels = Sway * (canvas ? canvas->PixelsPerUnit() : 1);
     const Rect screen = Rect::FromMinMax({0, 0}, Engine::Screen::Size());
-    const std::optional<Rect> covered = Covered(GetGameObject());
-    return !covered || covered->Intersection(screen) == *covered;
+    const auto place = [&](float scale) {
+        GetGameObject().SetLocalScale({scale, scale});
+        GetGameObject().SetLocalRotation(seat.rotation);
+        GetRect().SetScreenPosition(element.Center());
+        const std::optional<Rect> own = Covered(GetGameObject());
+        const Vector2 reach =
+            own ? own->Size() / 2.0f + Gap - (own->Center() - element.Center()) * seat.offset : Vector2(0);
+        GetRect().SetScreenPosition(element.Center() + seat.offset * (element.Size() / 2.0f + reach));
+        std::optional<Rect> covered = Covered(GetGameObject());
+        if (covered) // with its sway
+            *covered = Rect::FromMinMax(glm::min(covered->Min(), covered->Min() + seat.offset * swayPixels * scale),
+                                        glm::max(covered->Max(), covered->Max() + seat.offset * swayPixels * scale));
+        return covered;
+    };
+    const auto onScreen = [&](const std::optional<Rect>& covered) {
+        return !covered || covered->Intersection(screen) == *covered;
+    };
+
+    const std::optional<Rect> whole = place(1);
+    if (onScreen(whole) || !whole || seat.offset == Vector2(0))
+        return onScreen(whole);
+    const Vector2 room = (seat.offset.x + seat.offset.y > 0 ? screen.Max() - element.Max() : element.Min()) - Gap;
+    const float scale = glm::dot(room, axis) / glm::dot(whole->Size(), axis);
+    return scale >= LeastScale && onScreen(place(std::min(scale, 1.0f) * 0.99f));
 }
 
 } // namespace Quorvale

@@ -4,7 +4,9 @@
 #include "progression/tutorial/UITutorialTarget.h"
 #include "services/AdvertisingPositioning.h"
 #include "ui/framework/MyButton.h"
+#include "ui/framework/NarrowFit.h"
 #include "ui/framework/SafeZoneHelper.h"
+#include "ui/framework/UprightPlace.h"
 #include "ui/framework/VersionComponent.h"
 #include "ui/localization/TextLocalizationComponent.h"
 #include "ui/slots/MyToggle.h"
@@ -26,6 +28,9 @@ constexpr Ui::LayoutKey GameKeys[] = {
     {"click", [](GameObject& object,
                  const Json& name) { object.AddComponent<ButtonClickSound>(name.IsString() ? name.AsString() : ""); }},
     {"bannerRoom", [](GameObject& object, const Json&) { object.AddComponent<AdvertisingPositioning>(); }},
+    {"portrait", [](GameObject& object, const Json& upright) { UprightPlace::Add(object, upright); }},
+    {"narrow",
+     [](GameObject& object, const Json& fit) { object.AddComponent<NarrowFit>(fit[0].AsFloat(), fit[1].AsFloat()); }},
     {"tutorialTarget",
      [](GameObject& object, const Json& marker) {
          const auto parts = marker.Elements();

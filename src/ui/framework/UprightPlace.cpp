@@ -1,0 +1,73 @@
+#include "ui/framework/UprightPlace.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Layout.h"
+
+namespace Quorvale {
+namespace {
+
+bool ScreenIsUpright()
+{
+    const Vector2 screen = Engine::Screen::Size();
+    return screen.y > screen.x;
+}
+
+} // namespace
+
+void UprightPlace::Add(Engine::GameObject& object, const Engine::Json& upright)
+{
+    const Place lying = Taken(object);
+    Ui::PlaceByLayout(object, upright);
+    Place uprightPlace = Taken(object);
+    // What the key leaves out stays as it lies.
+    if (!upright.Has("anchor")) {
+        uprightPlace.anchorMin = lying.anchorMin;
+        uprightPlace.anchorMax = lying.anchorMax;
+        if (!upright.Has("pivot"))
+            uprightPlace.pivot = lying.pivot;
+    }
+    if (!upright.Has("size") && !upright.Has("inset"))
+        uprightPlace.sizeDelta = lying.sizeDelta;
+    if (!upright.Has("pos") && !upright.Has("inset"))
+        uprightPlace.anchoredPosition = lying.anchoredPosition;
+    if (!upright.Has("scale"))
+        uprightPlace.scale = lying.scale;
+    if (!upright.Has("rotation"))
+        uprightPlace.rotation = lying.rotation;
+    Take(object, lying);
+    object.AddComponent<UprightPlace>(lying, uprightPlace);
+}
+
+void UprightPlace::OnEnable()
+{
+    _isUpright = ScreenIsUpright();
+    Take(GetGameObject(), _isUpright ? _upright : _lying);
+}
+
+void UprightPlace::Update()
+{
+    if (ScreenIsUpright() != _isUpright)
+        OnEnable();
+}
+
+UprightPlace::Place UprightPlace::Taken(Engine::GameObject& object)
+{
+    const Ui::RectTransform& rect = Ui::RectTransform::Of(object);
+    return {rect.anchorMin,      rect.anchorMax,        rect.pivot, rect.sizeDelta, rect.anchoredPosition,
+            object.LocalScale(), object.LocalRotation()};
+}
+
+void UprightPlace::Take(Engine::GameObject& object, const Place& place)
+{
+    Ui::RectTransform& rect = Ui::RectTransform::Of(object);
+    rect.anchorMin = place.anchorMin;
+    rect.anchorMax = place.anchorMax;
+    rect.pivot = place.pivot;
+    rect.sizeDelta = place.sizeDelta;
+    rect.anchoredPosition = place.anchoredPosition;
+    object.SetLocalScale(place.scale);
+    object.SetLocalRotation(place.rotation);
+}
+
+} // namespace Quorvale
