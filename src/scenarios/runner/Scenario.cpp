@@ -1,5 +1,7 @@
 #include "scenarios/runner/Scenario.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fmt/core.h>
@@ -37,6 +39,13 @@ void Check(bool condition, std::string_view message, std::source_location place)
 {
     if (!condition)
         Fail(message, place);
+}
+
+void Tell(std::string_view figures)
+{
+    Engine::Log::SetConsoleThreshold(Engine::Log::Type::Info);
+    Engine::Log::Info("{}", figures);
+    Engine::Log::SetConsoleThreshold(Engine::Log::Type::Warning);
 }
 
 } // namespace Quorvale::Tests

@@ -39,5 +39,7 @@ const std::vector<Scenario>& AllScenarios();
 [[noreturn]] void Fail(std::string_view message, std::source_location place = std::source_location::current());
 void Check(bool condition, std::string_view message = "Expected: True",
            std::source_location place = std::source_location::current());
+// A figure that the scenario measured: logged, and shown whatever the console leaves out.
+void Tell(std::string_view figures);
 
 } // namespace Quorvale::Tests

@@ -70,18 +70,21 @@ SCENARIO(MobTest_Flying)
     co_await Finish();
 }
 
+// A hit sheds a slime only now and then, so the player throws until one comes, with shurikens enough for far more
+// hits than it ever takes.
 SCENARIO(MobTest_MegaSlime)
 {
+    constexpr int MostShots = 60;
     co_await CreateWorld();
     PlayerModel().SetImmortality(true);
     Give(ItemId::Shuriken, 100);
     co_await SelectSlot(FirstGift);
     Spawn(EntityId::MegaSlime, Near(15, 0));
     bool split = false;
-    for (int shot = 0; shot < 15; ++shot) {
+    for (int shot = 0; shot < MostShots && !split; ++shot) {
         Check(Controller().ThrowProjectile({2, 2}), fmt::format("Didn't Shoot_{}", shot));
         co_await Sleep(0.25f);
-        split |= Nearby({EntityBehavior::Hostile, EntityBehavior::Boss}).size() > 1;
+        split = Nearby({EntityBehavior::Hostile, EntityBehavior::Boss}).size() > 1;
     }
     Check(split, "no mobs");
     co_await Finish();

@@ -6,6 +6,7 @@
 #include "world/light/DayNightTimeManager.h"
 
 #include <cmath>
+#include <optional>
 
 // The first night in each packaged world, as a new player meets it: out on the surface, with what the tutorial
 // leaves in the backpack and no potion.
@@ -22,6 +23,9 @@ constexpr int RoomHalfWidth = 3;
 constexpr int RoomHeight = 3;
 
 constexpr float LookingRound = 15;
+constexpr float Running = 60;
+// Waiting all night for the first hit, then standing and running.
+constexpr float RunningNight = WholeNight + LookingRound + Running;
 
 std::int64_t Clock()
 {
@@ -132,41 +136,102 @@ const ILivingCreature* Closest(float within)
     return closest;
 }
 
-// Away from the nearest creature, jumping whatever stops the player.
+// Rows down from the cell to the first one that can be stood on, a platform too, or none within the depth. Water or
+// lava on the way is none either.
+std::optional<int> DropBelow(Vector2i cell, int depth)
+{
+    for (int rows = 0; rows <= depth; ++rows) {
+        const TileData below = CellAt(cell - Vector2i(0, rows));
+        if (below.ContainsLiquid())
+            return std::nullopt;
+        if (below.GetTileSettings().IsColliderForBuild())
+            return rows;
+    }
+    return std::nullopt;
+}
+
+// A drop deeper than the player can jump back out of, or water or lava, in the next few columns that way. One
+// open column the player runs over; two side by side it falls into. Judged from the ground only, not in a jump.
+bool DangerAhead(float direction)
+{
+    constexpr int Columns = 5;
+    constexpr int DeepestDrop = 5;
+    const Vector2i foot = Here();
+    if (DropBelow(foot, 1) != 1)
+        return false;
+    const int step = direction > 0 ? 1 : -1;
+    int open = 0;
+    for (int column = 1; column <= Columns; ++column) {
+        const Vector2i ahead = foot + Vector2i(step * column, 0);
+        if (CellAt(ahead).ContainsLiquid())
+            return true;
+        open = DropBelow(ahead, DeepestDrop + 1) ? 0 : open + 1;
+        if (open == 2)
+            return true;
+    }
+    return false;
+}
+
+// Whether a creature is just ahead, to be jumped over.
+bool CreatureAhead(float direction)
+{
+    const ILivingCreature* closest = Closest(4);
+    return closest && (closest->GetBounds().center.x - GetPlayer().GetBounds().center.x) * direction > 0;
+}
+
+// Away from the nearest creature, jumping whatever stops the player or stands in the way, as a player running for
+// it keeps going one way: turning back only before a drop or water, or at a wall that jumping does not clear.
 Routine RunAway(float seconds, Watch& watch)
 {
-    Engine::Connection onHit =
-        Stats().DamageReceived.Subscribe([&](ILivingCreature*, DamageType, bool died) { watch.died |= died; });
-    float direction = Leftwards.x;
+    constexpr int StepsAtAWall = 3;
+    const ILivingCreature* chaser = Closest(20);
+    float direction = chaser && chaser->GetBounds().center.x < GetPlayer().GetBounds().center.x ? 1.f : -1.f;
+    int stopped = 0;
     for (float run = 0; run < seconds && !watch.died; run += 0.5f) {
-        if (const ILivingCreature* chaser = Closest(20))
-            direction = chaser->GetBounds().center.x > GetPlayer().GetBounds().center.x ? -1.f : 1.f;
-        const float before = GetPlayer().TrPosition().x;
-        co_await Walk({direction, 0}, 0.25f);
-        const bool blocked = std::abs(GetPlayer().TrPosition().x - before) < 0.5f;
-        co_await Walk({direction, blocked ? 1.f : 0.f}, 0.25f);
+        if (DangerAhead(direction) || stopped == StepsAtAWall) {
+            direction = -direction;
+            stopped = 0;
+        }
+        const float start = GetPlayer().TrPosition().x;
+        co_await Walk({direction, CreatureAhead(direction) ? 1.f : 0.f}, 0.25f);
+        const bool blocked = std::abs(GetPlayer().TrPosition().x - start) < 0.5f;
+        co_await Walk({direction, blocked || CreatureAhead(direction) ? 1.f : 0.f}, 0.25f);
+        stopped = std::abs(GetPlayer().TrPosition().x - start) < 1 ? stopped + 1 : 0;
         watch.lowest = std::min(watch.lowest, Stats().Health());
     }
 }
 
 // Caught in the open at night: the player stands until something hits, a little longer while working out what
-// it is, then runs for it.
+// it is, then runs for it. Both halves are played and logged whatever the first gives, so that a sweep over seeds
+// (tools/scripts/night-sweep.sh) counts each; a player killed while standing counts as caught as well.
 Routine RunInTheOpen(int worldTemplate)
 {
     co_await EnterWorld(worldTemplate);
     Kit kit;
     co_await TakeTutorialKit(kit);
     GetMain().GetFrameEvents().SetTime(DayNightTimeManager::DuskEnd);
-    co_await WaitForHit();
-    Log::Info("first hit in world {} after {} s of night", worldTemplate,
-              static_cast<float>(Clock() - DayNightTimeManager::DuskEnd) / IFrameEvents::TicksInSecond());
+    while (HasFullHealth() && Clock() < NextMorning)
+        co_await Sleep(1);
+    const float nightSeconds =
+        static_cast<float>(Clock() - DayNightTimeManager::DuskEnd) / IFrameEvents::TicksInSecond();
+    if (HasFullHealth()) {
+        Tell(fmt::format("night run in world {}: nothing hit the player all night", worldTemplate));
+        co_await Finish();
+        co_return;
+    }
     Watch watch;
     watch.lowest = Stats().Health();
+    Engine::Connection onHit =
+        Stats().DamageReceived.Subscribe([&](ILivingCreature*, DamageType, bool died) { watch.died |= died; });
     co_await Sleep(LookingRound);
-    Log::Info("in world {}, {} health left after {} s of standing", worldTemplate, Stats().Health(), LookingRound);
-    Check(Stats().Health() > Stats().MaxHealth() / 2, "The player lost half the hearts before running");
-    co_await RunAway(60, watch);
-    Log::Info("ran in world {}: lowest health {}", worldTemplate, watch.lowest);
+    const float standing = watch.died ? 0 : Stats().Health();
+    const bool stood = standing > Stats().MaxHealth() / 2;
+    co_await RunAway(Running, watch);
+    Tell(fmt::format("night run in world {}: first hit after {:.1f} s of night; {} health of {} after {} s of "
+                     "standing (stood {}); ran {} s, lowest health {} (caught {})",
+                     worldTemplate, nightSeconds, standing, Stats().MaxHealth(), LookingRound, stood ? "yes" : "no",
+                     Running, watch.lowest, watch.died ? "yes" : "no"));
+    Check(stood, "The player lost half the hearts before running");
     Check(!watch.died, "The player was caught");
     co_await Finish();
 }
@@ -191,22 +256,22 @@ LONG_SCENARIO(NightTest_ShelterInThistleReach, WholeNight)
     co_await SurviveInShelter(3);
 }
 
-LONG_SCENARIO(NightTest_RunInBrambleVale, 400)
+LONG_SCENARIO(NightTest_RunInBrambleVale, RunningNight)
 {
     co_await RunInTheOpen(0);
 }
 
-LONG_SCENARIO(NightTest_RunInFernhollow, 400)
+LONG_SCENARIO(NightTest_RunInFernhollow, RunningNight)
 {
     co_await RunInTheOpen(1);
 }
 
-LONG_SCENARIO(NightTest_RunInAmberDowns, 400)
+LONG_SCENARIO(NightTest_RunInAmberDowns, RunningNight)
 {
     co_await RunInTheOpen(2);
 }
 
-LONG_SCENARIO(NightTest_RunInThistleReach, 400)
+LONG_SCENARIO(NightTest_RunInThistleReach, RunningNight)
 {
     co_await RunInTheOpen(3);
 }
