@@ -467,6 +467,11 @@ TEST_P(UprightScreen, TheMenuTheHudAndTheTutorialKeepAFingersWidth)
     for (const char* stick : {"MovementJoystick/Base", "DigJoystick/Base"})
         EXPECT_TRUE(Ui::RectTransform::Of(*Engine::GameObject::Find(stick)).ScreenRect().Intersection(hotbar).IsEmpty())
             << stick << " lies on the hotbar";
+
+    // The inventory is drawn smaller here, and the note and the skip button stand below and above it.
+    GameUI::Instance()->ProcessInventory();
+    RunSeconds(0.5f);
+    ExpectClear(Collect());
 }
 
 INSTANTIATE_TEST_SUITE_P(, UprightScreen,

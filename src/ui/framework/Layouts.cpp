@@ -30,7 +30,9 @@ constexpr Ui::LayoutKey GameKeys[] = {
     {"bannerRoom", [](GameObject& object, const Json&) { object.AddComponent<AdvertisingPositioning>(); }},
     {"portrait", [](GameObject& object, const Json& upright) { UprightPlace::Add(object, upright); }},
     {"narrow",
-     [](GameObject& object, const Json& fit) { object.AddComponent<NarrowFit>(fit[0].AsFloat(), fit[1].AsFloat()); }},
+     [](GameObject& object, const Json& fit) {
+         object.AddComponent<NarrowFit>(fit[0].AsFloat(), fit[1].AsFloat(), fit[2].AsFloat());
+     }},
     {"tutorialTarget",
      [](GameObject& object, const Json& marker) {
          const auto parts = marker.Elements();

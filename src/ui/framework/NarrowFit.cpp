@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 namespace Quorvale {
 
 float NarrowFit::CanvasWidth(const Ui::RectTransform& element)
@@ -19,7 +21,8 @@ void NarrowFit::OnEnable()
 
 void NarrowFit::Update()
 {
-    const float scale = CanvasWidth(GetRect()) < _width ? _scale : 1;
+    const float canvas = CanvasWidth(GetRect());
+    const float scale = canvas >= _width ? 1 : _content > 0 ? std::min(_scale, canvas / _content) : _scale;
     GetGameObject().SetLocalScale({scale, scale});
 }
 

@@ -5,11 +5,12 @@
 
 namespace Quorvale {
 
-// On a screen canvas narrower than `width` units, draws its element at `scale` of its size, about its pivot. A window
-// that fills a 4:3 screen so leaves a strip above it, where the tutorial's note fits.
+// On a screen canvas narrower than `width` units, draws its element at `scale` of its size, about its pivot, or smaller
+// still where its content, `content` units wide, would not fit across. A window that fills a 4:3 screen so leaves a
+// strip below it, where the tutorial's note fits.
 class NarrowFit final : public Ui::Element {
 public:
-    NarrowFit(float width, float scale) : _width(width), _scale(scale) {}
+    NarrowFit(float width, float scale, float content) : _width(width), _scale(scale), _content(content) {}
 
     // Of the screen canvas that holds `element`, in its units.
     static float CanvasWidth(const Ui::RectTransform& element);
@@ -20,6 +21,7 @@ private:
 
     float _width;
     float _scale;
+    float _content;
 };
 
 } // namespace Quorvale
