@@ -59,7 +59,10 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
             var same = 0;
             while (same < held.length && same < now.length && held[same] === now[same])
                 same++;
-            for (var i = same; i < held.length; i++) {
+            // The game counts characters, not halves of one: an emoji is one.
+            if (same > 0 && /[\uD800-\uDBFF]/.test(held[same - 1]))
+                same--;
+            for (var gone = Array.from(held.slice(same)).length; gone > 0; gone--) {
                 Module.ccall("BramblecotKey", null, ["string", "number"], ["Backspace", 1]);
                 Module.ccall("BramblecotKey", null, ["string", "number"], ["Backspace", 0]);
             }
