@@ -1,6 +1,7 @@
 #include "catalogue/TileSettings.h"
 #include "core/Constants.h"
 #include "core/IFrameEvents.h"
+#include "player/Player.h"
 #include "scenarios/suite/PlaySteps.h"
 #include "world/WorldData.h"
 #include "world/light/DayNightTimeManager.h"
@@ -180,18 +181,23 @@ bool CreatureAhead(float direction)
 }
 
 // Away from the nearest creature, jumping whatever stops the player or stands in the way, as a player running for
-// it keeps going one way: turning back only before a drop or water, or at a wall that jumping does not clear.
+// it keeps going one way: turning back only before a drop or water, at a wall that jumping does not clear, or on
+// leaving the land round the start, whose night is that of a later stage of the game.
 Routine RunAway(float seconds, Watch& watch)
 {
     constexpr int StepsAtAWall = 3;
     const ILivingCreature* chaser = Closest(20);
+    const BiomeId home = GetPlayer().GetBiomeId();
     float direction = chaser && chaser->GetBounds().center.x < GetPlayer().GetBounds().center.x ? 1.f : -1.f;
     int stopped = 0;
+    bool turnedHome = false;
     for (float run = 0; run < seconds && !watch.died; run += 0.5f) {
-        if (DangerAhead(direction) || stopped == StepsAtAWall) {
+        const bool away = GetPlayer().GetBiomeId() != home;
+        if (DangerAhead(direction) || stopped == StepsAtAWall || (away && !turnedHome)) {
             direction = -direction;
             stopped = 0;
         }
+        turnedHome = away;
         const float start = GetPlayer().TrPosition().x;
         co_await Walk({direction, CreatureAhead(direction) ? 1.f : 0.f}, 0.25f);
         const bool blocked = std::abs(GetPlayer().TrPosition().x - start) < 0.5f;
@@ -233,6 +239,7 @@ Routine RunInTheOpen(int worldTemplate)
                      Running, watch.lowest, watch.died ? "yes" : "no"));
     Check(stood, "The player lost half the hearts before running");
     Check(!watch.died, "The player was caught");
+    PlayerModel().SetImmortality(true); // what comes after the run is not in question
     co_await Finish();
 }
 

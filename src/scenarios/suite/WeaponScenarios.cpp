@@ -75,15 +75,17 @@ SCENARIO(MainMechanicTest_ArrowDrop)
     co_await Finish();
 }
 
+// An arrow that ends its flight is left on the ground only now and then, so the archer is given time for many.
 SCENARIO(MainMechanicTest_ArrowDropFromEntity)
 {
+    constexpr int MostSeconds = 60;
     co_await CreateWorld();
     co_await WearPlatinumArmor();
     co_await Sleep(1);
     Spawn(EntityId::SkeletonArcher, Near(5, 5));
     for (int time = 2; Count(ItemId::WoodenArrow) == 0; ++time) {
         co_await Sleep(1);
-        Check(time < 20, "Wrong time");
+        Check(time < MostSeconds, "Wrong time");
     }
     co_await Finish();
 }
