@@ -1,0 +1,111 @@
+// Offline after the first visit, and a new build kept only whole; the back gesture on the menu.
+import {createHash} from "node:crypto";
+import {readFileSync} from "node:fs";
+import path from "node:path";
+import {Failure, phone, say, until} from "../lib/driver.mjs";
+import {Game} from "../lib/game.mjs";
+import {goBack, menuShown, seedSettings} from "../lib/steps.mjs";
+
+const sha256 = (bytes) => createHash("sha256").update(bytes).digest("hex");
+
+// The identity of the build in the site, as its assembly writes it into the worker.
+function buildOf(worker) {
+    return worker.toString().match(/const build = "(\w+)"/)[1];
+}
+
+// The site as its next build would be: the page, its script and the game's script each end in a line of their own,
+// and the worker carries a new identity and their hashes, as the assembly writes them. Half-way through being put on
+// a host, it has the new worker beside the old files.
+function secondBuild(site, {halfWay = false} = {}) {
+    const read = (name) => readFileSync(path.join(site, name));
+    const changed = new Map([
+        ["index.html", "<!-- the second build -->\n"],
+        ["page.js", "\nvar bramblecotSecondBuild = true;\n"],
+        ["bramblecot.js", "\nModule.bramblecotSecondBuild = true;\n"],
+    ].map(([name, line]) => [name, Buffer.concat([read(name), Buffer.from(line)])]));
+    const old = read("service-worker.js").toString();
+    let worker = old.replace(`"${buildOf(old)}"`, `"${buildOf(old)}_second"`);
+    for (const [name, body] of changed)
+        worker = worker.replace(sha256(read(name)), sha256(body));
+    return new Map([...(halfWay ? [] : changed), ["service-worker.js", Buffer.from(worker)]]);
+}
+
+async function keptBuilds(game) {
+    return game.evaluate(async () => (await caches.keys()).filter((name) => name.startsWith("bramblecot-")).sort());
+}
+
+// Has the worker look for a new build, as the browser does now and then, and gives what became of the one it found:
+// installed (waiting to take over), redundant (refused), or none.
+async function lookForNewBuild(game) {
+    return game.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update().catch(() => {});
+        const found = registration.installing ?? registration.waiting;
+        while (found && found.state !== "installed" && found.state !== "redundant")
+            await new Promise((resolve) => found.addEventListener("statechange", resolve, {once: true}));
+        return found?.state ?? "none";
+    });
+}
+
+// After the first visit the page starts with no network. A new build is kept only whole, and replaces the old one
+// when no page runs that any more; the page then runs every file of the new one. The back gesture, on the menu,
+// asks whether to leave, and once the game has quit, leaves.
+async function offline(browser, server, site) {
+    const context = await browser.createBrowserContext();
+    const first = `bramblecot-${buildOf(readFileSync(path.join(site, "service-worker.js")))}`;
+    let game = await Game.open(context, server.address_, phone);
+    await menuShown(game);
+    await seedSettings(game);
+    await until("the game kept for playing offline", async () => (await keptBuilds(game)).join() === first &&
+        await game.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.active?.state === "activated"));
+    server.down = true;
+    await game.page.reload({waitUntil: "load"});
+    await menuShown(game);
+    say("with no network, the page started from the files it kept");
+
+    server.down = false;
+    server.build = secondBuild(site, {halfWay: true});
+    const halfWay = await lookForNewBuild(game);
+    if (halfWay === "installed" || (await keptBuilds(game)).join() !== first)
+        throw new Failure(`a new build was kept with old files in it (${halfWay})`);
+    server.build = secondBuild(site);
+    const whole = await lookForNewBuild(game);
+    if (whole !== "installed")
+        throw new Failure(`the new build was not kept (${whole})`);
+    await game.close();
+
+    server.down = true;
+    game = await Game.open(context, server.address_, phone);
+    await menuShown(game);
+    const runs = await game.evaluate(() => ({
+        page: self.bramblecotSecondBuild === true,
+        game: Module.bramblecotSecondBuild === true,
+        html: [...document.childNodes].some((node) => node.nodeType === Node.COMMENT_NODE &&
+                                                      node.data.includes("the second build")),
+    }));
+    if (!Object.values(runs).every(Boolean))
+        throw new Failure(`the new build runs with old files: ${JSON.stringify(runs)}`);
+    const kept = await keptBuilds(game);
+    if (kept.join() !== `${first}_second`)
+        throw new Failure(`the page keeps ${kept.join(", ")} rather than the new build alone`);
+    say("a new build was refused half-way, kept whole, and replaced the old one at the next start, offline");
+
+    await game.press("PlayButton", () => game.control("CreateCharacterButton"), "opening the players");
+    await until("the back gesture kept", () => game.evaluate(() => history.state?.bramblecot === "game"));
+    await goBack(game);
+    await until("the back gesture closing the players", async () => (await game.control("PlayButton")) &&
+                                                               !(await game.control("CreateCharacterButton")));
+    await goBack(game);
+    await until("the back gesture asking to leave", () => game.control("YesButton"));
+    await game.tapControl("YesButton");
+    await until("the game saying it has quit", () => game.evaluate(() => !document.getElementById("message").hidden));
+    await goBack(game);
+    await until("the back gesture leaving the page", () => game.page.url() === "about:blank");
+    say("the back gesture closed the players, asked to leave, and after that left the page");
+    await context.close();
+}
+
+// On a server of its own, which it takes down and gives the next build.
+export async function offlineAndNewBuild(run) {
+    await offline(run.browser, await run.serve(false), run.site);
+}

@@ -1,0 +1,124 @@
+// The browser test's driver: the phone's and the desktop's screens, the servers of the site, the browser, and the
+// wait that everything else is built on.
+import {mkdtempSync, readFileSync, rmSync, statSync} from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+export const phone = {width: 844, height: 390, deviceScaleFactor: 3, mobile: true};
+export const desktop = {width: 1280, height: 720, deviceScaleFactor: 1, mobile: false};
+export const patience = 120_000; // for anything the game should do by itself, however slow the machine
+
+const started = Date.now();
+export function say(text) {
+    console.log(`web test ${((Date.now() - started) / 1000).toFixed(0).padStart(4)} s: ${text}`);
+}
+
+export class Failure extends Error {}
+
+// ---- Serving -------------------------------------------------------------------------------------------------------
+
+const types = {
+    ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+    ".json": "application/json", ".webmanifest": "application/manifest+json", ".png": "image/png",
+    ".data": "application/octet-stream",
+};
+
+// A plain static server of the site on this machine, on a free port; isolated, it sends the two headers that let
+// the page share memory with workers. While it is down, it drops every request, as a phone with no network would
+// see it; and it serves the files of another build where it is given one (its `build`, a map of names to bodies).
+export function serve(site, isolated) {
+    const server = http.createServer((request, response) => {
+        if (server.down) {
+            request.socket.destroy();
+            return;
+        }
+        const name = decodeURIComponent(new URL(request.url, "http://here").pathname).replace(/\/$/, "/index.html");
+        const file = path.join(site, path.normalize(name));
+        let body;
+        try {
+            if (!file.startsWith(site + path.sep) || !statSync(file).isFile())
+                throw new Error("not a file");
+            body = server.build?.get(path.relative(site, file)) ?? readFileSync(file);
+        } catch {
+            response.writeHead(404).end();
+            return;
+        }
+        const headers = {"Content-Type": types[path.extname(file)] ?? "application/octet-stream",
+                         "Content-Length": body.length};
+        if (isolated) {
+            headers["Cross-Origin-Opener-Policy"] = "same-origin";
+            headers["Cross-Origin-Embedder-Policy"] = "require-corp";
+        }
+        response.writeHead(200, headers).end(body);
+    });
+    return new Promise((resolve) => server.listen(0, "127.0.0.1", () => {
+        server.address_ = `http://127.0.0.1:${server.address().port}/`;
+        resolve(server);
+    }));
+}
+
+// ---- Waiting -------------------------------------------------------------------------------------------------------
+
+// Polls what() until it gives something truthy, and gives that. Calls act() first and then again after a while, for
+// an action that the game may miss while a window is still moving in. With the game given, the while is `frames` of
+// the game's own frames, so that a slow machine does not repeat an action that the game is still carrying out; `every`
+// ms stand in until the game counts its frames.
+export async function until(description, what,
+                            {act = null, limit = patience, every = 4000, game = null, frames = 240} = {}) {
+    const deadline = Date.now() + limit;
+    let acted = null; // {frame} or {time} of the last act
+    for (;;) {
+        if (act) {
+            const frame = game ? Number(await game.probe("frame")) : NaN;
+            const due = acted === null ||
+                        (Number.isFinite(frame) && acted.frame !== undefined ? frame - acted.frame >= frames
+                                                                             : Date.now() - acted.time >= every);
+            if (due) {
+                await act();
+                acted = Number.isFinite(frame) ? {frame} : {time: Date.now()};
+            }
+        }
+        const value = await what();
+        if (value)
+            return value;
+        if (Date.now() > deadline)
+            throw new Failure(`${description} did not happen within ${limit / 1000} s`);
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+}
+
+// ---- The browser ---------------------------------------------------------------------------------------------------
+
+// Headless Chromium with a profile of its own, which close() removes with the browser, whatever state it is in.
+export async function launch() {
+    const profile = mkdtempSync(path.join(os.tmpdir(), "bramblecot-web-test-"));
+    const browser = await puppeteer.launch({
+        executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
+        headless: true,
+        userDataDir: profile,
+        protocolTimeout: 5 * 60_000,
+        // A screen as large as the largest that the test emulates. Headless, the browser's own screen is 800 pixels
+        // wide; once the page is in full screen, it would pass on a touch past that edge as one that nothing can
+        // cancel, which no phone does.
+        args: ["--screen-info={1280x720}",
+               "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--mute-audio",
+               "--no-first-run", "--no-default-browser-check", "--disable-dev-shm-usage",
+               ...(process.getuid?.() === 0 || process.env.CI ? ["--no-sandbox"] : [])],
+    });
+    return {
+        browser,
+        async close() {
+            // Closed, and then killed, whatever state closing left it in: no browser outlives the test.
+            const process_ = browser.process();
+            await browser.close().catch((error) => console.error(`web test: closing the browser: ${error.message}`));
+            if (process_ && process_.exitCode === null && process_.signalCode === null) {
+                const ended = new Promise((resolve) => process_.once("exit", resolve));
+                process_.kill("SIGKILL");
+                await ended;
+            }
+            rmSync(profile, {recursive: true, force: true});
+        },
+    };
+}

@@ -1,0 +1,253 @@
+// A page of the game in the browser, and what the test does with it: its probes, its log, touches, pixels and sound.
+import {say, until} from "./driver.mjs";
+
+// ---- Listening -----------------------------------------------------------------------------------------------------
+
+// Runs in every document of the page before its own scripts. Whatever reaches the output of an audio context goes to
+// a meter as well, and so, apart, does each voice of the game, told by its buffers: the music is stereo, each sound
+// mono. The meters run on the audio thread and keep the loudest sample of every block, so that a short sound is not
+// missed however slow the page's frames are. The page also keeps the longest audio buffer that it made.
+function listenInThePage() {
+    const listened = {contexts: [], peaks: {all: 0, music: 0, sounds: 0}, longestBuffer: 0};
+    window.bramblecotListened = listened;
+    // Headless, this browser lets a page's sound start by itself; a phone's browser does not. Here, as there, a context
+    // starts held, and only a call made in answer to the player's touch, click or key lets it go.
+    window.AudioContext = class extends AudioContext {
+        constructor(...options) {
+            super(...options);
+            this.suspend();
+        }
+
+        resume() {
+            return navigator.userActivation.isActive ? super.resume() : new Promise(() => {});
+        }
+    };
+    const processor = `registerProcessor("meter", class extends AudioWorkletProcessor {
+        peak = 0;
+        blocks = 0;
+        process([input]) {
+            for (const channel of input)
+                for (const sample of channel)
+                    this.peak = Math.max(this.peak, Math.abs(sample));
+            if (++this.blocks >= 16) {
+                this.port.postMessage(this.peak);
+                this.peak = this.blocks = 0;
+            }
+            return true;
+        }
+    });`;
+    const processorUrl = URL.createObjectURL(new Blob([processor], {type: "text/javascript"}));
+    const connect = AudioNode.prototype.connect;
+    const meters = new Map(); // of each context, the node that gathers each kind of sound for its meter
+    function meterOf(context, kind) {
+        if (!meters.has(context)) {
+            const gathering = {};
+            meters.set(context, gathering);
+            listened.contexts.push(context);
+            const loaded = context.audioWorklet.addModule(processorUrl);
+            for (const name of Object.keys(listened.peaks)) {
+                gathering[name] = context.createGain();
+                loaded.then(() => {
+                    const meter = new AudioWorkletNode(context, "meter");
+                    meter.port.onmessage = ({data}) => {
+                        listened.peaks[name] = Math.max(listened.peaks[name], data);
+                    };
+                    connect.call(gathering[name], meter);
+                    // Silent, and pulled by the output as any node that reaches it is.
+                    connect.call(meter, context.destination);
+                });
+            }
+        }
+        return meters.get(context)[kind];
+    }
+    AudioNode.prototype.connect = function (target, ...rest) {
+        const result = connect.call(this, target, ...rest);
+        if (target instanceof AudioDestinationNode)
+            connect.call(this, meterOf(this.context, "all"));
+        else if (this instanceof AudioBufferSourceNode && this.buffer && target instanceof AudioNode)
+            connect.call(target, meterOf(this.context, this.buffer.numberOfChannels === 2 ? "music" : "sounds"));
+        return result;
+    };
+    const createBuffer = BaseAudioContext.prototype.createBuffer;
+    BaseAudioContext.prototype.createBuffer = function (...args) {
+        const buffer = createBuffer.apply(this, args);
+        listened.longestBuffer = Math.max(listened.longestBuffer, buffer.duration);
+        return buffer;
+    };
+}
+
+// ---- A page of the game --------------------------------------------------------------------------------------------
+
+export class Game {
+    static last = null; // whose log a failure shows
+
+    constructor(page, client, screen) {
+        Game.last = this;
+        this.page = page;
+        this.client = client;
+        this.screen = screen;
+        this.log = [];
+        this.fingers = 0;
+        page.on("console", (message) => this.log.push(message.text()));
+        this.crashed = false;
+        page.on("error", () => { this.crashed = true; });
+        page.on("pageerror", (error) => this.log.push(`page error: ${error.message}`));
+        page.on("framenavigated", (frame) => frame === page.mainFrame() && this.log.push(`opened ${frame.url()}`));
+    }
+
+    static async open(context, url, screen) {
+        // Just after a page of the context was killed, the browser may refuse a new one for a moment.
+        let page = null;
+        for (let tries = 1; !page; tries++) {
+            page = await context.newPage().catch(async (error) => {
+                if (tries === 5 || !/session with given id not found/i.test(error.message))
+                    throw error;
+                say(`opening a page again after: ${error.message}`);
+                await new Promise((resolve) => setTimeout(resolve, 1000));
+                return null;
+            });
+        }
+        const client = await page.createCDPSession();
+        const game = new Game(page, client, screen);
+        await game.emulate(screen);
+        await page.evaluateOnNewDocument(listenInThePage);
+        await page.goto(url, {waitUntil: "load"});
+        return game;
+    }
+
+    async emulate(screen) {
+        this.screen = screen;
+        await this.page.setViewport({...screen, isMobile: screen.mobile, hasTouch: screen.mobile,
+                                     isLandscape: true});
+    }
+
+    // Gives what the function gives in the page. Unlike puppeteer's own evaluation, this one counts as no touch of
+    // the player's, so that only the test's touches can wake the page's sound.
+    async evaluate(what, ...values) {
+        const {result, exceptionDetails} = await this.client.send("Runtime.evaluate", {
+            expression: `(${what})(...${JSON.stringify(values)})`,
+            awaitPromise: true,
+            returnByValue: true,
+            userGesture: false,
+        });
+        if (exceptionDetails)
+            throw new Error(exceptionDetails.exception?.description ?? exceptionDetails.text);
+        return result.value;
+    }
+
+    // Nothing while the game has not started, or while the page is being replaced.
+    async probe(question) {
+        const answer = await this.evaluate((asked) => {
+            return typeof Module !== "undefined" && Module.bramblecotProbe && Module.calledRun
+                ? Module.bramblecotProbe(asked) : "";
+        }, question).catch((error) => {
+            if (/context|navigat/i.test(error.message))
+                return "";
+            throw error;
+        });
+        // The scene comes as a bare name, the rest as JSON.
+        if (!answer)
+            return null;
+        return /^[[{]/.test(answer) ? JSON.parse(answer) : answer;
+    }
+
+    said(text) {
+        return this.log.some((line) => line.includes(text));
+    }
+
+    // Two of the page's frames, so that what was sent has reached the game.
+    async frames() {
+        await this.evaluate(() => new Promise((resolve) => {
+            requestAnimationFrame(() => requestAnimationFrame(resolve));
+        }));
+    }
+
+    // The controls on the screen by name, each with its middle in CSS pixels and its size.
+    async controls() {
+        const ratio = this.screen.deviceScaleFactor;
+        return ((await this.probe("controls")) ?? []).map(({name, rect: [x, y, width, height]}) => ({
+            name: name.replace(/\(Clone\)$/, ""),
+            x: (x + width / 2) / ratio,
+            y: (y + height / 2) / ratio,
+            width: width / ratio,
+            height: height / ratio,
+        })).filter((control) => control.x >= 0 && control.y >= 0 && control.x <= this.screen.width &&
+                                control.y <= this.screen.height);
+    }
+
+    async control(name) {
+        return (await this.controls()).findLast((control) => control.name === name) ?? null;
+    }
+
+    // The protocol takes an end only while fingers are down.
+    async touch(type, points) {
+        if (type === "touchEnd" && !this.fingers)
+            return;
+        this.fingers = type === "touchEnd" || type === "touchCancel" ? 0 : points.length;
+        await this.client.send("Input.dispatchTouchEvent", {
+            type,
+            touchPoints: points.map(([x, y, id]) => ({x, y, id, radiusX: 4, radiusY: 4, force: 1})),
+        });
+    }
+
+    async tap(x, y) {
+        await this.touch("touchStart", [[x, y, 0]]);
+        await this.frames();
+        await this.touch("touchEnd", []);
+        await this.frames();
+    }
+
+    // Taps the named control, once it is on the screen.
+    async tapControl(name) {
+        const control = await until(`${name} showing`, () => this.control(name));
+        await this.tap(control.x, control.y);
+    }
+
+    // Taps the named control until the game shows that it took the tap.
+    async press(name, done, description = `tapping ${name}`) {
+        return until(description, done, {act: () => this.tapControl(name), game: this});
+    }
+
+    async scene() {
+        return this.probe("scene");
+    }
+
+    // What the screen shows, with the share of its pixels that differ from the most common colour.
+    async pixels(region = null) {
+        const shot = await this.page.screenshot({encoding: "base64", captureBeyondViewport: false});
+        return this.evaluate(async (data, box) => {
+            const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+            const image = await createImageBitmap(new Blob([bytes], {type: "image/png"}));
+            const ratio = image.width / innerWidth;
+            const [x, y, width, height] = box ? box.map((v) => Math.round(v * ratio))
+                                              : [0, 0, image.width, image.height];
+            const canvas = new OffscreenCanvas(Math.max(1, width), Math.max(1, height));
+            const context = canvas.getContext("2d");
+            context.drawImage(image, -x, -y);
+            const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
+            const counts = new Map();
+            for (let i = 0; i < pixels.length; i += 4) {
+                const colour = (pixels[i] >> 3) << 10 | (pixels[i + 1] >> 3) << 5 | pixels[i + 2] >> 3;
+                counts.set(colour, (counts.get(colour) ?? 0) + 1);
+            }
+            const total = pixels.length / 4;
+            return {colours: counts.size, varied: 1 - Math.max(...counts.values()) / total};
+        }, shot, region);
+    }
+
+    // The states of the page's audio contexts, and the loudest sample that each meter has seen since the last look.
+    async listen() {
+        return this.evaluate(() => {
+            const listened = window.bramblecotListened;
+            const heard = {states: listened.contexts.map((context) => context.state), peaks: {...listened.peaks},
+                           longestBuffer: listened.longestBuffer};
+            for (const kind of Object.keys(listened.peaks))
+                listened.peaks[kind] = 0;
+            return heard;
+        });
+    }
+
+    async close() {
+        await this.page.close().catch(() => {});
+    }
+}

@@ -1,0 +1,207 @@
+// What a player does in the game, as steps that the cases are made of: the menu, walking, digging, the backpack,
+// typing, the lists of saves, the page's sound and the back gesture. Each waits on the game.
+import {Failure, patience, say, until} from "./driver.mjs";
+
+export async function menuShown(game) {
+    await until("the menu", async () => (await game.scene()) === "Menu" && (await game.control("PlayButton")));
+    // The menu is drawn: a picture of many colours, with the Play button standing out from what is around it.
+    const play = await game.control("PlayButton");
+    await until("the menu's pixels", async () => {
+        const whole = await game.pixels();
+        const button = await game.pixels([play.x - play.width / 2, play.y - play.height / 2, play.width, play.height]);
+        return whole.colours > 300 && whole.varied > 0.2 && button.colours > 20 && button.varied > 0.2;
+    });
+}
+
+export async function walk(game) {
+    const stick = await until("the left joystick", () => game.control("MovementJoystick"));
+    // The stick takes a finger anywhere in its corner. A finger that lands while the world is still fading in goes
+    // nowhere, so it is lifted and put down again until the player walks; then it holds for two seconds.
+    const x = stick.x - stick.width / 4, y = stick.y + stick.height / 6;
+    let before = null, pushedAt = 0;
+    const push = async () => {
+        await game.touch("touchEnd", []);
+        before = await until("the player in play", () => game.probe("player"));
+        await game.touch("touchStart", [[x, y, 1]]);
+        await game.frames();
+        for (let step = 1; step <= 4; step++) {
+            await game.touch("touchMove", [[x + step * 12, y, 1]]);
+            await game.frames();
+        }
+        pushedAt = Date.now();
+    };
+    let moved = false;
+    await until("walking for two seconds", async () => {
+        const now = await game.probe("player");
+        moved ||= now && Math.abs(now.position[0] - before.position[0]) > 1;
+        return moved && Date.now() - pushedAt >= 2000;
+    }, {act: async () => moved || await push(), game, frames: 300});
+    await game.touch("touchEnd", []);
+    const after = await game.probe("player");
+    say(`walked from ${before.position.map((v) => v.toFixed(1))} to ${after.position.map((v) => v.toFixed(1))}`);
+}
+
+// Ground that the first pickaxe digs: dirt, the three grasses and stone (src/catalogue/ids/ItemId.h).
+const ground = new Set([1, 2, 3, 4, 5]);
+
+// Holds a finger on a block of ground beside or below the player, once the player stands still, until it is gone.
+// Gives the cell.
+export async function dig(game, limit = patience) {
+    // Still, and the camera too, which follows the player a little behind: three looks alike in a row.
+    let player = null, alike = 0;
+    await until("the player standing still", async () => {
+        const [last, now] = [player, await game.probe("player")];
+        player = now;
+        const same = last && now && [0, 1].every((i) => Math.abs(now.position[i] - last.position[i]) < 0.01 &&
+                                                        Math.abs(now.cellScreen[i] - last.cellScreen[i]) < 0.5);
+        alike = same ? alike + 1 : 0;
+        return alike >= 3;
+    }, {limit});
+    const [px, py] = player.cell;
+    let target = null;
+    for (let dy = 0; dy >= -3 && !target; dy--) {
+        for (const dx of [1, -1, 2, -2, 0]) {
+            const tile = await game.probe(`tile ${px + dx} ${py + dy}`);
+            if (tile && ground.has(tile.tile)) {
+                target = {cell: [px + dx, py + dy], tile: tile.tile, dx, dy};
+                break;
+            }
+        }
+    }
+    if (!target)
+        throw new Failure(`no ground beside the player at ${player.cell}`);
+    const ratio = game.screen.deviceScaleFactor;
+    const x = (player.cellScreen[0] + target.dx * player.cellSize) / ratio;
+    const y = (player.cellScreen[1] - target.dy * player.cellSize) / ratio;
+    // As with the stick, a finger that lands while the world fades in is lifted and put down again: when, a second of
+    // the game's after it landed, the game is not working that block.
+    let touchedAt = null;
+    await until(`digging the block ${target.tile} at ${target.cell}`, async () => {
+        if ((await game.probe(`tile ${target.cell[0]} ${target.cell[1]}`))?.tile === 0)
+            return true;
+        const frame = Number(await game.probe("frame"));
+        if (!Number.isFinite(frame))
+            return false;
+        const worked = (await game.probe("player"))?.worked;
+        const working = worked?.seconds > 0 && worked.cell.every((v, i) => v === target.cell[i]);
+        if (touchedAt === null || (!working && frame - touchedAt >= 60)) {
+            await game.touch("touchEnd", []);
+            await game.frames();
+            await game.touch("touchStart", [[x, y, 2]]);
+            touchedAt = frame;
+        }
+        return false;
+    }, {limit});
+    await game.touch("touchEnd", []);
+    say(`dug the block ${target.tile} at ${target.cell}`);
+    return target.cell;
+}
+
+export async function openAndCloseBackpack(game) {
+    await game.press("BackpackButton", () => game.control("BackpackToggle"), "opening the backpack");
+    const close = (await game.controls()).filter((control) => control.name === "CloseButton").at(-1);
+    if (!close)
+        throw new Failure("the backpack has no close button");
+    await until("closing the backpack", async () => !(await game.control("BackpackToggle")),
+                {act: () => game.tap(close.x, close.y), game});
+}
+
+// Leaves the world for the menu by its pause button, which saves it. Gives how long that took from the tap.
+export async function leaveWorld(game) {
+    await game.press("OptionsButton", () => game.control("ExitButton"), "pausing");
+    const tapped = Date.now();
+    await game.press("ExitButton", async () => (await game.scene()) === "Menu", "leaving the world");
+    return Date.now() - tapped;
+}
+
+// From the menu into a listed world with a listed player. Both must be listed as soon as the menu shows: a save
+// that does not read is left out of the list.
+export async function enterListed(game, player, world) {
+    await menuShown(game);
+    const saves = await until("the list of saves", () => game.probe("saves"));
+    if (!saves.players.includes(player) || !saves.worlds.includes(world))
+        throw new Failure(`the menu lists ${JSON.stringify(saves)}, without ${player} or ${world}`);
+    await game.press("PlayButton", () => game.control("CreateCharacterButton"), "opening the players");
+    await tapBanner(game, player, () => game.control("CreateWorldButton"));
+    await tapBanner(game, world, async () => (await game.probe("player"))?.name === player);
+    return saves;
+}
+
+// A banner of the save lists, whose buttons come in the order of the probe's list.
+export async function tapBanner(game, name, done) {
+    await until(`choosing ${name}`, done, {
+        game,
+        act: async () => {
+            const kind = (await game.control("CreateWorldButton")) ? "worlds" : "players";
+            const buttons = (await game.controls()).filter(
+                (control) => control.name === (kind === "worlds" ? "WorldButton" : "PlayerButton"));
+            const index = (await game.probe("saves"))[kind].indexOf(name);
+            if (index >= 0 && buttons[index])
+                await game.tap(buttons[index].x, buttons[index].y);
+        },
+    });
+}
+
+// The first visit: a player and a world made by touch and typing, walked in, dug in, the backpack opened and closed,
+// Anything quieter, sixty decibels under the loudest sample, is taken for silence.
+const audible = 1 / 1000;
+
+// Until the meter of the kind of sound hears it, with the page's sound running.
+export async function hearSound(game, kind, description) {
+    let heard = false, loud = false, last = null;
+    await until(description, async () => {
+        last = await game.listen();
+        heard ||= last.peaks[kind] > audible;
+        loud ||= last.peaks.all > audible;
+        return heard && loud && last.states.length && last.states.every((state) => state === "running");
+    }).catch((error) => {
+        throw new Failure(`${error.message}: the sound is ${last.states.join(", ")}, ${heard ? "with" : "without"} ` +
+                          `${kind}, and ${loud ? "" : "nothing "}heard at its output`);
+    });
+}
+
+// Browsers keep a page silent until its first touch. The page has its sound then, held back; the first tap wakes it,
+// and the menu's music comes out. The music is streamed: the page never holds more than a few seconds of it.
+export async function openPlayersHearingSound(game) {
+    const {states} = await game.listen();
+    if (!states.length)
+        throw new Failure("the page has no sound");
+    if (states.includes("running"))
+        throw new Failure("the page's sound runs before any touch, so the test cannot tell what wakes it");
+    await game.press("PlayButton", () => game.control("CreateCharacterButton"), "opening the players");
+    await hearSound(game, "music", "music on the menu after the first touch");
+    const {longestBuffer} = await game.listen();
+    if (longestBuffer > 6)
+        throw new Failure(`the page decoded ${longestBuffer.toFixed(1)} s of sound at once, rather than streaming it`);
+    say(`music on the menu after the first tap, in buffers of at most ${longestBuffer.toFixed(2)} s`);
+}
+
+// A tap on the name field brings up the keyboard, whose field the page puts in focus; what is typed there replaces
+// the suggested name.
+export async function type(game, text) {
+    await until("the keyboard's field in focus", async () => game.evaluate(
+        () => document.activeElement?.tagName === "INPUT"), {act: () => game.tapControl("InputField"), game});
+    await game.client.send("Input.insertText", {text});
+    await game.frames();
+}
+
+// No rating window and no first-time tutorial, so that Play leads to the lists of players and worlds; and the
+// analytics log on, which tells what the game has seen.
+export async function seedSettings(game) {
+    await game.evaluate(() => new Promise((resolve, reject) => {
+        const file = "/saves/settings.ini";
+        const old = Module.FS.analyzePath(file).exists ? Module.FS.readFile(file, {encoding: "utf8"}) : "";
+        Module.FS.writeFile(file, `${old}${old && !old.endsWith("\n") ? "\n" : ""}RateUsVoted=1\nFirstTime=0\n`);
+        Module.FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+    }));
+}
+
+
+// The back button or gesture, as the browser's own: a step back through the page's history.
+export async function goBack(game) {
+    const {currentIndex, entries} = await game.client.send("Page.getNavigationHistory");
+    if (currentIndex === 0)
+        throw new Failure("the page has no history to go back through");
+    await game.client.send("Page.navigateToHistoryEntry", {entryId: entries[currentIndex - 1].id});
+}
+
