@@ -1,5 +1,8 @@
 #include "app/GameProbes.h"
 
+#include "catalogue/Item.h"
+#include "catalogue/TileSettings.h"
+#include "core/Constants.h"
 #include "core/IFrameEvents.h"
 #include "core/IMainInstance.h"
 #include "core/Main.h"
@@ -18,6 +21,7 @@
 #include "ui/ILoadingScreen.h"
 #include "world/IWorld.h"
 #include "world/WorldData.h"
+#include "world/building/Destroyer.h"
 #include "world/records/PlayerData.h"
 
 #include <nlohmann/json.hpp>
@@ -80,6 +84,43 @@ std::string Tile(std::string_view arguments)
     return nlohmann::json{{"tile", static_cast<int>(tile.tileId)}, {"wall", static_cast<int>(tile.wallId)}}.dump();
 }
 
+// "dig": a block that the held pickaxe digs from where the player stands, in the order that a player would try them,
+// beside and then below: the cell, its item number, its middle on the screen and the seconds of holding that it takes.
+// Nothing when the hand holds no pickaxe or no such block is in reach: air, what the pickaxe cannot break and the
+// ground that carries a tree or a chest are left out.
+std::string Dig(std::string_view)
+{
+    const IPlayer* player = PlayerInPlay();
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!player || !camera)
+        return {};
+    const ItemPtr& tool = player->ItemInHand();
+    if (!tool || tool->Properties().tool.toolType != ToolType::Pickaxe)
+        return {};
+    const IWorld& world = Main::Instance().GetWorld();
+    const PlayerController& controller = player->GetPlayerController();
+    const Destroyer destroyer(Main::Instance(), {}, ChunkletLayer::Main);
+    const Vector2i at = player->CurrentPosWorld();
+    for (int dy = 0; dy >= -3; --dy) {
+        for (const int dx : {1, -1, 2, -2, 0}) {
+            const Vector2i cell = at + Vector2i(dx, dy);
+            if (!controller.InRange(cell, Constants::DIG_RADIUS))
+                continue;
+            const TileData tile = world.GetTileData(cell);
+            if (tile.tileId == ItemId::Air || !tile.GetTileSettings(ChunkletLayer::Main).CanDig(tool.get()) ||
+                !destroyer.CanDestroy(cell, tile))
+                continue;
+            const Vector2 screen = OnScreen(*camera, cell.ToVector2());
+            return nlohmann::json{{"cell", {cell.x, cell.y}},
+                                  {"tile", static_cast<int>(tile.tileId)},
+                                  {"screen", {screen.x, screen.y}},
+                                  {"seconds", PlayerController::MiningSpeed(tile, *tool)}}
+                .dump();
+        }
+    }
+    return {};
+}
+
 // What a finger can press on the screen's canvases: each control's name and rectangle, [left, top, width, height].
 std::string Controls(std::string_view)
 {
@@ -132,6 +173,7 @@ void Install()
     Engine::Probes::Set("frame", [](std::string_view) { return std::to_string(Engine::Time::FrameCount()); });
     Engine::Probes::Set("player", Player);
     Engine::Probes::Set("tile", Tile);
+    Engine::Probes::Set("dig", Dig);
     Engine::Probes::Set("controls", Controls);
     Engine::Probes::Set("saves", Saves);
     Engine::Probes::Set("clock", Clock);

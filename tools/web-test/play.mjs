@@ -12,6 +12,7 @@
 // The driver (the browser, the servers, the wait) is in lib/driver.mjs, a page of the game in lib/game.mjs, what a
 // player does in lib/steps.mjs, and each group of cases in a file of cases/. A case is a function of the run (below),
 // and a new group of cases is a file there and a line in `cases`.
+import {mkdirSync} from "node:fs";
 import path from "node:path";
 import {Failure, launch, say, serve} from "./lib/driver.mjs";
 import {Game} from "./lib/game.mjs";
@@ -46,10 +47,11 @@ if (unknown.length) {
 const servers = [];
 let opened = null;
 let failed = false;
+// Each wait has its own bounds in the game's frames (lib/driver.mjs); this is for a run that hangs outside them.
 const deadline = setTimeout(() => {
-    console.error("web test: the run took longer than 20 minutes");
+    console.error("web test: the run took longer than an hour");
     process.exit(1);
-}, 20 * 60_000);
+}, 60 * 60_000);
 try {
     const serveSite = async (isolated) => {
         const server = await serve(site, isolated);
@@ -87,6 +89,7 @@ try {
     if (Game.last) {
         console.error(`The page's last lines:\n  ${Game.last.log.slice(-30).join("\n  ")}`);
         const shot = path.resolve("build/web-test-failure.png");
+        mkdirSync(path.dirname(shot), {recursive: true});
         if (await Game.last.page.screenshot({path: shot}).then(() => true, () => false))
             console.error(`What it showed is in ${shot}`);
     }

@@ -23,10 +23,11 @@ public:
     Destroyer(IMainInstance& mainInstance, Options options, ChunkletLayer layer);
 
     bool Destroy(Vector2i worldPos);
+    // Whether the block may go: not a natural one that stays, nor ground that carries a tree or a chest.
+    bool CanDestroy(Vector2i worldPos, TileData cell) const;
 
 private:
     void RemoveByKind(Vector2i worldPos, TileData oldBlock);
-    bool CanDestroy(Vector2i worldPos, TileData cell) const;
     void RemoveRegular(Vector2i worldPos, TileData oldBlock);
     void RemoveDoor(Vector2i worldPos, TileData oldBlock);
     void RemoveBed(Vector2i worldPos, TileData oldBlock);

@@ -1,6 +1,6 @@
 // The first visit, on the plain server, whose player and world the later cases use; and again on the isolated server,
 // where the game runs its workers on threads.
-import {Failure, phone, say, until} from "../lib/driver.mjs";
+import {Failure, phone, say} from "../lib/driver.mjs";
 import {Game} from "../lib/game.mjs";
 import {dig, enterListed, hearSound, leaveWorld, menuShown, openAndCloseBackpack, openPlayersHearingSound, seedSettings,
         type, walk} from "../lib/steps.mjs";
@@ -26,7 +26,7 @@ async function visit(browser, url, isolated) {
     await game.press("CreateWorldButton", () => game.control("InputField"), "making a world");
     await type(game, worldName);
     await game.press("EnterButton", async () => (await game.scene()) === "Game", "naming the world");
-    const player = await until("the new player in play", () => game.probe("player"));
+    const player = await game.until("the new player in play", () => game.probe("player"));
     if (player.name !== playerName)
         throw new Failure(`the player is called "${player.name}" rather than "${playerName}"`);
     say(`${playerName} is in ${worldName}`);
@@ -40,7 +40,7 @@ async function visit(browser, url, isolated) {
 
     await game.page.reload({waitUntil: "load"});
     await enterListed(game, playerName, worldName);
-    const tile = await until("the dug cell", () => game.probe(`tile ${dug[0]} ${dug[1]}`));
+    const tile = await game.until("the dug cell", () => game.probe(`tile ${dug[0]} ${dug[1]}`));
     if (tile.tile !== 0)
         throw new Failure(`the dug cell at ${dug} holds ${tile.tile} again after a reload`);
     say("after a reload, the player, the world and the dug cell are there");

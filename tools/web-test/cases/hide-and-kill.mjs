@@ -13,19 +13,20 @@ async function hide(context, url, playerName, worldName) {
     await game.press("BackpackButton", () => game.control("BackpackToggle"), "opening the backpack");
     await game.evaluate(() => { window.bramblecotBeforeBack = true; });
     await goBack(game);
-    await until("the back gesture closing the backpack", async () => !(await game.control("BackpackToggle")));
+    await game.until("the back gesture closing the backpack", async () => !(await game.control("BackpackToggle")));
     if (!await game.evaluate(() => window.bramblecotBeforeBack === true))
         throw new Failure("the back gesture left the page");
 
     const other = await context.newPage();
     await other.bringToFront();
-    await until("the page hidden", () => game.evaluate(() => document.visibilityState === "hidden"));
-    await until("the world saved as the page was hidden", () => game.said("The world is saved while the page is hidden"));
-    const still = await until("the world standing still", async () => {
+    await game.until("the page hidden", () => game.evaluate(() => document.visibilityState === "hidden"));
+    await game.until("the world saved as the page was hidden",
+                     () => game.said("The world is saved while the page is hidden"));
+    const still = await game.until("the world standing still", async () => {
         const clock = await game.probe("clock");
         return clock?.paused && clock;
     });
-    const later = await until("frames of the hidden page", async () => {
+    const later = await game.until("frames of the hidden page", async () => {
         const clock = await game.probe("clock");
         return clock.frame >= still.frame + 3 && clock;
     });
@@ -33,11 +34,11 @@ async function hide(context, url, playerName, worldName) {
         throw new Failure(`the hidden world went on from tick ${still.tick} to ${later.tick}`);
     if ((await game.listen()).states.includes("running"))
         throw new Failure("the hidden page still plays its sound");
-    await until("the saves stored", () => game.evaluate(
+    await game.until("the saves stored", () => game.evaluate(
         () => Module.FS.lookupPath("/saves").node.mount.idbPersistState === 0));
 
     await game.page.bringToFront();
-    await until("the world going on once shown", async () => {
+    await game.until("the world going on once shown", async () => {
         const clock = await game.probe("clock");
         return !clock.paused && clock.tick > still.tick;
     });
@@ -47,7 +48,7 @@ async function hide(context, url, playerName, worldName) {
     await other.close();
     const again = await Game.open(context, url, phone);
     await enterListed(again, playerName, worldName);
-    const tile = await until("the dug cell", () => again.probe(`tile ${dug[0]} ${dug[1]}`));
+    const tile = await again.until("the dug cell", () => again.probe(`tile ${dug[0]} ${dug[1]}`));
     if (tile.tile !== 0)
         throw new Failure(`the dug cell at ${dug} holds ${tile.tile} again after the hidden page was killed`);
     await again.close();

@@ -10,7 +10,8 @@ async function killWhileSaving(browser, context, url, playerName, worldName, lea
         const game = await Game.open(context, url, phone);
         await enterListed(game, playerName, worldName);
         // Something to save; a player with no block in reach saves as well.
-        await dig(game, 20_000).catch((error) => say(`no block dug: ${error.message}`));
+        if (!await dig(game, {needed: false}))
+            say("no block to dig in reach");
         // Leaving writes the world and the player, and the page then stores them; the kills come at moments spread
         // over half again as long as leaving took in the first visit.
         await game.press("OptionsButton", () => game.control("ExitButton"), "pausing");

@@ -56,7 +56,7 @@ async function offline(browser, server, site) {
     let game = await Game.open(context, server.address_, phone);
     await menuShown(game);
     await seedSettings(game);
-    await until("the game kept for playing offline", async () => (await keptBuilds(game)).join() === first &&
+    await game.until("the game kept for playing offline", async () => (await keptBuilds(game)).join() === first &&
         await game.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.active?.state === "activated"));
     server.down = true;
     await game.page.reload({waitUntil: "load"});
@@ -66,8 +66,9 @@ async function offline(browser, server, site) {
     server.down = false;
     server.build = secondBuild(site, {halfWay: true});
     const halfWay = await lookForNewBuild(game);
-    if (halfWay === "installed" || (await keptBuilds(game)).join() !== first)
-        throw new Failure(`a new build was kept with old files in it (${halfWay})`);
+    // Refused is a worker that the browser found and threw away; none found at all tells nothing.
+    if (halfWay !== "redundant" || (await keptBuilds(game)).join() !== first)
+        throw new Failure(`a new build with old files in it was not refused: its worker is ${halfWay}`);
     server.build = secondBuild(site);
     const whole = await lookForNewBuild(game);
     if (whole !== "installed")
@@ -91,14 +92,15 @@ async function offline(browser, server, site) {
     say("a new build was refused half-way, kept whole, and replaced the old one at the next start, offline");
 
     await game.press("PlayButton", () => game.control("CreateCharacterButton"), "opening the players");
-    await until("the back gesture kept", () => game.evaluate(() => history.state?.bramblecot === "game"));
+    await game.until("the back gesture kept", () => game.evaluate(() => history.state?.bramblecot === "game"));
     await goBack(game);
-    await until("the back gesture closing the players", async () => (await game.control("PlayButton")) &&
+    await game.until("the back gesture closing the players", async () => (await game.control("PlayButton")) &&
                                                                !(await game.control("CreateCharacterButton")));
     await goBack(game);
-    await until("the back gesture asking to leave", () => game.control("YesButton"));
+    await game.until("the back gesture asking to leave", () => game.control("YesButton"));
     await game.tapControl("YesButton");
-    await until("the game saying it has quit", () => game.evaluate(() => !document.getElementById("message").hidden));
+    await game.until("the game saying it has quit",
+                     () => game.evaluate(() => !document.getElementById("message").hidden));
     await goBack(game);
     await until("the back gesture leaving the page", () => game.page.url() === "about:blank");
     say("the back gesture closed the players, asked to leave, and after that left the page");

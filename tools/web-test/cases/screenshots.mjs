@@ -1,7 +1,7 @@
 // The menu, a world by day and by night, the inventory and the map, on a phone and at 1280 x 720, for looking at.
 import {mkdirSync} from "node:fs";
 import path from "node:path";
-import {desktop, phone, say, until} from "../lib/driver.mjs";
+import {desktop, phone, say} from "../lib/driver.mjs";
 import {Game} from "../lib/game.mjs";
 import {enterListed, leaveWorld, menuShown, seedSettings, type} from "../lib/steps.mjs";
 
@@ -31,15 +31,15 @@ export async function screenshots(browser, url, shotsAt) {
         for (const time of ["day", "night"]) {
             await setTime(game, time);
             await enterListed(game, "Tamsin Thorn", "Hollowmere");
-            await until("the world drawn", async () => (await game.probe("player"))?.loading === false &&
+            await game.until("the world drawn", async () => (await game.probe("player"))?.loading === false &&
                         (await game.pixels()).colours > 300);
             await shoot(game, shotsAt, `${label}-${time}`, small);
             if (time === "day") {
                 await game.press("BackpackButton", () => game.control("BackpackToggle"), "opening the backpack");
                 await shoot(game, shotsAt, `${label}-inventory`, small);
                 const close = (await game.controls()).filter((control) => control.name === "CloseButton").at(-1);
-                await until("closing the backpack", async () => !(await game.control("BackpackToggle")),
-                            {act: () => game.tap(close.x, close.y), game});
+                await game.until("closing the backpack", async () => !(await game.control("BackpackToggle")),
+                            {act: () => game.tap(close.x, close.y)});
                 await game.press("OptionsButton", () => game.control("MapButton"), "pausing");
                 await game.press("MapButton", async () => !(await game.control("MapButton")), "opening the map");
                 await shoot(game, shotsAt, `${label}-map`, small);

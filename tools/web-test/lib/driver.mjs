@@ -8,7 +8,8 @@ import puppeteer from "puppeteer-core";
 
 export const phone = {width: 844, height: 390, deviceScaleFactor: 3, mobile: true};
 export const desktop = {width: 1280, height: 720, deviceScaleFactor: 1, mobile: false};
-export const patience = 120_000; // for anything the game should do by itself, however slow the machine
+// The one limit in time: a machine that makes no progress at all, whose game draws no frame in five minutes.
+export const patience = 300_000;
 
 const started = Date.now();
 export function say(text) {
@@ -61,30 +62,48 @@ export function serve(site, isolated) {
 
 // ---- Waiting -------------------------------------------------------------------------------------------------------
 
-// Polls what() until it gives something truthy, and gives that. Calls act() first and then again after a while, for
-// an action that the game may miss while a window is still moving in. With the game given, the while is `frames` of
-// the game's own frames, so that a slow machine does not repeat an action that the game is still carrying out; `every`
-// ms stand in until the game counts its frames.
-export async function until(description, what,
-                            {act = null, limit = patience, every = 4000, game = null, frames = 240} = {}) {
-    const deadline = Date.now() + limit;
+// Polls what() until it gives something truthy, and gives that. With a game given (game.until), the wait is counted
+// in the game's own frames: it fails once the game has drawn `within` frames without it, and says what the game was
+// doing then; a machine too slow to draw them only makes it longer. The one limit in time is for a machine that makes
+// no progress at all: no new frame of the game for `stalled` ms. Without a game (a page being killed or left), that is
+// the wait's limit.
+//
+// act() is called first and then again after a while, for an action that the game may miss while a window is still
+// moving in: after `frames` of the game's frames, so that a slow machine does not repeat an action that the game is
+// still carrying out, or `every` ms until the game counts its frames.
+export async function until(description, what, {act = null, game = null, within = 7200, frames = 240, every = 4000,
+                                               stalled = patience} = {}) {
+    const began = Date.now();
+    let frame = NaN, drawn = 0, movedAt = began;
     let acted = null; // {frame} or {time} of the last act
     for (;;) {
+        if (game) {
+            const now = await game.frame();
+            if (Number.isFinite(now) && now !== frame) {
+                // A page opened again counts its frames from nothing.
+                drawn += Number.isFinite(frame) && now > frame ? now - frame : Number.isFinite(frame) ? now : 0;
+                frame = now;
+                movedAt = Date.now();
+            }
+        }
         if (act) {
-            const frame = game ? Number(await game.probe("frame")) : NaN;
             const due = acted === null ||
-                        (Number.isFinite(frame) && acted.frame !== undefined ? frame - acted.frame >= frames
+                        (Number.isFinite(frame) && acted.drawn !== undefined ? drawn - acted.drawn >= frames
                                                                              : Date.now() - acted.time >= every);
             if (due) {
                 await act();
-                acted = Number.isFinite(frame) ? {frame} : {time: Date.now()};
+                acted = Number.isFinite(frame) ? {drawn} : {time: Date.now()};
             }
         }
         const value = await what();
         if (value)
             return value;
-        if (Date.now() > deadline)
-            throw new Failure(`${description} did not happen within ${limit / 1000} s`);
+        const why = drawn > within ? `within ${within} of the game's frames`
+                  : Date.now() - movedAt > stalled
+                  ? (game ? `while the game drew no frame for ${stalled / 1000} s` : `within ${stalled / 1000} s`)
+                  : null;
+        if (why)
+            throw new Failure(`${description} did not happen ${why}${game ? `: ${await game.doing(drawn)}` : ""}`);
         await new Promise((resolve) => setTimeout(resolve, 100));
     }
 }

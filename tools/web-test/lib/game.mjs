@@ -151,6 +151,39 @@ export class Game {
         return /^[[{]/.test(answer) ? JSON.parse(answer) : answer;
     }
 
+    // The engine's frames so far; NaN while the game has not started.
+    async frame() {
+        const frame = await this.probe("frame").catch(() => null);
+        return frame === null ? NaN : Number(frame);
+    }
+
+    // Waits on this game, in its own frames (driver.mjs).
+    until(description, what, options = {}) {
+        return until(description, what, {...options, game: this});
+    }
+
+    // What the game was doing, for a wait that failed after the given number of its frames: its scene and frame, the
+    // world's clock, where the player stands and what it works on, and the page's last line.
+    async doing(drawn) {
+        const ask = (question) => this.probe(question).catch(() => null);
+        const [scene, frame, clock, player] = [await ask("scene"), await ask("frame"), await ask("clock"),
+                                               await ask("player")];
+        const parts = [scene ? `in the scene ${scene}` : "with no game running", `at frame ${frame} (${drawn} drawn ` +
+                       "in this wait)"];
+        if (this.crashed)
+            parts.push("its page crashed");
+        if (clock)
+            parts.push(`at tick ${clock.tick}${clock.paused ? ", paused" : ""}`);
+        if (player) {
+            parts.push(`the player at ${player.cell}${player.loading ? ", loading" : ""}`);
+            if (player.worked?.seconds > 0)
+                parts.push(`working the cell ${player.worked.cell} for ${player.worked.seconds.toFixed(2)} s`);
+        }
+        if (this.log.length)
+            parts.push(`its last line "${this.log.at(-1)}"`);
+        return `the game was ${parts.join(", ")}`;
+    }
+
     said(text) {
         return this.log.some((line) => line.includes(text));
     }
@@ -199,13 +232,13 @@ export class Game {
 
     // Taps the named control, once it is on the screen.
     async tapControl(name) {
-        const control = await until(`${name} showing`, () => this.control(name));
+        const control = await this.until(`${name} showing`, () => this.control(name));
         await this.tap(control.x, control.y);
     }
 
     // Taps the named control until the game shows that it took the tap.
     async press(name, done, description = `tapping ${name}`) {
-        return until(description, done, {act: () => this.tapControl(name), game: this});
+        return this.until(description, done, {act: () => this.tapControl(name)});
     }
 
     async scene() {

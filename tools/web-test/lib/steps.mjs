@@ -1,12 +1,12 @@
 // What a player does in the game, as steps that the cases are made of: the menu, walking, digging, the backpack,
 // typing, the lists of saves, the page's sound and the back gesture. Each waits on the game.
-import {Failure, patience, say, until} from "./driver.mjs";
+import {Failure, say} from "./driver.mjs";
 
 export async function menuShown(game) {
-    await until("the menu", async () => (await game.scene()) === "Menu" && (await game.control("PlayButton")));
+    await game.until("the menu", async () => (await game.scene()) === "Menu" && (await game.control("PlayButton")));
     // The menu is drawn: a picture of many colours, with the Play button standing out from what is around it.
     const play = await game.control("PlayButton");
-    await until("the menu's pixels", async () => {
+    await game.until("the menu's pixels", async () => {
         const whole = await game.pixels();
         const button = await game.pixels([play.x - play.width / 2, play.y - play.height / 2, play.width, play.height]);
         return whole.colours > 300 && whole.varied > 0.2 && button.colours > 20 && button.varied > 0.2;
@@ -14,72 +14,64 @@ export async function menuShown(game) {
 }
 
 export async function walk(game) {
-    const stick = await until("the left joystick", () => game.control("MovementJoystick"));
+    const stick = await game.until("the left joystick", () => game.control("MovementJoystick"));
     // The stick takes a finger anywhere in its corner. A finger that lands while the world is still fading in goes
-    // nowhere, so it is lifted and put down again until the player walks; then it holds for two seconds.
+    // nowhere, so it is lifted and put down again until the player walks; then it holds for two seconds of the
+    // game's frames.
     const x = stick.x - stick.width / 4, y = stick.y + stick.height / 6;
-    let before = null, pushedAt = 0;
+    let before = null, movedAt = null;
     const push = async () => {
         await game.touch("touchEnd", []);
-        before = await until("the player in play", () => game.probe("player"));
+        before = await game.until("the player in play", () => game.probe("player"));
         await game.touch("touchStart", [[x, y, 1]]);
         await game.frames();
         for (let step = 1; step <= 4; step++) {
             await game.touch("touchMove", [[x + step * 12, y, 1]]);
             await game.frames();
         }
-        pushedAt = Date.now();
     };
-    let moved = false;
-    await until("walking for two seconds", async () => {
-        const now = await game.probe("player");
-        moved ||= now && Math.abs(now.position[0] - before.position[0]) > 1;
-        return moved && Date.now() - pushedAt >= 2000;
-    }, {act: async () => moved || await push(), game, frames: 300});
+    await game.until("walking for two seconds", async () => {
+        const [now, frame] = [await game.probe("player"), await game.frame()];
+        if (movedAt === null && now && Math.abs(now.position[0] - before.position[0]) > 1)
+            movedAt = frame;
+        return movedAt !== null && frame - movedAt >= 120;
+    }, {act: async () => movedAt !== null || await push(), frames: 300});
     await game.touch("touchEnd", []);
     const after = await game.probe("player");
     say(`walked from ${before.position.map((v) => v.toFixed(1))} to ${after.position.map((v) => v.toFixed(1))}`);
 }
 
-// Ground that the first pickaxe digs: dirt, the three grasses and stone (src/catalogue/ids/ItemId.h).
-const ground = new Set([1, 2, 3, 4, 5]);
-
-// Holds a finger on a block of ground beside or below the player, once the player stands still, until it is gone.
-// Gives the cell.
-export async function dig(game, limit = patience) {
+// Holds a finger on a block beside or below the player that the game says its pickaxe digs (the probe "dig"), once
+// the player stands still, until the block is gone. Gives the cell; with `needed` false, nothing where the game has
+// no such block in reach.
+export async function dig(game, {needed = true} = {}) {
     // Still, and the camera too, which follows the player a little behind: three looks alike in a row.
     let player = null, alike = 0;
-    await until("the player standing still", async () => {
+    await game.until("the player standing still", async () => {
         const [last, now] = [player, await game.probe("player")];
         player = now;
         const same = last && now && [0, 1].every((i) => Math.abs(now.position[i] - last.position[i]) < 0.01 &&
                                                         Math.abs(now.cellScreen[i] - last.cellScreen[i]) < 0.5);
         alike = same ? alike + 1 : 0;
         return alike >= 3;
-    }, {limit});
-    const [px, py] = player.cell;
-    let target = null;
-    for (let dy = 0; dy >= -3 && !target; dy--) {
-        for (const dx of [1, -1, 2, -2, 0]) {
-            const tile = await game.probe(`tile ${px + dx} ${py + dy}`);
-            if (tile && ground.has(tile.tile)) {
-                target = {cell: [px + dx, py + dy], tile: tile.tile, dx, dy};
-                break;
-            }
-        }
+    });
+    const target = await game.probe("dig");
+    if (!target) {
+        if (!needed)
+            return null;
+        throw new Failure(`the game has no block that its pickaxe digs beside the player at ${player.cell}`);
     }
-    if (!target)
-        throw new Failure(`no ground beside the player at ${player.cell}`);
     const ratio = game.screen.deviceScaleFactor;
-    const x = (player.cellScreen[0] + target.dx * player.cellSize) / ratio;
-    const y = (player.cellScreen[1] - target.dy * player.cellSize) / ratio;
+    const [x, y] = target.screen.map((v) => v / ratio);
     // As with the stick, a finger that lands while the world fades in is lifted and put down again: when, a second of
-    // the game's after it landed, the game is not working that block.
+    // the game's after it landed, the game is not working that block. The block takes target.seconds of the game's
+    // time once worked; the wait allows it three times over, and ten seconds more.
     let touchedAt = null;
-    await until(`digging the block ${target.tile} at ${target.cell}`, async () => {
+    const description = `digging the block ${target.tile} at ${target.cell} (${target.seconds.toFixed(2)} s of work)`;
+    await game.until(description, async () => {
         if ((await game.probe(`tile ${target.cell[0]} ${target.cell[1]}`))?.tile === 0)
             return true;
-        const frame = Number(await game.probe("frame"));
+        const frame = await game.frame();
         if (!Number.isFinite(frame))
             return false;
         const worked = (await game.probe("player"))?.worked;
@@ -91,7 +83,7 @@ export async function dig(game, limit = patience) {
             touchedAt = frame;
         }
         return false;
-    }, {limit});
+    }, {within: Math.ceil(target.seconds * 60 * 3) + 600});
     await game.touch("touchEnd", []);
     say(`dug the block ${target.tile} at ${target.cell}`);
     return target.cell;
@@ -102,8 +94,8 @@ export async function openAndCloseBackpack(game) {
     const close = (await game.controls()).filter((control) => control.name === "CloseButton").at(-1);
     if (!close)
         throw new Failure("the backpack has no close button");
-    await until("closing the backpack", async () => !(await game.control("BackpackToggle")),
-                {act: () => game.tap(close.x, close.y), game});
+    await game.until("closing the backpack", async () => !(await game.control("BackpackToggle")),
+                {act: () => game.tap(close.x, close.y)});
 }
 
 // Leaves the world for the menu by its pause button, which saves it. Gives how long that took from the tap.
@@ -118,7 +110,7 @@ export async function leaveWorld(game) {
 // that does not read is left out of the list.
 export async function enterListed(game, player, world) {
     await menuShown(game);
-    const saves = await until("the list of saves", () => game.probe("saves"));
+    const saves = await game.until("the list of saves", () => game.probe("saves"));
     if (!saves.players.includes(player) || !saves.worlds.includes(world))
         throw new Failure(`the menu lists ${JSON.stringify(saves)}, without ${player} or ${world}`);
     await game.press("PlayButton", () => game.control("CreateCharacterButton"), "opening the players");
@@ -129,8 +121,7 @@ export async function enterListed(game, player, world) {
 
 // A banner of the save lists, whose buttons come in the order of the probe's list.
 export async function tapBanner(game, name, done) {
-    await until(`choosing ${name}`, done, {
-        game,
+    await game.until(`choosing ${name}`, done, {
         act: async () => {
             const kind = (await game.control("CreateWorldButton")) ? "worlds" : "players";
             const buttons = (await game.controls()).filter(
@@ -149,7 +140,7 @@ const audible = 1 / 1000;
 // Until the meter of the kind of sound hears it, with the page's sound running.
 export async function hearSound(game, kind, description) {
     let heard = false, loud = false, last = null;
-    await until(description, async () => {
+    await game.until(description, async () => {
         last = await game.listen();
         heard ||= last.peaks[kind] > audible;
         loud ||= last.peaks.all > audible;
@@ -179,8 +170,8 @@ export async function openPlayersHearingSound(game) {
 // A tap on the name field brings up the keyboard, whose field the page puts in focus; what is typed there replaces
 // the suggested name.
 export async function type(game, text) {
-    await until("the keyboard's field in focus", async () => game.evaluate(
-        () => document.activeElement?.tagName === "INPUT"), {act: () => game.tapControl("InputField"), game});
+    await game.until("the keyboard's field in focus", async () => game.evaluate(
+        () => document.activeElement?.tagName === "INPUT"), {act: () => game.tapControl("InputField")});
     await game.client.send("Input.insertText", {text});
     await game.frames();
 }
