@@ -1,5 +1,6 @@
-# The game for web pages: WebAssembly, WebGL 2 and Web Audio. The libraries come from build/web-kit, which
-# tools/scripts/web-toolchain.sh fills; the content is baked by the desktop build and packed beside the program.
+# The game for web pages: WebAssembly, WebGL 2 and Web Audio. The libraries come from the web kit (WEB_KIT, which
+# cmake/WebToolchain.cmake sets from BRAMBLECOT_WEB_KIT or build/web-kit), which tools/scripts/web-toolchain.sh fills;
+# the content is baked by the desktop build and packed beside the program.
 option(WEB_THREADS "Run the workers as threads, for pages that are cross-origin isolated" OFF)
 set(WEB_KIT "${PROJECT_SOURCE_DIR}/build/web-kit" CACHE PATH "Where the compiler and libraries for the web are")
 
