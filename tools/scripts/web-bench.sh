@@ -1,13 +1,11 @@
-# Sourced by setup.sh, for ./check --bench. The night run of the benchmarks in headless Chromium, once in a plain page
-# without threads and once in a cross-origin-isolated one with them, and a first visit to build/web, beside the
-# desktop run's figures (tools/web-test/bench.mjs).
+# Sourced by setup.sh, for ./check --bench. The night run of the benchmarks in headless Chromium, in a plain page
+# without threads and in a cross-origin-isolated one with them, each in turn with the desktop build's own run of it
+# (the desktop program given), and a first visit to build/web (tools/web-test/bench.mjs). Fails when a figure misses
+# its target.
 bench_web() (
     set -euo pipefail
-    local native=$1 preset
-    install_web_compiler
-    install_web_headers
-    install_web_libraries
-    install_web_libraries threads
+    local desktop=$1 preset
+    install_web_kit
     install_web_bench_libraries
     for preset in web web-threads; do
         [ -f "build/wasm/$preset/build.ninja" ] || cmake --preset "$preset" >/dev/null
@@ -17,5 +15,5 @@ bench_web() (
     done
     assemble_web_site
     install_web_test_packages
-    node tools/web-test/bench.mjs --native "$native" --out build/wasm/bench-figures.json
+    node tools/web-test/bench.mjs --desktop "$desktop" --out build/wasm/bench-figures.json
 )

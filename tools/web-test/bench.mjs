@@ -1,30 +1,33 @@
 // The browser version's figures, beside the desktop build's, in headless Chromium:
 //   - the night run of the benchmarks (MainThreadP99) in a page without threads and in a cross-origin-isolated one
-//     with them, over the desktop build's own run of it;
+//     with them, over the desktop build's own run of it, the two taken in turn in one sitting (desktop, web, desktop,
+//     web ...), so that each pair runs at the same load: the median of the pairs' ratios, with their spread;
 //   - a first visit to the site in a fresh profile, from a plain static server: the bytes it transfers, the time from
 //     opening the page to a menu that takes a tap, and the page's peak memory.
+// It ends in failure when a figure misses its target.
 //
-//   node bench.mjs --native FILE [--wasm DIR] [--site DIR] [--out FILE]
+//   node bench.mjs --desktop PROGRAM [--rounds N] [--wasm DIR] [--site DIR] [--out FILE]
 //
-// FILE is the desktop benchmarks' JSON output (--benchmark_out) with the night run in it; DIR of --wasm holds
+// PROGRAM is the desktop build's bramblecot-bench; N the pairs of each kind (3); DIR of --wasm holds
 // web/bramblecot-bench.* and web-threads/bramblecot-bench-threads.* (build/wasm), the site is build/web.
+import {spawn} from "node:child_process";
 import {mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync} from "node:fs";
 import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
 
-const options = {native: null, wasm: "build/wasm", site: "build/web", out: null};
+const options = {desktop: null, rounds: "3", wasm: "build/wasm", site: "build/web", out: null};
 for (let i = 2; i < process.argv.length; i += 2) {
     const name = process.argv[i].replace(/^--/, "");
     if (!(name in options) || process.argv[i + 1] === undefined) {
-        console.error("usage: node bench.mjs --native FILE [--wasm DIR] [--site DIR] [--out FILE]");
+        console.error("usage: node bench.mjs --desktop PROGRAM [--rounds N] [--wasm DIR] [--site DIR] [--out FILE]");
         process.exit(2);
     }
     options[name] = process.argv[i + 1];
 }
-if (!options.native) {
-    console.error("bench.mjs needs the desktop run's figures: --native FILE");
+if (!options.desktop) {
+    console.error("bench.mjs needs the desktop build's benchmarks to run beside the web's: --desktop PROGRAM");
     process.exit(2);
 }
 
@@ -138,10 +141,13 @@ function kilobytesIn(text, field) {
 // its thread: the peak of what its process holds of its own (private pages), and the peak of all it has resident,
 // which counts the browser's code shared with its other processes too. In MB.
 function watchMemory(browser) {
-    const peak = {privateMB: 0, residentMB: 0};
+    const peak = {privateMB: 0, residentMB: 0, cpuSeconds: 0};
+    const cpu = new Map(); // of each renderer, its processor time so far
     const sample = () => {
         for (const pid of renderers(browser)) {
             try {
+                cpu.set(pid, processorSeconds(pid));
+                peak.cpuSeconds = [...cpu.values()].reduce((sum, seconds) => sum + seconds, 0);
                 const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8");
                 const own = kilobytesIn(rollup, "Private_Clean") + kilobytesIn(rollup, "Private_Dirty");
                 peak.privateMB = Math.max(peak.privateMB, own / 1024);
@@ -158,6 +164,12 @@ function watchMemory(browser) {
         sample();
         return peak;
     };
+}
+
+// The processor time, user and system, of a process and all its threads so far.
+function processorSeconds(pid) {
+    const fields = readFileSync(`/proc/${pid}/stat`, "utf8").replace(/^.*\) /s, "").split(" ");
+    return (Number(fields[11]) + Number(fields[12])) / 100; // utime and stime, in the kernel's 100 ticks a second
 }
 
 function isDescendant(pid, ancestor) {
@@ -237,6 +249,37 @@ async function runBenchPage(variant) {
     } finally {
         await close();
         server.close();
+    }
+}
+
+// Runs the desktop build's night run of one kind, and answers its counters by name, with the processor time of its
+// whole process and the load meanwhile.
+async function runDesktop(variant) {
+    const filter = variant === "threads" ? "^MainThreadP99/iterations" : "^MainThreadP99/noThreads/";
+    const folder = mkdtempSync(path.join(os.tmpdir(), "bramblecot-bench-desktop-"));
+    const out = path.join(folder, "bench.json");
+    const loadBefore = load();
+    say(`${variant}: the desktop build (load ${loadBefore})`);
+    try {
+        // The shell's "times" gives what its child used of the processor, user and system.
+        const {code, errors} = await new Promise((resolve, reject) => {
+            const child = spawn("bash", ["-c", '"$0" "$@"; status=$?; times >&2; exit $status',
+                                         path.resolve(options.desktop), `--benchmark_filter=${filter}`,
+                                         `--benchmark_out=${out}`, "--benchmark_out_format=json"],
+                                {stdio: ["ignore", "ignore", "pipe"]});
+            let errors = "";
+            child.stderr.on("data", (chunk) => { errors += chunk; });
+            child.on("error", reject);
+            child.on("exit", (exitCode) => resolve({code: exitCode, errors}));
+        });
+        const times = [...errors.matchAll(/(\d+)m([\d.]+)s/g)].map(([, minutes, seconds]) =>
+            60 * minutes + Number(seconds));
+        if (code !== 0 || times.length < 4)
+            throw new Error(`the desktop run ended with ${code}: ${errors.trim().split("\n").slice(-5).join(" / ")}`);
+        return {counters: countersByName(JSON.parse(readFileSync(out, "utf8"))), cpuSeconds: times[2] + times[3],
+                load: `${loadBefore} / ${load()}`};
+    } finally {
+        rmSync(folder, {recursive: true, force: true});
     }
 }
 
@@ -325,8 +368,6 @@ async function firstVisit() {
 
 // ---- The table -----------------------------------------------------------------------------------------------------
 
-const nativeRuns = countersByName(JSON.parse(readFileSync(options.native, "utf8")));
-
 function nightRun(runs, name, where) {
     const run = runs[name];
     if (!run)
@@ -334,35 +375,76 @@ function nightRun(runs, name, where) {
     return run;
 }
 
-const plain = await runBenchPage("plain");
-const threads = await runBenchPage("threads");
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = sorted.length >> 1;
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const fixed = (value, digits = 2) => value.toFixed(digits);
+const spread = (values, digits = 2) => `${fixed(Math.min(...values), digits)} to ${fixed(Math.max(...values), digits)}`;
+const ms = (frames) => fixed(frames * SixtiethOfASecond * 1000);
+
+// The sitting: in each round, the desktop and then the web, with threads and then without.
+const kinds = {threads: {name: "MainThreadP99", page: "the page with threads", pairs: []},
+               plain: {name: "MainThreadP99/noThreads", page: "the page without threads", pairs: []}};
+const rounds = Number(options.rounds);
+for (let round = 1; round <= rounds; round++) {
+    for (const [variant, kind] of Object.entries(kinds)) {
+        const desktop = await runDesktop(variant);
+        const web = await runBenchPage(variant);
+        const pair = {desktop: nightRun(desktop.counters, kind.name, "the desktop run"),
+                      web: nightRun(web.counters, kind.name, kind.page), desktopCpu: desktop.cpuSeconds,
+                      webCpu: web.memory.cpuSeconds, load: `${desktop.load}, ${web.load}`, memory: web.memory,
+                      measuredMB: web.measuredMB, heapMB: web.heapMB};
+        say(`  round ${round} of ${rounds}, ${variant}: web ${ms(pair.web["p99/frame"])} ms over desktop ` +
+            `${ms(pair.desktop["p99/frame"])} ms (its processor ${ms(pair.desktop["cpu p99/frame"])} ms); whole ` +
+            `runs' processor time ${fixed(pair.webCpu, 1)} s over ${fixed(pair.desktopCpu, 1)} s; load ${pair.load}`);
+        kind.pairs.push(pair);
+    }
+}
 const visit = await firstVisit();
 
-const nativeThreads = nightRun(nativeRuns, "MainThreadP99", "the desktop run");
-const nativeInline = nightRun(nativeRuns, "MainThreadP99/noThreads", "the desktop run");
-const webThreads = nightRun(threads.counters, "MainThreadP99", "the page with threads");
-const webInline = nightRun(plain.counters, "MainThreadP99/noThreads", "the page without threads");
+// Of the pairs of one kind: the median of a figure with its spread.
+function overPairs(kind, of) {
+    const values = kind.pairs.map(of);
+    return {value: median(values), values};
+}
 
-const fixed = (value, digits = 2) => value.toFixed(digits);
+function nightRunFigures(kind, label, target) {
+    const wall = overPairs(kind, (pair) => pair.web["p99/frame"] / pair.desktop["p99/frame"]);
+    const overCpu = overPairs(kind, (pair) => pair.web["p99/frame"] / pair.desktop["cpu p99/frame"]);
+    const whole = overPairs(kind, (pair) => pair.webCpu / pair.desktopCpu);
+    const loads = kind.pairs.map((pair) => pair.load).join("; ");
+    return [
+        {figure: `night run, 99th percentile of the main thread's frame, web over desktop, ${label}`,
+         value: wall.value, target,
+         detail: `median of ${wall.values.length} pairs run in turn, from ${spread(wall.values)}; web ` +
+                 `${kind.pairs.map((pair) => ms(pair.web["p99/frame"])).join(", ")} ms, desktop ` +
+                 `${kind.pairs.map((pair) => ms(pair.desktop["p99/frame"])).join(", ")} ms`,
+         load: loads},
+        {figure: `  the web's time over the desktop's processor time, ${label}`, value: overCpu.value, target: null,
+         detail: `from ${spread(overCpu.values)}; the desktop's processor time ` +
+                 `${kind.pairs.map((pair) => ms(pair.desktop["cpu p99/frame"])).join(", ")} ms`, load: loads},
+        {figure: `  processor time of the whole run, web over desktop, ${label}`, value: whole.value, target: null,
+         detail: `from ${spread(whole.values)}; the page's process ` +
+                 `${kind.pairs.map((pair) => fixed(pair.webCpu, 1)).join(", ")} s, the desktop's ` +
+                 `${kind.pairs.map((pair) => fixed(pair.desktopCpu, 1)).join(", ")} s`, load: loads},
+    ];
+}
+
+const inline = kinds.plain.pairs;
+const worstBusy = overPairs(kinds.plain, (pair) => pair.web["worstBusy/frame"]);
+const memoryOf = (pairs) => Math.max(...pairs.map((pair) => pair.memory.privateMB));
 const figures = [
-    {figure: "night run, 99th percentile of the main thread's frame, web over desktop, with threads",
-     value: webThreads["p99/frame"] / nativeThreads["p99/frame"], target: 2.5,
-     detail: `${fixed(webThreads["p99/frame"] * SixtiethOfASecond * 1000)} ms over ` +
-             `${fixed(nativeThreads["p99/frame"] * SixtiethOfASecond * 1000)} ms ` +
-             `(desktop processor time ${fixed(nativeThreads["cpu p99/frame"] * SixtiethOfASecond * 1000)} ms)`,
-     load: threads.load},
-    {figure: "the same, without threads",
-     value: webInline["p99/frame"] / nativeInline["p99/frame"], target: 3,
-     detail: `${fixed(webInline["p99/frame"] * SixtiethOfASecond * 1000)} ms over ` +
-             `${fixed(nativeInline["p99/frame"] * SixtiethOfASecond * 1000)} ms ` +
-             `(desktop processor time ${fixed(nativeInline["cpu p99/frame"] * SixtiethOfASecond * 1000)} ms)`,
-     load: plain.load},
+    ...nightRunFigures(kinds.threads, "with threads", 2.5),
+    ...nightRunFigures(kinds.plain, "without threads", 3),
     {figure: "worst frame with an autosave or a chunk load, without threads, in 60 Hz frames",
-     value: webInline["worstBusy/frame"], target: 1 / 3,
-     detail: `${webInline.busyFrames} such frames, 95th percentile ${fixed(webInline["busy p95/frame"] ?? 0)}; ` +
-             "longest step of a worker's task " +
-             `${fixed((webInline["longestTask/frame"] ?? 0) * SixtiethOfASecond * 1000)} ms`,
-     load: plain.load},
+     value: worstBusy.value, target: 1 / 3,
+     detail: `median of ${worstBusy.values.length} runs, from ${spread(worstBusy.values)}; ` +
+             `${inline.map((pair) => pair.web.busyFrames).join(", ")} such frames, 95th percentile ` +
+             `${inline.map((pair) => fixed(pair.web["busy p95/frame"] ?? 0)).join(", ")}; longest step of a ` +
+             `worker's task ${inline.map((pair) => ms(pair.web["longestTask/frame"] ?? 0)).join(", ")} ms`,
+     load: inline.map((pair) => pair.load).join("; ")},
     {figure: "a first visit's transfer, MB", value: visit.transferredMB, target: 40,
      detail: `${fixed(visit.servedMB, 1)} MB of files served, ${visit.revalidated} answered as not modified` +
              (visit.servedTwice.length ? `; served more than once: ${visit.servedTwice.join(", ")}` : ", each file once"),
@@ -370,21 +452,32 @@ const figures = [
     {figure: "page opened to a menu that takes a tap, cold cache, s", value: visit.launchSeconds, target: 4,
      detail: "local server, 1280 x 720", load: visit.load},
     {figure: "peak memory of the page, MB (its process's own pages)",
-     value: Math.max(plain.memory.privateMB, threads.memory.privateMB, visit.memory.privateMB), target: 300,
-     detail: `night run ${fixed(plain.memory.privateMB, 0)} without threads, ${fixed(threads.memory.privateMB, 0)} ` +
-             `with (measured by the isolated page after it: ${threads.measuredMB === null ? "-" :
-                 fixed(threads.measuredMB, 0)}); the game page to its menu ${fixed(visit.memory.privateMB, 0)}; ` +
-             `resident with shared code ${fixed(plain.memory.residentMB, 0)}, ${fixed(threads.memory.residentMB, 0)}, ` +
-             `${fixed(visit.memory.residentMB, 0)}; wasm heap ${fixed(plain.heapMB, 0)}, ${fixed(threads.heapMB, 0)}`,
-     load: `${plain.load}; ${threads.load}`},
+     value: Math.max(memoryOf(inline), memoryOf(kinds.threads.pairs), visit.memory.privateMB), target: 300,
+     detail: `night runs ${fixed(memoryOf(inline), 0)} without threads, ${fixed(memoryOf(kinds.threads.pairs), 0)} ` +
+             `with (measured by the isolated page after it: ${kinds.threads.pairs.map((pair) =>
+                 pair.measuredMB === null ? "-" : fixed(pair.measuredMB, 0)).join(", ")}); the game page to its menu ` +
+             `${fixed(visit.memory.privateMB, 0)}, resident with shared code ${fixed(visit.memory.residentMB, 0)}; ` +
+             `wasm heap ${fixed(Math.max(...inline.map((pair) => pair.heapMB)), 0)}, ` +
+             `${fixed(Math.max(...kinds.threads.pairs.map((pair) => pair.heapMB)), 0)}`,
+     load: visit.load},
 ];
 
 console.log("");
-console.log(`${"figure".padEnd(84)}${"value".padStart(8)}${"target".padStart(8)}  within   load (1 min, before / after)`);
+console.log(`${"figure".padEnd(84)}${"value".padStart(8)}${"target".padStart(9)}  within   load (1 min, before / after)`);
+const missed = [];
 for (const row of figures) {
-    console.log(`${row.figure.padEnd(84)}${fixed(row.value).padStart(8)}${("≤ " + fixed(row.target)).padStart(8)}  ` +
-                `${(row.value <= row.target ? "yes" : "NO").padEnd(8)} ${row.load}`);
+    const within = row.target === null ? "" : row.value <= row.target ? "yes" : "NO";
+    if (within === "NO")
+        missed.push(row.figure);
+    console.log(`${row.figure.padEnd(84)}${fixed(row.value).padStart(8)}` +
+                `${(row.target === null ? "" : "≤ " + fixed(row.target)).padStart(9)}  ${within.padEnd(8)} ` +
+                row.load);
     console.log(`    ${row.detail}`);
 }
 if (options.out)
-    writeFileSync(options.out, JSON.stringify({figures, plain, threads, visit}, null, 1));
+    writeFileSync(options.out, JSON.stringify({figures, kinds, visit}, null, 1));
+if (missed.length) {
+    console.error(`web bench: ${missed.length} figure${missed.length > 1 ? "s" : ""} missed the target: ` +
+                  missed.join("; "));
+    process.exit(1);
+}
