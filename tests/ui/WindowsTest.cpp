@@ -457,8 +457,9 @@ constexpr Screen Upright[] = {{1170, 2532, 3}, {1640, 2360, 2}};
 
 class UprightScreen : public TutorialOverlay {};
 
-// Upright, the menu fills the screen, every control of the menu and the HUD stays a finger wide, the sticks keep clear
-// of the hotbar, and the tutorial's note keeps clear of them all.
+// Upright, the menu fills the screen, every control of the menu, the HUD and the inventory stays a finger wide, the
+// sticks keep clear of the hotbar, and the tutorial's note keeps clear of them all. The windows' own tests run upright
+// too.
 TEST_P(UprightScreen, TheMenuTheHudAndTheTutorialKeepAFingersWidth)
 {
     Look();
@@ -468,9 +469,9 @@ TEST_P(UprightScreen, TheMenuTheHudAndTheTutorialKeepAFingersWidth)
         EXPECT_TRUE(Ui::RectTransform::Of(*Engine::GameObject::Find(stick)).ScreenRect().Intersection(hotbar).IsEmpty())
             << stick << " lies on the hotbar";
 
-    // The inventory is drawn smaller here, and the note and the skip button stand below and above it.
+    // The inventory stands upright, with the note and the skip button below it.
     GameUI::Instance()->ProcessInventory();
-    RunSeconds(0.5f);
+    Look();
     ExpectClear(Collect());
 }
 
@@ -486,6 +487,10 @@ INSTANTIATE_TEST_SUITE_P(, TutorialOverlay,
 
 INSTANTIATE_TEST_SUITE_P(, Windows,
                          testing::Combine(testing::ValuesIn(EnumValues<Language>()), testing::ValuesIn(Screens)),
+                         [](const auto& test) { return PrintToString(test.param); });
+
+INSTANTIATE_TEST_SUITE_P(Upright, Windows,
+                         testing::Combine(testing::ValuesIn(EnumValues<Language>()), testing::ValuesIn(Upright)),
                          [](const auto& test) { return PrintToString(test.param); });
 
 } // namespace

@@ -21,8 +21,12 @@ void NarrowFit::OnEnable()
 
 void NarrowFit::Update()
 {
+    // A screen held upright has layouts of its own, at full size.
+    const Vector2 screen = Engine::Screen::Size();
     const float canvas = CanvasWidth(GetRect());
-    const float scale = canvas >= _width ? 1 : _content > 0 ? std::min(_scale, canvas / _content) : _scale;
+    const float scale = canvas >= _width || screen.y > screen.x ? 1
+                        : _content > 0                          ? std::min(_scale, canvas / _content)
+                                                                : _scale;
     GetGameObject().SetLocalScale({scale, scale});
 }
 

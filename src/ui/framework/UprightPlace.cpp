@@ -4,6 +4,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Layout.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace Quorvale {
 namespace {
 
@@ -35,6 +38,14 @@ void UprightPlace::Add(Engine::GameObject& object, const Engine::Json& upright)
         uprightPlace.scale = lying.scale;
     if (!upright.Has("rotation"))
         uprightPlace.rotation = lying.rotation;
+    if (upright.Has("group")) {
+        const std::string group = upright["group"].AsString();
+        uprightPlace.group = group == "row"      ? Ui::LayoutGroup::Kind::Row
+                             : group == "column" ? Ui::LayoutGroup::Kind::Column
+                             : group == "grid"   ? Ui::LayoutGroup::Kind::Grid
+                                                 : throw std::runtime_error("no such group as " + group);
+    }
+    uprightPlace.columns = upright["columns"].AsInt(lying.columns);
     Take(object, lying);
     object.AddComponent<UprightPlace>(lying, uprightPlace);
 }
@@ -54,8 +65,16 @@ void UprightPlace::Update()
 UprightPlace::Place UprightPlace::Taken(Engine::GameObject& object)
 {
     const Ui::RectTransform& rect = Ui::RectTransform::Of(object);
-    return {rect.anchorMin,      rect.anchorMax,        rect.pivot, rect.sizeDelta, rect.anchoredPosition,
-            object.LocalScale(), object.LocalRotation()};
+    const auto* group = object.GetComponent<Ui::LayoutGroup>();
+    return {rect.anchorMin,
+            rect.anchorMax,
+            rect.pivot,
+            rect.sizeDelta,
+            rect.anchoredPosition,
+            object.LocalScale(),
+            object.LocalRotation(),
+            group ? group->kind : Ui::LayoutGroup::Kind::Row,
+            group ? group->columns : 0};
 }
 
 void UprightPlace::Take(Engine::GameObject& object, const Place& place)
@@ -68,6 +87,10 @@ void UprightPlace::Take(Engine::GameObject& object, const Place& place)
     rect.anchoredPosition = place.anchoredPosition;
     object.SetLocalScale(place.scale);
     object.SetLocalRotation(place.rotation);
+    if (auto* group = object.GetComponent<Ui::LayoutGroup>()) {
+        group->kind = place.group;
+        group->columns = place.columns;
+    }
 }
 
 } // namespace Quorvale

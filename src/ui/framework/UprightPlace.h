@@ -2,13 +2,15 @@
 
 #include "engine/base/Json.h"
 #include "engine/ui/Element.h"
+#include "engine/ui/LayoutGroup.h"
 #include "ui/Toolkit.h"
 
 namespace Quorvale {
 
 // Gives its element a second place, from the layout key "portrait", for a screen taller than it is wide, and turns
 // between the two as the screen does. The key's "anchor", "pivot", "pos", "size", "inset", "scale" and "rotation"
-// replace the element's own; what it leaves out stays.
+// replace the element's own, and of a row, column or grid, "group" (one of those three) and "columns" its kind and how
+// many columns a grid has; what it leaves out stays.
 class UprightPlace final : public Ui::Element {
 public:
     struct Place {
@@ -19,6 +21,8 @@ public:
         Vector2 anchoredPosition;
         Vector2 scale;
         float rotation;
+        Ui::LayoutGroup::Kind group;
+        int columns;
     };
 
     // While the layout is built, once the element has its own place.
