@@ -1,7 +1,10 @@
 #include "engine/base/Log.h"
 
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+
+#include <mutex>
 
 namespace Quorvale::Engine::Log {
 namespace {
@@ -16,6 +19,39 @@ spdlog::level::level_enum LevelOf(Type type)
     }
     return spdlog::level::critical;
 }
+
+Type TypeOf(spdlog::level::level_enum level)
+{
+    switch (level) {
+    case spdlog::level::trace:
+    case spdlog::level::debug:
+    case spdlog::level::info: return Type::Info;
+    case spdlog::level::warn: return Type::Warning;
+    case spdlog::level::err: return Type::Error;
+    default: return Type::Exception;
+    }
+}
+
+// Hands each formatted line to the back end's writer.
+class WriterSink final : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    explicit WriterSink(ConsoleWriter writer) : _writer(writer) {}
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override
+    {
+        spdlog::memory_buf_t line;
+        formatter_->format(message, line);
+        std::string_view text(line.data(), line.size());
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.remove_suffix(1);
+        _writer(TypeOf(message.level), text);
+    }
+    void flush_() override {}
+
+private:
+    ConsoleWriter _writer;
+};
 
 spdlog::logger& Console()
 {
@@ -39,6 +75,13 @@ const Event<Type, std::string_view, std::string_view>& MessageLogged()
 void SetConsoleThreshold(Type lowest)
 {
     Console().set_level(LevelOf(lowest));
+}
+
+void SetConsoleWriter(ConsoleWriter writer)
+{
+    auto sink = std::make_shared<WriterSink>(writer);
+    sink->set_pattern("%T.%e %l: %v");
+    Console().sinks().assign({std::move(sink)});
 }
 
 void Write(Type type, std::string_view message, std::string_view origin)

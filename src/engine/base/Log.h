@@ -32,6 +32,11 @@ const Event<Type, std::string_view, std::string_view>& MessageLogged();
 // Messages below this type are not written to the console. The default is Warning.
 void SetConsoleThreshold(Type lowest);
 
+// Where console lines go instead of the standard error, for a back end whose console tells the types apart. The line
+// has no newline. Set it once, before the threads start.
+using ConsoleWriter = void (*)(Type type, std::string_view line);
+void SetConsoleWriter(ConsoleWriter writer);
+
 void Write(Type type, std::string_view message, std::string_view origin = {});
 
 template <class... Args>

@@ -4,6 +4,7 @@
 #include "engine/base/Probes.h"
 #include "engine/input/Input.h"
 
+#include <emscripten/console.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 #include <fmt/core.h>
@@ -34,6 +35,21 @@ struct Loop {
 std::optional<Loop> loop;
 std::vector<bool> focusChanges;
 bool hidden = false;
+
+// The browser's console marks warnings and errors itself, and a developer filters by them.
+void WriteToConsole(Log::Type type, std::string_view line)
+{
+    const std::string text(line);
+    if (type == Log::Type::Info)
+        emscripten_console_log(text.c_str());
+    else if (type == Log::Type::Warning)
+        emscripten_console_warn(text.c_str());
+    else
+        emscripten_console_error(text.c_str());
+}
+
+// Before main, so that every line of the game goes this way.
+[[maybe_unused]] const bool consoleRouted = (Log::SetConsoleWriter(WriteToConsole), true);
 
 void End()
 {
