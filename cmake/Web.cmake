@@ -31,7 +31,9 @@ target_compile_definitions(web-headers INTERFACE FMT_HEADER_ONLY SPDLOG_HEADER_O
 add_compile_options(-msimd128)
 
 # The game throws and catches; exceptions are off by default here. WebAssembly's own are smaller and faster than
-# those made in JavaScript, and long jumps (which FreeType makes) must then be WebAssembly's too.
+# those made in JavaScript, and long jumps (which FreeType makes) must then be WebAssembly's too. This compiler writes
+# them in their first form (try), which every browser with the vectors runs; the site's assembly translates each build
+# into the second form (try_table) as well, for the browsers that will drop the first (web-site.sh).
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions -sSUPPORT_LONGJMP=wasm)
 

@@ -1,10 +1,46 @@
 # Sourced by setup.sh. Puts the browser build together as a static site in build/web/, and serves it.
 
+# The translator of the game's exceptions into WebAssembly's second form of them (try_table), which Debian 12's
+# compiler cannot write: the kit's binaryen, or, in a kit made before it had one, the next Debian release's binaryen
+# unpacked into build/web-binaryen with the C and C++ libraries it needs and run by their own loader, so that nothing
+# of the system's changes.
+web_binaryen=$PWD/build/web-binaryen
+
+install_exception_translator() (
+    set -euo pipefail
+    local root=$web_binaryen/root deb
+    [ -x "$web_kit/binaryen/bin/wasm-opt" ] || [ -x "$root/usr/bin/wasm-opt" ] && return 0
+    echo "Fetching the translator of the game's exceptions"
+    web_kit=$web_binaryen
+    web_apt update
+    rm -rf "$web_binaryen/deb" "$root" && mkdir -p "$web_binaryen/deb"
+    (cd "$web_binaryen/deb" && web_apt download binaryen libc6 libstdc++6 libgcc-s1)
+    for deb in "$web_binaryen"/deb/*.deb; do
+        dpkg -x "$deb" "$root"
+    done
+)
+
+# Writes the game in the second form of exceptions beside the first. The features are those of the game's builds.
+translate_exceptions() {
+    local root=$web_binaryen/root wasm_opt
+    if [ -x "$web_kit/binaryen/bin/wasm-opt" ]; then
+        wasm_opt=("$web_kit/binaryen/bin/wasm-opt")
+    else
+        wasm_opt=("$root/usr/lib/x86_64-linux-gnu/ld-linux-x86-64.so.2" --library-path "$root/usr/lib/x86_64-linux-gnu"
+                  "$root/usr/bin/wasm-opt")
+    fi
+    "${wasm_opt[@]}" "$1" -o "$2" --translate-to-exnref --enable-exception-handling --enable-simd \
+        --enable-reference-types --enable-multivalue --enable-bulk-memory --enable-nontrapping-float-to-int \
+        --enable-sign-ext --enable-mutable-globals --enable-threads
+}
+
 # build/web/ from the page in src/app/web, the icons and the data of the native bake in build/release, and the two
-# builds in build/wasm. It is written beside and then put in place whole, so that a server never serves half of it.
+# builds in build/wasm, each in both forms of exceptions. Every file that the page loads is named for its contents,
+# and the page for the names, so that a page never loads two builds' files together. It is written beside and then
+# put in place whole, so that a server never serves half of it.
 assemble_web_site() (
     set -euo pipefail
-    local site=build/web page=src/app/web bake=build/release wasm=build/wasm file
+    local site=build/web page=src/app/web bake=build/release wasm=build/wasm file program
     [ -n "${web_emscripten:-}" ] || source tools/scripts/web-toolchain.sh
     for file in "$bake/data/FileNames.txt" "$bake"/web-icons/icon-512.png "$wasm"/web/bramblecot.{js,wasm} \
         "$wasm"/web-threads/bramblecot-threads.{js,wasm}; do
@@ -13,45 +49,23 @@ assemble_web_site() (
             return 1
         fi
     done
+    install_exception_translator
 
     rm -rf "$site.new"
     mkdir -p "$site.new/icons"
-    cp "$page"/{index.html,page.css,page.js,texts.js,manifest.webmanifest} "$site.new/"
+    cp "$page"/{index.html,page.css,page.js,texts.js,features.js,manifest.webmanifest} "$site.new/"
     cp "$bake"/web-icons/*.png "$site.new/icons/"
     cp "$wasm"/web/bramblecot.{js,wasm} "$site.new/"
     cp "$wasm"/web-threads/bramblecot-threads.{js,wasm} "$site.new/"
+    for program in bramblecot bramblecot-threads; do
+        translate_exceptions "$site.new/$program.wasm" "$site.new/$program-exnref.wasm"
+    done
     # Older compilers give the threads their own worker script.
     [ ! -f "$wasm/web-threads/bramblecot-threads.worker.js" ] || cp "$wasm/web-threads/bramblecot-threads.worker.js" "$site.new/"
     python3 "$web_emscripten/tools/file_packager.py" "$site.new/bramblecot.data" --preload "$bake/data@/data" \
         --js-output="$site.new/bramblecot-data.js" --no-node --quiet
 
-    python3 - "$site.new" "$page/service-worker.js" <<'PYTHON'
-import hashlib, json, pathlib, sys
-
-site, template = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
-
-# The page needs the sizes of what it downloads itself, to draw its bar.
-page = site / "page.js"
-sizes = {name: (site / name).stat().st_size
-         for name in ["bramblecot.data", "bramblecot.wasm", "bramblecot-threads.wasm"]}
-page.write_text(page.read_text().replace("{/* file sizes */}", json.dumps(sizes), 1))
-
-def variant(name):
-    if name.startswith("bramblecot-threads."):
-        return "threads"
-    return "plain" if name in ("bramblecot.js", "bramblecot.wasm") else "both"
-
-files = {}
-for path in sorted(p for p in site.rglob("*") if p.is_file()):
-    name = path.relative_to(site).as_posix()
-    files[name] = {"variant": variant(name), "sha256": hashlib.sha256(path.read_bytes()).hexdigest()}
-build = hashlib.sha256(json.dumps(files, sort_keys=True).encode()).hexdigest()[:16]
-
-worker = template.read_text().replace("@BUILD@", build, 1)
-worker = worker.replace("/* files */ {}", json.dumps(files, indent=1), 1)
-(site / "service-worker.js").write_text(worker)
-print(f"build/web holds build {build}: {sum(p.stat().st_size for p in site.rglob('*') if p.is_file()) / 1e6:.1f} MB")
-PYTHON
+    python3 tools/scripts/web-site-names.py "$site.new" "$page/service-worker.js"
     rm -rf "$site.old"
     [ ! -d "$site" ] || mv "$site" "$site.old"
     mv "$site.new" "$site"

@@ -2,15 +2,15 @@
 // screen on the first touch, and shows what is left when the game has quit or failed.
 "use strict";
 
-// The size of each file that the page downloads itself, written in when the site is put together, so that the bar is
-// right even where the host compresses the files on the way.
-const fileSizes = {/* file sizes */};
+// The files of this build that the page loads itself, each with the name that it has in the site and its size,
+// written in when the site is put together. A name carries a hash of the file, so that a page never runs the files
+// of two builds together, and the size keeps the bar right even where the host compresses the files on the way.
+const siteFiles = {/* site files */};
+const siteName = (name) => siteFiles[name]?.name ?? name;
 
 const texts = pageTexts[pageLanguage(navigator.languages?.length ? navigator.languages : [navigator.language ?? ""])];
 document.documentElement.lang = Object.keys(pageTexts).find((language) => pageTexts[language] === texts);
 
-// Threads need memory shared with workers, which only a cross-origin-isolated page has.
-const gameName = self.crossOriginIsolated === true ? "bramblecot-threads" : "bramblecot";
 const dataName = "bramblecot.data";
 
 const canvas = document.getElementById("canvas");
@@ -22,6 +22,7 @@ const statusLine = loading.querySelector(".status");
 let registration = null; // of the service worker, once it is registered
 let packageData = null;  // the game's data, until its loader takes it
 let over = false;        // the game has quit or failed, and the page shows a message instead
+let build = null;        // the build that this page runs: {name, script, threads, why}
 
 // ---- Loading -------------------------------------------------------------------------------------------------------
 
@@ -48,11 +49,11 @@ function showDownloads() {
 
 // The whole file, counting its bytes on the bar as they arrive.
 async function download(name) {
-    const response = await fetch(name);
+    const response = await fetch(siteName(name));
     if (!response.ok)
-        throw new Error(`${name}: ${response.status} ${response.statusText}`);
+        throw new Error(`${siteName(name)}: ${response.status} ${response.statusText}`);
     const announced = response.headers.get("Content-Encoding") ? 0 : Number(response.headers.get("Content-Length"));
-    const progress = {loaded: 0, total: fileSizes[name] ?? (announced || 0)};
+    const progress = {loaded: 0, total: siteFiles[name]?.size ?? (announced || 0)};
     downloads.set(name, progress);
     showDownloads();
     if (!response.body) {
@@ -85,18 +86,17 @@ async function download(name) {
 function loadScript(source) {
     return new Promise((resolve, reject) => {
         const script = document.createElement("script");
-        script.src = source;
+        script.src = siteName(source);
         script.onload = resolve;
-        script.onerror = () => reject(new Error(`${source} could not be loaded`));
+        script.onerror = () => reject(new Error(`${siteName(source)} could not be loaded`));
         document.body.append(script);
     });
 }
 
+// The context is left for the collector: losing it on purpose makes some browsers warn on every load.
 function hasWebgl2() {
     try {
-        const context = document.createElement("canvas").getContext("webgl2");
-        context?.getExtension("WEBGL_lose_context")?.loseContext();
-        return context != null;
+        return document.createElement("canvas").getContext("webgl2") != null;
     } catch {
         return false;
     }
@@ -109,6 +109,83 @@ function hasVectors() {
                     98, 11];
     return typeof WebAssembly === "object" && WebAssembly.validate(new Uint8Array(module));
 }
+
+// Why the threads build cannot run here, or null where it can. The isolation flag alone is not enough: a browser
+// may set it and still have no shared memory, or refuse to hand it to a worker.
+async function whyNoThreads() {
+    if (self.crossOriginIsolated !== true)
+        return "the page is not cross-origin isolated";
+    if (typeof SharedArrayBuffer !== "function")
+        return "the browser has no SharedArrayBuffer";
+    let worker = null;
+    try {
+        const memory = new WebAssembly.Memory({initial: 1, maximum: 1, shared: true});
+        if (!(memory.buffer instanceof SharedArrayBuffer))
+            return "the browser does not share WebAssembly's memory";
+        const source = "onmessage = (event) => postMessage(event.data instanceof WebAssembly.Memory);";
+        const url = URL.createObjectURL(new Blob([source], {type: "text/javascript"}));
+        worker = new Worker(url);
+        URL.revokeObjectURL(url);
+        const answer = new Promise((resolve) => {
+            worker.onmessage = (event) => resolve(event.data === true ? null : "a worker got no shared memory");
+            worker.onerror = () => resolve("a worker could not start");
+            worker.onmessageerror = () => resolve("a worker could not take the shared memory");
+        });
+        worker.postMessage(memory);
+        return await answer;
+    } catch (error) {
+        return `shared memory cannot go to a worker (${error?.name ?? error})`;
+    } finally {
+        worker?.terminate();
+    }
+}
+
+// Once a tab's threads build has failed to start, the tab runs the plain one. Kept per tab and per copy of the site.
+const fallbackKey = `bramblecot plain build ${location.pathname}`;
+
+function fallenBack() {
+    try {
+        return sessionStorage.getItem(fallbackKey);
+    } catch {
+        return null;
+    }
+}
+
+async function chooseBuild() {
+    const earlier = fallenBack();
+    const why = earlier === null ? await whyNoThreads() : `the threads build failed to start here (${earlier})`;
+    const threads = why === null;
+    const script = threads ? "bramblecot-threads" : "bramblecot";
+    const second = hasExceptionRefs();
+    build = {name: second ? `${script}-exnref` : script, script, threads,
+             why: `the ${threads ? "threads" : "plain"} build, as ${threads ? "shared memory works here" : why}, ` +
+                  `with exceptions in the ${second ? "second form (try_table)" : "first form (try)"}`};
+    console.log(`bramblecot: ${build.why}`);
+}
+
+// A failure before the game has started: a threads build falls back to the plain one, once; anything else is told.
+function startFailed(error) {
+    if (over || loading.classList.contains("gone"))
+        return;
+    const detail = String(error?.message ?? error ?? "");
+    if (build?.threads && fallenBack() === null) {
+        try {
+            sessionStorage.setItem(fallbackKey, detail || "no reason given");
+            over = true;
+            console.warn("bramblecot: the threads build failed to start, so the page starts again on the plain build:",
+                         error);
+            location.reload();
+            return;
+        } catch {
+            // No session storage: the message below.
+        }
+    }
+    console.error("bramblecot: the game failed to start:", error);
+    showMessage(texts.errorTitle, /webgl/i.test(detail) ? texts.noWebgl : texts.crashed, detail, texts.playAgain);
+}
+
+addEventListener("error", (event) => startFailed(event.error ?? event.message));
+addEventListener("unhandledrejection", (event) => startFailed(event.reason));
 
 function gameStarted() {
     if (over || loading.classList.contains("gone"))
@@ -124,7 +201,8 @@ var Module = {
     canvas,
     arguments: [],
     print: (...text) => console.log(...text),
-    printErr: (...text) => console.error(...text),
+    // The game's own lines go to the console by their type; what comes here is the runtime's.
+    printErr: (...text) => (/^warning:/i.test(String(text[0])) ? console.warn : console.error)(...text),
 
     setStatus(text) {
         if (text === "" && packageData === null && downloads.size > 0)
@@ -149,7 +227,9 @@ var Module = {
         showMessage(texts.errorTitle, /webgl/i.test(text) ? texts.noWebgl : texts.crashed, text, texts.tryAgain);
     },
     onAbort(what) {
-        if (!over)
+        if (!loading.classList.contains("gone"))
+            startFailed(what);
+        else if (!over)
             Module.onGameError(String(what ?? ""));
     },
 };
@@ -163,17 +243,18 @@ async function start() {
         showMessage(texts.errorTitle, texts.noWebgl, "", texts.tryAgain);
         return;
     }
+    await chooseBuild();
     showDownloads();
     try {
-        const [data, wasm] = await Promise.all([download(dataName), download(`${gameName}.wasm`)]);
+        const [data, wasm] = await Promise.all([download(dataName), download(`${build.name}.wasm`)]);
         packageData = data;
         Module.wasmBinary = wasm;
         showProgress(null, texts.starting);
         await loadScript("bramblecot-data.js");
-        await loadScript(`${gameName}.js`);
+        await loadScript(`${build.script}.js`);
     } catch (error) {
         console.error(error);
-        showMessage(texts.errorTitle, texts.noDownload, String(error.message ?? error), texts.tryAgain);
+        showMessage(texts.errorTitle, texts.noDownload, String(error.message ?? error), texts.playAgain);
     }
 }
 
@@ -181,6 +262,7 @@ async function start() {
 
 function showMessage(title, body, detail, button) {
     over = true;
+    packageData = null;
     canvas.remove();
     loading.hidden = true;
     if (document.fullscreenElement)
@@ -209,8 +291,19 @@ function registerServiceWorker() {
     if (!("serviceWorker" in navigator) || location.protocol === "file:")
         return;
     navigator.serviceWorker.register("service-worker.js").then(
-        (found) => { registration = found; },
+        (found) => {
+            registration = found;
+            keepForOffline(found);
+        },
         (error) => console.warn("The game will not be kept for playing offline:", error));
+}
+
+// The worker keeps what it guesses this browser runs; the page tells it what it does run, which differs where the
+// threads build fell back.
+function keepForOffline(found) {
+    const names = [dataName, "bramblecot-data.js", `${build.name}.wasm`, `${build.script}.js`].map(siteName);
+    const worker = found.installing ?? found.waiting ?? found.active;
+    worker?.postMessage({keep: names});
 }
 
 // A worker holding a newer build waits until no page runs the older one. Once the game has quit, this page runs
@@ -277,4 +370,4 @@ for (const type of ["contextmenu", "dblclick", "selectstart", "dragstart", "gest
     }, {capture: true, passive: false});
 }
 
-start();
+start().catch(startFailed);

@@ -1,16 +1,32 @@
 // Keeps one build of the game for playing without a network. The site's assembly writes in the build's identity
 // (a hash of every file it serves) and the files with their hashes, so that a new build gets a cache of its own, filled
 // completely and checked file by file before it replaces the old one: a player never gets a mix of two builds.
+// Each copy of the site (each folder) has caches of its own, named for its scope, and touches no other's.
 "use strict";
+
+importScripts("@FEATURES@");
 
 const build = "@BUILD@";
 const files = /* files */ {};
-const cacheName = `bramblecot-${build}`;
+const cachePrefix = `bramblecot ${self.registration.scope} `;
+const cacheName = `${cachePrefix}${build}`;
 
-// The page, its data, the icons and the manifest, and the variant of the game that this page can run.
+// As the page chooses, but without a worker of its own to try: the page tells what it chose (keep, below).
+function sharedMemory() {
+    try {
+        return self.crossOriginIsolated === true && typeof SharedArrayBuffer === "function" &&
+               new WebAssembly.Memory({initial: 1, maximum: 1, shared: true}).buffer instanceof SharedArrayBuffer;
+    } catch {
+        return false;
+    }
+}
+
+// The page, its data, the icons and the manifest, and the variant of the game that this browser can run.
 function wantedFiles() {
-    const variant = self.crossOriginIsolated === true ? "threads" : "plain";
-    return Object.keys(files).filter((name) => files[name].variant === "both" || files[name].variant === variant);
+    const variant = sharedMemory() ? "threads" : "plain";
+    const form = hasExceptionRefs() ? "second" : "first";
+    return Object.keys(files).filter((name) => [variant, "both"].includes(files[name].variant) &&
+                                               [form, "both"].includes(files[name].exceptions));
 }
 
 async function hexDigest(buffer) {
@@ -53,16 +69,31 @@ self.addEventListener("install", (event) => {
 self.addEventListener("activate", (event) => {
     event.waitUntil((async () => {
         for (const name of await caches.keys()) {
-            if (name.startsWith("bramblecot-") && name !== cacheName)
+            if (name.startsWith(cachePrefix) && name !== cacheName)
                 await caches.delete(name);
         }
     })());
 });
 
+// The page asks a waiting worker to take over, and tells what it runs, which the worker keeps too.
 self.addEventListener("message", (event) => {
     if (event.data === "take over")
         event.waitUntil(self.skipWaiting());
+    else if (Array.isArray(event.data?.keep))
+        event.waitUntil(keep(event.data.keep.filter((name) => Object.hasOwn(files, name))));
 });
+
+async function keep(names) {
+    const cache = await caches.open(cacheName);
+    for (const name of names) {
+        try {
+            if (!await cache.match(name))
+                await cache.put(name, await fetchChecked(name));
+        } catch {
+            // Kept when the page next fetches it.
+        }
+    }
+}
 
 // The name of a file of this build that the request asks for, if any.
 function listedName(request) {

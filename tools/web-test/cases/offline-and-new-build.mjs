@@ -4,34 +4,40 @@ import {readFileSync} from "node:fs";
 import path from "node:path";
 import {Failure, phone, say, until} from "../lib/driver.mjs";
 import {Game} from "../lib/game.mjs";
+import {buildOf, cachePrefix, pageScript, siteFiles} from "../lib/site.mjs";
 import {goBack, menuShown, seedSettings} from "../lib/steps.mjs";
 
 const sha256 = (bytes) => createHash("sha256").update(bytes).digest("hex");
 
-// The identity of the build in the site, as its assembly writes it into the worker.
-function buildOf(worker) {
-    return worker.toString().match(/const build = "(\w+)"/)[1];
-}
-
-// The site as its next build would be: the page, its script and the game's script each end in a line of their own,
-// and the worker carries a new identity and their hashes, as the assembly writes them. Half-way through being put on
-// a host, it has the new worker beside the old files.
+// The site as its next build would be: the page, its script and the plain game's script each end in a line of their
+// own, and so each takes a new name for its new contents, which the page and its script name in turn; the worker
+// carries a new identity and lists the new files, as the assembly writes them. Half-way through being put on a host,
+// it has the new worker beside the old files.
 function secondBuild(site, {halfWay = false} = {}) {
     const read = (name) => readFileSync(path.join(site, name));
-    const changed = new Map([
-        ["index.html", "<!-- the second build -->\n"],
-        ["page.js", "\nvar bramblecotSecondBuild = true;\n"],
-        ["bramblecot.js", "\nModule.bramblecotSecondBuild = true;\n"],
-    ].map(([name, line]) => [name, Buffer.concat([read(name), Buffer.from(line)])]));
+    const renamed = (name, body) => name.replace(/\.\w{16}\./, `.${sha256(body).slice(0, 16)}.`);
+    const game = siteFiles(site)["bramblecot.js"].name, page = pageScript(site);
+    const gameBody = Buffer.concat([read(game), Buffer.from("\nModule.bramblecotSecondBuild = true;\n")]);
+    const newGame = renamed(game, gameBody);
+    const pageBody = Buffer.from(`${read(page).toString().replace(game, newGame)}\nvar bramblecotSecondBuild = true;\n`);
+    const newPage = renamed(page, pageBody);
+    const html = Buffer.from(`${read("index.html").toString().replace(page, newPage)}<!-- the second build -->\n`);
+
     const old = read("service-worker.js").toString();
-    let worker = old.replace(`"${buildOf(old)}"`, `"${buildOf(old)}_second"`);
-    for (const [name, body] of changed)
-        worker = worker.replace(sha256(read(name)), sha256(body));
+    const listed = old.match(/^const files = (\{[\s\S]*?\n\});$/m)[1];
+    const files = JSON.parse(listed);
+    for (const [from, to, body] of [[game, newGame, gameBody], [page, newPage, pageBody], ["index.html", "index.html", html]]) {
+        const entry = files[from];
+        delete files[from];
+        files[to] = {...entry, sha256: sha256(body)};
+    }
+    const worker = old.replace(`"${buildOf(old)}"`, `"${buildOf(old)}_second"`).replace(listed, JSON.stringify(files, null, 1));
+    const changed = [[newGame, gameBody], [newPage, pageBody], ["index.html", html]];
     return new Map([...(halfWay ? [] : changed), ["service-worker.js", Buffer.from(worker)]]);
 }
 
 async function keptBuilds(game) {
-    return game.evaluate(async () => (await caches.keys()).filter((name) => name.startsWith("bramblecot-")).sort());
+    return game.evaluate(async () => (await caches.keys()).filter((name) => name.startsWith("bramblecot ")).sort());
 }
 
 // Has the worker look for a new build, as the browser does now and then, and gives what became of the one it found:
@@ -52,7 +58,7 @@ async function lookForNewBuild(game) {
 // asks whether to leave, and once the game has quit, leaves.
 async function offline(browser, server, site) {
     const context = await browser.createBrowserContext();
-    const first = `bramblecot-${buildOf(readFileSync(path.join(site, "service-worker.js")))}`;
+    const first = `${cachePrefix(server.address_)}${buildOf(readFileSync(path.join(site, "service-worker.js")))}`;
     let game = await Game.open(context, server.address_, phone);
     await menuShown(game);
     await seedSettings(game);

@@ -28,20 +28,27 @@ const types = {
 
 // A plain static server of the site on this machine, on a free port; isolated, it sends the two headers that let
 // the page share memory with workers. While it is down, it drops every request, as a phone with no network would
-// see it; and it serves the files of another build where it is given one (its `build`, a map of names to bodies).
+// see it; and it serves the files of another build where it is given one (its `build`, a map of names to bodies, where
+// null is a file that answers 404). With `folders`, a set of names, it serves the site in each of those folders too.
 export function serve(site, isolated) {
     const server = http.createServer((request, response) => {
         if (server.down) {
             request.socket.destroy();
             return;
         }
-        const name = decodeURIComponent(new URL(request.url, "http://here").pathname).replace(/\/$/, "/index.html");
+        let name = decodeURIComponent(new URL(request.url, "http://here").pathname).replace(/\/$/, "/index.html");
+        const folder = name.split("/")[1];
+        if (server.folders?.has(folder))
+            name = name.slice(folder.length + 1);
         const file = path.join(site, path.normalize(name));
         let body;
         try {
-            if (!file.startsWith(site + path.sep) || !statSync(file).isFile())
+            const relative = path.relative(site, file);
+            if (!file.startsWith(site + path.sep) || (!server.build?.has(relative) && !statSync(file).isFile()))
                 throw new Error("not a file");
-            body = server.build?.get(path.relative(site, file)) ?? readFileSync(file);
+            body = server.build?.has(relative) ? server.build.get(relative) : readFileSync(file);
+            if (body === null)
+                throw new Error("answers 404");
         } catch {
             response.writeHead(404).end();
             return;
