@@ -473,6 +473,23 @@ TEST_P(UprightScreen, TheMenuTheHudAndTheTutorialKeepAFingersWidth)
     GameUI::Instance()->ProcessInventory();
     Look();
     ExpectClear(Collect());
+
+    // Turned on its side, the tabs stand in a column beside the grid again; turned back, in a row above it.
+    const auto tab = [](const char* name) {
+        return Ui::RectTransform::Of(*Engine::GameObject::Find(fmt::format("LeftPanel/{}", name)))
+            .ScreenRect()
+            .Center();
+    };
+    const Screen screen = std::get<Screen>(GetParam());
+    Engine::Screen::SetSize(screen.height, screen.width);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(tab("BackpackToggle").x, tab("ShopToggle").x);
+    EXPECT_GT(tab("BackpackToggle").y, tab("ShopToggle").y);
+    Engine::Screen::SetSize(screen.width, screen.height);
+    Look();
+    EXPECT_FLOAT_EQ(tab("BackpackToggle").y, tab("ShopToggle").y);
+    EXPECT_LT(tab("BackpackToggle").x, tab("ShopToggle").x);
+    ExpectClear(Collect());
 }
 
 INSTANTIATE_TEST_SUITE_P(, UprightScreen,

@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "core/IMainInstance.h"
 #include "creatures/spawning/ISpawnManager.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -154,11 +155,26 @@ void TutorialController::OnWindowOpened(const BaseWindow& window, bool opened)
 
     // The HUD is hidden behind the inventory, and its skip button with it: a step stuck there needs a way out too.
     _skipButton.GetGameObject().SetActive(opened);
-    Engine::GameObject& seat = GetGameObject().Child(!opened                     ? "OverWorld"
+    _byInventory = opened;
+    SeatNote();
+}
+
+// A screen turned beneath the note gives its seat another place and size, and may move it beside the inventory or
+// below.
+void TutorialController::LateUpdate()
+{
+    if (Engine::Screen::Size() != _seatedFor)
+        SeatNote();
+}
+
+void TutorialController::SeatNote()
+{
+    Engine::GameObject& seat = GetGameObject().Child(!_byInventory               ? "OverWorld"
                                                      : NoteFitsBesideInventory() ? "BesideInventory"
                                                                                  : "ByInventory");
     _descriptionButton.GetGameObject().SetParent(&seat);
     _note.GetRect().sizeDelta = Ui::RectTransform::Of(seat).Size();
+    _seatedFor = Engine::Screen::Size();
 }
 
 // A wide screen has room for the note beside the panel's title; on a narrower one the inventory is drawn smaller, and

@@ -56,6 +56,9 @@ private:
     void GetNextStep();
     void OnStepCompleted();
     void OnWindowOpened(const BaseWindow& window, bool opened);
+    void LateUpdate() override;
+    // Moves the note over the world, or beside or below the inventory, and gives it the size of its seat there.
+    void SeatNote();
     bool NoteFitsBesideInventory() const;
     void OnChunkPositionChanged(Vector1i chunk);
     void Abandon();
@@ -77,6 +80,8 @@ private:
     Engine::Connection _stepCompleted; // to the running step alone
     Vector1i _startChunkPos{0};
     bool _farAway = false;
+    bool _byInventory = false;
+    Vector2 _seatedFor{0, 0}; // the screen's size when the note took its seat
 };
 
 } // namespace Quorvale
