@@ -220,8 +220,10 @@ var Module = {
         return data;
     },
 
+    // After a lost drawing context that the browser would not give back, the title says why the game stopped.
     onGameQuit() {
-        showMessage(texts.savedTitle, texts.savedBody, "", texts.playAgain);
+        showMessage(Module.bramblecotGraphicsGone ? texts.graphicsGone : texts.savedTitle, texts.savedBody, "",
+                    texts.playAgain);
     },
     onGameError(text) {
         showMessage(texts.errorTitle, /webgl/i.test(text) ? texts.noWebgl : texts.crashed, text, texts.tryAgain);

@@ -5,6 +5,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/QuadBatch.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 
@@ -99,8 +100,13 @@ void Stop()
     ShaderGlobals() = {};
 }
 
+// Without a context nothing could be drawn, and a shader made then would not compile: the frame waits for it.
 void DrawFrame()
 {
+    if (Platform::TakeGraphicsContextRestored())
+        state->device->Restore();
+    if (Platform::GraphicsContextLost())
+        return;
     DrawScreen();
     state->device->EndFrame();
 }

@@ -44,6 +44,9 @@ public:
     virtual void EndFrame() = 0;
     // Returns when everything drawn so far is in the target.
     virtual void Finish() = 0;
+    // The context has been lost and given back empty: textures, buffers, shaders and targets are made again, each
+    // when it is next used.
+    virtual void Restore() {}
 };
 
 // Needs a Window, which must outlive it. When nobody sees the screen, only offscreen passes are worth drawing.

@@ -36,4 +36,12 @@ void ShowFatalError(std::string_view message);
 // Whether the game cannot be seen (a page in a background tab): nothing is drawn then, and frames are rare or none.
 bool IsHidden();
 
+// A page's drawing context may be taken away by the browser, and given back empty; the desktop's is never lost.
+bool GraphicsContextLost();
+// Whether it has come back since the last call: all that the graphics device held must then be made again.
+bool TakeGraphicsContextRestored();
+// The window system's drawable size, which a page corrects to its canvas's measured size times the device pixel
+// ratio, rounded, setting the canvas's buffer to it.
+void FitDrawingBuffer(int& width, int& height);
+
 } // namespace Quorvale::Engine::Platform

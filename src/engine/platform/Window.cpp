@@ -78,6 +78,7 @@ std::optional<MouseButton> ToButton(Uint8 button)
 struct Window::Native {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    bool offscreen = false;
     // A finger's index is its place here; the lowest free one is reused.
     std::vector<std::optional<SDL_FingerID>> fingers;
 
@@ -95,6 +96,7 @@ struct Window::Native {
         int width = 0;
         int height = 0;
         SDL_GL_GetDrawableSize(window, &width, &height);
+        Platform::FitDrawingBuffer(width, height);
         Screen::SetSize(width, height);
     }
 
@@ -207,6 +209,7 @@ Window::Window(const WindowSettings& settings) : _native(std::make_unique<Native
                                        height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_native->window)
         Fail("cannot open a window");
+    _native->offscreen = settings.offscreen;
     _native->context = SDL_GL_CreateContext(_native->window);
     if (!_native->context)
         Fail("OpenGL ES 3.0 is not available");
@@ -254,6 +257,9 @@ WindowEvents Window::Poll()
         default: break;
         }
     }
+    // A page's canvas can change size by a fraction of a pixel, which the window system does not report.
+    if (!_native->offscreen)
+        _native->PublishSize();
     return events;
 }
 

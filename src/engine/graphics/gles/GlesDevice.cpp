@@ -27,20 +27,7 @@ GLint MinFilter(TextureFilter filter)
 
 class GlesDevice final : public GraphicsDevice {
 public:
-    explicit GlesDevice(bool drawsScreen) : _drawsScreen(drawsScreen)
-    {
-        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
-        glGenVertexArrays(1, &_vertexArray);
-        glBindVertexArray(_vertexArray);
-        glGenBuffers(1, &_vertexBuffer);
-        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-        glGenBuffers(1, &_indexBuffer);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-        SetAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
-        SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-        SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-        glDisable(GL_DITHER);
-    }
+    explicit GlesDevice(bool drawsScreen) : _drawsScreen(drawsScreen) { SetUp(); }
 
     ~GlesDevice() override
     {
@@ -109,6 +96,19 @@ public:
 
     void Finish() override { glFinish(); }
 
+    // Every texture keeps its pixels, and every shader its source, so all is made again from them as it is used.
+    void Restore() override
+    {
+        Log::Info("The drawing context is back: textures, buffers and shaders are made again");
+        _textures.clear();
+        for (auto& [name, program] : _programs)
+            program.Forget();
+        _programs.clear();
+        _offscreen = {};
+        _offscreenTarget = _offscreenColor = 0;
+        SetUp();
+    }
+
 private:
     struct TextureCopy {
         std::weak_ptr<Texture> source;
@@ -118,6 +118,22 @@ private:
     };
 
     bool IsDrawing() const { return _drawsScreen || !_offscreen.pixels.empty(); }
+
+    // What the device keeps bound for good.
+    void SetUp()
+    {
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
+        glGenVertexArrays(1, &_vertexArray);
+        glBindVertexArray(_vertexArray);
+        glGenBuffers(1, &_vertexBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+        glGenBuffers(1, &_indexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+        SetAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+        SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+        SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+        glDisable(GL_DITHER);
+    }
 
     static void SetAttribute(GLuint index, GLint size, GLenum type, size_t offset)
     {

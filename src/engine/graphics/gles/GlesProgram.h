@@ -20,6 +20,8 @@ public:
     GlesProgram& operator=(const GlesProgram&) = delete;
 
     void Use(const View& view, const Material* material);
+    // After the context was lost: its name means nothing now, and deleting it would only raise an error.
+    void Forget() { _id = 0; }
 
 private:
     struct Uniform {

@@ -57,4 +57,16 @@ bool IsHidden()
     return false;
 }
 
+bool GraphicsContextLost()
+{
+    return false;
+}
+
+bool TakeGraphicsContextRestored()
+{
+    return false;
+}
+
+void FitDrawingBuffer(int&, int&) {}
+
 } // namespace Quorvale::Engine::Platform

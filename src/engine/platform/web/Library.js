@@ -16,6 +16,11 @@ addToLibrary({
             Module.onGameError(UTF8ToString(message));
     },
 
+    // Said before the game quits: the quit page then tells why it came.
+    BramblecotSayGraphicsGone: function () {
+        Module.bramblecotGraphicsGone = true;
+    },
+
     BramblecotShowKeyboard: function (shown) {
         if (Module.bramblecotKeyboard)
             Module.bramblecotKeyboard.show(!!shown);

@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 extern "C" {
 void BramblecotStoreSavesAndSayQuit();
 void BramblecotSayFatalError(const char* message);
+void BramblecotSayGraphicsGone();
 void BramblecotShowKeyboard(int shown);
 int BramblecotPageWidth();
 int BramblecotPageHeight();
@@ -51,6 +53,34 @@ void WriteToConsole(Log::Type type, std::string_view line)
 // Before main, so that every line of the game goes this way.
 [[maybe_unused]] const bool consoleRouted = (Log::SetConsoleWriter(WriteToConsole), true);
 
+constexpr const char* Canvas = "#canvas";
+
+// The browser takes a page's WebGL context away when the page is in the background or memory runs short, and gives
+// it back when it can, but only to a page that asked to keep it. The game goes on meanwhile, unseen.
+struct GraphicsContext {
+    bool lost = false;
+    bool restored = false;
+    double lostSince = 0; // of being seen: a page behind others may wait for it as long as it stays there
+};
+GraphicsContext context;
+// Seen that long without a context, the game saves and stops, and the page says why.
+constexpr double ContextPatience = 30;
+
+EM_BOOL OnContextLost(int, const void*, void*)
+{
+    Log::Info("The browser has taken the drawing context away; the game goes on unseen until it comes back");
+    context.lost = true;
+    context.lostSince = Now();
+    return EM_TRUE; // keeps it: the browser gives back only a context whose loss was not left to its default
+}
+
+EM_BOOL OnContextRestored(int, const void*, void*)
+{
+    context.lost = false;
+    context.restored = true;
+    return EM_TRUE;
+}
+
 void End()
 {
     emscripten_cancel_main_loop();
@@ -64,6 +94,13 @@ void Frame()
 {
     if (!loop)
         return;
+    if (context.lost && !hidden && Now() - context.lostSince > ContextPatience) {
+        Log::Warning("The browser has not given the drawing context back in {} s: the game saves and stops",
+                     ContextPatience);
+        BramblecotSayGraphicsGone();
+        End();
+        return;
+    }
     try {
         if (!loop->frame())
             End();
@@ -81,6 +118,8 @@ void RunFrames(std::function<bool()> frame, std::function<void()> finish)
     // Only a developer reads a page's console, so it shows what the game tells of itself as well.
     Log::SetConsoleThreshold(Log::Type::Info);
     loop.emplace(std::move(frame), std::move(finish));
+    emscripten_set_webglcontextlost_callback(Canvas, nullptr, false, OnContextLost);
+    emscripten_set_webglcontextrestored_callback(Canvas, nullptr, false, OnContextRestored);
     // Called back by the browser before each repaint; this returns at once and main after it.
     emscripten_set_main_loop(Frame, 0, false);
 }
@@ -129,6 +168,35 @@ void ShowFatalError(std::string_view message)
 bool IsHidden()
 {
     return hidden;
+}
+
+bool GraphicsContextLost()
+{
+    return context.lost;
+}
+
+bool TakeGraphicsContextRestored()
+{
+    return std::exchange(context.restored, false);
+}
+
+// The canvas's size in CSS pixels may have a fraction, and the page's own size in whole pixels may be smaller: only
+// the canvas's measured size, rounded once in device pixels, fills the screen exactly.
+void FitDrawingBuffer(int& width, int& height)
+{
+    double cssWidth = 0;
+    double cssHeight = 0;
+    if (emscripten_get_element_css_size(Canvas, &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS || cssWidth <= 0 ||
+        cssHeight <= 0)
+        return;
+    const double ratio = emscripten_get_device_pixel_ratio();
+    width = static_cast<int>(std::lround(cssWidth * ratio));
+    height = static_cast<int>(std::lround(cssHeight * ratio));
+    int bufferWidth = 0;
+    int bufferHeight = 0;
+    emscripten_get_canvas_element_size(Canvas, &bufferWidth, &bufferHeight);
+    if (bufferWidth != width || bufferHeight != height)
+        emscripten_set_canvas_element_size(Canvas, width, height);
 }
 
 } // namespace Quorvale::Engine::Platform
@@ -180,6 +248,8 @@ EMSCRIPTEN_KEEPALIVE void BramblecotPageHidden(int isHidden)
         return;
     hidden = isHidden;
     focusChanges.push_back(!hidden);
+    if (!hidden)
+        context.lostSince = Now();
     constexpr int BackgroundFrameMs = 100;
     if (hidden)
         emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, BackgroundFrameMs);
