@@ -19,6 +19,7 @@ import {Game} from "./lib/game.mjs";
 import {firstVisit, firstVisitIsolated} from "./cases/first-visit.mjs";
 import {hideAndKill} from "./cases/hide-and-kill.mjs";
 import {kills} from "./cases/kills.mjs";
+import {lostContext} from "./cases/lost-context.mjs";
 import {offlineAndNewBuild} from "./cases/offline-and-new-build.mjs";
 import {screenshots} from "./cases/screenshots.mjs";
 
@@ -26,6 +27,7 @@ const cases = [
     firstVisit,
     kills,
     hideAndKill,
+    lostContext,
     offlineAndNewBuild,
     firstVisitIsolated,
 ];

@@ -4,6 +4,7 @@ import {Failure, phone, say} from "../lib/driver.mjs";
 import {Game} from "../lib/game.mjs";
 import {dig, enterListed, hearSound, leaveWorld, menuShown, openAndCloseBackpack, openPlayersHearingSound, seedSettings,
         type, walk} from "../lib/steps.mjs";
+import {worldDrawn} from "../lib/world.mjs";
 
 // The first visit: a player and a world made by touch and typing, walked in, dug in, the backpack opened and closed,
 // and everything there again after a reload.
@@ -29,7 +30,8 @@ async function visit(browser, url, isolated) {
     const player = await game.until("the new player in play", () => game.probe("player"));
     if (player.name !== playerName)
         throw new Failure(`the player is called "${player.name}" rather than "${playerName}"`);
-    say(`${playerName} is in ${worldName}`);
+    await worldDrawn(game);
+    say(`${playerName} is in ${worldName}, which is drawn`);
 
     await walk(game);
     const dug = await dig(game);
