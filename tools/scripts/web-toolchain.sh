@@ -303,6 +303,11 @@ web_sysroot() {
     [ "${1:-}" = threads ] && echo "$web_kit/sysroot-threads" || echo "$web_kit/sysroot"
 }
 
+# What a sysroot is made with: the compiler, its binaryen and the LLVM under them.
+web_sysroot_key() {
+    echo "$(cat "$web_kit/emscripten/.stamp"), $(cat "$web_kit/binaryen/.stamp"), clang $(web_system_version clang-19)"
+}
+
 # The libraries that the game links, each with its CMake options.
 declare -A web_library_options=(
     [libsdl2]="-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF"
@@ -325,7 +330,7 @@ install_web_libraries() {
     web_kit_is_old && return 0
     sysroot=$(web_sysroot "${1:-}")
     [ "${1:-}" = threads ] && flags=-pthread
-    key="$(cat "$web_kit/emscripten/.stamp"), $(cat "$web_kit/binaryen/.stamp"), clang $(web_system_version clang-19)"
+    key=$(web_sysroot_key)
     if web_stamped "$sysroot/.kit" "$key"; then
         for package in "${web_libraries[@]}"; do
             build_web_package "$package" "$sysroot" "$flags" "${web_library_options[$package]:-}" || return 1
@@ -366,13 +371,27 @@ install_web_bench_libraries() {
     done
 }
 
-# The whole kit: the compiler, its binaryen, the headers and both sysroots.
+# The whole kit: the compiler, its binaryen, the headers and both sysroots. The sysroots are built side by side, once
+# their sources are all there, since most of their time goes to configure checks that run one at a time.
 install_web_kit() {
+    local package plain threads status=0
     mkdir -p "$web_kit/work"
     install_web_compiler || return 1
     install_web_headers
-    install_web_libraries || return 1
-    install_web_libraries threads || return 1
+    web_kit_is_old && return 0
+    if ! web_stamped "$(web_sysroot)/.kit" "$(web_sysroot_key)" ||
+        ! web_stamped "$(web_sysroot threads)/.kit" "$(web_sysroot_key)"; then
+        for package in "${web_libraries[@]}"; do
+            web_source bookworm "$package" >/dev/null || return 1
+        done
+    fi
+    install_web_libraries &
+    plain=$!
+    install_web_libraries threads &
+    threads=$!
+    wait "$plain" || status=1
+    wait "$threads" || status=1
+    return "$status"
 }
 
 # The kit and the two builds for the browser: without threads, and with them for pages that are cross-origin
