@@ -15,6 +15,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/Text.h"
 #include "persistence/WorldHelper.h"
 #include "player/IPlayer.h"
 #include "player/PlayerController.h"
@@ -57,6 +58,7 @@ std::string Player(std::string_view)
     const float cellSize = OnScreen(*camera, cell.ToVector2() + Vector2(1, 0)).x - cellCenter.x;
     return nlohmann::json{
         {"name", player->GetPlayerData().name},
+        {"world", Main::Instance().GetWorld().GetWorldData().worldName},
         {"position", {player->TrPosition().x, player->TrPosition().y}},
         {"cell", {cell.x, cell.y}},
         {"screen", {center.x, center.y}},
@@ -164,6 +166,18 @@ std::string Saves(std::string_view)
     return nlohmann::json{{"players", players}, {"worlds", worlds}}.dump();
 }
 
+// What the game says of its saves on the screen (SaveNotice), while it says something.
+std::string SaveNotice(std::string_view)
+{
+    const Engine::GameObject* card = Engine::GameObject::Find("SaveNotice/Toast/Card");
+    if (!card || !card->ActiveInHierarchy())
+        return {};
+    const auto text = [card](std::string_view field) {
+        return card->Child(field).RequireComponent<Engine::Ui::Text>().GetText();
+    };
+    return nlohmann::json{{"heading", text("Heading")}, {"text", text("Text")}}.dump();
+}
+
 } // namespace
 
 void Install()
@@ -177,6 +191,7 @@ void Install()
     Engine::Probes::Set("controls", Controls);
     Engine::Probes::Set("saves", Saves);
     Engine::Probes::Set("clock", Clock);
+    Engine::Probes::Set("save notice", SaveNotice);
 }
 
 } // namespace Quorvale::GameProbes

@@ -27,6 +27,7 @@
 #include "services/notifications/LocalNotificationService.h"
 #include "ui/GameUI.h"
 #include "ui/LoadingScreenController.h"
+#include "ui/SaveNotice.h"
 #include "ui/floating/FloatingTextManager.h"
 #include "ui/localization/LocalizationController.h"
 #include "ui/menu/MainMenuWindow.h"
@@ -128,6 +129,7 @@ void MainInstance::CreateTexts()
         _localizationController.Make(*_prefsManager, _worldObjects->LocalizationBox());
     const bool firstOfRun = !_notificationManager;
     _notificationManager.Make(LocalNotificationService::Instance(), firstOfRun);
+    SaveNotice::Instance();
 }
 
 void MainInstance::CreateCatalogue()

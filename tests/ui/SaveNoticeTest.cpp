@@ -1,0 +1,49 @@
+#include "core/Main.h"
+#include "engine/files/SaveStatus.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "support/GameTest.h"
+#include "support/Hands.h"
+#include "ui/framework/Toast.h"
+#include "ui/localization/LocalizationController.h"
+
+namespace Quorvale {
+namespace {
+
+using Engine::GameObject;
+using Engine::SaveStatus::State;
+
+class SaveNoticeTest : public Testing::GameTest {
+protected:
+    static std::string Shown(std::string_view field)
+    {
+        GameObject* card = GameObject::Find("SaveNotice/Toast/Card");
+        if (!card || !card->ActiveInHierarchy())
+            return "";
+        return card->Child(field).RequireComponent<Ui::Text>().GetText();
+    }
+
+    static std::string Text(UIText key) { return Main::Instance().GetLocalizationController().GetDescription(key); }
+};
+
+// What the player reads about a failed save says why, and the next save that goes through is told too.
+TEST_F(SaveNoticeTest, EachChangeOfTheStorageIsToldOnceInTheGame)
+{
+    for (const auto& [state, heading, text] : {std::tuple{State::NoRoom, UIText::NotSaved, UIText::NotSavedNoRoom},
+                                               {State::Refused, UIText::NotSaved, UIText::NotSavedRefused},
+                                               {State::Kept, UIText::SavedAgain, UIText::SavedAgainText}}) {
+        Engine::SaveStatus::Report(state);
+        RunFrames(2);
+        ASSERT_NE(Shown("Heading"), "");
+        EXPECT_EQ(Shown("Heading"), Text(heading));
+        EXPECT_EQ(Shown("Text"), Text(text));
+        RunSeconds(Toast::Seconds + 1);
+        EXPECT_EQ(Shown("Text"), "");
+    }
+    Engine::SaveStatus::Report(State::Kept);
+    RunFrames(2);
+    EXPECT_EQ(Shown("Text"), "") << "a save that went through as before is not news";
+}
+
+} // namespace
+} // namespace Quorvale
