@@ -123,9 +123,10 @@ void Application::Run(std::unique_ptr<Application> application)
         [app = owner.get(), pacing] {
             if (app->_quitRequested)
                 return false;
-            // A display faster than the target only skips frames; one slower gets every frame it can.
+            // A display faster than the target only skips frames; one slower gets every frame it can. A hidden page's
+            // rare frames are never skipped: the first of them saves.
             const double interval = 1.0 / app->_targetFrameRate;
-            if (Platform::Now() < pacing->deadline - interval / 4)
+            if (!Platform::IsHidden() && Platform::Now() < pacing->deadline - interval / 4)
                 return true;
             app->Step(std::clamp(pacing->frameLength, ShortestFrame, LongestFrame));
             pacing->deadline = std::max(pacing->deadline + interval, Platform::Now());

@@ -39,7 +39,7 @@ page.write_text(page.read_text().replace("{/* site files */}", json.dumps(site_f
 html = site / "index.html"
 text = html.read_text()
 named = {}
-for name in ["texts.js", "features.js", "page.css", "page.js"]:
+for name in ["texts.js", "features.js", "saves.js", "page.css", "page.js"]:
     named[name] = name_for_contents(name)
     text, count = re.subn(rf'(src|href)="{re.escape(name)}"', rf'\1="{named[name]}"', text)
     if count != 1:

@@ -53,7 +53,7 @@ assemble_web_site() (
 
     rm -rf "$site.new"
     mkdir -p "$site.new/icons"
-    cp "$page"/{index.html,page.css,page.js,texts.js,features.js,manifest.webmanifest} "$site.new/"
+    cp "$page"/{index.html,page.css,page.js,texts.js,features.js,saves.js,manifest.webmanifest} "$site.new/"
     cp "$bake"/web-icons/*.png "$site.new/icons/"
     cp "$wasm"/web/bramblecot.{js,wasm} "$site.new/"
     cp "$wasm"/web-threads/bramblecot-threads.{js,wasm} "$site.new/"

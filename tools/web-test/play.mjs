@@ -21,10 +21,14 @@ import {hideAndKill} from "./cases/hide-and-kill.mjs";
 import {kills} from "./cases/kills.mjs";
 import {lostContext} from "./cases/lost-context.mjs";
 import {offlineAndNewBuild} from "./cases/offline-and-new-build.mjs";
+import {savesStore} from "./cases/saves-store.mjs";
+import {savesTabs} from "./cases/saves-tabs.mjs";
 import {screenshots} from "./cases/screenshots.mjs";
 
 const cases = [
     firstVisit,
+    savesTabs,
+    savesStore,
     kills,
     hideAndKill,
     lostContext,

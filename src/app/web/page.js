@@ -221,10 +221,11 @@ var Module = {
     },
 
     // After a lost drawing context that the browser would not give back, the title says why the game stopped.
-    onGameQuit() {
-        showMessage(Module.bramblecotGraphicsGone ? texts.graphicsGone : texts.savedTitle, texts.savedBody, "",
-                    texts.playAgain);
+    onGameQuit(saved) {
+        const [title, ...rest] = pageSaves.quitMessage(saved);
+        showMessage(Module.bramblecotGraphicsGone && saved ? texts.graphicsGone : title, ...rest);
     },
+    ...pageSaves.hooks,
     onGameError(text) {
         showMessage(texts.errorTitle, /webgl/i.test(text) ? texts.noWebgl : texts.crashed, text, texts.tryAgain);
     },
@@ -252,6 +253,8 @@ async function start() {
         packageData = data;
         Module.wasmBinary = wasm;
         showProgress(null, texts.starting);
+        // One game per copy of the site: this page may have to wait for another to let it go.
+        await pageSaves.takeTheGame();
         await loadScript("bramblecot-data.js");
         await loadScript(`${build.script}.js`);
     } catch (error) {

@@ -16,6 +16,22 @@ const pageTexts = {
         noDownload: "The game could not be downloaded. Check the connection and try again.",
         tryAgain: "Try again",
         tooOld: "This browser is too old for the game. Update it, or try an up-to-date Chrome, Firefox or Safari.",
+        elsewhereTitle: "Bramblecot is open in another tab",
+        elsewhereBody: "The game runs in one tab or window at a time, so that neither undoes what the other saved. " +
+                       "Play here, and the other one saves and stops.",
+        playHere: "Play here",
+        movedTitle: "The game went on in another tab",
+        movedBody: "Everything you did here is saved, and the game goes on there.",
+        unreadableTitle: "Your saves cannot be read",
+        unreadableBody: "The browser did not hand over the saved games, so the game has not started and nothing has " +
+                        "been changed. Try again, or restart the browser first.",
+        notKeptTitle: "Nothing will be kept",
+        notKeptBody: "This browser lets the game store nothing here (a private window, or storage turned off in its " +
+                     "settings). You can play, but all you do is gone once the page closes.",
+        playAnyway: "Play anyway",
+        notSavedTitle: "Your game is not saved",
+        notSavedBody: "The browser did not take the last save. The save before it is kept.",
+        keptNothingBody: "This browser kept nothing of the game, so what you did is gone once the page closes.",
     },
     fr: {
         loading: "Chargement…",
@@ -32,6 +48,24 @@ const pageTexts = {
         tryAgain: "Réessayer",
         tooOld: "Ce navigateur est trop ancien pour le jeu. Mettez-le à jour, ou essayez un Chrome, un Firefox ou un " +
                 "Safari récent.",
+        elsewhereTitle: "Bramblecot est ouvert dans un autre onglet",
+        elsewhereBody: "Le jeu tourne dans un seul onglet ou une seule fenêtre à la fois, pour que l’un ne défasse " +
+                       "pas ce que l’autre a sauvegardé. Jouez ici, et l’autre sauvegarde puis s’arrête.",
+        playHere: "Jouer ici",
+        movedTitle: "Le jeu continue dans un autre onglet",
+        movedBody: "Tout ce que vous avez fait ici est sauvegardé, et la partie continue là-bas.",
+        unreadableTitle: "Vos sauvegardes sont illisibles",
+        unreadableBody: "Le navigateur n’a pas transmis les parties sauvegardées : le jeu n’a pas démarré et rien " +
+                        "n’a été modifié. Réessayez, ou redémarrez d’abord le navigateur.",
+        notKeptTitle: "Rien ne sera conservé",
+        notKeptBody: "Ce navigateur ne laisse le jeu rien enregistrer ici (fenêtre de navigation privée, ou " +
+                     "stockage désactivé dans ses réglages). Vous pouvez jouer, mais tout sera perdu à la fermeture " +
+                     "de la page.",
+        playAnyway: "Jouer quand même",
+        notSavedTitle: "Votre partie n’est pas sauvegardée",
+        notSavedBody: "Le navigateur n’a pas pris la dernière sauvegarde. Celle d’avant est conservée.",
+        keptNothingBody: "Ce navigateur n’a rien conservé du jeu : ce que vous avez fait sera perdu à la fermeture " +
+                         "de la page.",
     },
     de: {
         loading: "Wird geladen…",
@@ -48,6 +82,25 @@ const pageTexts = {
         tryAgain: "Noch einmal versuchen",
         tooOld: "Dieser Browser ist zu alt für das Spiel. Aktualisiere ihn, oder versuch es mit einem aktuellen Chrome, " +
                 "Firefox oder Safari.",
+        elsewhereTitle: "Bramblecot ist in einem anderen Tab geöffnet",
+        elsewhereBody: "Das Spiel läuft immer nur in einem Tab oder Fenster, damit keines zunichtemacht, was das " +
+                       "andere gespeichert hat. Spiel hier, dann speichert das andere und hält an.",
+        playHere: "Hier spielen",
+        movedTitle: "Das Spiel läuft in einem anderen Tab weiter",
+        movedBody: "Alles, was du hier getan hast, ist gespeichert, und das Spiel geht dort weiter.",
+        unreadableTitle: "Deine Spielstände lassen sich nicht lesen",
+        unreadableBody: "Der Browser hat die gespeicherten Spiele nicht herausgegeben. Das Spiel wurde nicht " +
+                        "gestartet, und nichts wurde verändert. Versuch es noch einmal, oder starte zuerst den " +
+                        "Browser neu.",
+        notKeptTitle: "Nichts wird gespeichert",
+        notKeptBody: "Dieser Browser lässt das Spiel hier nichts speichern (ein privates Fenster, oder der Speicher " +
+                     "ist in den Einstellungen abgeschaltet). Du kannst spielen, aber alles ist weg, sobald die " +
+                     "Seite geschlossen wird.",
+        playAnyway: "Trotzdem spielen",
+        notSavedTitle: "Dein Spiel ist nicht gespeichert",
+        notSavedBody: "Der Browser hat den letzten Spielstand nicht angenommen. Der davor bleibt erhalten.",
+        keptNothingBody: "Dieser Browser hat nichts vom Spiel behalten. Was du getan hast, ist weg, sobald die " +
+                         "Seite geschlossen wird.",
     },
     pt: {
         loading: "Carregando…",
@@ -64,6 +117,23 @@ const pageTexts = {
         tryAgain: "Tentar de novo",
         tooOld: "Este navegador é antigo demais para o jogo. Atualize-o, ou experimente um Chrome, Firefox ou Safari " +
                 "atualizado.",
+        elsewhereTitle: "O Bramblecot está aberto em outra aba",
+        elsewhereBody: "O jogo roda em uma aba ou janela de cada vez, para que uma não desfaça o que a outra " +
+                       "salvou. Jogue aqui, e a outra salva e para.",
+        playHere: "Jogar aqui",
+        movedTitle: "O jogo continuou em outra aba",
+        movedBody: "Tudo o que você fez aqui está salvo, e o jogo continua lá.",
+        unreadableTitle: "Não foi possível ler seus jogos salvos",
+        unreadableBody: "O navegador não entregou os jogos salvos, então o jogo não começou e nada foi alterado. " +
+                        "Tente de novo, ou reinicie o navegador antes.",
+        notKeptTitle: "Nada será guardado",
+        notKeptBody: "Este navegador não deixa o jogo guardar nada aqui (uma janela anônima, ou o armazenamento " +
+                     "desativado nas configurações). Dá para jogar, mas tudo se perde quando a página fechar.",
+        playAnyway: "Jogar mesmo assim",
+        notSavedTitle: "Seu jogo não foi salvo",
+        notSavedBody: "O navegador não aceitou o último salvamento. O anterior continua guardado.",
+        keptNothingBody: "Este navegador não guardou nada do jogo, então o que você fez se perde quando a página " +
+                         "fechar.",
     },
     ru: {
         loading: "Загрузка…",
@@ -80,6 +150,23 @@ const pageTexts = {
         tryAgain: "Попробовать ещё раз",
         tooOld: "Этот браузер слишком стар для игры. Обновите его или попробуйте свежую версию Chrome, Firefox или " +
                 "Safari.",
+        elsewhereTitle: "Bramblecot открыт в другой вкладке",
+        elsewhereBody: "Игра идёт только в одной вкладке или окне, чтобы одна не стёрла то, что сохранила другая. " +
+                       "Играйте здесь — и другая вкладка сохранит игру и остановится.",
+        playHere: "Играть здесь",
+        movedTitle: "Игра продолжается в другой вкладке",
+        movedBody: "Всё, что вы здесь сделали, сохранено, а игра идёт там.",
+        unreadableTitle: "Не удаётся прочитать сохранения",
+        unreadableBody: "Браузер не отдал сохранённые игры, поэтому игра не запустилась и ничего не изменилось. " +
+                        "Попробуйте ещё раз или сначала перезапустите браузер.",
+        notKeptTitle: "Ничего не сохранится",
+        notKeptBody: "Этот браузер не даёт игре ничего здесь хранить (приватное окно или хранилище отключено в " +
+                     "настройках). Играть можно, но всё пропадёт, когда страница закроется.",
+        playAnyway: "Всё равно играть",
+        notSavedTitle: "Игра не сохранена",
+        notSavedBody: "Браузер не принял последнее сохранение. Предыдущее сохранение цело.",
+        keptNothingBody: "Этот браузер ничего не сохранил, поэтому всё сделанное пропадёт, когда страница " +
+                         "закроется.",
     },
     es: {
         loading: "Cargando…",
@@ -96,6 +183,24 @@ const pageTexts = {
         tryAgain: "Reintentar",
         tooOld: "Este navegador es demasiado antiguo para el juego. Actualízalo, o prueba con un Chrome, Firefox o " +
                 "Safari actualizado.",
+        elsewhereTitle: "Bramblecot está abierto en otra pestaña",
+        elsewhereBody: "El juego funciona en una sola pestaña o ventana a la vez, para que ninguna deshaga lo que " +
+                       "guardó la otra. Juega aquí y la otra guardará y se detendrá.",
+        playHere: "Jugar aquí",
+        movedTitle: "El juego sigue en otra pestaña",
+        movedBody: "Todo lo que hiciste aquí está guardado, y la partida sigue allí.",
+        unreadableTitle: "No se pueden leer tus partidas",
+        unreadableBody: "El navegador no ha entregado las partidas guardadas, así que el juego no ha arrancado y no " +
+                        "se ha cambiado nada. Vuelve a intentarlo, o reinicia antes el navegador.",
+        notKeptTitle: "No se guardará nada",
+        notKeptBody: "Este navegador no deja que el juego guarde nada aquí (una ventana privada, o el " +
+                     "almacenamiento desactivado en sus ajustes). Puedes jugar, pero todo se perderá al cerrar la " +
+                     "página.",
+        playAnyway: "Jugar de todos modos",
+        notSavedTitle: "Tu partida no está guardada",
+        notSavedBody: "El navegador no ha aceptado el último guardado. Se conserva el anterior.",
+        keptNothingBody: "Este navegador no ha guardado nada del juego, así que lo que hiciste se perderá al cerrar " +
+                         "la página.",
     },
 };
 

@@ -35,7 +35,7 @@ async function hide(context, url, playerName, worldName) {
     if ((await game.listen()).states.includes("running"))
         throw new Failure("the hidden page still plays its sound");
     await game.until("the saves stored", () => game.evaluate(
-        () => Module.FS.lookupPath("/saves").node.mount.idbPersistState === 0));
+        () => new Promise((resolve) => Module.bramblecotStore.settle(resolve))));
 
     await game.page.bringToFront();
     await game.until("the world going on once shown", async () => {

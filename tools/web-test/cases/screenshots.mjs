@@ -68,7 +68,7 @@ async function setTime(game, time) {
             view.setBigInt64(at, clock - clock % 24000n + BigInt(tickOfDay));
             Module.FS.writeFile(file, bytes);
         }
-        Module.FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+        Module.bramblecotStore.settle((stored) => (stored ? resolve() : reject(new Error("settings not stored"))));
     }), time === "day" ? 6000 : 18000);
 }
 

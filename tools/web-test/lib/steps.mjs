@@ -183,7 +183,7 @@ export async function seedSettings(game) {
         const file = "/saves/settings.ini";
         const old = Module.FS.analyzePath(file).exists ? Module.FS.readFile(file, {encoding: "utf8"}) : "";
         Module.FS.writeFile(file, `${old}${old && !old.endsWith("\n") ? "\n" : ""}RateUsVoted=1\nFirstTime=0\n`);
-        Module.FS.syncfs(false, (error) => (error ? reject(error) : resolve()));
+        Module.bramblecotStore.settle((stored) => (stored ? resolve() : reject(new Error("settings not stored"))));
     }));
 }
 

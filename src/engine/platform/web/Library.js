@@ -1,14 +1,17 @@
 // The page's side of the calls that the web back end makes into the browser (Platform.cpp, System.cpp).
 
 addToLibrary({
+    // The page hears whether everything the game wrote is in the browser's storage (SaveStore.js).
     BramblecotStoreSavesAndSayQuit: function () {
         Module.bramblecotQuit = true;
-        FS.syncfs(false, function (error) {
-            if (error)
-                console.error("bramblecot: the saves could not be stored: " + error);
+        function sayQuit(saved) {
             if (Module.onGameQuit)
-                Module.onGameQuit();
-        });
+                Module.onGameQuit(saved);
+        }
+        if (Module.bramblecotStore)
+            Module.bramblecotStore.settle(sayQuit);
+        else
+            sayQuit(false);
     },
 
     BramblecotSayFatalError: function (message) {

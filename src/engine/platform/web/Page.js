@@ -1,23 +1,7 @@
-// The engine's side of the page: the save folder in the browser's storage, the on-screen keyboard, the back gesture
-// and the page being hidden. Runs before the program, in the page and in each thread's worker.
+// The engine's side of the page: the on-screen keyboard, the back gesture and the page being hidden (the save folder
+// is SaveStore.js's). Runs before the program, in the page and in each thread's worker.
 
 if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
-    // The saves live in IndexedDB. A change reaches it shortly after it is made, in one transaction, so that a page
-    // killed at any moment leaves the last stored state whole; the game writes a side file and renames it, as on
-    // the desktop, so a file is never half new.
-    Module.preRun = [].concat(Module.preRun || [], function mountSaves() {
-        FS.mkdir("/saves");
-        FS.mount(IDBFS, {autoPersist: true}, "/saves");
-        addRunDependency("saves");
-        FS.syncfs(true, function (error) {
-            if (error)
-                console.error("bramblecot: the browser's storage cannot be read, so nothing will be kept: " + error);
-            removeRunDependency("saves");
-        });
-        if (navigator.storage && navigator.storage.persist)
-            navigator.storage.persist().catch(function () {});
-    });
-
     Module.postRun = [].concat(Module.postRun || [], function listenToThePage() {
         // A hidden field that holds the phone's keyboard while a text field of the game wants typing. What is typed
         // reaches the game as the difference to what the field held, which covers words that the keyboard
@@ -115,18 +99,24 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
 
         // A hidden page pauses and saves, as a phone's app does when it loses the screen, and falls silent: the
         // browser would go on playing what the game last queued, and then stutter on the rare frames it allows.
+        // The save starts in the game's frame that the hiding runs, and its write to the storage before the event
+        // returns: a phone may freeze the page right after.
+        function hide() {
+            Module._BramblecotPageHidden(1);
+            if (Module.bramblecotStore)
+                Module.bramblecotStore.flush();
+        }
         function onVisibility() {
-            var hidden = document.visibilityState === "hidden";
-            Module._BramblecotPageHidden(hidden ? 1 : 0);
-            if (hidden)
+            if (document.visibilityState === "hidden") {
+                hide();
                 holdSound();
-            else
+            } else {
+                Module._BramblecotPageHidden(0);
                 wakeSound();
+            }
         }
         document.addEventListener("visibilitychange", onVisibility);
-        window.addEventListener("pagehide", function () {
-            Module._BramblecotPageHidden(1);
-        });
+        window.addEventListener("pagehide", hide);
         window.addEventListener("pageshow", onVisibility);
 
         // Browsers hold sound back until the player has touched the page, and count a touch only once it ends; a

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Probes.h"
+#include "engine/files/SaveStatus.h"
 #include "engine/input/Input.h"
 
 #include <emscripten/console.h>
@@ -239,8 +240,8 @@ EMSCRIPTEN_KEEPALIVE void BramblecotText(const char* text)
 }
 
 // A hidden page gets no frames from the browser's repaints, so one is run at once, in which the game pauses and starts
-// its save, and then a frame each time the browser allows a timer (once a second or rarer), which lets the save go
-// out.
+// its save, and then a frame a second, or rarer where the browser holds timers back, which lets the rest of a long
+// save go out.
 EMSCRIPTEN_KEEPALIVE void BramblecotPageHidden(int isHidden)
 {
     using namespace Quorvale::Engine::Platform;
@@ -250,7 +251,7 @@ EMSCRIPTEN_KEEPALIVE void BramblecotPageHidden(int isHidden)
     focusChanges.push_back(!hidden);
     if (!hidden)
         context.lostSince = Now();
-    constexpr int BackgroundFrameMs = 100;
+    constexpr int BackgroundFrameMs = 1000;
     if (hidden)
         emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, BackgroundFrameMs);
     else
@@ -265,6 +266,24 @@ EMSCRIPTEN_KEEPALIVE void BramblecotPageHidden(int isHidden)
 }
 
 extern "C" {
+
+// Whether what the game wrote reached the browser's storage (SaveStore.js): 0 all of it, 1 not for want of room, 2 not
+// since the storage refused it.
+EMSCRIPTEN_KEEPALIVE void BramblecotSavesStored(int problem)
+{
+    using SaveStatus::State;
+    SaveStatus::Report(problem == 0 ? State::Kept : problem == 1 ? State::NoRoom : State::Refused);
+}
+
+// The game goes on in another tab: it saves and ends here, as it does when the player quits. 0 when it was not
+// running.
+EMSCRIPTEN_KEEPALIVE int BramblecotLeave()
+{
+    if (!Quorvale::Engine::Platform::loop)
+        return 0;
+    Quorvale::Engine::Platform::End();
+    return 1;
+}
 
 // What a probe of the game reads, or an empty text for one that does not exist. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* BramblecotProbe(const char* name)

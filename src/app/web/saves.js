@@ -1,0 +1,129 @@
+// The page's side of the saves: one game per copy of the site at a time, and what the page says when the browser
+// cannot read or keep them. The store itself is the engine's (SaveStore.js). Uses page.js's texts and showMessage.
+"use strict";
+
+const pageSaves = (() => {
+    // A copy of the site is its folder: two copies on one origin have a game each.
+    const folder = location.pathname.replace(/[^/]*$/, "");
+    const lockName = `bramblecot ${folder}`;
+    // Long enough for a slow phone to save a world; a tab that says nothing by then is taken to be frozen.
+    const TakeOverMs = 10_000;
+
+    let release = null;   // gives the lock up, while this page holds it
+    let moved = false;    // the game went on in another tab
+    const channel = typeof BroadcastChannel === "function" ? new BroadcastChannel(lockName) : null;
+
+    // A sheet over the page that leaves the game and its loading as they are.
+    function showSheet(title, body, button, onClick) {
+        const cover = document.createElement("div");
+        cover.className = "cover saves";
+        const sheet = document.createElement("div");
+        sheet.className = "sheet";
+        sheet.setAttribute("role", "alert");
+        const heading = document.createElement("h1");
+        heading.textContent = title;
+        const text = document.createElement("p");
+        text.textContent = body;
+        const tap = document.createElement("button");
+        tap.type = "button";
+        tap.textContent = button;
+        tap.onclick = () => {
+            cover.remove();
+            onClick();
+        };
+        sheet.append(heading, text, tap);
+        cover.append(sheet);
+        document.body.append(cover);
+        tap.focus({preventScroll: true});
+        return cover;
+    }
+
+    function hold() {
+        return new Promise((resolve) => {
+            release = resolve;
+        });
+    }
+
+    // Resolves once this page may run the game: at once, or after the player has asked to play here and the other
+    // tab has saved and stopped.
+    function takeTheGame() {
+        if (!navigator.locks?.request || release)
+            return Promise.resolve();
+        return new Promise((granted) => {
+            const held = () => {
+                granted();
+                return hold();
+            };
+            navigator.locks.request(lockName, {ifAvailable: true}, (lock) => {
+                if (lock)
+                    return held();
+                let sheet = null;
+                let asked = false;
+                const waiting = new AbortController();
+                // Also when the other tab closes by itself.
+                navigator.locks.request(lockName, {signal: waiting.signal}, (lock) => {
+                    sheet?.remove();
+                    asked = true;
+                    return held();
+                }).catch(() => {});
+                sheet = showSheet(texts.elsewhereTitle, texts.elsewhereBody, texts.playHere, () => {
+                    if (asked)
+                        return;
+                    channel?.postMessage("take over");
+                    setTimeout(() => {
+                        if (!asked) {
+                            asked = true;
+                            waiting.abort();
+                            navigator.locks.request(lockName, {steal: true}, held).catch(() => {});
+                        }
+                    }, TakeOverMs);
+                });
+                return undefined;
+            }).catch((error) => {
+                console.warn("bramblecot: the game cannot tell whether it runs in another tab:", error);
+                granted();
+            });
+        });
+    }
+
+    // Another tab takes the game: this one saves, stops, and lets go once its saves are stored.
+    channel?.addEventListener("message", (event) => {
+        if (event.data !== "take over" || !release || moved)
+            return;
+        moved = true;
+        Module.bramblecotMoved = true;
+        if (typeof Module._BramblecotLeave === "function" && Module.calledRun && !Module.bramblecotQuit &&
+            Module._BramblecotLeave())
+            return;
+        // Not started yet, or over: there is nothing to save.
+        if (Module.bramblecotStore)
+            Module.bramblecotStore.state = "moved";
+        showMessage(texts.movedTitle, texts.movedBody, "", texts.playHere);
+        release();
+    });
+
+    return {
+        takeTheGame,
+
+        // The engine's store calls these (SaveStore.js).
+        hooks: {
+            onSavesUnreadable(detail) {
+                showMessage(texts.unreadableTitle, texts.unreadableBody, detail, texts.tryAgain);
+            },
+            onSavesNotKept() {
+                showSheet(texts.notKeptTitle, texts.notKeptBody, texts.playAnyway, () => {});
+            },
+        },
+
+        // What the page says once the game has ended, and whether all it wrote is stored; the lock goes then.
+        quitMessage(saved) {
+            release?.();
+            if (moved)
+                return [texts.movedTitle, saved ? texts.movedBody : texts.notSavedBody, "", texts.playHere];
+            if (saved)
+                return [texts.savedTitle, texts.savedBody, "", texts.playAgain];
+            const keptNothing = Module.bramblecotStore?.state !== "kept";
+            return [texts.notSavedTitle, keptNothing ? texts.keptNothingBody : texts.notSavedBody, "", texts.playAgain];
+        },
+    };
+})();
