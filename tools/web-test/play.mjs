@@ -24,6 +24,10 @@ import {offlineAndNewBuild} from "./cases/offline-and-new-build.mjs";
 import {savesStore} from "./cases/saves-store.mjs";
 import {savesTabs} from "./cases/saves-tabs.mjs";
 import {screenshots} from "./cases/screenshots.mjs";
+import {webkit} from "./cases/engines.mjs";
+import {twoFolders} from "./cases/folders.mjs";
+import {startUpFailures} from "./cases/start-up.mjs";
+import {printFigures} from "./lib/engines.mjs";
 
 const cases = [
     firstVisit,
@@ -34,6 +38,9 @@ const cases = [
     lostContext,
     offlineAndNewBuild,
     firstVisitIsolated,
+    startUpFailures,
+    twoFolders,
+    webkit,
 ];
 
 const args = process.argv.slice(2);
@@ -87,6 +94,7 @@ try {
             if (!only || only.includes(each.name) || each === firstVisit)
                 await each(run);
         }
+        printFigures(run);
         say("passed");
     }
 } catch (error) {

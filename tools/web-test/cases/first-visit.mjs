@@ -1,6 +1,7 @@
 // The first visit, on the plain server, whose player and world the later cases use; and again on the isolated server,
 // where the game runs its workers on threads.
 import {Failure, phone, say} from "../lib/driver.mjs";
+import {figuresOf, framesASecond} from "../lib/engines.mjs";
 import {Game} from "../lib/game.mjs";
 import {dig, enterListed, hearSound, leaveWorld, menuShown, openAndCloseBackpack, openPlayersHearingSound, seedSettings,
         type, walk} from "../lib/steps.mjs";
@@ -8,10 +9,13 @@ import {worldDrawn} from "../lib/world.mjs";
 
 // The first visit: a player and a world made by touch and typing, walked in, dug in, the backpack opened and closed,
 // and everything there again after a reload.
-async function visit(browser, url, isolated) {
+// The time from the page to the menu and frames a second in the world go to `figures`.
+async function visit(browser, url, isolated, {figures = () => {}} = {}) {
     const context = await browser.createBrowserContext();
+    const opening = Date.now();
     const game = await Game.open(context, url, phone);
     await menuShown(game);
+    figures({menu: (Date.now() - opening) / 1000});
     say("the menu shows");
     await seedSettings(game);
     await game.page.reload({waitUntil: "load"});
@@ -32,6 +36,7 @@ async function visit(browser, url, isolated) {
         throw new Failure(`the player is called "${player.name}" rather than "${playerName}"`);
     await worldDrawn(game);
     say(`${playerName} is in ${worldName}, which is drawn`);
+    figures({fps: await framesASecond(game)});
 
     await walk(game);
     const dug = await dig(game);
@@ -62,12 +67,12 @@ async function visit(browser, url, isolated) {
 
 // Keeps its context, player and world for the cases after it, as run.first.
 export async function firstVisit(run) {
-    const first = await visit(run.browser, run.plain.address_, false);
+    const first = await visit(run.browser, run.plain.address_, false, {figures: figuresOf(run, "Chromium", "plain")});
     await first.game.close();
     run.first = first;
 }
 
 export async function firstVisitIsolated(run) {
-    const again = await visit(run.browser, run.isolated.address_, true);
+    const again = await visit(run.browser, run.isolated.address_, true, {figures: figuresOf(run, "Chromium", "isolated")});
     await again.context.close();
 }

@@ -95,7 +95,8 @@ export class Game {
         page.on("framenavigated", (frame) => frame === page.mainFrame() && this.log.push(`opened ${frame.url()}`));
     }
 
-    static async open(context, url, screen) {
+    // With `before`, a function and its values, which runs in every document of the page before its own scripts.
+    static async open(context, url, screen, before = null) {
         // Just after a page of the context was killed, the browser may refuse a new one for a moment.
         let page = null;
         for (let tries = 1; !page; tries++) {
@@ -111,6 +112,8 @@ export class Game {
         const game = new Game(page, client, screen);
         await game.emulate(screen);
         await page.evaluateOnNewDocument(listenInThePage);
+        if (before)
+            await page.evaluateOnNewDocument(...before);
         await page.goto(url, {waitUntil: "load"});
         return game;
     }

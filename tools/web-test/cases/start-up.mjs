@@ -1,0 +1,101 @@
+// A game that cannot start says so on the page, in the player's language, with Play again; a threads build that
+// cannot start gives way to the plain one.
+import {Failure, phone, say} from "../lib/driver.mjs";
+import {Game} from "../lib/game.mjs";
+import {siteFiles} from "../lib/site.mjs";
+import {menuShown} from "../lib/steps.mjs";
+
+// The page's message, its words in the language given and its sheet drawn, with the loading screen gone.
+async function messageShown(game, language, title, body) {
+    const shown = await game.until("the page's message", () => game.evaluate((wanted) => {
+        const message = document.getElementById("message");
+        if (message.hidden)
+            return null;
+        const sheet = message.querySelector(".sheet").getBoundingClientRect();
+        const words = pageTexts[wanted];
+        return {
+            title: message.querySelector("h1").textContent, body: message.querySelector("p").textContent,
+            button: message.querySelector("button").textContent, loading: !document.getElementById("loading").hidden,
+            expected: words, sheet: [sheet.x, sheet.y, sheet.width, sheet.height],
+        };
+    }, language));
+    const {expected} = shown;
+    if (shown.title !== expected[title] || shown.body !== expected[body] || shown.button !== expected.playAgain)
+        throw new Failure(`the page says ${JSON.stringify([shown.title, shown.body, shown.button])} rather than ` +
+                          `${JSON.stringify([expected[title], expected[body], expected.playAgain])}`);
+    if (shown.loading)
+        throw new Failure("the loading screen stays up beside the message");
+    // Words on a sheet: many shades where the text is, on a page that is not one colour.
+    const sheet = await game.pixels(shown.sheet);
+    const whole = await game.pixels();
+    if (sheet.colours < 20 || sheet.varied < 0.05 || whole.varied < 0.05)
+        throw new Failure(`the message is not drawn: ${JSON.stringify({sheet, whole})}`);
+    return shown;
+}
+
+// The browser's language, before the page's scripts read it.
+function speaking(language) {
+    Object.defineProperty(navigator, "languages", {get: () => [language]});
+    Object.defineProperty(navigator, "language", {get: () => language});
+}
+
+// The threads build's workers refused, as a browser's settings may; the page's own test of shared memory is let
+// through.
+function refusingWorkers() {
+    const Allowed = Worker;
+    window.Worker = class extends Allowed {
+        constructor(url, options) {
+            if (!String(url).startsWith("blob:"))
+                throw new DOMException("workers are refused here", "SecurityError");
+            super(url, options);
+        }
+    };
+}
+
+// A tap on an element of the page around the game.
+async function tapElement(game, selector) {
+    const {x, y} = await game.evaluate((wanted) => {
+        const box = document.querySelector(wanted).getBoundingClientRect();
+        return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+    }, selector);
+    await game.tap(x, y);
+}
+
+export async function startUpFailures(run) {
+    const server = await run.serve(false);
+    const files = siteFiles(run.site);
+
+    // The game's program answering 404, to a browser that speaks French; Play again, once it is there, starts it.
+    const wasm = Object.keys(files).filter((name) => name.endsWith(".wasm"));
+    server.build = new Map(wasm.map((name) => [files[name].name, null]));
+    let context = await run.browser.createBrowserContext();
+    let game = await Game.open(context, server.address_, phone, [speaking, "fr-FR"]);
+    await messageShown(game, "fr", "errorTitle", "noDownload");
+    server.build = null;
+    await tapElement(game, "#message button");
+    await menuShown(game);
+    await context.close();
+    say("the program answering 404 was told in French, with Play again, which then started the game");
+
+    // The data's loader throwing as it runs: an exception that nothing catches.
+    const loader = files["bramblecot-data.js"].name;
+    server.build = new Map([[loader, Buffer.from("throw new Error('the loader broke');\n")]]);
+    context = await run.browser.createBrowserContext();
+    game = await Game.open(context, server.address_, phone);
+    await messageShown(game, "en", "errorTitle", "crashed");
+    if (!game.said("the game failed to start"))
+        throw new Failure("the page did not log why the game failed to start");
+    server.build = null;
+    await context.close();
+    say("an exception while the program loaded was told, with Play again");
+
+    // On an isolated page, the threads build's workers refused: it falls back to the plain build, once, and plays.
+    context = await run.browser.createBrowserContext();
+    game = await Game.open(context, run.isolated.address_, phone, [refusingWorkers]);
+    await menuShown(game);
+    const chosen = await game.evaluate(() => build);
+    if (chosen.threads || !/threads build failed to start/.test(chosen.why))
+        throw new Failure(`with its workers refused, the isolated page runs ${JSON.stringify(chosen)}`);
+    await context.close();
+    say(`with its workers refused, the isolated page started on ${chosen.why}`);
+}

@@ -1,0 +1,168 @@
+// WebKit for the browser test: WebKitGTK's MiniBrowser under WebKitWebDriver, in a screen of Xvfb's, over WebDriver
+// classic. Its pages are the test's pages (Game) with a page and a client that answer the test's calls in WebDriver:
+// a finger becomes the mouse, as this driver has no touch, and the keyboard is the keyboard.
+import {spawn} from "node:child_process";
+import {writeFileSync} from "node:fs";
+import net from "node:net";
+import {Failure, until} from "./driver.mjs";
+import {Game} from "./game.mjs";
+import {startXvfb} from "./xvfb.mjs";
+
+const miniBrowser = process.env.MINIBROWSER ?? "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
+
+function freePort() {
+    return new Promise((resolve, reject) => {
+        const probe = net.createServer().once("error", reject);
+        probe.listen(0, "127.0.0.1", () => {
+            const {port} = probe.address();
+            probe.close(() => resolve(port));
+        });
+    });
+}
+
+// The driver in a screen of its own.
+export async function launchWebKit() {
+    const port = await freePort();
+    const screen = await startXvfb();
+    const driver = spawn("WebKitWebDriver", [`--port=${port}`],
+                         {env: {...process.env, DISPLAY: screen.display}, stdio: ["ignore", "ignore", "pipe"]});
+    const errors = [];
+    driver.stderr.on("data", (chunk) => errors.push(String(chunk)));
+    const base = `http://127.0.0.1:${port}`;
+    await until("WebKitWebDriver listening", () => fetch(`${base}/status`).then((answer) => answer.ok, () => {
+        if (driver.exitCode !== null)
+            throw new Failure(`WebKitWebDriver ended: ${errors.join("")}`);
+        return false;
+    }));
+    return {
+        base,
+        async close() {
+            if (driver.exitCode === null && driver.signalCode === null) {
+                const ended = new Promise((resolve) => driver.once("exit", resolve));
+                driver.kill("SIGTERM");
+                await ended;
+            }
+            await screen.close();
+        },
+    };
+}
+
+async function call(base, method, route, body) {
+    const answer = await fetch(`${base}${route}`, {
+        method, headers: {"Content-Type": "application/json"}, body: body === undefined ? undefined : JSON.stringify(body),
+    });
+    const {value} = await answer.json();
+    if (!answer.ok)
+        throw new Error(`WebDriver ${route}: ${value?.error}: ${value?.message}`);
+    return value;
+}
+
+// One browser window with one page of the game in it.
+export class WebKitGame extends Game {
+    static async open(webkit, url) {
+        const {sessionId} = await call(webkit.base, "POST", "/session", {capabilities: {alwaysMatch: {
+            "webkitgtk:browserOptions": {binary: miniBrowser, args: ["--automation"]},
+        }}});
+        const session = (method, route, body) => call(webkit.base, method, `/session/${sessionId}${route}`, body);
+        await session("POST", "/window/rect", {width: 1280, height: 720});
+        const mouse = {down: false};
+        const page = {
+            on() {},
+            async screenshot({path: file, encoding} = {}) {
+                const shot = await session("GET", "/screenshot");
+                if (file)
+                    writeFileSync(file, Buffer.from(shot, "base64"));
+                return encoding === "base64" ? shot : Buffer.from(shot, "base64");
+            },
+            async goto(address) {
+                await session("POST", "/url", {url: address});
+            },
+            async reload() {
+                await session("POST", "/refresh", {});
+            },
+            async close() {
+                await session("DELETE", "").catch(() => {});
+            },
+        };
+        const client = {
+            async send(method, params) {
+                if (method === "Runtime.evaluate")
+                    return evaluate(session, params.expression);
+                if (method === "Input.dispatchTouchEvent")
+                    return asMouse(session, mouse, params);
+                // Typed over the suggested name, as a player at a keyboard does: its letters rubbed out from its end first.
+                if (method === "Input.insertText")
+                    return session("POST", "/actions", {actions: [keys(["\uE010", ...Array(24).fill("\uE003"), ...params.text])]});
+                throw new Error(`${method} is not there in WebKit`);
+            },
+        };
+        const game = new WebKitGame(page, client, {width: 1280, height: 720, deviceScaleFactor: 1, mobile: false});
+        game.session = session;
+        await page.goto(url);
+        return game;
+    }
+
+    async emulate() {}
+
+    // The window may go to the full screen on the first click, which changes the page's size.
+    async controls() {
+        this.screen = {...this.screen, ...await this.evaluate(() => ({width: innerWidth, height: innerHeight,
+                                                                      deviceScaleFactor: devicePixelRatio}))};
+        return super.controls();
+    }
+
+    async reload() {
+        await this.page.reload();
+    }
+
+    // Holds the key down (a WebDriver key value, as "d") until the promise given has settled.
+    async holdKey(key, until_) {
+        await this.session("POST", "/actions", {actions: [{type: "key", id: "keyboard", actions: [
+            {type: "keyDown", value: key}]}]});
+        try {
+            return await until_;
+        } finally {
+            await this.session("POST", "/actions", {actions: [{type: "key", id: "keyboard", actions: [
+                {type: "keyUp", value: key}]}]});
+        }
+    }
+
+    async listen() {
+        return {states: [], peaks: {all: 0, music: 0, sounds: 0}, longestBuffer: 0};
+    }
+}
+
+function keys(characters) {
+    return {type: "key", id: "keyboard",
+            actions: characters.flatMap((key) => [{type: "keyDown", value: key}, {type: "keyUp", value: key}])};
+}
+
+async function evaluate(session, expression) {
+    const script = `const done = arguments[arguments.length - 1];
+        (async () => JSON.stringify({value: await (${expression})}))().then(done,
+            (error) => done(JSON.stringify({error: String(error?.stack ?? error)})));`;
+    let answer;
+    try {
+        answer = JSON.parse(await session("POST", "/execute/async", {script, args: []}));
+    } catch (error) {
+        throw new Error(`the context went: ${error.message}`);
+    }
+    return answer.error === undefined ? {result: {value: answer.value}} : {exceptionDetails: {text: answer.error}};
+}
+
+// The first finger as the mouse's left button.
+async function asMouse(session, mouse, {type, touchPoints}) {
+    const actions = [];
+    const [point] = touchPoints;
+    if (point)
+        actions.push({type: "pointerMove", x: Math.round(point.x), y: Math.round(point.y), origin: "viewport"});
+    if (type === "touchStart" && !mouse.down)
+        actions.push({type: "pointerDown", button: 0});
+    if ((type === "touchEnd" || type === "touchCancel") && mouse.down)
+        actions.push({type: "pointerUp", button: 0});
+    mouse.down = type === "touchStart" || (type === "touchMove" && mouse.down);
+    if (actions.length) {
+        await session("POST", "/actions", {actions: [{type: "pointer", id: "mouse", parameters: {pointerType: "mouse"},
+                                                      actions}]});
+    }
+}
