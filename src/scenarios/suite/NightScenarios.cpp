@@ -152,14 +152,17 @@ std::optional<int> DropBelow(Vector2i cell, int depth)
 }
 
 // A drop deeper than the player can jump back out of, or water or lava, in the next few columns that way. One
-// open column the player runs over; two side by side it falls into. Judged from the ground only, not in a jump.
+// open column the player runs over; two side by side it falls into. Judged from the ground under the player, also
+// in the little hops of running downhill, but not from high in a jump.
 bool DangerAhead(float direction)
 {
     constexpr int Columns = 5;
     constexpr int DeepestDrop = 5;
-    const Vector2i foot = Here();
-    if (DropBelow(foot, 1) != 1)
+    constexpr int Hop = 3;
+    const std::optional<int> height = DropBelow(Here(), Hop);
+    if (!height)
         return false;
+    const Vector2i foot = Here() - Vector2i(0, *height - 1);
     const int step = direction > 0 ? 1 : -1;
     int open = 0;
     for (int column = 1; column <= Columns; ++column) {
@@ -182,7 +185,7 @@ bool CreatureAhead(float direction)
 
 // Away from the nearest creature, jumping whatever stops the player or stands in the way, as a player running for
 // it keeps going one way: turning back only before a drop or water, at a wall that jumping does not clear, or on
-// leaving the land round the start, whose night is that of a later stage of the game.
+// leaving the surface of the land round the start, whose night is that of a later stage of the game.
 Routine RunAway(float seconds, Watch& watch)
 {
     constexpr int StepsAtAWall = 3;
@@ -192,7 +195,8 @@ Routine RunAway(float seconds, Watch& watch)
     int stopped = 0;
     bool turnedHome = false;
     for (float run = 0; run < seconds && !watch.died; run += 0.5f) {
-        const bool away = GetPlayer().GetBiomeId() != home;
+        const bool away =
+            GetPlayer().GetBiomeId() != home || GetWorld().WorldPosToLayer(Here().y) != WorldLayer::Surface;
         if (DangerAhead(direction) || stopped == StepsAtAWall || (away && !turnedHome)) {
             direction = -direction;
             stopped = 0;
