@@ -152,8 +152,8 @@ void Application::Step(double seconds)
 
 void Application::ReadInput()
 {
-    const WindowEvents events = _systems->window ? _systems->window->Poll() : WindowEvents();
-    Input::BeginFrame();
+    const WindowEvents events = _systems->window ? _systems->window->Poll() : WindowEvents{.time = Time::PreciseNow()};
+    Input::BeginFrame(events.time);
     if (events.quit)
         Quit();
     for (const bool focused : events.focusChanges) {

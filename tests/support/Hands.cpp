@@ -1,6 +1,7 @@
 #include "support/Hands.h"
 
 #include "engine/Application.h"
+#include "engine/base/Time.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Quorvale::Testing {
@@ -30,6 +31,24 @@ void Hands::Tap(Vector2 screen)
     Step();
     Feed::FingerUp(0);
     Step();
+}
+
+void Hands::TapAtRate(Vector2 screen, double seconds, double framesPerSecond)
+{
+    const double frame = 1 / framesPerSecond;
+    const double down = Engine::Time::PreciseNow() + frame / 2;
+    const double up = down + seconds;
+    for (bool pressed = false, lifted = false; !lifted;) {
+        const double next = Engine::Time::PreciseNow() + frame;
+        if (!pressed && down <= next)
+            Feed::FingerDown(0, screen, down);
+        pressed = pressed || down <= next;
+        if (pressed && up <= next)
+            Feed::FingerUp(0, up);
+        lifted = pressed && up <= next;
+        Engine::Application::Instance().Step(frame);
+    }
+    Engine::Application::Instance().Step(frame);
 }
 
 void Hands::Tap(std::string_view path)

@@ -13,6 +13,9 @@ Vector2 PlaceOf(std::string_view path);
 
 void Tap(Vector2 screen);
 void Tap(std::string_view path);
+// A touch that lasts that long by its own times, while frames come that many to a second; it goes down half-way
+// between two of them, and each of its events shows in the first frame after it.
+void TapAtRate(Vector2 screen, double seconds, double framesPerSecond);
 void Drag(Vector2 from, Vector2 to);
 void Press(Engine::Key key);
 void Type(std::string text);

@@ -69,6 +69,21 @@ TEST_F(CraftTab, ListsWhatCanBeMadeHereFirstAndNeedsTheStation)
     EXPECT_EQ(In(1), Stack(WoodenChair, 1));
 }
 
+TEST_F(CraftTab, ATapOfATenthOfASecondMakesOneThingAtAnyFrameRate)
+{
+    for (const double framesPerSecond : {5.0, 20.0, 60.0}) {
+        EmptyPack();
+        Give(0, Wood, 30);
+        OpenCrafting();
+        Tap("CraftItem_Workbench");
+        Hands::TapAtRate(Hands::PlaceOf("CraftButton"), 0.1, framesPerSecond);
+        RunSeconds(1);
+        EXPECT_EQ(In(0), Stack(Wood, 20)) << framesPerSecond;
+        EXPECT_EQ(In(1), Stack(Workbench, 1)) << framesPerSecond;
+        Close();
+    }
+}
+
 TEST_F(CraftTab, EveryRecipeIsMadeAtItsStationFromExactlyItsComponents)
 {
     using Station = CraftingStation;

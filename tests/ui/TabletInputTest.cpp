@@ -82,6 +82,18 @@ TEST_F(TouchInput, AHeldFingerTurnsLongAfterAQuarterSecond)
     EXPECT_THAT(events, ElementsAre("click 600", "long"));
 }
 
+TEST_F(TouchInput, ATapOrAHoldIsToldByTheFingersOwnTimesAtAnyFrameRate)
+{
+    for (const double framesPerSecond : {5.0, 20.0, 60.0}) {
+        events.clear();
+        TapAtRate(Open, 0.1, framesPerSecond);
+        EXPECT_THAT(events, ElementsAre("click 600", "release 600")) << framesPerSecond;
+        events.clear();
+        TapAtRate(Open, 0.6, framesPerSecond);
+        EXPECT_THAT(events, ElementsAre("click 600", "long", "release 600")) << framesPerSecond;
+    }
+}
+
 TEST_F(TouchInput, OneFingerWalksWhileAnotherDigsAndAThirdIsIgnored)
 {
     Feed::FingerDown(0, MoveArea);

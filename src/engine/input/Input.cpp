@@ -2,11 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
-namespace Quorvale::Engine::Input {
+namespace Quorvale::Engine {
+
+double Finger::HeldSeconds() const
+{
+    return std::min(liftTime, Input::Now()) - pressTime;
+}
+
+namespace Input {
 namespace {
 
 struct Switch {
@@ -28,10 +37,17 @@ struct Switch {
 
 // An event answers false when it would undo something that this frame has yet to see; it then waits, and so do
 // those behind it.
-using PendingEvent = std::function<bool()>;
+struct PendingEvent {
+    std::function<bool()> apply;
+    // Of a finger's press or lift, whose time is known before it shows.
+    std::optional<int> pressed;
+    std::optional<int> lifted;
+    double time = 0;
+};
 
 struct State {
     std::deque<PendingEvent> pending;
+    double now = 0;
     std::vector<Finger> fingers;
     std::vector<Keystroke> keystrokes;
     std::array<Switch, static_cast<size_t>(Key::Count)> keys;
@@ -57,11 +73,16 @@ Finger* FindFinger(int index)
     return found == state.fingers.end() ? nullptr : &*found;
 }
 
-bool Press(int index, Vector2 position, bool isMouse)
+double TimeOf(double stamp)
+{
+    return std::isnan(stamp) ? state.now : std::min(stamp, state.now);
+}
+
+bool Press(int index, Vector2 position, bool isMouse, double time)
 {
     if (const Finger* finger = FindFinger(index))
         return finger->phase != FingerPhase::Up;
-    state.fingers.push_back({.index = index, .position = position, .isMouse = isMouse});
+    state.fingers.push_back({.index = index, .position = position, .isMouse = isMouse, .pressTime = TimeOf(time)});
     state.usesTouch = !isMouse;
     return true;
 }
@@ -79,7 +100,7 @@ bool Move(int index, Vector2 position, bool isMouse)
     return true;
 }
 
-bool Lift(int index, bool isMouse)
+bool Lift(int index, bool isMouse, double time)
 {
     Finger* finger = FindFinger(index);
     if (!finger || finger->isMouse != isMouse)
@@ -87,10 +108,35 @@ bool Lift(int index, bool isMouse)
     if (finger->phase == FingerPhase::Down)
         return false;
     finger->phase = FingerPhase::Up;
+    finger->liftTime = std::max(TimeOf(time), finger->pressTime);
     return true;
 }
 
+// A finger whose lift waits behind its press has been held only until then.
+void NoteWaitingLifts()
+{
+    std::vector<int> pressedAgain;
+    for (const PendingEvent& event : state.pending) {
+        if (event.pressed)
+            pressedAgain.push_back(*event.pressed);
+        if (!event.lifted || std::ranges::find(pressedAgain, *event.lifted) != pressedAgain.end())
+            continue;
+        if (Finger* finger = FindFinger(*event.lifted); finger && finger->phase != FingerPhase::Up)
+            finger->liftTime = std::max(TimeOf(event.time), finger->pressTime);
+    }
+}
+
+void Add(std::function<bool()> apply)
+{
+    state.pending.push_back({.apply = std::move(apply)});
+}
+
 } // namespace
+
+double Now()
+{
+    return state.now;
+}
 
 std::span<const Finger> Fingers()
 {
@@ -152,8 +198,9 @@ bool WantsText()
     return state.wantsText;
 }
 
-void BeginFrame()
+void BeginFrame(double now)
 {
+    state.now = now;
     std::erase_if(state.fingers, [](const Finger& finger) { return finger.phase == FingerPhase::Up; });
     for (Finger& finger : state.fingers) {
         finger.phase = FingerPhase::Stationary;
@@ -166,8 +213,9 @@ void BeginFrame()
     state.keystrokes.clear();
     state.wheel = 0;
 
-    while (!state.pending.empty() && state.pending.front()())
+    while (!state.pending.empty() && state.pending.front().apply())
         state.pending.pop_front();
+    NoteWaitingLifts();
 }
 
 void Reset()
@@ -177,24 +225,24 @@ void Reset()
 
 namespace Feed {
 
-void FingerDown(int index, Vector2 position)
+void FingerDown(int index, Vector2 position, double time)
 {
-    state.pending.emplace_back([=] { return Press(index, position, false); });
+    state.pending.push_back({.apply = [=] { return Press(index, position, false, time); }, .pressed = index});
 }
 
 void FingerMove(int index, Vector2 position)
 {
-    state.pending.emplace_back([=] { return Move(index, position, false); });
+    Add([=] { return Move(index, position, false); });
 }
 
-void FingerUp(int index)
+void FingerUp(int index, double time)
 {
-    state.pending.emplace_back([=] { return Lift(index, false); });
+    state.pending.push_back({.apply = [=] { return Lift(index, false, time); }, .lifted = index, .time = time});
 }
 
 void MouseMove(Vector2 position)
 {
-    state.pending.emplace_back([=] {
+    Add([=] {
         if (!Move(0, position, true))
             return false;
         state.mouse = position;
@@ -202,21 +250,29 @@ void MouseMove(Vector2 position)
     });
 }
 
-void MouseDown(MouseButton button)
+// The left button is finger 0, whose times matter; the others are no finger.
+void MouseDown(MouseButton button, double time)
 {
-    state.pending.emplace_back(
-        [=] { return SwitchOf(button).Set(true) && (button != MouseButton::Left || Press(0, state.mouse, true)); });
+    const bool left = button == MouseButton::Left;
+    state.pending.push_back({
+        .apply = [=] { return SwitchOf(button).Set(true) && (!left || Press(0, state.mouse, true, time)); },
+        .pressed = left ? std::optional(0) : std::nullopt,
+    });
 }
 
-void MouseUp(MouseButton button)
+void MouseUp(MouseButton button, double time)
 {
-    state.pending.emplace_back(
-        [=] { return SwitchOf(button).Set(false) && (button != MouseButton::Left || Lift(0, true)); });
+    const bool left = button == MouseButton::Left;
+    state.pending.push_back({
+        .apply = [=] { return SwitchOf(button).Set(false) && (!left || Lift(0, true, time)); },
+        .lifted = left ? std::optional(0) : std::nullopt,
+        .time = time,
+    });
 }
 
 void Wheel(float notches)
 {
-    state.pending.emplace_back([=] {
+    Add([=] {
         state.wheel += notches;
         return true;
     });
@@ -224,7 +280,7 @@ void Wheel(float notches)
 
 void KeyDown(Key key)
 {
-    state.pending.emplace_back([=] {
+    Add([=] {
         if (!SwitchOf(key).Set(true))
             return false;
         state.keystrokes.push_back({.text = {}, .key = key});
@@ -234,12 +290,12 @@ void KeyDown(Key key)
 
 void KeyUp(Key key)
 {
-    state.pending.emplace_back([=] { return SwitchOf(key).Set(false); });
+    Add([=] { return SwitchOf(key).Set(false); });
 }
 
 void Text(std::string text)
 {
-    state.pending.emplace_back([text = std::move(text)] {
+    Add([text = std::move(text)] {
         state.keystrokes.push_back({.text = text, .key = std::nullopt});
         return true;
     });
@@ -247,12 +303,13 @@ void Text(std::string text)
 
 void ReleaseAll()
 {
-    state.pending.emplace_back([] {
+    Add([] {
         if (std::ranges::count(state.fingers, FingerPhase::Down, &Finger::phase) > 0)
             return false;
         for (Finger& finger : state.fingers) {
             finger.cancelled = finger.phase != FingerPhase::Up || finger.cancelled;
             finger.phase = FingerPhase::Up;
+            finger.liftTime = std::min(finger.liftTime, state.now);
         }
         const auto release = [](Switch& control) { return control.Set(false); };
         return std::ranges::all_of(state.keys, release) && std::ranges::all_of(state.buttons, release);
@@ -260,4 +317,5 @@ void ReleaseAll()
 }
 
 } // namespace Feed
-} // namespace Quorvale::Engine::Input
+} // namespace Input
+} // namespace Quorvale::Engine

@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,14 @@ struct Finger {
     Vector2 delta{}; // since the last frame
     bool isMouse = false;
     bool cancelled = false; // with Up: the window lost the focus, so this is no tap
+    // By the events' own times, on the clock of Input::Now(), and so whatever the frame rate: when it went down, and
+    // when it lifted once that is known, which may be a frame before its Up shows.
+    double pressTime = 0;
+    double liftTime = std::numeric_limits<double>::infinity();
+
+    // How long it has been held: until now, or until it lifted.
+    double HeldSeconds() const;
+    bool IsLifting() const { return liftTime != std::numeric_limits<double>::infinity(); }
 };
 
 // Typed text, or a key press (repeats included), for a text field.
@@ -56,19 +65,25 @@ std::span<const Keystroke> Keystrokes();
 void SetWantsText(bool wanted);
 bool WantsText();
 
+// When this frame's input was read, in seconds on the clock of the events' times: the window's, or the engine's.
+double Now();
+
 // For the application.
-void BeginFrame();
+void BeginFrame(double now);
 void Reset();
 
-// Where events come in, from the window or from a test. They show from the next frame on.
+// Where events come in, from the window or from a test. They show from the next frame on. An event without a time
+// happened when the frame that shows it read the input.
 namespace Feed {
 
-void FingerDown(int index, Vector2 position);
+inline constexpr double Unstamped = std::numeric_limits<double>::quiet_NaN();
+
+void FingerDown(int index, Vector2 position, double time = Unstamped);
 void FingerMove(int index, Vector2 position);
-void FingerUp(int index);
+void FingerUp(int index, double time = Unstamped);
 void MouseMove(Vector2 position);
-void MouseDown(MouseButton button);
-void MouseUp(MouseButton button);
+void MouseDown(MouseButton button, double time = Unstamped);
+void MouseUp(MouseButton button, double time = Unstamped);
 void Wheel(float notches);
 void KeyDown(Key key);
 void KeyUp(Key key);

@@ -18,6 +18,7 @@ struct WindowSettings {
 struct WindowEvents {
     bool quit = false;
     std::vector<bool> focusChanges; // true for a gain
+    double time = 0;                // of the poll, on the clock of the input's times
 };
 
 // The one window and its OpenGL ES context, current on the thread that made it.

@@ -1,6 +1,8 @@
 #include "ui/framework/MyButton.h"
 
-#include "engine/base/Time.h"
+#include "engine/input/Input.h"
+
+#include <algorithm>
 
 namespace Quorvale {
 
@@ -8,7 +10,8 @@ void MyButton::OnPointerDown(const Ui::PointerEvent& event)
 {
     Button::OnPointerDown(event);
     _isPressed = true;
-    _lastTimeSend = Engine::Time::Now();
+    _pointerId = event.pointerId;
+    _lastTimeSend = 0;
 }
 
 void MyButton::OnPointerUp(const Ui::PointerEvent& event)
@@ -17,11 +20,20 @@ void MyButton::OnPointerUp(const Ui::PointerEvent& event)
     _isPressed = false;
 }
 
+// The hold is measured by the finger's own times, so that a tap stays a tap however few frames it spans, and a
+// finger whose lift is known holds no more. A finger's tap lasts up to a quarter of a second, as in the world, and
+// makes one thing with its click; only a longer hold repeats.
 void MyButton::Update()
 {
-    if (!_isPressed || Engine::Time::Now() - _lastTimeSend <= _holdDelay)
+    constexpr double TapSeconds = 0.25;
+    if (!_isPressed)
         return;
-    _lastTimeSend = Engine::Time::Now();
+    const auto fingers = Engine::Input::Fingers();
+    const auto finger = std::ranges::find(fingers, _pointerId, &Engine::Finger::index);
+    if (finger == fingers.end() || finger->IsLifting() || finger->HeldSeconds() <= TapSeconds ||
+        finger->HeldSeconds() - _lastTimeSend <= _holdDelay)
+        return;
+    _lastTimeSend = finger->HeldSeconds();
     ButtonPressed.Raise();
 }
 

@@ -25,7 +25,8 @@ private:
 
     float _holdDelay;
     bool _isPressed = false;
-    float _lastTimeSend = 0;
+    int _pointerId = 0;
+    double _lastTimeSend = 0; // seconds into the hold
 };
 
 } // namespace Quorvale

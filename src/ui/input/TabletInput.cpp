@@ -139,9 +139,10 @@ void TabletInput::OnFingerDown(const Finger& finger)
         _digJoystickFingerId = finger.index;
 }
 
+// By the finger's own times, not the frames it spanned: at a low frame rate a tap is still a tap.
 void TabletInput::OnFingerHeld(const Finger& finger)
 {
-    _holdTime += Engine::Time::Delta();
+    _holdTime = static_cast<float>(finger.HeldSeconds());
     if (_holdTime > Hold)
         LongClick.Raise(ToWorld(finger.position), _holdTime);
 }
