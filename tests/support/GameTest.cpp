@@ -49,13 +49,25 @@ void MenuTest::RestartGame()
 
 void MenuTest::EnterWorld()
 {
+    ArriveInWorld();
+    RunSeconds(1.5f); // the player comes to rest
+}
+
+void MenuTest::ArriveInWorld()
+{
     auto worlds = WorldHelper::GetSavedWorlds();
     auto players = WorldHelper::GetSavedPlayers();
-    EnterWorld(worlds.empty() ? CreateWorld(worldTemplate.value_or(PathHelper::TestTemplate)) : worlds.front(),
-               players.empty() ? PlayerData::CreateNew("Tester") : players.front());
+    ArriveInWorld(worlds.empty() ? CreateWorld(worldTemplate.value_or(PathHelper::TestTemplate)) : worlds.front(),
+                  players.empty() ? PlayerData::CreateNew("Tester") : players.front());
 }
 
 void MenuTest::EnterWorld(WorldData world, PlayerData player)
+{
+    ArriveInWorld(std::move(world), std::move(player));
+    RunSeconds(1.5f); // the player comes to rest
+}
+
+void MenuTest::ArriveInWorld(WorldData world, PlayerData player)
 {
     GetMain().SetGuideSpawn(false);
     GetWorld().RegisterPlayer(std::move(player));
@@ -66,7 +78,6 @@ void MenuTest::EnterWorld(WorldData world, PlayerData player)
     GetMain().GetSpawnManager().SetDisableTickSpawn(true);
     Require(RunUntil([] { return !GetWorld().Players().empty() && !GetMain().GetLoadingScreen().IsShown(); }),
             "The player did not appear");
-    RunSeconds(1.5f); // a new player's kit arrives after a second
 }
 
 void MenuTest::LeaveWorld()

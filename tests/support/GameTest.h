@@ -23,6 +23,9 @@ protected:
     // Creatures do not appear by themselves, and neither do the Guide and the potion seller.
     void EnterWorld();
     void EnterWorld(WorldData world, PlayerData player);
+    // Up to the first frame in which the world is seen.
+    void ArriveInWorld();
+    void ArriveInWorld(WorldData world, PlayerData player);
     // Saves, and goes back to the menu.
     void LeaveWorld();
 

@@ -56,6 +56,21 @@ protected:
     }
 };
 
+class NewWorld : public Testing::MenuTest {};
+
+TEST_F(NewWorld, TheHotbarShowsTheStartingToolsOnTheFirstFrame)
+{
+    ArriveInWorld();
+    const HotbarViewer& hotbar = GetPlayer().GetPlayerHud()->GetHotbarViewer();
+    for (const auto& [id, slot] : {std::pair{ItemId::CopperPickaxe, 0}, {ItemId::WoodenSword, 1}}) {
+        const SelectedItemViewer* shown = hotbar.GetSlot(id);
+        ASSERT_NE(shown, nullptr) << EnumName(id);
+        EXPECT_EQ(shown->SlotId(), slot);
+        EXPECT_TRUE(
+            GameObject::Find(fmt::format("HotbarItem_{}/Toggle/Icon", slot))->RequireComponent<Ui::Image>().Enabled());
+    }
+}
+
 TEST_F(Hud, AnOpenWindowPausesTheGameAndHidesTheHud)
 {
     std::vector<std::string> events;
@@ -338,14 +353,15 @@ TEST_F(Hud, AHeldButtonRepeatsUntilItIsHidden)
 
     Tap("Craft");
     EXPECT_EQ(repeats, 0);
+    // Past a tap's quarter of a second, and then a tenth of a second later.
     Feed::FingerDown(0, PlaceOf("Craft"));
-    RunSeconds(0.39f);
+    RunSeconds(0.45f);
     object.SetActive(false);
     Feed::FingerUp(0);
     RunFrames(1);
     object.SetActive(true);
     RunSeconds(1);
-    EXPECT_EQ(repeats, 3);
+    EXPECT_EQ(repeats, 2);
 }
 
 } // namespace
