@@ -192,6 +192,15 @@ void Install()
     Engine::Probes::Set("saves", Saves);
     Engine::Probes::Set("clock", Clock);
     Engine::Probes::Set("save notice", SaveNotice);
+    // The screen as the game sees it: its density, and the safe area's corners in pixels from the lower left.
+    Engine::Probes::Set("screen", [](std::string_view) {
+        const Vector2 min = Engine::Screen::SafeMin();
+        const Vector2 max = Engine::Screen::SafeMax();
+        return nlohmann::json{{"dpi", Engine::Screen::Dpi()},
+                              {"size", {Engine::Screen::Width(), Engine::Screen::Height()}},
+                              {"safe", {min.x, min.y, max.x, max.y}}}
+            .dump();
+    });
 }
 
 } // namespace Quorvale::GameProbes

@@ -48,7 +48,7 @@ void CameraController::Awake()
 {
     _camera = &GetGameObject().AddComponent<Engine::Camera>();
     _screenSize = Engine::Screen::Size();
-    Settle(SizeAtScale(std::ceil(ScaleAtSize(InitialSize()) - ScaleTolerance)));
+    Settle(SnappedInitialSize());
     Main::Instance().GameEjected.Subscribe(*this, [this] {
         _player.Reset();
         _onBiomeChanged.Disconnect();
@@ -61,6 +61,11 @@ float CameraController::InitialSize()
         return Confine(chosen, MinCamSize, MaxCamSize());
     const float dpi = Engine::Screen::Dpi();
     return dpi < 300 ? MaxCamSize() : dpi < 400 ? 18 : dpi < 500 ? 15 : 13;
+}
+
+float CameraController::SnappedInitialSize()
+{
+    return SizeAtScale(std::ceil(ScaleAtSize(InitialSize()) - ScaleTolerance));
 }
 
 void CameraController::Settle(float size)
@@ -88,12 +93,14 @@ void CameraController::LateUpdate()
     UpdatePos(false);
 }
 
-// Tiles keep their size in pixels: a larger window shows more of the world.
+// A zoom that the player chose keeps its tiles' size in pixels, so that a larger window shows more of the world and
+// a phone turned and turned back shows what it did. Otherwise the screen's density chooses again.
 void CameraController::FollowResize()
 {
     const float scale = std::round(_screenSize.y / (2 * PixelsPerTile * _lastPerfectSize));
     _screenSize = Engine::Screen::Size();
-    Settle(SizeAtScale(scale));
+    const bool chosen = Main::Instance().GetPrefsManager().CameraSizeComponent.Get() > 0;
+    Settle(chosen ? SizeAtScale(scale) : SnappedInitialSize());
     _nextPerfectSize = _lastPerfectSize;
     CamSizeChanged.Raise();
 }

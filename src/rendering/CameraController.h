@@ -45,6 +45,7 @@ private:
     void LateUpdate() override;
 
     static float InitialSize();
+    static float SnappedInitialSize();
     void Settle(float size);
     void FollowResize();
     bool GetNextSize(float zoomStep);

@@ -215,6 +215,27 @@ TEST_F(Interface, RectanglesFollowTheScreen)
     EXPECT_LT(glm::distance(go.ScreenRect().Center(), before), 0.01f);
 }
 
+TEST_F(Interface, EverythingLiesInTheSafeAreaAndATapThereReachesIt)
+{
+    Screen::SetSize(2532, 1170);
+    Screen::SetSafeAreaInsets({132, 63, 0, 30});
+    const Rect whole = RectTransform::Of(*root).ScreenRect();
+    EXPECT_NEAR(whole.Min().x, 132, 0.01f);
+    EXPECT_NEAR(whole.Min().y, 63, 0.01f);
+    EXPECT_NEAR(whole.Max().x, 2532, 0.01f);
+    EXPECT_NEAR(whole.Max().y, 1140, 0.01f);
+    Tap(Get<RectTransform>("Go").ScreenRect().Center());
+    EXPECT_THAT(clicks, ElementsAre("Go"));
+
+    GameObject& shade =
+        BuildLayoutFromText(R"({"canvas": 3, "children": [{"name": "Shade", "image": "", "anchor": "fill"}]})");
+    shade.SetActive(true);
+    const Rect covered = Find<RectTransform>(shade, "Shade").ScreenRect();
+    EXPECT_NEAR(covered.Min().x, 0, 0.01f);
+    EXPECT_NEAR(covered.Max().y, 1170, 0.01f);
+    Screen::SetSafeAreaInsets({});
+}
+
 TEST_F(Interface, AFaultyLayoutIsRefused)
 {
     for (const char* layout : {R"({"use": "Nothing"})", R"({"szie": [1, 1]})", R"({"anchor": "middle"})",

@@ -1,6 +1,7 @@
 #include "core/pools/PoolManager.h"
 #include "core/threads/ThreadProcessor.h"
 #include "engine/graphics/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "rendering/CameraController.h"
@@ -12,6 +13,8 @@
 #include "rendering/parallax/CloudsParallaxElement.h"
 #include "rendering/parallax/Parallaxing.h"
 #include "support/GameTest.h"
+#include "ui/GameUI.h"
+#include "ui/map/WorldMapWindow.h"
 #include "world/IChunk.h"
 #include "world/IChunklet.h"
 
@@ -112,6 +115,59 @@ TEST_F(WorldViewTest, TilesKeepTheirWholePixelsThroughAResize)
     EXPECT_LT(glm::distance(corner, glm::round(corner)), 0.02f);
     EXPECT_LT(glm::distance(next - corner, Vector2(30)), 0.02f);
     EXPECT_TRUE(Camera().IsMaxZoom());
+}
+
+// Two fingers in the open world, first together and then apart, as a player pinches.
+TEST_F(WorldViewTest, TwoFingersZoomTheWorldAndPastTheWidestViewOpenTheMap)
+{
+    namespace Feed = Engine::Input::Feed;
+    const Vector2 middle = Engine::Screen::Size() / 2.0f + Vector2(0, 150);
+    const auto pinch = [&](float from, float to) {
+        Feed::FingerDown(0, middle - Vector2(from, 0));
+        Feed::FingerDown(1, middle + Vector2(from, 0));
+        RunFrames(2);
+        for (int step = 1; step <= 20; ++step) {
+            const float apart = from + (to - from) * static_cast<float>(step) / 20;
+            Feed::FingerMove(0, middle - Vector2(apart, 0));
+            Feed::FingerMove(1, middle + Vector2(apart, 0));
+            RunFrames(1);
+        }
+        Feed::FingerUp(0);
+        Feed::FingerUp(1);
+        RunFrames(2);
+    };
+    ASSERT_TRUE(Camera().IsMaxZoom());
+    const float widest = Camera().CurrentCamSize();
+    pinch(50, 300);
+    EXPECT_LT(Camera().CurrentCamSize(), widest);
+    pinch(300, 50);
+    EXPECT_EQ(Camera().CurrentCamSize(), widest);
+    EXPECT_FALSE(GameUI::Instance()->GetWorldMapWindow().IsOpen());
+    pinch(300, 50);
+    EXPECT_TRUE(GameUI::Instance()->GetWorldMapWindow().IsOpen());
+}
+
+// A phone of 2532 x 1170 pixels at 480 dpi: 15 tiles high by the density, so two pixels in thirty to a tile.
+TEST_F(WorldViewTest, TheDensityChoosesTheViewOnEveryTurnUntilAPinchChoosesIt)
+{
+    Engine::Screen::SetDpi(480);
+    for (const auto& [width, height, size] : {std::tuple{2532, 1170, 9.75f}, {1170, 2532, 2532 / 180.0f}}) {
+        Engine::Screen::SetSize(width, height);
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(Camera().CurrentCamSize(), size) << width;
+    }
+    Engine::Screen::SetSize(2532, 1170);
+    RunFrames(1);
+    Pinch(-300);
+    const float chosen = Camera().CurrentCamSize();
+    EXPECT_LT(chosen, 9.75f);
+    Engine::Screen::SetSize(1170, 2532);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(Camera().CurrentCamSize() / 2532, chosen / 1170) << "the tiles keep their size";
+    Engine::Screen::SetSize(2532, 1170);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(Camera().CurrentCamSize(), chosen);
+    Engine::Screen::SetDpi(0);
 }
 
 TEST_F(WorldViewTest, TheMagnifierSitsBesideTheFingerAndLooksUnderIt)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ std::string VideoDrivers();
 void FitWindow(int& width, int& height);
 // The screen's density in dots per inch where the platform knows it better than the window system, otherwise 0.
 float Dpi();
+// What of each edge of the window a notch, rounded corners or a home bar may hide, in drawn pixels: left, bottom,
+// right, top. None on the desktop.
+std::array<float, 4> SafeAreaInsets();
 // Changes of focus that the window system does not report, such as a page being hidden or shown; true for a gain.
 std::vector<bool> TakeFocusChanges();
 

@@ -11,6 +11,7 @@ struct {
     int width = 1280;
     int height = 720;
     float dpi = UnknownDpi;
+    std::array<float, 4> insets{}; // left, bottom, right, top
 } screen;
 
 } // namespace
@@ -32,6 +33,16 @@ float Dpi()
     return screen.dpi;
 }
 
+// Each inset leaves at least half of the surface's width or height.
+Vector2 SafeMin()
+{
+    return glm::min(Vector2(screen.insets[0], screen.insets[1]), Size() / 2.0f);
+}
+Vector2 SafeMax()
+{
+    return glm::max(Size() - Vector2(screen.insets[2], screen.insets[3]), Size() / 2.0f);
+}
+
 void SetSize(int width, int height)
 {
     screen.width = std::max(width, 1);
@@ -42,6 +53,13 @@ void SetDpi(float dpi)
 {
     screen.dpi = dpi > 0 ? dpi : UnknownDpi;
 }
+void SetSafeAreaInsets(std::array<float, 4> insets)
+{
+    for (float& inset : insets)
+        inset = std::max(inset, 0.0f);
+    screen.insets = insets;
+}
+
 void Reset()
 {
     screen = {};

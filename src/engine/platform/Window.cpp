@@ -68,6 +68,12 @@ std::optional<MouseButton> ToButton(Uint8 button)
     }
 }
 
+// SDL stamps each event with its clock when the system hands it over.
+double Seconds(Uint32 ticks)
+{
+    return ticks / 1000.0;
+}
+
 [[noreturn]] void Fail(std::string_view what)
 {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -91,6 +97,7 @@ struct Window::Native {
         SDL_Quit();
     }
 
+    // A page's density changes with the browser's zoom, and the safe area with the phone's turning.
     void PublishSize() const
     {
         int width = 0;
@@ -98,6 +105,9 @@ struct Window::Native {
         SDL_GL_GetDrawableSize(window, &width, &height);
         Platform::FitDrawingBuffer(width, height);
         Screen::SetSize(width, height);
+        if (const float dpi = Platform::Dpi(); dpi > 0)
+            Screen::SetDpi(dpi);
+        Screen::SetSafeAreaInsets(Platform::SafeAreaInsets());
     }
 
     Vector2 ToScreen(int x, int y) const
@@ -126,9 +136,9 @@ struct Window::Native {
             return;
         Input::Feed::MouseMove(ToScreen(event.x, event.y));
         if (event.type == SDL_MOUSEBUTTONDOWN)
-            Input::Feed::MouseDown(*button);
+            Input::Feed::MouseDown(*button, Seconds(event.timestamp));
         else
-            Input::Feed::MouseUp(*button);
+            Input::Feed::MouseUp(*button, Seconds(event.timestamp));
     }
 
     void OnFinger(const SDL_TouchFingerEvent& event)
@@ -148,12 +158,12 @@ struct Window::Native {
         const int index = static_cast<int>(slot - fingers.begin());
         const Vector2 position = Vector2(event.x, 1 - event.y) * Screen::Size();
         if (event.type == SDL_FINGERDOWN) {
-            Input::Feed::FingerDown(index, position);
+            Input::Feed::FingerDown(index, position, Seconds(event.timestamp));
             return;
         }
         Input::Feed::FingerMove(index, position);
         if (event.type == SDL_FINGERUP) {
-            Input::Feed::FingerUp(index);
+            Input::Feed::FingerUp(index, Seconds(event.timestamp));
             slot->reset();
         }
     }
@@ -238,6 +248,7 @@ WindowEvents Window::Poll()
     }
 
     WindowEvents events;
+    Screen::SetSafeAreaInsets(Platform::SafeAreaInsets());
     for (const bool focused : Platform::TakeFocusChanges())
         _native->ChangeFocus(focused, events);
     for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -260,6 +271,7 @@ WindowEvents Window::Poll()
     // A page's canvas can change size by a fraction of a pixel, which the window system does not report.
     if (!_native->offscreen)
         _native->PublishSize();
+    events.time = Seconds(SDL_GetTicks());
     return events;
 }
 

@@ -44,10 +44,11 @@ void Canvas::Lower(GameObject& element)
     rect._canvas = element.GetComponent<Canvas>();
 }
 
-// A screen held upright turns the reference with it, so that its units stay as large as they are on its side.
+// A screen held upright turns the reference with it, so that its units stay as large as they are on its side. A screen
+// canvas lies in the safe area, so that nothing of the interface is hidden or out of a finger's reach.
 float Canvas::PixelsPerUnit() const
 {
-    const Vector2 screen = glm::max(Screen::Size(), Vector2(1));
+    const Vector2 screen = glm::max(Screen::SafeMax() - Screen::SafeMin(), Vector2(1));
     const Vector2 reference = screen.y > screen.x ? Vector2(referenceSize.y, referenceSize.x) : referenceSize;
     const Vector2 fit = screen / reference;
     return std::min(fit.x, fit.y);
@@ -83,15 +84,23 @@ Rect Canvas::RootRect() const
 {
     if (_space == Space::World)
         return GetRect().RectIn({});
-    const Vector2 half = Screen::Size() / PixelsPerUnit() / 2.0f;
+    const Vector2 half = (Screen::SafeMax() - Screen::SafeMin()) / PixelsPerUnit() / 2.0f;
     return Rect::FromMinMax(-half, half);
+}
+
+Rect Canvas::ScreenInRoot() const
+{
+    if (_space == Space::World)
+        return RootRect();
+    const Vector2 centre = (Screen::SafeMin() + Screen::SafeMax()) / 2.0f;
+    return Rect::FromMinMax(-centre / PixelsPerUnit(), (Screen::Size() - centre) / PixelsPerUnit());
 }
 
 Affine Canvas::RootToScreen() const
 {
     if (_space == Space::World)
         return GetGameObject().WorldTransform() * Affine::From({0, 0}, 0, Vector2(1 / unitsPerTile));
-    return Affine::From(Screen::Size() / 2.0f, 0, Vector2(PixelsPerUnit()));
+    return Affine::From((Screen::SafeMin() + Screen::SafeMax()) / 2.0f, 0, Vector2(PixelsPerUnit()));
 }
 
 } // namespace Quorvale::Engine::Ui

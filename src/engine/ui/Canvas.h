@@ -45,6 +45,8 @@ private:
     void OnDisable() override;
 
     Rect RootRect() const;
+    // The whole screen, of which a screen canvas's own rectangle is the safe area.
+    Rect ScreenInRoot() const;
     Affine RootToScreen() const;
 
     Space _space;

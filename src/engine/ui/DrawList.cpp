@@ -58,6 +58,7 @@ void DrawList::AddChild(RectTransform& element, Place place)
     // Before the element is measured, since a group may fit it to its content.
     if (LayoutGroup* group = element._group.Get(); group && group->Enabled())
         group->Arrange();
+    place.rect = element.ParentSpace(place.rect);
     place.transform = place.transform * element.ToParent(place.rect, _purpose == Purpose::Drawing ? pose : Pose{});
     place.rect = element.RectIn(place.rect);
     place.restScale *= std::abs(element.GetGameObject().LocalScale().y);

@@ -42,7 +42,19 @@ Rect RectTransform::LocalRect() const
     if (const Canvas* root = AsRoot())
         return root->RootRect();
     const RectTransform* parent = ParentRect();
-    return RectIn(parent ? parent->LocalRect() : Rect{});
+    return RectIn(parent ? ParentSpace(parent->LocalRect()) : Rect{});
+}
+
+// A screen canvas keeps to the safe area, but a bare picture or shade that fills it covers the whole screen: it is
+// nothing to touch.
+Rect RectTransform::ParentSpace(const Rect& parentRect) const
+{
+    if (anchorMin != Vector2(0) || anchorMax != Vector2(1) || sizeDelta != Vector2(0) ||
+        !GetGameObject().Children().empty())
+        return parentRect;
+    const RectTransform* parent = ParentRect();
+    const Canvas* root = parent ? parent->AsRoot() : nullptr;
+    return root && root->GetSpace() == Canvas::Space::Screen ? root->ScreenInRoot() : parentRect;
 }
 
 Vector2 RectTransform::LocalToScreen(Vector2 local) const
@@ -67,7 +79,7 @@ Rect RectTransform::ScreenRect() const
 void RectTransform::SetScreenPosition(Vector2 screen)
 {
     if (const RectTransform* parent = ParentRect())
-        anchoredPosition += parent->ScreenToLocal(screen) - ToParent(parent->LocalRect(), {}).origin;
+        anchoredPosition += parent->ScreenToLocal(screen) - ToParent(ParentSpace(parent->LocalRect()), {}).origin;
 }
 
 void RectTransform::SetParentKeepingPlace(GameObject& parent)
@@ -109,7 +121,7 @@ Affine RectTransform::ToScreen() const
     if (const Canvas* root = AsRoot())
         return root->RootToScreen();
     const RectTransform* parent = ParentRect();
-    return parent ? parent->ToScreen() * ToParent(parent->LocalRect(), {}) : ToParent({}, {});
+    return parent ? parent->ToScreen() * ToParent(ParentSpace(parent->LocalRect()), {}) : ToParent({}, {});
 }
 
 } // namespace Quorvale::Engine::Ui

@@ -65,6 +65,7 @@ private:
 
     const Canvas* AsRoot() const;
     Rect RectIn(const Rect& parentRect) const;
+    Rect ParentSpace(const Rect& parentRect) const;
     Affine ToParent(const Rect& parentRect, const Pose& pose) const;
     Affine ToScreen() const;
 

@@ -42,6 +42,11 @@ float Dpi()
     return 0;
 }
 
+std::array<float, 4> SafeAreaInsets()
+{
+    return {};
+}
+
 std::vector<bool> TakeFocusChanges()
 {
     return {};

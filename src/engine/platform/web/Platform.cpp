@@ -25,6 +25,8 @@ void BramblecotSayGraphicsGone();
 void BramblecotShowKeyboard(int shown);
 int BramblecotPageWidth();
 int BramblecotPageHeight();
+double BramblecotScreenDpi();
+double BramblecotSafeAreaInset(int edge);
 }
 
 namespace Quorvale::Engine::Platform {
@@ -150,9 +152,15 @@ void FitWindow(int& width, int& height)
 
 float Dpi()
 {
-    // CSS counts 96 pixels to the inch, and a device pixel ratio of them to the drawn pixel.
-    constexpr float CssDpi = 96;
-    return CssDpi * static_cast<float>(emscripten_get_device_pixel_ratio());
+    return static_cast<float>(BramblecotScreenDpi());
+}
+
+std::array<float, 4> SafeAreaInsets()
+{
+    std::array<float, 4> insets{};
+    for (int edge = 0; edge < 4; ++edge)
+        insets[static_cast<size_t>(edge)] = static_cast<float>(BramblecotSafeAreaInset(edge));
+    return insets;
 }
 
 std::vector<bool> TakeFocusChanges()
