@@ -121,8 +121,8 @@ TEST_F(WorldViewTest, TilesKeepTheirWholePixelsThroughAResize)
 TEST_F(WorldViewTest, TwoFingersZoomTheWorldAndPastTheWidestViewOpenTheMap)
 {
     namespace Feed = Engine::Input::Feed;
-    const Vector2 middle = Engine::Screen::Size() / 2.0f + Vector2(0, 150);
     const auto pinch = [&](float from, float to) {
+        const Vector2 middle = Engine::Screen::Size() / 2.0f + Vector2(0, 150);
         Feed::FingerDown(0, middle - Vector2(from, 0));
         Feed::FingerDown(1, middle + Vector2(from, 0));
         RunFrames(2);
