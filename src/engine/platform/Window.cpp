@@ -248,7 +248,6 @@ WindowEvents Window::Poll()
     }
 
     WindowEvents events;
-    Screen::SetSafeAreaInsets(Platform::SafeAreaInsets());
     for (const bool focused : Platform::TakeFocusChanges())
         _native->ChangeFocus(focused, events);
     for (SDL_Event event; SDL_PollEvent(&event);) {
