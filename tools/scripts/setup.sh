@@ -11,6 +11,9 @@ install_packages() {
                                    on && /^[a-z0-9]/' packages.txt | sort -u)
     missing=$(comm -23 <(echo "$wanted") \
         <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u) | xargs)
+    # A package that is a program already on the PATH, from wherever it came, is there: npm comes with some builds of
+    # Node.js rather than as a package of its own, and Debian's would not install beside them.
+    missing=$(for package in $missing; do command -v "$package" >/dev/null || echo "$package"; done | xargs)
     [ -n "$missing" ] || return 0
     echo "Installing: $missing"
     [ "$(id -u)" = 0 ] || sudo=sudo
