@@ -39,7 +39,7 @@ export async function stored(game) {
 // nothing of the game's.
 export async function snapshot(context, url) {
     const page = await context.newPage();
-    await page.goto(new URL("texts.js", url).href, {waitUntil: "load"});
+    await page.goto(new URL("manifest.webmanifest", url).href, {waitUntil: "load"});
     const records = await page.evaluate((folder) => new Promise((resolve, reject) => {
         const opening = indexedDB.open(`bramblecot saves ${folder}`);
         opening.onerror = () => reject(opening.error);
