@@ -227,7 +227,7 @@ var Module = {
     },
     ...pageSaves.hooks,
     onGameError(text) {
-        showMessage(texts.errorTitle, /webgl/i.test(text) ? texts.noWebgl : texts.crashed, text, texts.tryAgain);
+        showMessage(texts.errorTitle, /webgl/i.test(text) ? texts.noWebgl : texts.crashed, text, texts.playAgain);
     },
     onAbort(what) {
         if (!loading.classList.contains("gone"))
