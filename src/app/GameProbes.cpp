@@ -19,7 +19,9 @@
 #include "persistence/WorldHelper.h"
 #include "player/IPlayer.h"
 #include "player/PlayerController.h"
+#include "ui/GameUI.h"
 #include "ui/ILoadingScreen.h"
+#include "ui/map/WorldMapWindow.h"
 #include "world/IWorld.h"
 #include "world/WorldData.h"
 #include "world/building/Destroyer.h"
@@ -178,6 +180,15 @@ std::string SaveNotice(std::string_view)
     return nlohmann::json{{"heading", text("Heading")}, {"text", text("Text")}}.dump();
 }
 
+// Whether the world's map is open, and how far it has faded in, from 0 to 1.
+std::string Map(std::string_view)
+{
+    if (!PlayerInPlay() || !GameUI::Instance())
+        return {};
+    const WorldMapWindow& map = GameUI::Instance()->GetWorldMapWindow();
+    return nlohmann::json{{"open", map.IsOpen()}, {"shown", map.IsOpen() ? map.Shown() : 0.0f}}.dump();
+}
+
 } // namespace
 
 void Install()
@@ -192,6 +203,7 @@ void Install()
     Engine::Probes::Set("saves", Saves);
     Engine::Probes::Set("clock", Clock);
     Engine::Probes::Set("save notice", SaveNotice);
+    Engine::Probes::Set("map", Map);
     // The screen as the game sees it: its density, and the safe area's corners in pixels from the lower left.
     Engine::Probes::Set("screen", [](std::string_view) {
         const Vector2 min = Engine::Screen::SafeMin();

@@ -6,6 +6,8 @@
 #include "ui/IInput.h"
 #include "ui/map/WorldMapWindow.h"
 
+#include <algorithm>
+
 namespace Quorvale {
 namespace {
 
@@ -29,20 +31,34 @@ void PinchGesture::OnPinchZoomed(float zoomValue, bool finished)
     }
 }
 
+// What the camera does not take of closing fingers, past its widest view, goes on to open the map and fade it in: at a
+// low frame rate one step of a pinch may carry it all.
 void PinchGesture::PinchInWorld(float zoomValue, bool finished)
 {
     GameUI& windows = *GameUI::Instance();
     CameraController& camera = *_player.GetCameraController();
-    if (!windows.GetWorldMapWindow().MapEnabled() || !camera.IsMaxZoom() || zoomValue <= 0 || !_canOpenMiniMap) {
+    if (!windows.GetWorldMapWindow().MapEnabled() || zoomValue <= 0 || !_canOpenMiniMap || finished) {
         _dragShift = 0;
         camera.PinchZoom(zoomValue, finished);
         return;
     }
+    if (!camera.IsMaxZoom()) {
+        // A pixel more than it needs, so that the camera settles on its widest view rather than a rounding short of it.
+        const float taken = std::min(zoomValue, camera.PinchToWidest() + 1);
+        _dragShift = 0;
+        camera.PinchZoom(taken, false);
+        zoomValue -= taken;
+        if (!camera.IsMaxZoom() || zoomValue <= 0)
+            return;
+    }
     _dragShift += zoomValue;
     if (_dragShift >= SHIFT_FOR_MINIMAP_OPENING) {
+        const float beyond = _dragShift - SHIFT_FOR_MINIMAP_OPENING;
         _dragShift = 0;
         _canOpenMiniMap = false;
         windows.ShowWorldMap();
+        if (beyond > 0)
+            windows.GetWorldMapWindow().PinchZoom(beyond);
     }
 }
 

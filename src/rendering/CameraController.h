@@ -34,6 +34,8 @@ public:
     float CurrentCamSize() const;
     static float MaxCamSize();
     bool IsMaxZoom() const { return _actualCamSize == MaxCamSize(); }
+    // The pinch, in pixels by which the fingers close, that takes the view to its widest.
+    float PinchToWidest() const { return (MaxCamSize() - _actualCamSize) / ZOOM_SPEED; }
     // The screen's width over its height.
     static float ScreenFactor();
 

@@ -13,6 +13,7 @@
 #include "rendering/parallax/CloudsParallaxElement.h"
 #include "rendering/parallax/Parallaxing.h"
 #include "support/GameTest.h"
+#include "support/Hands.h"
 #include "ui/GameUI.h"
 #include "ui/map/WorldMapWindow.h"
 #include "world/IChunk.h"
@@ -199,6 +200,56 @@ TEST_F(WorldViewTest, BackgroundsCrossFadeAndAtMostTwoExist)
 
     parallax.SetBiome(BiomeId::Hell, camera);
     EXPECT_EQ(parallax.CurrentSet()->GetBiomeId(), BiomeId::Forest);
+}
+
+// A phone of 844 x 390 CSS pixels at a ratio of three, as its browser tells it.
+class PhoneViewTest : public Testing::MenuTest {
+protected:
+    PhoneViewTest() : MenuTest({.width = 2532, .height = 1170, .headless = true})
+    {
+        Engine::Screen::SetDpi(480);
+        EnterWorld();
+    }
+
+    static CameraController& Camera() { return *GetPlayer().GetCameraController(); }
+    static bool MapIsOpen() { return GameUI::Instance()->GetWorldMapWindow().IsOpen(); }
+
+    // Two fingers from `from` to `to` pixels apart over that many frames, lifting in the frame of their last move, as
+    // a quick pinch comes at a low frame rate.
+    void Pinch(float from, float to, int frames)
+    {
+        namespace Feed = Engine::Input::Feed;
+        const Vector2 middle(1266, 760);
+        Feed::FingerDown(0, middle - Vector2(from / 2, 0));
+        Feed::FingerDown(1, middle + Vector2(from / 2, 0));
+        RunFrames(1);
+        for (int frame = 1; frame <= frames; ++frame) {
+            const float apart = from + (to - from) * static_cast<float>(frame) / static_cast<float>(frames);
+            Feed::FingerMove(0, middle - Vector2(apart / 2, 0));
+            Feed::FingerMove(1, middle + Vector2(apart / 2, 0));
+            if (frame == frames) {
+                Feed::FingerUp(0);
+                Feed::FingerUp(1);
+            }
+            RunFrames(1);
+        }
+        RunFrames(2);
+    }
+};
+
+TEST_F(PhoneViewTest, APinchPastTheWidestViewOpensTheMapAtAnyFrameRate)
+{
+    for (const int frames : {20, 2, 1}) {
+        Pinch(1500, 300, frames);
+        EXPECT_TRUE(Camera().IsMaxZoom()) << frames;
+        EXPECT_FALSE(MapIsOpen()) << "the map opens only past the widest view";
+        Pinch(1500, 300, frames);
+        EXPECT_TRUE(MapIsOpen()) << frames;
+        Testing::Hands::Tap("WorldMapWindow/ADS container/CloseButton");
+        RunFrames(2);
+        Pinch(300, 1500, frames);
+        EXPECT_FALSE(Camera().IsMaxZoom()) << frames;
+    }
 }
 
 } // namespace

@@ -104,6 +104,9 @@ void TabletInput::SetupDigJoystick(Ui::JoystickType type, bool visible)
 
 void TabletInput::Update()
 {
+    // Before the fingers' lifts end the pinch, so that their last moves, in the frame they lift, still count.
+    if (_pinchZoomEnabled)
+        StepPinch();
     for (const Finger& finger : Input::Fingers()) {
         if (finger.phase == FingerPhase::Up)
             OnFingerUp(finger);
@@ -116,8 +119,6 @@ void TabletInput::Update()
         StepMouseAim();
     if (_inputEnabled)
         Move.Raise(MoveAxes());
-    if (_pinchZoomEnabled)
-        StepPinch();
     StepWheel();
 }
 
@@ -181,8 +182,9 @@ void TabletInput::OnDigJoystickMoved(Vector2 value)
 
 void TabletInput::StepPinch()
 {
+    // Two fingers that were down before this frame, lifting in it or not.
     const auto fingers = Input::Fingers();
-    if (fingers.size() != 2 || Input::ActiveFingerCount() != 2)
+    if (fingers.size() != 2 || std::ranges::count(fingers, FingerPhase::Down, &Finger::phase) > 0)
         return;
     const Finger& a = fingers[0];
     const Finger& b = fingers[1];

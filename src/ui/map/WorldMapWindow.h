@@ -5,6 +5,7 @@
 #include "ui/map/MapPainter.h"
 #include "world/MiniMapPointType.h"
 
+#include <algorithm>
 #include <map>
 
 namespace Quorvale {
@@ -38,6 +39,8 @@ public:
     void RemovePinch() { PinchZoom(-1); }
     // The fingers have lifted: a half-faded map closes or comes back.
     void HandleHalting();
+    // How far it has faded in, from 0 to 1.
+    float Shown() const { return _scaleStart > 0 ? std::min(1.0f, _zoomValue / _scaleStart) : 1.0f; }
 
 private:
     void Awake() override;
