@@ -152,7 +152,11 @@ void Application::Step(double seconds)
 
 void Application::ReadInput()
 {
-    const WindowEvents events = _systems->window ? _systems->window->Poll() : WindowEvents{.time = Time::PreciseNow()};
+    WindowEvents events = _systems->window ? _systems->window->Poll() : WindowEvents{};
+    // A window that nobody sees takes no one's touch: what it is given comes on the game's own clock, as it does with
+    // no window at all, so that a hold lasts as long with pictures drawn as without.
+    if (!_systems->window || _options.offscreen)
+        events.time = Time::PreciseNow();
     Input::BeginFrame(events.time);
     if (events.quit)
         Quit();

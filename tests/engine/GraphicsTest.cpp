@@ -4,6 +4,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/QuadBatch.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineTest.h"
 #include "support/Pixels.h"
@@ -101,6 +102,16 @@ TEST_F(GraphicsDrawn, ASecondCameraDrawsOnlyItsLayersIntoItsRectangleOrAnImage)
     const Image photo = Graphics::RenderToImage(lens, 10, 10);
     EXPECT_EQ(photo.At(7, 7), (Color32{0, 255, 0, 128}));
     EXPECT_EQ(photo.At(2, 2).a, 0);
+}
+
+// Pictures drawn by a test change nothing of what it plays: a finger held for a second of the game's clock has been
+// held a second, however fast the frames were drawn.
+TEST_F(GraphicsDrawn, AHoldLastsOnTheGamesClockWhilePicturesAreDrawn)
+{
+    Input::Feed::FingerDown(0, {50, 50});
+    RunSeconds(1);
+    ASSERT_EQ(Input::Fingers().size(), 1u);
+    EXPECT_NEAR(Input::Fingers()[0].HeldSeconds(), 1, 0.05);
 }
 
 } // namespace
