@@ -247,6 +247,7 @@ TEST_F(PhoneViewTest, APinchPastTheWidestViewOpensTheMapAtAnyFrameRate)
         EXPECT_TRUE(MapIsOpen()) << frames;
         Testing::Hands::Tap("WorldMapWindow/ADS container/CloseButton");
         RunFrames(2);
+        EXPECT_FALSE(MapIsOpen()) << "closed by its button";
         Pinch(300, 1500, frames);
         EXPECT_FALSE(Camera().IsMaxZoom()) << frames;
     }

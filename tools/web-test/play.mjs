@@ -26,6 +26,7 @@ import {screenshots} from "./cases/screenshots.mjs";
 import {webkit} from "./cases/engines.mjs";
 import {twoFolders} from "./cases/folders.mjs";
 import {startUpFailures} from "./cases/start-up.mjs";
+import {touch} from "./cases/touch.mjs";
 import {printFigures} from "./lib/engines.mjs";
 
 // Not run yet, until they pass: two tabs (cases/saves-tabs.mjs), where the test waits for ever after the first tab's
@@ -40,6 +41,7 @@ const cases = [
     firstVisitIsolated,
     startUpFailures,
     twoFolders,
+    touch,
 ];
 
 const args = process.argv.slice(2);

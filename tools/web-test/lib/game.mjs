@@ -121,7 +121,7 @@ export class Game {
     async emulate(screen) {
         this.screen = screen;
         await this.page.setViewport({...screen, isMobile: screen.mobile, hasTouch: screen.mobile,
-                                     isLandscape: true});
+                                     isLandscape: screen.width >= screen.height});
     }
 
     // Gives what the function gives in the page. Unlike puppeteer's own evaluation, this one counts as no touch of
