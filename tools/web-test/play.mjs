@@ -23,14 +23,14 @@ import {lostContext} from "./cases/lost-context.mjs";
 import {offlineAndNewBuild} from "./cases/offline-and-new-build.mjs";
 import {savesStore} from "./cases/saves-store.mjs";
 import {screenshots} from "./cases/screenshots.mjs";
-import {webkit} from "./cases/engines.mjs";
+import {firefox, webkit} from "./cases/engines.mjs";
 import {twoFolders} from "./cases/folders.mjs";
 import {startUpFailures} from "./cases/start-up.mjs";
 import {touch} from "./cases/touch.mjs";
 import {printFigures} from "./lib/engines.mjs";
 
-// Not run yet, until they pass: two tabs (cases/saves-tabs.mjs), where the test waits for ever after the first tab's
-// dig, and WebKit (cases/engines.mjs), whose game stays paused when its dig begins.
+// Not run yet, until it passes: two tabs (cases/saves-tabs.mjs), where the test waits for ever after the first tab's
+// dig.
 const cases = [
     firstVisit,
     savesStore,
@@ -42,6 +42,8 @@ const cases = [
     startUpFailures,
     twoFolders,
     touch,
+    firefox,
+    webkit,
 ];
 
 const args = process.argv.slice(2);

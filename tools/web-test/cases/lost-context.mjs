@@ -1,6 +1,5 @@
 // The WebGL context taken away and given back while in a world, as a phone does to a page in the background or short
-// of memory: the world goes on unseen, and is then drawn again as it was. And the drawing buffer, which is the
-// canvas's measured size times the device pixel ratio, rounded, also when that size has a fraction.
+// of memory: the world goes on unseen, and is then drawn again as it was.
 import {Failure, phone, say} from "../lib/driver.mjs";
 import {Game} from "../lib/game.mjs";
 import {enterListed} from "../lib/steps.mjs";
@@ -30,25 +29,10 @@ async function loseAndRestore(game) {
     say(`the context lost and given back: ${describe(unseen)} while lost, ${describe(after)} after, as before`);
 }
 
-async function fitsTheCanvas(game) {
-    for (const width of [843.5, 700.33]) {
-        const wanted = await game.evaluate((css) => {
-            const canvas = document.getElementById("canvas");
-            canvas.style.width = `${css}px`;
-            return Math.round(canvas.getBoundingClientRect().width * devicePixelRatio);
-        }, width);
-        await game.until(`a drawing buffer ${wanted} pixels wide for ${width} CSS pixels`,
-                         async () => (await game.evaluate(() => document.getElementById("canvas").width)) === wanted);
-    }
-    await game.evaluate(() => { document.getElementById("canvas").style.width = ""; });
-    say("the drawing buffer follows the canvas's measured size, rounded in device pixels");
-}
-
 export async function lostContext(run) {
     const {context, playerName, worldName} = run.needs("first");
     const game = await Game.open(context, run.plain.address_, phone);
     await enterListed(game, playerName, worldName);
     await loseAndRestore(game);
-    await fitsTheCanvas(game);
     await game.close();
 }

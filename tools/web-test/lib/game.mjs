@@ -1,5 +1,6 @@
 // A page of the game in the browser, and what the test does with it: its probes, its log, touches, pixels and sound.
 import {say, until} from "./driver.mjs";
+import {bidiClient} from "./firefox.mjs";
 
 // ---- Listening -----------------------------------------------------------------------------------------------------
 
@@ -87,8 +88,12 @@ export class Game {
         this.client = client;
         this.screen = screen;
         this.log = [];
+        this.lines = []; // of the console, each with its type: log, warn, error ...
         this.fingers = 0;
-        page.on("console", (message) => this.log.push(message.text()));
+        page.on("console", (message) => {
+            this.log.push(message.text());
+            this.lines.push({type: message.type(), text: message.text()});
+        });
         this.crashed = false;
         page.on("error", () => { this.crashed = true; });
         page.on("pageerror", (error) => this.log.push(`page error: ${error.message}`));
@@ -108,7 +113,7 @@ export class Game {
                 return null;
             });
         }
-        const client = await page.createCDPSession();
+        const client = page.browser().protocol === "cdp" ? await page.createCDPSession() : bidiClient(page);
         const game = new Game(page, client, screen);
         await game.emulate(screen);
         await page.evaluateOnNewDocument(listenInThePage);
@@ -242,6 +247,10 @@ export class Game {
     // Taps the named control until the game shows that it took the tap.
     async press(name, done, description = `tapping ${name}`) {
         return this.until(description, done, {act: () => this.tapControl(name)});
+    }
+
+    async reload() {
+        await this.page.reload({waitUntil: "load"});
     }
 
     async scene() {

@@ -3,22 +3,11 @@
 // a finger becomes the mouse, as this driver has no touch, and the keyboard is the keyboard.
 import {spawn} from "node:child_process";
 import {writeFileSync} from "node:fs";
-import net from "node:net";
 import {Failure, until} from "./driver.mjs";
 import {Game} from "./game.mjs";
-import {startXvfb} from "./xvfb.mjs";
+import {freePort, startXvfb, stopProcess} from "./xvfb.mjs";
 
 const miniBrowser = process.env.MINIBROWSER ?? "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
-
-function freePort() {
-    return new Promise((resolve, reject) => {
-        const probe = net.createServer().once("error", reject);
-        probe.listen(0, "127.0.0.1", () => {
-            const {port} = probe.address();
-            probe.close(() => resolve(port));
-        });
-    });
-}
 
 // The driver in a screen of its own.
 export async function launchWebKit() {
@@ -37,11 +26,7 @@ export async function launchWebKit() {
     return {
         base,
         async close() {
-            if (driver.exitCode === null && driver.signalCode === null) {
-                const ended = new Promise((resolve) => driver.once("exit", resolve));
-                driver.kill("SIGTERM");
-                await ended;
-            }
+            await stopProcess(driver);
             await screen.close();
         },
     };
