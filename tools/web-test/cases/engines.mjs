@@ -30,11 +30,17 @@ export async function firefox(run) {
     }
 }
 
-// The player walks by holding a key, until a metre is behind.
+// The player walks by holding a key, for two seconds of the game's frames once it moves, as the touch walk does: away
+// from the villager beside whom a new player starts, on whom a click would talk rather than dig.
 async function walkByKey(game) {
     const before = (await game.until("the player in play", () => game.probe("player"))).position[0];
-    const walked = async () => (await game.probe("player")).position[0] > before + 1;
-    await game.holdKey("d", game.until("walking right", walked));
+    let movedAt = null;
+    await game.holdKey("d", game.until("walking right for two seconds", async () => {
+        const [now, frame] = [await game.probe("player"), await game.frame()];
+        movedAt ??= now.position[0] > before + 1 ? frame : null;
+        return movedAt !== null && frame - movedAt >= 120;
+    }));
+    say(`walked from ${before.toFixed(1)} to ${(await game.probe("player")).position[0].toFixed(1)}`);
 }
 
 // WebKitGTK sets the isolation flag of an isolated page but gives it no shared memory: the page must start there, on

@@ -18,6 +18,9 @@ export async function launchFirefox() {
                 // With no sound card, an audio context would never start: a stand-in output plays into nothing, as
                 // Chromium's does when headless.
                 "media.cubeb.force_mock_context": true,
+                // Full screen here is the whole of Xvfb's screen, out of the phone's that the test sets, and would
+                // leave the game at a size that the test does not know; the page plays on in the window when refused.
+                "full-screen-api.enabled": false,
             },
         });
         return {

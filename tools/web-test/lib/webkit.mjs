@@ -9,27 +9,34 @@ import {freePort, startXvfb, stopProcess} from "./xvfb.mjs";
 
 const miniBrowser = process.env.MINIBROWSER ?? "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 
+// A small phone's screen, on its side, at two pixels to the CSS pixel (GTK's scale), so that the page's sizes in
+// CSS pixels meet a device pixel ratio other than 1 here too. The screen leaves room for the browser's own bar.
+const window_ = {width: 667, height: 375, deviceScaleFactor: 2, mobile: false};
+
 // The driver in a screen of its own.
 export async function launchWebKit() {
     const port = await freePort();
-    const screen = await startXvfb();
-    const driver = spawn("WebKitWebDriver", [`--port=${port}`],
-                         {env: {...process.env, DISPLAY: screen.display}, stdio: ["ignore", "ignore", "pipe"]});
+    const screen = await startXvfb({width: 1400, height: 900});
+    const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
+        env: {...process.env, DISPLAY: screen.display, GDK_SCALE: String(window_.deviceScaleFactor)},
+        stdio: ["ignore", "ignore", "pipe"],
+    });
     const errors = [];
     driver.stderr.on("data", (chunk) => errors.push(String(chunk)));
     const base = `http://127.0.0.1:${port}`;
+    const close = async () => {
+        await stopProcess(driver);
+        await screen.close();
+    };
     await until("WebKitWebDriver listening", () => fetch(`${base}/status`).then((answer) => answer.ok, () => {
         if (driver.exitCode !== null)
             throw new Failure(`WebKitWebDriver ended: ${errors.join("")}`);
         return false;
-    }));
-    return {
-        base,
-        async close() {
-            await stopProcess(driver);
-            await screen.close();
-        },
-    };
+    })).catch(async (error) => {
+        await close();
+        throw error;
+    });
+    return {base, close};
 }
 
 async function call(base, method, route, body) {
@@ -49,7 +56,7 @@ export class WebKitGame extends Game {
             "webkitgtk:browserOptions": {binary: miniBrowser, args: ["--automation"]},
         }}});
         const session = (method, route, body) => call(webkit.base, method, `/session/${sessionId}${route}`, body);
-        await session("POST", "/window/rect", {width: 1280, height: 720});
+        await session("POST", "/window/rect", {width: window_.width, height: window_.height});
         const mouse = {down: false};
         const page = {
             on() {},
@@ -81,7 +88,7 @@ export class WebKitGame extends Game {
                 throw new Error(`${method} is not there in WebKit`);
             },
         };
-        const game = new WebKitGame(page, client, {width: 1280, height: 720, deviceScaleFactor: 1, mobile: false});
+        const game = new WebKitGame(page, client, window_);
         game.session = session;
         await page.goto(url);
         return game;

@@ -22,9 +22,9 @@ export function freePort() {
     });
 }
 
-// A screen on a free display, which Xvfb picks itself.
-export async function startXvfb() {
-    const server = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+// A screen of the size in pixels, on a free display, which Xvfb picks itself.
+export async function startXvfb({width = 1280, height = 800} = {}) {
+    const server = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", `${width}x${height}x24`, "-nolisten", "tcp"],
                          {stdio: ["ignore", "ignore", "pipe", "pipe"]});
     const errors = [];
     server.stderr.on("data", (chunk) => errors.push(String(chunk)));
