@@ -2,13 +2,29 @@
 // engine of every iPhone and iPad, by mouse and keys. Each plays it from a plain page and an isolated one; their time
 // from the page to the menu and frames a second in a world go into run.figures, which the run prints beside
 // Chromium's (lib/engines.mjs).
+import {mkdirSync} from "node:fs";
+import path from "node:path";
 import {say} from "../lib/driver.mjs";
 import {figuresOf} from "../lib/engines.mjs";
+import {Game} from "../lib/game.mjs";
 import {launchFirefox} from "../lib/firefox.mjs";
 import {launchWebKit, WebKitGame} from "../lib/webkit.mjs";
 import {chromium, visit} from "./first-visit.mjs";
 
+// The engine's browser ends with its case, before the run could take a picture of a failure: it is taken here.
 async function everyPage(run, engine) {
+    try {
+        await bothPages(run, engine);
+    } catch (error) {
+        const shot = path.resolve("build/web-test-failure.png");
+        mkdirSync(path.dirname(shot), {recursive: true});
+        if (await Game.last?.page.screenshot({path: shot}).then(() => true, () => false))
+            say(`What ${engine.name} showed is in ${shot}`);
+        throw error;
+    }
+}
+
+async function bothPages(run, engine) {
     for (const isolated of [false, true]) {
         const page = isolated ? "isolated" : "plain";
         const {context, game} = await visit(engine, isolated ? run.isolated.address_ : run.plain.address_, isolated,

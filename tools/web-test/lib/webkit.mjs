@@ -83,8 +83,10 @@ export class WebKitGame extends Game {
                 if (method === "Input.dispatchTouchEvent")
                     return asMouse(session, mouse, params);
                 // Typed over the suggested name, as a player at a keyboard does: its letters rubbed out from its end first.
-                if (method === "Input.insertText")
-                    return session("POST", "/actions", {actions: [keys(["\uE010", ...Array(24).fill("\uE003"), ...params.text])]});
+                if (method === "Input.insertText") {
+                    await session("POST", "/actions", {actions: [keys(["\uE010", ...Array(24).fill("\uE003")])]});
+                    return session("POST", "/actions", {actions: [keys([...params.text])]});
+                }
                 throw new Error(`${method} is not there in WebKit`);
             },
         };
