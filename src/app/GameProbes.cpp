@@ -21,6 +21,7 @@
 #include "player/PlayerController.h"
 #include "ui/GameUI.h"
 #include "ui/ILoadingScreen.h"
+#include "ui/SaveNotice.h"
 #include "ui/map/WorldMapWindow.h"
 #include "world/IWorld.h"
 #include "world/WorldData.h"
@@ -168,16 +169,18 @@ std::string Saves(std::string_view)
     return nlohmann::json{{"players", players}, {"worlds", worlds}}.dump();
 }
 
-// What the game says of its saves on the screen (SaveNotice), while it says something.
-std::string SaveNotice(std::string_view)
+// What the game last said of its saves (SaveNotice), in which of the engine's frames, and whether it still shows it;
+// nothing while it has said nothing.
+std::string LastSaveNotice(std::string_view)
 {
-    const Engine::GameObject* card = Engine::GameObject::Find("SaveNotice/Toast/Card");
-    if (!card || !card->ActiveInHierarchy())
+    const std::optional<SaveNotice::Said>& last = SaveNotice::Instance().Last();
+    if (!last)
         return {};
-    const auto text = [card](std::string_view field) {
-        return card->Child(field).RequireComponent<Engine::Ui::Text>().GetText();
-    };
-    return nlohmann::json{{"heading", text("Heading")}, {"text", text("Text")}}.dump();
+    const Engine::GameObject* card = Engine::GameObject::Find("SaveNotice/Toast/Card");
+    const bool shown = card && card->ActiveInHierarchy() &&
+                       card->Child("Text").RequireComponent<Engine::Ui::Text>().GetText() == last->text;
+    return nlohmann::json{{"heading", last->heading}, {"text", last->text}, {"frame", last->frame}, {"shown", shown}}
+        .dump();
 }
 
 // Whether the world's map is open, and how far it has faded in, from 0 to 1.
@@ -202,7 +205,7 @@ void Install()
     Engine::Probes::Set("controls", Controls);
     Engine::Probes::Set("saves", Saves);
     Engine::Probes::Set("clock", Clock);
-    Engine::Probes::Set("save notice", SaveNotice);
+    Engine::Probes::Set("save notice", LastSaveNotice);
     Engine::Probes::Set("map", Map);
     // The screen as the game sees it: its density, and the safe area's corners in pixels from the lower left.
     Engine::Probes::Set("screen", [](std::string_view) {

@@ -2,12 +2,33 @@
 
 #include "core/DontDestroyOnLoadManager.h"
 #include "core/Main.h"
+#include "engine/base/Time.h"
 #include "engine/files/SaveStatus.h"
 #include "engine/scene/GameObject.h"
 #include "ui/framework/Toast.h"
 #include "ui/localization/LocalizationController.h"
 
+#include <algorithm>
+
 namespace Quorvale {
+namespace {
+
+using Engine::SaveStatus::State;
+
+struct Wording {
+    State state;
+    std::string_view icon;
+    UIText heading;
+    UIText text;
+};
+
+constexpr Wording Wordings[] = {
+    {.state = State::Kept, .icon = "Ui/IconCheck", .heading = UIText::SavedAgain, .text = UIText::SavedAgainText},
+    {.state = State::NoRoom, .icon = "Ui/IconClose", .heading = UIText::NotSaved, .text = UIText::NotSavedNoRoom},
+    {.state = State::Refused, .icon = "Ui/IconClose", .heading = UIText::NotSaved, .text = UIText::NotSavedRefused},
+};
+
+} // namespace
 
 SaveNotice& SaveNotice::Instance()
 {
@@ -16,27 +37,15 @@ SaveNotice& SaveNotice::Instance()
 
 void SaveNotice::Update()
 {
-    using Engine::SaveStatus::State;
     const std::optional<State> state = Engine::SaveStatus::TakeChange();
     if (!state)
         return;
     if (!_toast)
         _toast = &Toast::Create(GetGameObject());
+    const Wording& wording = *std::ranges::find(Wordings, *state, &Wording::state);
     const LocalizationController& texts = Main::Instance().GetLocalizationController();
-    switch (*state) {
-    case State::Kept:
-        _toast->Show(
-            {"Ui/IconCheck", texts.GetDescription(UIText::SavedAgain), texts.GetDescription(UIText::SavedAgainText)});
-        break;
-    case State::NoRoom:
-        _toast->Show(
-            {"Ui/IconClose", texts.GetDescription(UIText::NotSaved), texts.GetDescription(UIText::NotSavedNoRoom)});
-        break;
-    case State::Refused:
-        _toast->Show(
-            {"Ui/IconClose", texts.GetDescription(UIText::NotSaved), texts.GetDescription(UIText::NotSavedRefused)});
-        break;
-    }
+    _last = Said{texts.GetDescription(wording.heading), texts.GetDescription(wording.text), Engine::Time::FrameCount()};
+    _toast->Show({std::string(wording.icon), _last->heading, _last->text});
 }
 
 } // namespace Quorvale

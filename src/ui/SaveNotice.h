@@ -2,6 +2,10 @@
 
 #include "engine/scene/Behaviour.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 namespace Quorvale {
 
 class Toast;
@@ -9,13 +13,23 @@ class Toast;
 // Tells the player, in a toast, when saves stop reaching lasting storage and when they reach it again.
 class SaveNotice final : public Engine::Behaviour {
 public:
+    // What the notice said last, and in which of the engine's frames; it is kept after the toast has gone.
+    struct Said {
+        std::string heading;
+        std::string text;
+        std::int64_t frame = 0;
+    };
+
     // Made on first use; it survives scene loads.
     static SaveNotice& Instance();
+
+    const std::optional<Said>& Last() const { return _last; }
 
 private:
     void Update() override;
 
     Toast* _toast = nullptr;
+    std::optional<Said> _last;
 };
 
 } // namespace Quorvale

@@ -1,4 +1,6 @@
+#include "ui/SaveNotice.h"
 #include "core/Main.h"
+#include "engine/base/Time.h"
 #include "engine/files/SaveStatus.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -32,6 +34,7 @@ TEST_F(SaveNoticeTest, EachChangeOfTheStorageIsToldOnceInTheGame)
     for (const auto& [state, heading, text] : {std::tuple{State::NoRoom, UIText::NotSaved, UIText::NotSavedNoRoom},
                                                {State::Refused, UIText::NotSaved, UIText::NotSavedRefused},
                                                {State::Kept, UIText::SavedAgain, UIText::SavedAgainText}}) {
+        const std::int64_t reportedAt = Engine::Time::FrameCount();
         Engine::SaveStatus::Report(state);
         RunFrames(2);
         ASSERT_NE(Shown("Heading"), "");
@@ -39,6 +42,11 @@ TEST_F(SaveNoticeTest, EachChangeOfTheStorageIsToldOnceInTheGame)
         EXPECT_EQ(Shown("Text"), Text(text));
         RunSeconds(Toast::Seconds + 1);
         EXPECT_EQ(Shown("Text"), "");
+        // Remembered once the toast has gone, for a reader that comes late.
+        const std::optional<SaveNotice::Said>& last = SaveNotice::Instance().Last();
+        ASSERT_TRUE(last);
+        EXPECT_EQ(last->text, Text(text));
+        EXPECT_GT(last->frame, reportedAt);
     }
     Engine::SaveStatus::Report(State::Kept);
     RunFrames(2);
