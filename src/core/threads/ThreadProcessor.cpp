@@ -154,6 +154,15 @@ void ThreadProcessor::DrainWorkers()
     }
 }
 
+// A page writes its storage between frames, and may be frozen or closed right after the frame in which it was hidden:
+// that frame waits for the save that it began (the High worker's), so that the page has every file of it at once.
+// The worker's file calls go through the main thread, which answers them while it waits.
+void ThreadProcessor::FinishHighTasks()
+{
+    const Engine::WorldUnlock unlock;
+    _queues->high.Drain();
+}
+
 void ThreadProcessor::AddTask(std::unique_ptr<ThreadTask> task)
 {
     const Priority priority = Constants::MainThreadOnly ? Priority::MainThread : task->GetPriority();
@@ -226,6 +235,8 @@ void ThreadProcessor::Awake()
             RunWorkersInline();
         else if (_queues->pacing != WorkerPacing::Free)
             DrainWorkers();
+        else if (Engine::Platform::IsHidden())
+            FinishHighTasks();
     });
 }
 

@@ -88,6 +88,8 @@ private:
     struct Queues;
 
     void RunWorkersInline();
+    // Waits until High is idle, on a hidden page. Main thread.
+    void FinishHighTasks();
     std::chrono::nanoseconds InlineBudget() const;
     void Awake() override;
     void Update() override;
