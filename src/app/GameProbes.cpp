@@ -205,7 +205,7 @@ void Install()
     Engine::Probes::Set("controls", Controls);
     Engine::Probes::Set("saves", Saves);
     Engine::Probes::Set("clock", Clock);
-    Engine::Probes::Set("save notice", LastSaveNotice);
+    Engine::Probes::Set("notice", LastSaveNotice);
     Engine::Probes::Set("map", Map);
     // The screen as the game sees it: its density, and the safe area's corners in pixels from the lower left.
     Engine::Probes::Set("screen", [](std::string_view) {

@@ -1,6 +1,7 @@
 #include "engine/base/Probes.h"
 
 #include <map>
+#include <stdexcept>
 #include <utility>
 
 namespace Quorvale::Engine::Probes {
@@ -16,6 +17,8 @@ std::map<std::string, Reader, std::less<>>& All()
 
 void Set(std::string name, Reader read)
 {
+    if (name.empty() || name.find(' ') != std::string::npos)
+        throw std::invalid_argument("A probe's name is one word, not \"" + name + "\"");
     All().insert_or_assign(std::move(name), std::move(read));
 }
 
