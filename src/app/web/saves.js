@@ -107,8 +107,11 @@ const pageSaves = (() => {
 
         // The engine's store calls these (SaveStore.js).
         hooks: {
-            onSavesUnreadable(detail) {
-                showMessage(texts.unreadableTitle, texts.unreadableBody, detail, texts.tryAgain);
+            // `count`: the records that would not read, or 0 where the list of them would not.
+            onSavesUnreadable(detail, count) {
+                const body = count > 0 ? `${countText(texts.unreadableCount, count)} ${texts.unreadableBody}`
+                                       : texts.unreadableBody;
+                showMessage(texts.unreadableTitle, body, detail, texts.tryAgain);
             },
             onSavesNotKept() {
                 showSheet(texts.notKeptTitle, texts.notKeptBody, texts.playAnyway, () => {});

@@ -25,6 +25,11 @@ const pageTexts = {
         unreadableTitle: "Your saves cannot be read",
         unreadableBody: "The browser did not hand over the saved games, so the game has not started and nothing has " +
                         "been changed. Try again, or restart the browser first.",
+        // How many records would not read, in the language's plural forms (countText).
+        unreadableCount: {
+            one: "{n} saved file could not be read.",
+            other: "{n} saved files could not be read.",
+        },
         notKeptTitle: "Nothing will be kept",
         notKeptBody: "This browser lets the game store nothing here (a private window, or storage turned off in its " +
                      "settings). You can play, but all you do is gone once the page closes.",
@@ -57,6 +62,11 @@ const pageTexts = {
         unreadableTitle: "Vos sauvegardes sont illisibles",
         unreadableBody: "Le navigateur n’a pas transmis les parties sauvegardées : le jeu n’a pas démarré et rien " +
                         "n’a été modifié. Réessayez, ou redémarrez d’abord le navigateur.",
+        // How many records would not read, in the language's plural forms (countText).
+        unreadableCount: {
+            one: "{n} fichier de sauvegarde n’a pas pu être lu.",
+            other: "{n} fichiers de sauvegarde n’ont pas pu être lus.",
+        },
         notKeptTitle: "Rien ne sera conservé",
         notKeptBody: "Ce navigateur ne laisse le jeu rien enregistrer ici (fenêtre de navigation privée, ou " +
                      "stockage désactivé dans ses réglages). Vous pouvez jouer, mais tout sera perdu à la fermeture " +
@@ -92,6 +102,11 @@ const pageTexts = {
         unreadableBody: "Der Browser hat die gespeicherten Spiele nicht herausgegeben. Das Spiel wurde nicht " +
                         "gestartet, und nichts wurde verändert. Versuch es noch einmal, oder starte zuerst den " +
                         "Browser neu.",
+        // How many records would not read, in the language's plural forms (countText).
+        unreadableCount: {
+            one: "{n} gespeicherte Datei ließ sich nicht lesen.",
+            other: "{n} gespeicherte Dateien ließen sich nicht lesen.",
+        },
         notKeptTitle: "Nichts wird gespeichert",
         notKeptBody: "Dieser Browser lässt das Spiel hier nichts speichern (ein privates Fenster, oder der Speicher " +
                      "ist in den Einstellungen abgeschaltet). Du kannst spielen, aber alles ist weg, sobald die " +
@@ -126,6 +141,11 @@ const pageTexts = {
         unreadableTitle: "Não foi possível ler seus jogos salvos",
         unreadableBody: "O navegador não entregou os jogos salvos, então o jogo não começou e nada foi alterado. " +
                         "Tente de novo, ou reinicie o navegador antes.",
+        // How many records would not read, in the language's plural forms (countText).
+        unreadableCount: {
+            one: "Não foi possível ler {n} arquivo salvo.",
+            other: "Não foi possível ler {n} arquivos salvos.",
+        },
         notKeptTitle: "Nada será guardado",
         notKeptBody: "Este navegador não deixa o jogo guardar nada aqui (uma janela anônima, ou o armazenamento " +
                      "desativado nas configurações). Dá para jogar, mas tudo se perde quando a página fechar.",
@@ -159,6 +179,13 @@ const pageTexts = {
         unreadableTitle: "Не удаётся прочитать сохранения",
         unreadableBody: "Браузер не отдал сохранённые игры, поэтому игра не запустилась и ничего не изменилось. " +
                         "Попробуйте ещё раз или сначала перезапустите браузер.",
+        // How many records would not read, in the language's plural forms (countText).
+        unreadableCount: {
+            one: "Не удалось прочитать {n} файл сохранений.",
+            few: "Не удалось прочитать {n} файла сохранений.",
+            many: "Не удалось прочитать {n} файлов сохранений.",
+            other: "Не удалось прочитать {n} файла сохранений.",
+        },
         notKeptTitle: "Ничего не сохранится",
         notKeptBody: "Этот браузер не даёт игре ничего здесь хранить (приватное окно или хранилище отключено в " +
                      "настройках). Играть можно, но всё пропадёт, когда страница закроется.",
@@ -192,6 +219,11 @@ const pageTexts = {
         unreadableTitle: "No se pueden leer tus partidas",
         unreadableBody: "El navegador no ha entregado las partidas guardadas, así que el juego no ha arrancado y no " +
                         "se ha cambiado nada. Vuelve a intentarlo, o reinicia antes el navegador.",
+        // How many records would not read, in the language's plural forms (countText).
+        unreadableCount: {
+            one: "No se ha podido leer {n} archivo guardado.",
+            other: "No se han podido leer {n} archivos guardados.",
+        },
         notKeptTitle: "No se guardará nada",
         notKeptBody: "Este navegador no deja que el juego guarde nada aquí (una ventana privada, o el " +
                      "almacenamiento desactivado en sus ajustes). Puedes jugar, pero todo se perderá al cerrar la " +
@@ -203,6 +235,12 @@ const pageTexts = {
                          "la página.",
     },
 };
+
+// One of a text's plural forms, by the page's language, with the number in it.
+function countText(forms, count) {
+    const form = new Intl.PluralRules(document.documentElement.lang || "en").select(count);
+    return (forms[form] ?? forms.other).replace("{n}", count.toLocaleString(document.documentElement.lang || "en"));
+}
 
 // The first of the browser's languages that the page speaks, else English.
 function pageLanguage(languages) {

@@ -158,7 +158,11 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                         left = failed;
                         round();
                     } else {
-                        done(new Error(failed.length + " saves cannot be read, " + failed[0] + " first: " + lastError));
+                        var count = failed.length === 1 ? "1 save cannot be read, "
+                                                        : failed.length + " saves cannot be read, the first ";
+                        var error = new Error(count + failed[0] + ": " + lastError);
+                        error.unreadable = failed.length;
+                        done(error);
                     }
                 }
                 transaction.oncomplete = finished;
@@ -218,7 +222,7 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                         console.error("bramblecot: the saves cannot be read: " + readError);
                         store.state = "unreadable";
                         if (Module.onSavesUnreadable)
-                            Module.onSavesUnreadable(String(readError));
+                            Module.onSavesUnreadable(String(readError), readError.unreadable || 0);
                         return;
                     }
                     if (!created || records.size > 0) {
