@@ -129,10 +129,12 @@ export async function firstVisit(run) {
     run.first = first;
 }
 
+// Keeps the same for the cases with threads after it, as run.firstIsolated.
 export async function firstVisitIsolated(run) {
     const again = await visit(chromium(run.browser), run.isolated.address_, true, {
         figures: figuresOf(run, "Chromium", "isolated"),
         before: [withoutSecondExceptions], exceptions: "first form (try)",
     });
-    await again.context.close();
+    await again.game.close();
+    run.firstIsolated = again;
 }

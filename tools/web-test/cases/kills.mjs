@@ -1,7 +1,8 @@
 // Kills the page while it saves, as a phone's browser does, in the first visit's world.
-import {phone, say, until} from "../lib/driver.mjs";
+import {phone, say} from "../lib/driver.mjs";
 import {Game} from "../lib/game.mjs";
 import {dig, enterListed} from "../lib/steps.mjs";
+import {crash} from "./hide-and-kill.mjs";
 
 // Kills the page while the game writes its save, again and again; each time, what the menu lists still loads.
 async function killWhileSaving(browser, context, url, playerName, worldName, leaving, times) {
@@ -21,11 +22,8 @@ async function killWhileSaving(browser, context, url, playerName, worldName, lea
         // Half the times the renderer crashes, and half the times the tab is closed, as a phone's browser does to
         // a hidden one; a crashed tab is closed after it.
         const target = game.page.target()._targetId;
-        if (round % 2 === 0) {
-            // The call never answers: its page is gone first.
-            game.client.send("Page.crash").catch(() => {});
-            await until("the renderer crashing", () => game.crashed);
-        }
+        if (round % 2 === 0)
+            await crash(game);
         await browserSession.send("Target.closeTarget", {targetId: target}).catch(() => {});
         say(`killed the page ${round + 1} of ${times} times while it saved`);
     }
@@ -46,4 +44,9 @@ async function killWhileSaving(browser, context, url, playerName, worldName, lea
 export async function kills(run) {
     const {context, playerName, worldName, leaving} = run.needs("first");
     await killWhileSaving(run.browser, context, run.plain.address_, playerName, worldName, leaving, 20);
+}
+
+export async function killsWithThreads(run) {
+    const {context, playerName, worldName, leaving} = run.needs("firstIsolated");
+    await killWhileSaving(run.browser, context, run.isolated.address_, playerName, worldName, leaving, 20);
 }
