@@ -17,11 +17,12 @@ import path from "node:path";
 import {Failure, launch, say, serve} from "./lib/driver.mjs";
 import {Game} from "./lib/game.mjs";
 import {firstVisit, firstVisitIsolated} from "./cases/first-visit.mjs";
-import {hideAndKill} from "./cases/hide-and-kill.mjs";
-import {kills} from "./cases/kills.mjs";
+import {hideAndKill, hideAndKillWithThreads} from "./cases/hide-and-kill.mjs";
+import {kills, killsWithThreads} from "./cases/kills.mjs";
 import {lostContext} from "./cases/lost-context.mjs";
 import {offlineAndNewBuild} from "./cases/offline-and-new-build.mjs";
-import {savesStore} from "./cases/saves-store.mjs";
+import {savesRefused, savesStore} from "./cases/saves-store.mjs";
+import {savesTabs} from "./cases/saves-tabs.mjs";
 import {screenshots} from "./cases/screenshots.mjs";
 import {firefox} from "./cases/engines.mjs";
 import {twoFolders} from "./cases/folders.mjs";
@@ -29,16 +30,20 @@ import {startUpFailures} from "./cases/start-up.mjs";
 import {touch} from "./cases/touch.mjs";
 import {printFigures} from "./lib/engines.mjs";
 
-// Not run yet, until they pass: two tabs (cases/saves-tabs.mjs), where the test waits for ever after the first tab's
-// dig, and WebKit (cases/engines.mjs), where a click on the block that the test digs may not reach it.
+// Not run yet, until it passes: WebKit (cases/engines.mjs), where a click on the block that the test digs may not
+// reach it.
 const cases = [
     firstVisit,
     savesStore,
+    savesRefused,
+    savesTabs,
     kills,
     hideAndKill,
     lostContext,
     offlineAndNewBuild,
     firstVisitIsolated,
+    killsWithThreads,
+    hideAndKillWithThreads,
     startUpFailures,
     twoFolders,
     touch,

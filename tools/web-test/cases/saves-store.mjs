@@ -63,9 +63,14 @@ export async function snapshot(context, url) {
     return records;
 }
 
-// What the game says of its saves on the screen, once it says the expected thing.
-async function noticeSays(game, text) {
-    await until(`the game saying "${text}"`, async () => (await game.probe("save notice"))?.text?.startsWith(text));
+// Once the game has said the expected thing of its saves on the screen, in its frame `since` or later. Its notice
+// shows for a few seconds only, and the game remembers the last one for the test.
+async function noticeSays(game, text, since) {
+    const notice = await game.until(`the game saying "${text}"`, async () => {
+        const last = await game.probe("notice");
+        return last?.text?.startsWith(text) && last.frame >= since && last;
+    });
+    say(`the game said "${notice.heading}: ${notice.text}" in its frame ${notice.frame}`);
 }
 
 async function cellDug(game, cell) {
@@ -108,6 +113,11 @@ async function unreadable(context, url, playerName, worldName) {
     game = await openWith(context, url, failReads, "one record");
     const {unreadableTitle} = await texts(game);
     await until("the page saying the saves cannot be read", async () => (await pageSays(game)) === unreadableTitle);
+    const unread = Object.keys(before).filter((key) => /\/WorldData$/.test(key)).length;
+    const [body, counted] = await game.evaluate((count) => [document.querySelector("#message p").textContent,
+                                                            countText(texts.unreadableCount, count)], unread);
+    if (!body.startsWith(counted))
+        throw new Failure(`with ${unread} records unread, the page says "${body}"`);
     if (await game.scene())
         throw new Failure("the game started on saves it could not read");
     await game.close();
@@ -164,6 +174,9 @@ async function nothingKept(browser, url) {
         const page = await texts(game);
         await until(`the page saying nothing will be kept, with storage ${how}`,
                     async () => (await pageSays(game)) === page.notKeptTitle);
+        const button = await game.evaluate(() => document.querySelector(".cover.saves button").textContent);
+        if (button !== page.playAnyway)
+            throw new Failure(`the page that says nothing will be kept offers "${button}"`);
         await game.page.click(".cover.saves button");
         await menuShown(game);
         // The game plays; leaving it by the back gesture, the page must not claim a save.
@@ -216,13 +229,17 @@ async function refused(context, url, playerName, worldName) {
     for (const way of refusals) {
         const game = await openWith(context, url, refuseWrites);
         await enterListed(game, playerName, worldName);
+        // Saved by leaving the world, and stored: the last good save.
         const good = await dig(game);
+        await leaveWorld(game);
         if (!await stored(game))
             throw new Failure("the last good save was not stored");
+        await enterListed(game, playerName, worldName);
+        const refusedAt = await game.frame();
         await way.refuse(game, origin);
         const lost = await dig(game);
         await leaveWorld(game);
-        await noticeSays(game, way.says);
+        await noticeSays(game, way.says, refusedAt);
         if (await stored(game))
             throw new Failure(`with ${way.name}, the store says the save went through`);
 
@@ -235,8 +252,9 @@ async function refused(context, url, playerName, worldName) {
         const later = await dig(game);
         await leaveWorld(game);
         await until("the save refused", () => game.evaluate(() => Module.bramblecotStore.problem !== null));
+        const allowedAt = await game.frame();
         await way.allow(game, origin);
-        await noticeSays(game, "Your game is being saved again");
+        await noticeSays(game, "Your game is being saved again", allowedAt);
         if (!await stored(game))
             throw new Failure(`once ${way.name} ended, the save did not go through`);
         await game.page.reload({waitUntil: "load"});
@@ -256,7 +274,6 @@ export async function savesStore(run) {
     await cleared(context, url, playerName, worldName);
 }
 
-// Not yet among the cases of play.mjs: the game's notice of a refused write comes and goes before the test looks.
 export async function savesRefused(run) {
     const {context, playerName, worldName} = run.needs("first");
     await refused(context, run.plain.address_, playerName, worldName);

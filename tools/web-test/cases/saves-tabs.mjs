@@ -1,11 +1,9 @@
-// One game per copy of the site: two tabs of one copy take turns and lose nothing of each other's, a page hidden and
-// killed at once keeps the moment of hiding, and two copies of the site on one origin keep their own saves.
-import {mkdtempSync, rmSync, symlinkSync} from "node:fs";
-import os from "node:os";
-import path from "node:path";
-import {Failure, phone, say, serve, until} from "../lib/driver.mjs";
+// One game per copy of the site: two tabs of one copy take turns and lose nothing of each other's, and two copies of
+// the site on one origin keep their own saves.
+import {Failure, phone, say, until} from "../lib/driver.mjs";
 import {Game} from "../lib/game.mjs";
-import {dig, enterListed, leaveWorld, menuShown, seedSettings, tapBanner, type} from "../lib/steps.mjs";
+import {dig, enterListed, leaveWorld, menuShown, tapBanner, type} from "../lib/steps.mjs";
+import {twoFolders} from "./folders.mjs";
 import {pageSays, stored, texts} from "./saves-store.mjs";
 
 // A new world for a listed player, from the menu, left again once it is in play.
@@ -35,23 +33,26 @@ export async function makePlayerAndWorld(game, playerName, worldName, leave = tr
     await makeWorldHere(game, worldName, leave);
 }
 
-// Into a world by its name, among several: its banner is the one at its place in the list from the top.
+// Into a world by its name, among several. The banners need not stand in the order of the probe's list, so each is
+// tried in turn, the world's place in that list first, until the world entered is the one named.
 async function enterNamed(game, playerName, worldName) {
     await menuShown(game);
-    const saves = await until("the list of saves", () => game.probe("saves"));
-    await game.press("PlayButton", () => game.control("CreateCharacterButton"), "opening the players");
-    await tapBanner(game, playerName, () => game.control("CreateWorldButton"));
-    await until(`entering ${worldName}`, async () => (await game.probe("player"))?.world === worldName, {
-        game,
-        act: async () => {
-            const banners = (await game.controls()).filter((control) => control.name === "WorldButton")
-                .sort((a, b) => a.y - b.y || a.x - b.x);
-            const banner = banners[saves.worlds.indexOf(worldName)];
-            if (banner && !(await game.probe("player")))
-                await game.tap(banner.x, banner.y);
-        },
-    });
-    return saves;
+    const saves = await game.until("the list of saves", () => game.probe("saves"));
+    const first = saves.worlds.indexOf(worldName);
+    if (first < 0)
+        throw new Failure(`the menu lists ${JSON.stringify(saves)}, without ${worldName}`);
+    const order = [first, ...saves.worlds.keys()].filter((index, at, all) => all.indexOf(index) === at);
+    for (const index of order) {
+        await game.press("PlayButton", () => game.control("CreateCharacterButton"), "opening the players");
+        await tapBanner(game, playerName, () => game.control("CreateWorldButton"));
+        const banners = (await game.controls()).filter((control) => control.name === "WorldButton");
+        await game.until(`entering a world by its banner ${index}`, async () => (await game.probe("player"))?.world,
+                         {act: () => game.tap(banners[index].x, banners[index].y)});
+        if ((await game.probe("player")).world === worldName)
+            return saves;
+        await leaveWorld(game);
+    }
+    throw new Failure(`no banner of the ${saves.worlds.length} worlds listed enters ${worldName}`);
 }
 
 // ---- Two tabs ------------------------------------------------------------------------------------------------------
@@ -91,75 +92,36 @@ async function twoTabs(context, url, playerName, worldName) {
     say("a second tab waited, took the game when asked, and the first saved and stopped: both tabs' saves load");
 }
 
-// ---- Hidden and killed at once -------------------------------------------------------------------------------------
-
-// The renderer is killed as soon as the page is hidden, with no time for a frame or a timer after the event.
-async function hiddenAndKilled(context, url, playerName, worldName) {
-    const game = await Game.open(context, url, phone);
-    await enterListed(game, playerName, worldName);
-    const dug = await dig(game);
-    const other = await context.newPage();
-    await other.bringToFront();
-    await until("the page hidden", () => game.evaluate(() => document.visibilityState === "hidden"));
-    game.client.send("Page.crash").catch(() => {});
-    await until("the renderer crashing", () => game.crashed);
-    await game.close();
-    await other.close();
-    const again = await Game.open(context, url, phone);
-    await enterListed(again, playerName, worldName);
-    const tile = await until("the dug cell", () => again.probe(`tile ${dug[0]} ${dug[1]}`));
-    if (tile.tile !== 0)
-        throw new Failure(`the cell dug at ${dug} just before the page was hidden and killed holds ${tile.tile} again`);
-    await again.close();
-    say("a page killed as soon as it was hidden kept what was dug at that moment");
-}
-
 // ---- Two copies of the site ----------------------------------------------------------------------------------------
 
-// The same site in two folders of one origin: each has its own saves, and each plays while the other is open.
-async function twoFolders(run) {
-    const root = mkdtempSync(path.join(os.tmpdir(), "bramblecot-folders-"));
-    let server = null;
-    try {
-        for (const name of ["one", "two"])
-            symlinkSync(run.site, path.join(root, name));
-        server = await serve(root, false);
-        const context = await run.browser.createBrowserContext();
-        const copies = [{folder: "one", player: "Wren", world: "Ashby"},
-                        {folder: "two", player: "Oriel", world: "Brackenholt"}];
-        const open = [];
-        for (const copy of copies) {
-            const game = await Game.open(context, `${server.address_}${copy.folder}/`, phone);
-            await menuShown(game);
-            const saves = await until("the list of saves", () => game.probe("saves"));
+// The same site in two folders of one origin (cases/folders.mjs), each played while the other is open: each lists
+// only its own saves, online and offline.
+const copies = {one: {player: "Wren", world: "Ashby"}, two: {player: "Oriel", world: "Brackenholt"}};
+
+async function ownSavesInEachFolder(run) {
+    await twoFolders(run, {
+        async inEach(game, folder) {
+            const saves = await game.until("the list of saves", () => game.probe("saves"));
             if (saves.players.length || saves.worlds.length)
-                throw new Failure(`the copy in ${copy.folder}/ lists another copy's saves: ${JSON.stringify(saves)}`);
-            await seedSettings(game);
+                throw new Failure(`the copy in ${folder}/ lists another copy's saves: ${JSON.stringify(saves)}`);
+            // The settings seeded take effect on the next start.
             await game.page.reload({waitUntil: "load"});
-            await makePlayerAndWorld(game, copy.player, copy.world);
-            open.push(game);
-        }
-        for (const game of open)
-            await game.close();
-        for (const copy of copies) {
-            const game = await Game.open(context, `${server.address_}${copy.folder}/`, phone);
-            const saves = await enterListed(game, copy.player, copy.world);
+            await makePlayerAndWorld(game, copies[folder].player, copies[folder].world);
+            if (!await stored(game))
+                throw new Failure(`the copy in ${folder}/ did not store its world`);
+        },
+        async offline(game, folder) {
+            const saves = await enterListed(game, copies[folder].player, copies[folder].world);
             if (saves.players.length !== 1 || saves.worlds.length !== 1)
-                throw new Failure(`the copy in ${copy.folder}/ lists ${JSON.stringify(saves)}`);
-            await game.close();
-        }
-        await context.close();
-        say("two copies of the site on one origin played side by side, and each kept its own saves");
-    } finally {
-        server?.close();
-        rmSync(root, {recursive: true, force: true});
-    }
+                throw new Failure(`the copy in ${folder}/ lists ${JSON.stringify(saves)}`);
+        },
+    });
+    say("two copies of the site on one origin played side by side, and each kept its own saves");
 }
 
 export async function savesTabs(run) {
     const {context, playerName, worldName} = run.needs("first");
     const url = run.plain.address_;
     await twoTabs(context, url, playerName, worldName);
-    await hiddenAndKilled(context, url, playerName, worldName);
-    await twoFolders(run);
+    await ownSavesInEachFolder(run);
 }
