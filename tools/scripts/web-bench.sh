@@ -1,7 +1,7 @@
 # Sourced by setup.sh, for ./check --bench. The night run of the benchmarks in headless Chromium, in a plain page
 # without threads and in a cross-origin-isolated one with them, each in turn with the desktop build's own run of it
-# (the desktop program given), and a first visit to build/web (tools/web-test/bench.mjs). Fails when a figure misses
-# its target.
+# (the desktop program given), a first visit to build/web, and the worst frame of a world there that writes an autosave
+# to the browser's storage (tools/web-test/bench.mjs). Fails when a figure misses its target.
 bench_web() (
     set -euo pipefail
     local desktop=$1 preset

@@ -3,7 +3,9 @@
 //     with them, over the desktop build's own run of it, the two taken in turn in one sitting (desktop, web, desktop,
 //     web ...), so that each pair runs at the same load: the median of the pairs' ratios, with their spread;
 //   - a first visit to the site in a fresh profile, from a plain static server: the bytes it transfers, the time from
-//     opening the page to a menu that takes a tap, and the page's peak memory.
+//     opening the page to a menu that takes a tap, and the page's peak memory;
+//   - the worst frame of a world in a phone's page without threads whose work includes an autosave and its write to
+//     the browser's storage (saves-bench.mjs).
 // It ends in failure when a figure misses its target.
 //
 //   node bench.mjs --desktop PROGRAM [--rounds N] [--wasm DIR] [--site DIR] [--out FILE]
@@ -16,6 +18,7 @@ import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
+import {autosaveFigure} from "./saves-bench.mjs";
 
 const options = {desktop: null, rounds: "3", wasm: "build/wasm", site: "build/web", out: null};
 for (let i = 2; i < process.argv.length; i += 2) {
@@ -403,6 +406,8 @@ for (let round = 1; round <= rounds; round++) {
     }
 }
 const visit = await firstVisit();
+say(`autosaves in a world without threads (load ${load()})`);
+const autosaves = await autosaveFigure(options.site);
 
 // Of the pairs of one kind: the median of a figure with its spread.
 function overPairs(kind, of) {
@@ -445,6 +450,7 @@ const figures = [
              `${inline.map((pair) => fixed(pair.web["busy p95/frame"] ?? 0)).join(", ")}; longest step of a ` +
              `worker's task ${inline.map((pair) => ms(pair.web["longestTask/frame"] ?? 0)).join(", ")} ms`,
      load: inline.map((pair) => pair.load).join("; ")},
+    autosaves,
     {figure: "a first visit's transfer, MB", value: visit.transferredMB, target: 40,
      detail: `${fixed(visit.servedMB, 1)} MB of files served, ${visit.revalidated} answered as not modified` +
              (visit.servedTwice.length ? `; served more than once: ${visit.servedTwice.join(", ")}` : ", each file once"),

@@ -1,7 +1,12 @@
 // For bench.mjs: the frames of the game's page, without threads, whose work includes an autosave and its write to the
 // browser's storage, from the start of the frame to the end of the write's start (the puts of its transaction, which
-// the page makes once the frame's own code has returned).
-import {phone, until} from "./lib/driver.mjs";
+// the page makes once the frame's own code has returned). Alone, for a look at that figure only:
+//
+//   node saves-bench.mjs [SITE]     SITE is build/web unless given; fails when the figure misses its target
+import os from "node:os";
+import path from "node:path";
+import {pathToFileURL} from "node:url";
+import {launch, phone, serve, until} from "./lib/driver.mjs";
 import {Game} from "./lib/game.mjs";
 import {menuShown, seedSettings} from "./lib/steps.mjs";
 import {makePlayerAndWorld} from "./cases/saves-tabs.mjs";
@@ -50,4 +55,34 @@ export async function autosaveFrames(browser, url, wanted = 20) {
     } finally {
         await context.close();
     }
+}
+
+// The worst of at least this many frames, in 60 Hz frames, is the figure.
+const Frames = 20;
+const Target = 1 / 3;
+
+// The figure's row of bench.mjs's table, from a browser of its own and a plain server of the site (no threads).
+export async function autosaveFigure(site) {
+    const server = await serve(path.resolve(site), false);
+    const opened = await launch();
+    const loadAvg = () => os.loadavg()[0].toFixed(1);
+    const loadBefore = loadAvg();
+    try {
+        const frames = await autosaveFrames(opened.browser, server.address_, Frames);
+        return {figure: "worst frame with an autosave and its storage write, without threads, in 60 Hz frames",
+                value: (frames.worstMs * 60) / 1000, target: Target,
+                detail: `${frames.frames} such frames: the worst ${frames.worstMs.toFixed(2)} ms, 95th percentile ` +
+                        `${frames.p95Ms.toFixed(2)} ms`,
+                load: `${loadBefore} / ${loadAvg()}`};
+    } finally {
+        await opened.close();
+        server.close();
+    }
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+    const row = await autosaveFigure(process.argv[2] ?? "build/web");
+    console.log(`${row.figure}: ${row.value.toFixed(3)} (target ≤ ${row.target.toFixed(3)}), load ${row.load}`);
+    console.log(`    ${row.detail}`);
+    process.exit(row.value <= row.target ? 0 : 1);
 }
