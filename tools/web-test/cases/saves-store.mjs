@@ -179,11 +179,11 @@ async function nothingKept(browser, url) {
             throw new Failure(`the page that says nothing will be kept offers "${button}"`);
         await game.page.click(".cover.saves button");
         await menuShown(game);
-        // The game plays; leaving it by the back gesture, the page must not claim a save.
-        await game.press("PlayButton", () => game.control("CreateCharacterButton"), "opening the players");
-        await until("the back gesture kept", () => game.evaluate(() => history.state?.bramblecot === "game"));
-        await goBack(game);
-        await until("the players closing", async () => !(await game.control("CreateCharacterButton")));
+        // The game plays; leaving it by the back gesture, the page must not claim a save. A fresh browser's Play
+        // would begin the tutorial, so a tap on the menu's sky gives the page its first touch, which keeps the
+        // gesture's step.
+        await game.until("the back gesture kept", () => game.evaluate(() => history.state?.bramblecot === "game"),
+                         {act: () => game.tap(12, 12)});
         await goBack(game);
         await until("the back gesture asking to leave", () => game.control("YesButton"));
         await game.tapControl("YesButton");
