@@ -1,9 +1,13 @@
-// The menu, a world by day and by night, the inventory and the map, on a phone and at 1280 x 720, for looking at.
+// The menu, a new world's first frame, a world by day, at dusk and by night, the inventory and
+// the map, on a phone on its side and upright and at 1280 x 720, for looking at.
 import {mkdirSync} from "node:fs";
 import path from "node:path";
 import {desktop, phone, say} from "../lib/driver.mjs";
 import {Game} from "../lib/game.mjs";
-import {enterListed, leaveWorld, menuShown, seedSettings, type} from "../lib/steps.mjs";
+import {enterListed, leaveWorld, menuShown, seedSettings, tapBanner, type} from "../lib/steps.mjs";
+
+const upright = {...phone, width: phone.height, height: phone.width};
+const times = {day: 6000, dusk: 12000, night: 18000};
 
 export async function screenshots(browser, url, shotsAt) {
     mkdirSync(shotsAt, {recursive: true});
@@ -23,13 +27,15 @@ export async function screenshots(browser, url, shotsAt) {
     await leaveWorld(game);
 
     const small = [];
-    for (const [label, screen] of [["phone", phone], ["1280x720", desktop]]) {
+    for (const [label, screen] of [["phone", phone], ["phone-upright", upright], ["1280x720", desktop]]) {
         await game.emulate(screen);
         await game.page.reload({waitUntil: "load"});
         await menuShown(game);
         await shoot(game, shotsAt, `${label}-menu`, small);
-        for (const time of ["day", "night"]) {
-            await setTime(game, time);
+        if (screen.mobile)
+            await newWorld(game, shotsAt, label, small);
+        for (const time of ["day", "dusk", "night"]) {
+            await setTime(game, times[time]);
             await enterListed(game, "Tamsin Thorn", "Hollowmere");
             await game.until("the world drawn", async () => (await game.probe("player"))?.loading === false &&
                         (await game.pixels()).colours > 300);
@@ -55,8 +61,21 @@ export async function screenshots(browser, url, shotsAt) {
     await context.close();
 }
 
-// Sets the clock of every saved world: noon or midnight. The clock follows the world's name in its file.
-async function setTime(game, time) {
+// A new world for the listed player, taken in its first frame past the loading screen.
+async function newWorld(game, shotsAt, label, notes) {
+    await game.press("PlayButton", () => game.control("CreateCharacterButton"), "opening the players");
+    await tapBanner(game, "Tamsin Thorn", () => game.control("CreateWorldButton"));
+    await game.press("CreateWorldButton", () => game.control("InputField"), "making a world");
+    await type(game, `Fresh ${label}`);
+    await game.tapControl("EnterButton");
+    await game.until("the new world's first frame", async () => (await game.probe("player"))?.loading === false,
+                     {act: async () => (await game.control("EnterButton")) && game.tapControl("EnterButton")});
+    await shoot(game, shotsAt, `${label}-new-world`, notes, false);
+    await leaveWorld(game);
+}
+
+// Sets the clock of every saved world to that tick of its day. The clock follows the world's name in its file.
+async function setTime(game, tickOfDay) {
     await game.evaluate((tickOfDay) => new Promise((resolve, reject) => {
         const root = "/saves/save/bramblecot/WorldData";
         for (const folder of Module.FS.readdir(root).filter((name) => name.startsWith("$"))) {
@@ -69,13 +88,14 @@ async function setTime(game, time) {
             Module.FS.writeFile(file, bytes);
         }
         Module.bramblecotStore.settle((stored) => (stored ? resolve() : reject(new Error("settings not stored"))));
-    }), time === "day" ? 6000 : 18000);
+    }), tickOfDay);
 }
 
 // A screenshot, with a line for each kind of control smaller than a finger (44 CSS pixels) or past the screen's
 // edge: its name, how many of it there are, and the smallest.
-async function shoot(game, shotsAt, name, notes) {
-    await game.frames();
+async function shoot(game, shotsAt, name, notes, settle = true) {
+    if (settle)
+        await game.frames();
     await game.page.screenshot({path: path.join(shotsAt, `${name}.png`)});
     const small = new Map(), outside = new Set();
     for (const control of await game.controls()) {
