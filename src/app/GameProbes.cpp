@@ -18,8 +18,10 @@
 #include "engine/ui/Text.h"
 #include "persistence/WorldHelper.h"
 #include "player/IPlayer.h"
+#include "player/IPlayerClient.h"
 #include "player/PlayerController.h"
 #include "ui/GameUI.h"
+#include "ui/IInput.h"
 #include "ui/ILoadingScreen.h"
 #include "ui/SaveNotice.h"
 #include "ui/map/WorldMapWindow.h"
@@ -90,15 +92,21 @@ std::string Tile(std::string_view arguments)
 }
 
 // "dig": a block that the held pickaxe digs from where the player stands, in the order that a player would try them,
-// beside and then below: the cell, its item number, its middle on the screen and the seconds of holding that it takes.
-// Nothing when the hand holds no pickaxe or no such block is in reach: air, what the pickaxe cannot break and the
-// ground that carries a tree or a chest are left out.
+// beside and then below, and that a finger on its middle digs: the cell, its item number, its middle on the screen,
+// the seconds of holding that it takes and the player's cell that it was chosen from; {"ready": false} while the game
+// takes no fingers on the world, as while it fades in. Nothing when the hand holds no
+// pickaxe or no such block is in reach: air, what the pickaxe cannot break, the ground that carries a tree or a chest,
+// and a block whose middle lies under a joystick's corner or a control of the interface are left out.
 std::string Dig(std::string_view)
 {
     const IPlayer* player = PlayerInPlay();
     const Engine::Camera* camera = Engine::Camera::Main();
-    if (!player || !camera)
+    const auto* client = dynamic_cast<const IPlayerClient*>(player);
+    const IInput* input = client ? client->Input() : nullptr;
+    if (!player || !camera || !input)
         return {};
+    if (!input->Enabled())
+        return nlohmann::json{{"ready", false}}.dump();
     const ItemPtr& tool = player->ItemInHand();
     if (!tool || tool->Properties().tool.toolType != ToolType::Pickaxe)
         return {};
@@ -113,13 +121,14 @@ std::string Dig(std::string_view)
                 continue;
             const TileData tile = world.GetTileData(cell);
             if (tile.tileId == ItemId::Air || !tile.GetTileSettings(ChunkletLayer::Main).CanDig(tool.get()) ||
-                !destroyer.CanDestroy(cell, tile))
+                !destroyer.CanDestroy(cell, tile) || !input->ClicksAt(camera->WorldToScreenPoint(cell.ToVector2())))
                 continue;
             const Vector2 screen = OnScreen(*camera, cell.ToVector2());
             return nlohmann::json{{"cell", {cell.x, cell.y}},
                                   {"tile", static_cast<int>(tile.tileId)},
                                   {"screen", {screen.x, screen.y}},
-                                  {"seconds", PlayerController::MiningSpeed(tile, *tool)}}
+                                  {"seconds", PlayerController::MiningSpeed(tile, *tool)},
+                                  {"from", {at.x, at.y}}}
                 .dump();
         }
     }

@@ -21,6 +21,9 @@ public:
     virtual void SetMovementBlocked(bool blocked) = 0;
     virtual void SetupMovementJoystick(Ui::JoystickType type, bool visible) = 0;
     virtual void SetupDigJoystick(Ui::JoystickType type, bool visible) = 0;
+    // Whether a finger put down now at this point of the screen, in pixels from its lower left, with no other finger
+    // down, would be a click on the world rather than a joystick's or the interface's.
+    virtual bool ClicksAt(Vector2 screen) const = 0;
 
     Engine::Event<Vector2> Move; // the axes, in every enabled frame, also at rest
     Engine::Event<Vector2> Click;

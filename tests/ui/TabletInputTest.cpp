@@ -71,6 +71,13 @@ TEST_F(TouchInput, OnlyATapOnTheOpenWorldClicks)
     Tap(Open);
     Tap(DigArea);
     EXPECT_THAT(events, ElementsAre("click 600", "release 600", "release 1100"));
+
+    // And it says so before a finger lands there, as the browser test asks it where to dig; disabled, nowhere.
+    for (const auto& [point, clicks] :
+         {std::pair{PlaceOf("Button"), false}, {MoveArea, false}, {Open, true}, {DigArea, false}})
+        EXPECT_EQ(input->ClicksAt(point), clicks) << point.x << "," << point.y;
+    input->Disable();
+    EXPECT_FALSE(input->ClicksAt(Open));
 }
 
 TEST_F(TouchInput, AHeldFingerTurnsLongAfterAQuarterSecond)

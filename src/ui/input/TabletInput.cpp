@@ -127,7 +127,7 @@ void TabletInput::OnFingerDown(const Finger& finger)
     if (_functionalFingerId == InvalidId) {
         if (_digJoystickHeld)
             return;
-        if (!InJoystickArea(finger.position) && !IsOverInterface(finger.position)) {
+        if (ClicksAt(finger.position)) {
             _functionalFingerId = finger.index;
             Click.Raise(ToWorld(finger.position));
             return;
@@ -249,6 +249,11 @@ Vector2 TabletInput::MoveAxes()
     }
     const Vector2 held = _movementBlocked ? Vector2(0) : glm::clamp(keys + _movementJoystick->Axes(), -1.0f, 1.0f);
     return std::exchange(_scriptedMove, {}).value_or(held);
+}
+
+bool TabletInput::ClicksAt(Vector2 screen) const
+{
+    return _inputEnabled && !InJoystickArea(screen) && !IsOverInterface(screen);
 }
 
 bool TabletInput::InJoystickArea(Vector2 screen) const

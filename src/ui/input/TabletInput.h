@@ -33,6 +33,7 @@ public:
     void SetMovementBlocked(bool blocked) override { _movementBlocked = blocked; }
     void SetupMovementJoystick(Ui::JoystickType type, bool visible) override;
     void SetupDigJoystick(Ui::JoystickType type, bool visible) override;
+    bool ClicksAt(Vector2 screen) const override;
 
     // Pins the movement joystick in view, whatever is asked.
     void SetVisible(bool) { SetupMovementJoystick(Ui::JoystickType::Static, true); }

@@ -41,49 +41,93 @@ export async function walk(game) {
     say(`walked from ${before.position.map((v) => v.toFixed(1))} to ${after.position.map((v) => v.toFixed(1))}`);
 }
 
-// Holds a finger on a block beside or below the player that the game says its pickaxe digs (the probe "dig"), once
-// the player stands still, until the block is gone. Gives the cell; with `needed` false, nothing where the game has
-// no such block in reach.
-export async function dig(game, {needed = true} = {}) {
-    // Still, and the camera too, which follows the player a little behind: three looks alike in a row.
-    let player = null, alike = 0;
+// Until the player and the camera stand still: three looks alike in a row, each in a later frame of the game's than
+// the one before, since on a slow machine several looks fall in one frame. Gives the last look.
+async function standingStill(game) {
+    let player = null, frame = NaN, alike = 0;
     await game.until("the player standing still", async () => {
-        const [last, now] = [player, await game.probe("player")];
-        player = now;
-        const same = last && now && [0, 1].every((i) => Math.abs(now.position[i] - last.position[i]) < 0.01 &&
-                                                        Math.abs(now.cellScreen[i] - last.cellScreen[i]) < 0.5);
+        const now = await game.frame();
+        if (!Number.isFinite(now) || now === frame)
+            return false;
+        const [last, look] = [player, await game.probe("player")];
+        [frame, player] = [now, look];
+        const same = last && look && [0, 1].every((i) => Math.abs(look.position[i] - last.position[i]) < 0.01 &&
+                                                         Math.abs(look.cellScreen[i] - last.cellScreen[i]) < 0.5);
         alike = same ? alike + 1 : 0;
         return alike >= 3;
     });
-    const target = await game.probe("dig");
-    if (!target) {
+    return player;
+}
+
+// The block that the game would dig by a finger on its middle, from where the player stands: once the game takes
+// fingers on the world at all, the probe "dig", or {none: true} where nothing in reach is such a block.
+async function blockToDig(game) {
+    return game.until("the game taking a finger on the world", async () => {
+        const target = await game.probe("dig");
+        return target?.ready === false ? null : target ?? {none: true};
+    });
+}
+
+// Holds a finger on a block beside or below the player that the game says a finger there digs (the probe "dig"),
+// once the player stands still, until the block is gone. Gives the cell; with `needed` false, nothing where the game
+// has no such block in reach.
+export async function dig(game, {needed = true} = {}) {
+    let player = await standingStill(game);
+    let target = await blockToDig(game);
+    if (target.none) {
         if (!needed)
             return null;
-        throw new Failure(`the game has no block that its pickaxe digs beside the player at ${player.cell}`);
+        throw new Failure(`the game has no block that a finger digs beside the player at ${player.cell}`);
     }
+    // A finger that lands while the world fades in is lifted and put down again: when, a second of the game's after
+    // it landed, the game is not working that block. Where the player has moved since the block was chosen (pushed,
+    // fallen, or back at its spawn) or the camera has, the block is chosen again from there. Each block takes
+    // target.seconds of the game's time once worked; the wait allows three times that, and ten seconds more.
     const ratio = game.screen.deviceScaleFactor;
-    const [x, y] = target.screen.map((v) => v / ratio);
-    // As with the stick, a finger that lands while the world fades in is lifted and put down again: when, a second of
-    // the game's after it landed, the game is not working that block. The block takes target.seconds of the game's
-    // time once worked; the wait allows it three times over, and ten seconds more.
-    let touchedAt = null;
-    const description = `digging the block ${target.tile} at ${target.cell} (${target.seconds.toFixed(2)} s of work)`;
+    let finger = null, touchedAt = null, chosen = 1, seen = player.cellScreen;
+    const describe = () => `digging the block ${target.tile} at ${target.cell} (${target.seconds.toFixed(2)} s of ` +
+                           `work, chosen from the player at ${target.from}${chosen > 1 ? `, block ${chosen}` : ""})`;
+    const description = describe();
     await game.until(description, async () => {
         if ((await game.probe(`tile ${target.cell[0]} ${target.cell[1]}`))?.tile === 0)
             return true;
         const frame = await game.frame();
-        if (!Number.isFinite(frame))
+        player = await game.probe("player");
+        if (!Number.isFinite(frame) || !player)
             return false;
-        const worked = (await game.probe("player"))?.worked;
+        const moved = player.cell.some((v, i) => v !== target.from[i]) ||
+                      player.cellScreen.some((v, i) => Math.abs(v - seen[i]) >= 0.5);
+        if (moved) {
+            const again = await game.probe("dig");
+            if (again?.cell) {
+                const same = again.cell.every((v, i) => v === target.cell[i]) &&
+                             again.screen.every((v, i) => Math.abs(v - target.screen[i]) < 1);
+                if (!same) {
+                    say(`the player moved from ${target.from} to ${player.cell}: the finger goes to ${again.cell}` +
+                        ` rather than ${target.cell}`);
+                    touchedAt = null;
+                    chosen++;
+                }
+                [target, seen] = [again, player.cellScreen];
+            }
+        }
+        const worked = player.worked;
         const working = worked?.seconds > 0 && worked.cell.every((v, i) => v === target.cell[i]);
         if (touchedAt === null || (!working && frame - touchedAt >= 60)) {
+            finger = target.screen.map((v) => v / ratio);
             await game.touch("touchEnd", []);
             await game.frames();
-            await game.touch("touchStart", [[x, y, 2]]);
+            await game.touch("touchStart", [[...finger, 2]]);
             touchedAt = frame;
         }
         return false;
-    }, {within: Math.ceil(target.seconds * 60 * 3) + 600});
+    }, {within: Math.ceil(target.seconds * 60 * 3) + 600}).catch((error) => {
+        if (!(error instanceof Failure))
+            throw error;
+        const at = finger.map((v) => v.toFixed(1));
+        throw new Failure(`${error.message}; ${chosen > 1 ? `last ${describe()}, ` : ""}the finger at ${at} CSS ` +
+                          `pixels, the player's cell at ${player?.cellScreen?.map((v) => (v / ratio).toFixed(1))}`);
+    });
     await game.touch("touchEnd", []);
     say(`dug the block ${target.tile} at ${target.cell}`);
     return target.cell;
