@@ -93,10 +93,11 @@ std::string Tile(std::string_view arguments)
 
 // "dig": a block that the held pickaxe digs from where the player stands, in the order that a player would try them,
 // beside and then below, and that a finger on its middle digs: the cell, its item number, its middle on the screen,
-// the seconds of holding that it takes and the player's cell that it was chosen from; {"ready": false} while the game
-// takes no fingers on the world, as while it fades in. Nothing when the hand holds no
-// pickaxe or no such block is in reach: air, what the pickaxe cannot break, the ground that carries a tree or a chest,
-// and a block whose middle lies under a joystick's corner or a control of the interface are left out.
+// the seconds of holding that it takes and the player's cell that it was chosen from. {"ready": false} while the game
+// takes no fingers on the world or still shows its loading screen, behind which the player is not yet where it will
+// stand. Nothing when the hand holds no pickaxe or no such block is in reach: air, what the pickaxe cannot break, the
+// ground that carries a tree or a chest, and a block whose middle lies under a joystick's corner or a control of the
+// interface are left out.
 std::string Dig(std::string_view)
 {
     const IPlayer* player = PlayerInPlay();
@@ -105,7 +106,7 @@ std::string Dig(std::string_view)
     const IInput* input = client ? client->Input() : nullptr;
     if (!player || !camera || !input)
         return {};
-    if (!input->Enabled())
+    if (!input->Enabled() || Main::Instance().GetLoadingScreen().IsShown())
         return nlohmann::json{{"ready", false}}.dump();
     const ItemPtr& tool = player->ItemInHand();
     if (!tool || tool->Properties().tool.toolType != ToolType::Pickaxe)

@@ -41,8 +41,9 @@ export async function walk(game) {
     say(`walked from ${before.position.map((v) => v.toFixed(1))} to ${after.position.map((v) => v.toFixed(1))}`);
 }
 
-// Until the player and the camera stand still: three looks alike in a row, each in a later frame of the game's than
-// the one before, since on a slow machine several looks fall in one frame. Gives the last look.
+// Until the player and the camera stand still, with the world loaded: three looks alike in a row, each in a later
+// frame of the game's than the one before, since on a slow machine several looks fall in one frame. Gives the last
+// look.
 async function standingStill(game) {
     let player = null, frame = NaN, alike = 0;
     await game.until("the player standing still", async () => {
@@ -51,8 +52,9 @@ async function standingStill(game) {
             return false;
         const [last, look] = [player, await game.probe("player")];
         [frame, player] = [now, look];
-        const same = last && look && [0, 1].every((i) => Math.abs(look.position[i] - last.position[i]) < 0.01 &&
-                                                         Math.abs(look.cellScreen[i] - last.cellScreen[i]) < 0.5);
+        const same = last && look && !look.loading &&
+                     [0, 1].every((i) => Math.abs(look.position[i] - last.position[i]) < 0.01 &&
+                                         Math.abs(look.cellScreen[i] - last.cellScreen[i]) < 0.5);
         alike = same ? alike + 1 : 0;
         return alike >= 3;
     });
@@ -93,7 +95,7 @@ export async function dig(game, {needed = true} = {}) {
             return true;
         const frame = await game.frame();
         player = await game.probe("player");
-        if (!Number.isFinite(frame) || !player)
+        if (!Number.isFinite(frame) || !player || player.loading)
             return false;
         const moved = player.cell.some((v, i) => v !== target.from[i]) ||
                       player.cellScreen.some((v, i) => Math.abs(v - seen[i]) >= 0.5);
@@ -124,9 +126,12 @@ export async function dig(game, {needed = true} = {}) {
     }, {within: Math.ceil(target.seconds * 60 * 3) + 600}).catch((error) => {
         if (!(error instanceof Failure))
             throw error;
-        const at = finger.map((v) => v.toFixed(1));
-        throw new Failure(`${error.message}; ${chosen > 1 ? `last ${describe()}, ` : ""}the finger at ${at} CSS ` +
-                          `pixels, the player's cell at ${player?.cellScreen?.map((v) => (v / ratio).toFixed(1))}`);
+        const css = (point) => point?.map((v) => (v / ratio).toFixed(1));
+        const worked = player?.worked;
+        throw new Failure(`${error.message}; ${chosen > 1 ? `last ${describe()}, ` : ""}the finger at ` +
+                          `${finger.map((v) => v.toFixed(1))} CSS pixels, the player's cell on the screen at ` +
+                          `${css(player?.cellScreen)}, its work ${worked ? `on ${worked.cell} for ` +
+                          `${worked.seconds.toFixed(2)} s` : "unknown"}`);
     });
     await game.touch("touchEnd", []);
     say(`dug the block ${target.tile} at ${target.cell}`);
