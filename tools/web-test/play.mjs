@@ -24,14 +24,12 @@ import {offlineAndNewBuild} from "./cases/offline-and-new-build.mjs";
 import {savesRefused, savesStore} from "./cases/saves-store.mjs";
 import {savesTabs} from "./cases/saves-tabs.mjs";
 import {screenshots} from "./cases/screenshots.mjs";
-import {firefox} from "./cases/engines.mjs";
+import {firefox, webkit} from "./cases/engines.mjs";
 import {twoFolders} from "./cases/folders.mjs";
 import {startUpFailures} from "./cases/start-up.mjs";
 import {touch} from "./cases/touch.mjs";
 import {printFigures} from "./lib/engines.mjs";
 
-// Not run yet, until it passes: WebKit (cases/engines.mjs), where a click on the block that the test digs may not
-// reach it.
 const cases = [
     firstVisit,
     savesStore,
@@ -48,6 +46,7 @@ const cases = [
     twoFolders,
     touch,
     firefox,
+    webkit,
 ];
 
 const args = process.argv.slice(2);

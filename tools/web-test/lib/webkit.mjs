@@ -53,7 +53,9 @@ async function call(base, method, route, body) {
 export class WebKitGame extends Game {
     static async open(webkit, url) {
         const {sessionId} = await call(webkit.base, "POST", "/session", {capabilities: {alwaysMatch: {
-            "webkitgtk:browserOptions": {binary: miniBrowser, args: ["--automation"]},
+            // No full screen, as on an iPhone, whose Safari gives it to videos alone; and MiniBrowser's own key for
+            // leaving it would take a typed F.
+            "webkitgtk:browserOptions": {binary: miniBrowser, args: ["--automation", "--enable-fullscreen=false"]},
         }}});
         const session = (method, route, body) => call(webkit.base, method, `/session/${sessionId}${route}`, body);
         await session("POST", "/window/rect", {width: window_.width, height: window_.height});
@@ -83,10 +85,8 @@ export class WebKitGame extends Game {
                 if (method === "Input.dispatchTouchEvent")
                     return asMouse(session, mouse, params);
                 // Typed over the suggested name, as a player at a keyboard does: its letters rubbed out from its end first.
-                if (method === "Input.insertText") {
-                    await session("POST", "/actions", {actions: [keys(["\uE010", ...Array(24).fill("\uE003")])]});
-                    return session("POST", "/actions", {actions: [keys([...params.text])]});
-                }
+                if (method === "Input.insertText")
+                    return session("POST", "/actions", {actions: [keys(["\uE010", ...Array(24).fill("\uE003"), ...params.text])]});
                 throw new Error(`${method} is not there in WebKit`);
             },
         };
