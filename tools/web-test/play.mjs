@@ -1,8 +1,8 @@
 // Plays the browser version in headless Chromium as a phone would: by touch alone, on an emulated phone screen, from
 // a plain static server and from one that makes the page cross-origin isolated, with the back gesture, a hidden
-// page, no network and a new build; and its first visit in Firefox and WebKit as well (cases/engines.mjs). It reads the game through its probes (Module.bramblecotProbe), its log, its
-// pixels and its sound, and waits for each of them rather than for a time, so that a slow machine only makes the run
-// longer.
+// page, no network and a new build; and its first visit in Firefox and WebKit as well (cases/engines.mjs). It reads
+// the game through its probes (Module.bramblecotProbe), its log, its pixels and its sound, and waits for each of them
+// rather than for a time, so that a slow machine only makes the run longer.
 //
 //   node play.mjs SITE                        the test: every case below, in order
 //   node play.mjs SITE --only NAME[,NAME...]  the first visit, whose world the others use, and those cases
