@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Quorvale {
 namespace {
@@ -126,6 +127,8 @@ void CameraController::PinchZoom(float zoomValue, bool finished)
     const float step = std::abs(zoomValue) < 1 ? 0 : zoomValue * ZOOM_SPEED;
     const bool snaps = GetNextSize(step);
     if (finished) {
+        if (!std::exchange(_zoomed, false))
+            return;
         Settle(snaps ? _nextPerfectSize : _lastPerfectSize);
         Main::Instance().GetPrefsManager().CameraSizeComponent.Set(CurrentCamSize());
         return;
@@ -133,6 +136,7 @@ void CameraController::PinchZoom(float zoomValue, bool finished)
     if (step == 0)
         return;
 
+    _zoomed = true;
     _actualCamSize = Confine(_actualCamSize + step, MinCamSize, MaxCamSize());
     if (snaps)
         _lastPerfectSize = _nextPerfectSize;

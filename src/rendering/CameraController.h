@@ -27,7 +27,8 @@ public:
     void Init(IPlayer& player);
     // A forced step moves no background layer sideways.
     void UpdatePos(bool force);
-    // One step of a pinch; a positive value widens the view. The gesture ends on a whole step, which is remembered.
+    // One step of a pinch; a positive value widens the view. The gesture ends on a whole step, which is remembered as
+    // the player's choice if the view moved: the end of a lift that zoomed nothing, such as a tap, chooses nothing.
     void PinchZoom(float zoomValue, bool finished);
 
     Engine::Camera& Cam() const { return *_camera; }
@@ -60,6 +61,7 @@ private:
     float _lastPerfectSize = 0;
     float _nextPerfectSize = 0;
     float _actualCamSize = 0; // where the fingers have taken it, before snapping
+    bool _zoomed = false;     // since the last gesture's end
 };
 
 } // namespace Quorvale

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "persistence/settings/PrefsManager.h"
 #include "rendering/CameraController.h"
 #include "rendering/ChunkletGO.h"
 #include "rendering/MagnifyGlass.h"
@@ -251,6 +252,19 @@ TEST_F(PhoneViewTest, APinchPastTheWidestViewOpensTheMapAtAnyFrameRate)
         Pinch(300, 1500, frames);
         EXPECT_FALSE(Camera().IsMaxZoom()) << frames;
     }
+}
+
+// Only two fingers choose a zoom: taps on the interface, which lift the one finger of a window's pinch, leave the
+// view to the density, which chooses again when the phone is turned.
+TEST_F(PhoneViewTest, TapsOnTheInterfaceChooseNoZoom)
+{
+    Testing::Hands::Tap("BackpackButton(Clone)");
+    Testing::Hands::Tap("InventoryWindow/ADS container/CloseButton");
+    RunFrames(2);
+    EXPECT_EQ(GetMain().GetPrefsManager().CameraSizeComponent.Get(), 0);
+    Engine::Screen::SetSize(1170, 2532);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(Camera().CurrentCamSize(), 2532 / 180.0f) << "three pixels in thirty to a tile, upright";
 }
 
 } // namespace

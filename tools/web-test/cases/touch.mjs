@@ -3,7 +3,7 @@
 // takes. On the first visit's player and world, in a page of its own.
 import {Failure, phone, say} from "../lib/driver.mjs";
 import {Game} from "../lib/game.mjs";
-import {enterListed} from "../lib/steps.mjs";
+import {enterListed, openAndCloseBackpack} from "../lib/steps.mjs";
 import {worldDrawn} from "../lib/world.mjs";
 
 // The camera's own table (CameraController::InitialSize): half the view's height in tiles for a density, the widest
@@ -45,6 +45,15 @@ async function densityAndView(game) {
         throw new Failure(`a block is drawn ${cellSize} pixels across at ${dpi} dpi rather than ${expected}`);
     say(`the game reads ${dpi} dpi and draws a block ${cellSize} pixels (${cellSize / phone.deviceScaleFactor} CSS) ` +
         "across");
+    await tapsChooseNoZoom(game, dpi);
+}
+
+// Taps that open and close the backpack zoom nothing, so the density still chooses the view when the phone is turned
+// upright: a block at the table's size for the upright screen's height, and at the first size again on its side.
+async function tapsChooseNoZoom(game, dpi) {
+    await openAndCloseBackpack(game);
+    await turnUprightAndBack(game, (screen) => expectedCellSize(dpi, screen.height * screen.deviceScaleFactor));
+    say("after taps on the backpack, the density chose the view upright and on its side again");
 }
 
 // Two fingers in the upper middle of the screen, clear of the sticks in its lower corners, from `from` to `to` CSS
@@ -107,18 +116,24 @@ async function pinchZoomsAndOpensTheMap(game) {
 async function turningKeepsTheZoom(game) {
     const widest = await cellSize(game);
     const chosen = await zoomCloser(game, widest, "the world drawn closer again", 360);
+    await turnUprightAndBack(game, () => chosen);
+    say(`the chosen zoom, ${chosen} pixels a block, held through a turn to upright and back`);
+}
+
+// Turns the phone upright and back, waiting each time for a block drawn at the size that the screen should give.
+async function turnUprightAndBack(game, cellSizeOn) {
     const upright = {...phone, width: phone.height, height: phone.width};
     for (const [screen, label] of [[upright, "upright"], [phone, "on its side again"]]) {
         await game.emulate(screen);
+        const expected = cellSizeOn(screen);
         let seen = null;
-        await game.until(`the world ${label} with its blocks ${chosen} pixels across`, async () => {
+        await game.until(`the world ${label} with its blocks ${expected} pixels across`, async () => {
             seen = {screen: (await game.probe("screen"))?.size, cellSize: await cellSize(game)};
-            return seen.screen?.[0] === screen.width * screen.deviceScaleFactor && seen.cellSize === chosen;
+            return seen.screen?.[0] === screen.width * screen.deviceScaleFactor && seen.cellSize === expected;
         }, {within: 600}).catch((error) => {
             throw new Failure(`${error.message}; it drew ${JSON.stringify(seen)}`);
         });
     }
-    say(`the chosen zoom, ${chosen} pixels a block, held through a turn to upright and back`);
 }
 
 // The insets as the browser's own: the page reads them through CSS, from env(safe-area-inset-*).
