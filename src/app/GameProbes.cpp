@@ -16,6 +16,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Text.h"
+#include "entities/EntityBehavior.h"
+#include "entities/ILivingCreature.h"
 #include "persistence/WorldHelper.h"
 #include "player/IPlayer.h"
 #include "player/IPlayerClient.h"
@@ -29,6 +31,8 @@
 #include "world/WorldData.h"
 #include "world/building/Destroyer.h"
 #include "world/records/PlayerData.h"
+
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
@@ -97,7 +101,7 @@ std::string Tile(std::string_view arguments)
 // takes no fingers on the world or still shows its loading screen, behind which the player is not yet where it will
 // stand. Nothing when the hand holds no pickaxe or no such block is in reach: air, what the pickaxe cannot break, the
 // ground that carries a tree or a chest, and a block whose middle lies under a joystick's corner or a control of the
-// interface are left out.
+// interface are left out, and so is a block that a villager stands in front of, whom a finger there talks to.
 std::string Dig(std::string_view)
 {
     const IPlayer* player = PlayerInPlay();
@@ -115,6 +119,13 @@ std::string Dig(std::string_view)
     const PlayerController& controller = player->GetPlayerController();
     const Destroyer destroyer(Main::Instance(), {}, ChunkletLayer::Main);
     const Vector2i at = player->CurrentPosWorld();
+    const auto villagers = world.GetNearbyEntities(player->OccupiedChunk(), {EntityBehavior::NPC});
+    // As a tap finds the villager it talks to: one whose box meets the tapped cell's.
+    const auto onVillager = [&villagers](Vector2i cell) {
+        const Bounds tapped{cell.ToVector2(), {1, 1}};
+        return std::ranges::any_of(
+            villagers, [&tapped](const ILivingCreature* villager) { return villager->GetBounds().Intersects(tapped); });
+    };
     for (int dy = 0; dy >= -3; --dy) {
         for (const int dx : {1, -1, 2, -2, 0}) {
             const Vector2i cell = at + Vector2i(dx, dy);
@@ -122,7 +133,8 @@ std::string Dig(std::string_view)
                 continue;
             const TileData tile = world.GetTileData(cell);
             if (tile.tileId == ItemId::Air || !tile.GetTileSettings(ChunkletLayer::Main).CanDig(tool.get()) ||
-                !destroyer.CanDestroy(cell, tile) || !input->ClicksAt(camera->WorldToScreenPoint(cell.ToVector2())))
+                !destroyer.CanDestroy(cell, tile) || !input->ClicksAt(camera->WorldToScreenPoint(cell.ToVector2())) ||
+                onVillager(cell))
                 continue;
             const Vector2 screen = OnScreen(*camera, cell.ToVector2());
             return nlohmann::json{{"cell", {cell.x, cell.y}},

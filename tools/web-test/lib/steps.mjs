@@ -97,6 +97,18 @@ export async function dig(game, {needed = true} = {}) {
         player = await game.probe("player");
         if (!Number.isFinite(frame) || !player || player.loading)
             return false;
+        // A villager who walked onto the block under the finger is talked to instead, and its window pauses the
+        // game: the window is closed, and the block chosen again.
+        if ((await game.probe("clock"))?.paused) {
+            const close = (await game.controls()).filter((control) => control.name === "CloseButton").at(-1);
+            if (close) {
+                await game.touch("touchEnd", []);
+                await game.tap(close.x, close.y);
+                say("a window opened under the finger: it was closed, and the block is chosen again");
+                [touchedAt, seen] = [null, [Infinity, Infinity]];
+                return false;
+            }
+        }
         const moved = player.cell.some((v, i) => v !== target.from[i]) ||
                       player.cellScreen.some((v, i) => Math.abs(v - seen[i]) >= 0.5);
         if (moved) {
