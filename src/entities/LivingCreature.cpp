@@ -164,7 +164,7 @@ void LivingCreature::SetActiveAction(std::unique_ptr<CreatureAction> action)
 // Only kinds that fight replace this; being asked to attack otherwise is an error in the caller.
 void LivingCreature::Attack(ILivingCreature&)
 {
-    Engine::Log::Error("Attack not implemented");
+    Engine::Log::Error("{} does not fight, yet was asked to attack", GetEntityId());
 }
 
 void LivingCreature::OnTicked(std::int64_t tick)

@@ -34,10 +34,11 @@ Vector2 AttackBehaviour::Eye() const
     return Center(_entity);
 }
 
-// A hostile kind left without an attack of its own says so in the log and does nothing else.
+// Being asked is a fault of the kind's make-up (a ranged chase without a ranged attack): said, and nothing done.
 void DefaultAttackBehaviour::Execute(ILivingCreature& target)
 {
-    Log::Info("Attack behaviour not implemented in {}", target.GetEntityId());
+    Log::Error("{} hurts by touch alone, yet its chase asked it to attack {}", Attacker().GetEntityId(),
+               target.GetEntityId());
 }
 
 float RangedAttackBehaviour::GetVelocity(const Item* weapon, const Item& ammo)

@@ -33,21 +33,13 @@ private:
     std::int64_t _lastAttackTime = 0;
 };
 
-// For the kinds that no chase ever asks to attack.
+// For the kinds that hurt by touch alone: no chase of theirs asks for an attack, since only a ranged chase does.
 class DefaultAttackBehaviour final : public AttackBehaviour {
 public:
     using AttackBehaviour::AttackBehaviour;
 
 private:
     void Execute(ILivingCreature& target) override;
-};
-
-class MeleeAttackBehaviour final : public AttackBehaviour {
-public:
-    using AttackBehaviour::AttackBehaviour;
-
-private:
-    void Execute(ILivingCreature&) override {}
 };
 
 // Shoots the kind's ammunition when the attack clip gives the word.
