@@ -81,7 +81,8 @@ std::string Player(std::string_view)
         .dump();
 }
 
-// "tile X Y": what the cell holds, by item number.
+// "tile X Y": what the cell holds, by item number. Nothing while the cell's chunk is not in, as the world then
+// answers a void that no cell of a saved world holds.
 std::string Tile(std::string_view arguments)
 {
     const auto numbers = Engine::Text::Split(arguments, ' ');
@@ -91,7 +92,11 @@ std::string Tile(std::string_view arguments)
     const auto y = Engine::Text::ParseInt(numbers[1]);
     if (!x || !y)
         return {};
-    const TileData tile = Main::Instance().GetWorld().GetTileData(Vector2i(*x, *y));
+    const IWorld& world = Main::Instance().GetWorld();
+    const Vector2i cell(*x, *y);
+    if (!world.GetChunk(cell))
+        return {};
+    const TileData tile = world.GetTileData(cell);
     return nlohmann::json{{"tile", static_cast<int>(tile.tileId)}, {"wall", static_cast<int>(tile.wallId)}}.dump();
 }
 

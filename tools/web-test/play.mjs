@@ -17,7 +17,7 @@ import path from "node:path";
 import {Failure, launch, say, serve} from "./lib/driver.mjs";
 import {Game} from "./lib/game.mjs";
 import {firstVisit, firstVisitIsolated} from "./cases/first-visit.mjs";
-import {hideAndKillWithThreads} from "./cases/hide-and-kill.mjs";
+import {hideAndKill, hideAndKillWithThreads} from "./cases/hide-and-kill.mjs";
 import {kills, killsWithThreads} from "./cases/kills.mjs";
 import {lostContext} from "./cases/lost-context.mjs";
 import {offlineAndNewBuild} from "./cases/offline-and-new-build.mjs";
@@ -30,14 +30,13 @@ import {startUpFailures} from "./cases/start-up.mjs";
 import {touch} from "./cases/touch.mjs";
 import {printFigures} from "./lib/engines.mjs";
 
-// Left out until it passes again: the page hidden, shown and then killed without threads (cases/hide-and-kill.mjs),
-// where a fresh clone's run once found the last dug cell whole again after the reload.
 const cases = [
     firstVisit,
     savesStore,
     savesRefused,
     savesTabs,
     kills,
+    hideAndKill,
     lostContext,
     offlineAndNewBuild,
     firstVisitIsolated,
