@@ -177,16 +177,21 @@ export async function enterListed(game, player, world) {
     await game.press("PlayButton", () => game.control("CreateCharacterButton"), "opening the players");
     await tapBanner(game, player, () => game.control("CreateWorldButton"));
     await tapBanner(game, world, async () => (await game.probe("player"))?.name === player);
+    const entered = await game.probe("player");
+    if (entered.world !== world)
+        throw new Failure(`choosing ${world} from ${JSON.stringify(saves.worlds)} entered ${entered.world}`);
     return saves;
 }
 
-// A banner of the save lists, whose buttons come in the order of the probe's list.
+// A banner of the save lists, whose rows stand from the top down in the order of the probe's list. The banners come
+// from a pool, so the order in which the game finds their buttons is not the list's.
 export async function tapBanner(game, name, done) {
     await game.until(`choosing ${name}`, done, {
         act: async () => {
             const kind = (await game.control("CreateWorldButton")) ? "worlds" : "players";
-            const buttons = (await game.controls()).filter(
-                (control) => control.name === (kind === "worlds" ? "WorldButton" : "PlayerButton"));
+            const named = kind === "worlds" ? "WorldButton" : "PlayerButton";
+            const buttons = (await game.controls()).filter((control) => control.name === named)
+                                .sort((a, b) => a.y - b.y);
             const index = (await game.probe("saves"))[kind].indexOf(name);
             if (index >= 0 && buttons[index])
                 await game.tap(buttons[index].x, buttons[index].y);
