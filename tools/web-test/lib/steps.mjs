@@ -184,17 +184,25 @@ export async function enterListed(game, player, world) {
 }
 
 // A banner of the save lists, whose rows stand from the top down in the order of the probe's list. The banners come
-// from a pool, so the order in which the game finds their buttons is not the list's.
+// from a pool, so the order in which the game finds their buttons is not the list's, and a banner just taken from it
+// may stand where it stood last until the list is laid out: a row is tapped only once none has moved over a frame.
 export async function tapBanner(game, name, done) {
+    const rows = async () => {
+        const kind = (await game.control("CreateWorldButton")) ? "worlds" : "players";
+        const named = kind === "worlds" ? "WorldButton" : "PlayerButton";
+        const buttons = (await game.controls()).filter((control) => control.name === named).sort((a, b) => a.y - b.y);
+        return {list: (await game.probe("saves"))[kind], buttons};
+    };
+    const same = (a, b) => a.buttons.length === b.buttons.length &&
+                           a.buttons.every((button, i) => button.x === b.buttons[i].x && button.y === b.buttons[i].y);
     await game.until(`choosing ${name}`, done, {
         act: async () => {
-            const kind = (await game.control("CreateWorldButton")) ? "worlds" : "players";
-            const named = kind === "worlds" ? "WorldButton" : "PlayerButton";
-            const buttons = (await game.controls()).filter((control) => control.name === named)
-                                .sort((a, b) => a.y - b.y);
-            const index = (await game.probe("saves"))[kind].indexOf(name);
-            if (index >= 0 && buttons[index])
-                await game.tap(buttons[index].x, buttons[index].y);
+            const before = await rows();
+            await game.frames();
+            const now = await rows();
+            const index = now.list.indexOf(name);
+            if (index >= 0 && now.buttons[index] && same(before, now))
+                await game.tap(now.buttons[index].x, now.buttons[index].y);
         },
     });
 }
