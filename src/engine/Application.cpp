@@ -147,6 +147,7 @@ void Application::Step(double seconds)
     Simulate();
     FrameSimulated.Raise();
     Draw();
+    FrameDrawn.Raise();
     EndFrame();
 }
 

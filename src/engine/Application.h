@@ -55,6 +55,8 @@ public:
     Event<bool> FocusChanged;
     // After the game code of a frame, before it is drawn; the world lock is not held.
     Event<> FrameSimulated;
+    // Once it is drawn, before the frame ends and its scene switch; the world lock is not held.
+    Event<> FrameDrawn;
     // Once, before the scene is destroyed, with the world lock held.
     Event<> Quitting;
 

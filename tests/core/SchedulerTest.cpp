@@ -2,6 +2,7 @@
 #include "core/threads/ThreadProcessor.h"
 #include "core/threads/ThreadTaskManager.h"
 #include "engine/base/WorldLock.h"
+#include "engine/files/Files.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineTest.h"
 
@@ -144,6 +145,38 @@ TEST_F(InlineScheduler, DrainingRunsAllThatIsQueuedAndWhatItQueues)
     scheduler.DrainWorkers();
     EXPECT_EQ(ran.size(), 60);
     EXPECT_EQ(scheduler.GetTaskCount(Priority::High) + scheduler.GetTaskCount(Priority::Low), 0);
+}
+
+// A page stores the files of a frame right after it: the frame's turn ends with the first file put in place, and the
+// rest follow in the next frames, up to the save that is waited on.
+TEST_F(InlineScheduler, AFrameWritesOneSaveFileAndTheRestInTheFramesAfter)
+{
+    const auto write = [this](std::string name) {
+        return [this, name] {
+            Engine::Files::WriteAtomically(scratch.Path() / name, Engine::AsBytes(name));
+            ran.push_back(name);
+        };
+    };
+    scheduler.AddTask(Task("encode", {}), Priority::High);
+    for (const char* name : {"chunk", "world", "player"})
+        scheduler.AddTask(write(name), Priority::High);
+    scheduler.AddTask([this] { throw std::runtime_error("disk full"); }, Priority::High);
+    scheduler.AddTask(write("quests"), Priority::High);
+    scheduler.AddTask(Task("liquids", {}), Priority::Low);
+    scheduler.AddTask(Task("more liquids", {}), Priority::Low);
+    Engine::Tracked owner;
+    scheduler.AddTaskAfterHigh(owner, [this] { ran.push_back("saved"); });
+
+    const std::vector<std::vector<std::string>> frames = {{"encode", "liquids", "chunk"}, {"world"}, {"player"},
+                                                          {"more liquids", "quests"},     {},        {"saved"}};
+    for (const auto& expected : frames) {
+        ran.clear();
+        RunFrames(1);
+        EXPECT_EQ(ran, expected);
+    }
+    for (const char* name : {"chunk", "world", "player", "quests"})
+        EXPECT_EQ(Engine::Files::ReadText(scratch.Path() / name), name);
+    EXPECT_THAT(errors.Take(), ElementsAre("disk full"));
 }
 
 // Each step of these reports itself and takes a whole budget.

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Thread.h"
 #include "engine/base/WorldLock.h"
+#include "engine/files/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 
@@ -230,13 +231,19 @@ void ThreadProcessor::Awake()
 {
     instance = this;
     DontDestroyOnLoadManager::DontDestroyOnLoad(GetGameObject());
-    Engine::Application::Instance().FrameSimulated.Subscribe(*this, [this] {
+    Engine::Application& application = Engine::Application::Instance();
+    application.FrameSimulated.Subscribe(*this, [this] {
         if (_queues->pacing == WorkerPacing::Inline)
-            RunWorkersInline();
-        else if (_queues->pacing != WorkerPacing::Free)
+            return;
+        if (_queues->pacing != WorkerPacing::Free)
             DrainWorkers();
         else if (Engine::Platform::IsHidden())
             FinishHighTasks();
+    });
+    // After the drawing, so that the budget sees all the rest of the frame's work.
+    application.FrameDrawn.Subscribe(*this, [this] {
+        if (_queues->pacing == WorkerPacing::Inline)
+            RunWorkersInline();
     });
 }
 
@@ -247,8 +254,10 @@ void ThreadProcessor::RunWorkersInline()
 {
     const Engine::WorldUnlock unlock; // the tasks take it as they would on a worker
     const TaskClock clock = ClockFor(_queues->pacing);
+    const bool hidden = Engine::Platform::IsHidden();
+    const std::uint64_t filesBefore = Engine::Files::AtomicWrites();
     auto now = clock();
-    const auto end = now + (Engine::Platform::IsHidden() ? HiddenInlineWorkersBudget : InlineBudget());
+    const auto end = now + (hidden ? HiddenInlineWorkersBudget : InlineBudget());
     for (bool worked = true; worked;) {
         worked = false;
         for (ThreadPool* worker : {&_queues->high, &_queues->low}) {
@@ -257,6 +266,8 @@ void ThreadProcessor::RunWorkersInline()
             worked = true;
             const auto started = std::exchange(now, clock());
             _queues->longestInlineTask = std::max(_queues->longestInlineTask, now - started);
+            if (!hidden && Engine::Files::AtomicWrites() != filesBefore)
+                return;
         }
     }
 }

@@ -15,7 +15,7 @@ enum class WorkerPacing {
     Free,     // as in play
     Drained,  // they run beside the frame, which then waits for them: for a virtual clock under a race detector
     Lockstep, // they run after the frame, one at a time: a run is repeatable
-    Inline,   // no threads: after the game code of each frame, the main thread runs their tasks within a budget
+    Inline,   // no threads: once each frame is drawn, the main thread runs their tasks within a budget
 };
 
 #ifdef __SANITIZE_THREAD__
@@ -34,14 +34,16 @@ public:
     using TaskClock = std::function<std::chrono::nanoseconds()>;
 
     static constexpr std::chrono::milliseconds MainThreadTasksTimeout{15};
-    // For the workers' tasks of a frame when they are paced Inline: they take turns until the frame's work comes to
-    // InlineFrameWork, or for InlineWorkersLeast after heavier game code, so that they keep up, and for at most
-    // InlineWorkersBudget. A step that starts within that runs to its end, so the frame's worst is that plus the
-    // longest step. With a task clock set, the frame's work is not measured, and they take the whole budget.
+    // For the workers' tasks of a frame when they are paced Inline: they take turns until the frame's work, drawing
+    // included, comes to InlineFrameWork, or for InlineWorkersLeast after a heavier frame, so that they keep up, and
+    // for at most InlineWorkersBudget. A step that starts within that runs to its end, so the frame's worst is that
+    // plus the longest step. A step that puts a save file in place ends the turn: a page writes the files of a frame
+    // to its storage right after the frame, so that a frame pays for one file's write at most. With a task clock set,
+    // the frame's work is not measured, and they take the whole budget.
     static constexpr std::chrono::microseconds InlineFrameWork{3500};
     static constexpr std::chrono::microseconds InlineWorkersLeast{250};
     static constexpr std::chrono::microseconds InlineWorkersBudget{1000};
-    // The same while the game cannot be seen.
+    // The same while the game cannot be seen, with any number of files: the save of hiding goes out whole.
     static constexpr std::chrono::milliseconds HiddenInlineWorkersBudget{250};
 
     ThreadProcessor();

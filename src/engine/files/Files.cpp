@@ -1,6 +1,7 @@
 #include "engine/files/Files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@ namespace {
 
 Path persistentFolder;
 Path dataFolder;
+std::atomic<std::uint64_t> atomicWrites = 0;
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -106,6 +108,12 @@ void WriteAtomically(const Path& path, std::span<const std::uint8_t> bytes)
         throw;
     }
     std::filesystem::rename(side, path);
+    ++atomicWrites;
+}
+
+std::uint64_t AtomicWrites()
+{
+    return atomicWrites;
 }
 
 std::vector<Path> List(const Path& folder)

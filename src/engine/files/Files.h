@@ -45,6 +45,8 @@ Path SideFileOf(const Path& path);
 // Writes the side file, flushes it and renames it over the file, so that a crash leaves one of the two whole.
 // A write that fails leaves no part of itself behind.
 void WriteAtomically(const Path& path, std::span<const std::uint8_t> bytes);
+// How many files WriteAtomically has put in place so far, in any thread.
+std::uint64_t AtomicWrites();
 
 // The files and folders directly inside, sorted; empty when the folder is missing.
 std::vector<Path> List(const Path& folder);
