@@ -28,6 +28,7 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
         // number of the write that put it; `gone` once deleted, `stale` when a write of it failed.
         var stored = new Map();
         var writes = 0;     // numbered
+        var recordsPut = 0; // and deleted, by all of them
         var inFlight = 0;   // transactions not yet complete
         var due = false;    // a change that no write has taken yet
         var retryTimer = 0;
@@ -42,6 +43,10 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
             // Transactions of writing begun so far.
             get writes() {
                 return writes;
+            },
+            // Records put or deleted by them.
+            get records() {
+                return recordsPut;
             },
             flush: flush,
             // Calls back once nothing waits to be written, with whether all of it was.
@@ -280,18 +285,26 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
         // ---- Writing ---------------------------------------------------------------------------------------------
 
         function stampOf(node, write) {
-            return {node: node, time: node.timestamp, size: node.usedBytes, write: write};
+            return {node: node, time: node.timestamp, size: node.usedBytes, mode: node.mode, write: write};
         }
 
+        // A folder's time changes with each file written into it, and a read lays folders out without it: a folder
+        // that is stored already is put again only when its mode has changed.
         function unchanged(entry, node) {
-            return entry && !entry.gone && !entry.stale && entry.node === node && entry.time === node.timestamp &&
-                entry.size === node.usedBytes;
+            if (!entry || entry.gone || entry.stale || entry.node !== node || entry.mode !== node.mode)
+                return false;
+            return FS.isDir(node.mode) || (entry.time === node.timestamp && entry.size === node.usedBytes);
         }
 
+        // The store takes its own copy of the contents as it is given them, so a file whose array holds nothing but
+        // its contents is given as it is, and only one with room to spare, or that shares its memory, is cut out.
         function recordOf(node) {
             var record = {timestamp: new Date(node.timestamp), mode: node.mode};
-            if (!FS.isDir(node.mode))
-                record.contents = MEMFS.getFileDataAsTypedArray(node).slice();
+            if (!FS.isDir(node.mode)) {
+                var contents = MEMFS.getFileDataAsTypedArray(node);
+                var whole = contents.byteOffset === 0 && contents.byteLength === contents.buffer.byteLength;
+                record.contents = whole ? contents : contents.slice();
+            }
             return record;
         }
 
@@ -361,6 +374,7 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                 failed(error);
                 return;
             }
+            recordsPut += puts.length + deletes.length;
             // Taken as written meanwhile, so that the next write does not repeat this one; undone if it fails.
             puts.forEach(function (path) {
                 stored.set(path, stampOf(now.get(path), write));
