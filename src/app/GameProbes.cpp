@@ -184,14 +184,14 @@ std::string Clock(std::string_view)
         .dump();
 }
 
-// The players and worlds that the menu lists, by name.
+// The players and worlds that the menu lists, by name, in its order.
 std::string Saves(std::string_view)
 {
     auto players = nlohmann::json::array();
     auto worlds = nlohmann::json::array();
-    for (const PlayerData& player : WorldHelper::GetSavedPlayers())
+    for (const PlayerData& player : WorldHelper::NewestFirst(WorldHelper::GetSavedPlayers()))
         players.push_back(player.name);
-    for (const WorldData& world : WorldHelper::GetSavedWorlds())
+    for (const WorldData& world : WorldHelper::NewestFirst(WorldHelper::GetSavedWorlds()))
         worlds.push_back(world.worldName);
     return nlohmann::json{{"players", players}, {"worlds", worlds}}.dump();
 }

@@ -3,6 +3,8 @@
 #include "world/WorldData.h"
 #include "world/records/PlayerData.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,14 @@ namespace WorldHelper {
 // Every readable one, unsorted. Damaged ones are logged, left out and left alone.
 std::vector<WorldData> GetSavedWorlds();
 std::vector<PlayerData> GetSavedPlayers();
+
+// In the menu's order: the one played last first; of two played at one time, the one listed first.
+template <class Record>
+std::vector<Record> NewestFirst(std::vector<Record> records)
+{
+    std::ranges::stable_sort(records, std::greater{}, &Record::lastTimePlayed);
+    return records;
+}
 
 // Chooses a new world's name (a random one for an empty text), an unused id, the next template
 // and a seed that leads back to it.

@@ -269,6 +269,14 @@ TEST_F(SaveFiles, ListsSkipWhatIsBrokenAndGoByTheFolder)
     EXPECT_THAT(errors.Take(), SizeIs(1));
 }
 
+TEST(SaveLists, PutTheOnePlayedLastFirstAndKeepTheOrderOfTies)
+{
+    const auto worlds = WorldHelper::NewestFirst(std::vector<WorldData>{
+        {.worldId = 1, .lastTimePlayed = 5}, {.worldId = 2, .lastTimePlayed = 9}, {.worldId = 3, .lastTimePlayed = 5}});
+    EXPECT_THAT(worlds, ElementsAre(Field(&WorldData::worldId, 2), Field(&WorldData::worldId, 1),
+                                    Field(&WorldData::worldId, 3)));
+}
+
 TEST_F(SaveFiles, DeletingTakesItsOwnMapsAndNothingElse)
 {
     const fs::path maps = PathHelper::WorldMapSavePath();

@@ -3,6 +3,7 @@
 #include "core/Main.h"
 #include "core/pools/PoolManager.h"
 #include "engine/base/Handle.h"
+#include "persistence/WorldHelper.h"
 #include "ui/framework/BaseWindow.h"
 #include "ui/menu/SaveBannerView.h"
 
@@ -23,15 +24,11 @@ protected:
     void List(std::vector<Record> records, OnChosen onChosen, OnDelete onDelete)
     {
         Clear();
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            for (std::size_t later = i + 1; later < records.size(); ++later) {
-                if (records[later].lastTimePlayed > records[i].lastTimePlayed)
-                    std::swap(records[i], records[later]);
-            }
+        for (const Record& record : WorldHelper::NewestFirst(std::move(records))) {
             Banner& banner = *Main::Instance().GetPoolManager().Get<Banner>();
-            banner.Init(records[i]);
-            banner.Chosen.Subscribe(*this, [onChosen, record = records[i]] { onChosen(record); });
-            banner.DeleteClicked.Subscribe(*this, [onDelete, record = records[i]] { onDelete(record); });
+            banner.Init(record);
+            banner.Chosen.Subscribe(*this, [onChosen, record] { onChosen(record); });
+            banner.DeleteClicked.Subscribe(*this, [onDelete, record] { onDelete(record); });
             Add(banner);
         }
     }
