@@ -1,13 +1,17 @@
-// The same site in two folders of one origin, as two copies of it on one host: each keeps its own offline copy, and
-// neither touches the other's.
+// The same site in two folders of one origin, as two copies of it on one host: each keeps its own offline copy and its
+// own saves, and neither touches the other's.
 import {Failure, phone, say} from "../lib/driver.mjs";
 import {Game} from "../lib/game.mjs";
 import {buildOf, cachePrefix} from "../lib/site.mjs";
-import {menuShown, seedSettings} from "../lib/steps.mjs";
+import {enterListed, menuShown, seedSettings} from "../lib/steps.mjs";
+import {stored} from "./saves-store.mjs";
+import {makePlayerAndWorld} from "./saves-tabs.mjs";
 import {readFileSync} from "node:fs";
 import path from "node:path";
 
 const folders = ["one", "two"];
+// What each copy plays, while the other is open.
+const copies = {one: {player: "Wren", world: "Ashby"}, two: {player: "Oriel", world: "Brackenholt"}};
 
 // The worker's caches of every copy, by name.
 async function caches_(game) {
@@ -20,10 +24,9 @@ async function keptOffline(game, scope, build) {
         await game.evaluate(async () => (await navigator.serviceWorker.getRegistration())?.active?.state === "activated"));
 }
 
-// Each copy is opened and played in turn, in one browser, and then again with no network. A case that checks more
-// of the two copies gives what to do in each: inEach(game, folder) once its menu shows, online, and offline(game,
-// folder) once it shows again with no network.
-export async function twoFolders(run, {inEach = async () => {}, offline = async () => {}} = {}) {
+// Each copy is opened and played in turn, in one browser, and then again with no network. Each starts with no saves,
+// makes a player and a world of its own, and lists only those, online and offline.
+export async function twoFolders(run) {
     const server = await run.serve(false);
     server.folders = new Set(folders);
     const build = buildOf(readFileSync(path.join(run.site, "service-worker.js")));
@@ -35,7 +38,14 @@ export async function twoFolders(run, {inEach = async () => {}, offline = async 
         await menuShown(game);
         await seedSettings(game);
         await keptOffline(game, scope, build);
-        await inEach(game, folder);
+        const saves = await game.until("the list of saves", () => game.probe("saves"));
+        if (saves.players.length || saves.worlds.length)
+            throw new Failure(`the copy in ${folder}/ lists another copy's saves: ${JSON.stringify(saves)}`);
+        // The settings seeded take effect on the next start.
+        await game.page.reload({waitUntil: "load"});
+        await makePlayerAndWorld(game, copies[folder].player, copies[folder].world);
+        if (!await stored(game))
+            throw new Failure(`the copy in ${folder}/ did not store its world`);
         games.push({game, folder, scope});
     }
     const kept = await caches_(games[0].game);
@@ -48,10 +58,12 @@ export async function twoFolders(run, {inEach = async () => {}, offline = async 
         // A page behind another tab draws nothing.
         await game.page.bringToFront();
         await game.page.reload({waitUntil: "load"});
-        await menuShown(game);
-        await offline(game, folder);
+        const saves = await enterListed(game, copies[folder].player, copies[folder].world);
+        if (saves.players.length !== 1 || saves.worlds.length !== 1)
+            throw new Failure(`the copy in ${folder}/ lists ${JSON.stringify(saves)}`);
     }
     server.down = false;
     await context.close();
-    say(`the site in two folders kept a copy each (${kept.join(", ")}) and each started offline`);
+    say(`the site in two folders kept a copy each (${kept.join(", ")}) and its own saves, and each started offline ` +
+        "with them");
 }

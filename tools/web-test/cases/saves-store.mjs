@@ -209,15 +209,58 @@ function refuseWrites() {
     };
 }
 
-// The quota's way is left out of the run for now: Chromium let the leaving save of a world entered again through with
-// the quota cut to one byte, seemingly since it grew the store by nothing, and the game then rightly said nothing.
+// The room that the browser gives the site's origin, cut to half of what its saves take, or given back. The cut holds
+// while the game's page is open, reloads and all. Chromium goes on with what it last learnt of an origin's free space
+// for up to half a minute, and lets writes through on it meanwhile: a page of the origin that runs nothing of the
+// game's writes a record of a store of its own until the browser refuses it, or takes it again, as it would some
+// while after a phone's disk had filled or been cleared.
+export async function setQuota(game, context, url, cut) {
+    const page = await context.newPage();
+    await page.goto(new URL("manifest.webmanifest", url).href, {waitUntil: "load"});
+    // Its store is made before the cut, which would refuse the making too.
+    await page.evaluate(() => new Promise((resolve, reject) => {
+        const opening = indexedDB.open("bramblecot test of the room", 1);
+        opening.onupgradeneeded = () => opening.result.createObjectStore("tries");
+        opening.onerror = () => reject(opening.error);
+        opening.onsuccess = () => {
+            window.db = opening.result;
+            resolve();
+        };
+    }));
+    const origin = new URL(url).origin;
+    const {usageBreakdown} = await game.client.send("Storage.getUsageAndQuota", {origin});
+    const saves = usageBreakdown.find((each) => each.storageType === "indexeddb").usage;
+    const quota = cut ? {quotaSize: Math.floor(saves / 2)} : {};
+    await game.client.send("Storage.overrideQuotaForOrigin", {origin, ...quota});
+    const wanted = cut ? "QuotaExceededError" : "stored";
+    await until(`the browser ${cut ? "refusing" : "taking"} a write of the origin's`, async () => {
+        const got = await page.evaluate(() => new Promise((resolve) => {
+            const transaction = db.transaction("tries", "readwrite");
+            transaction.objectStore("tries").put(new Uint8Array(64), "try");
+            transaction.oncomplete = () => resolve("stored");
+            transaction.onabort = () => resolve(transaction.error?.name ?? "aborted");
+        }));
+        if (got !== "stored" && got !== "QuotaExceededError")
+            throw new Failure(`a write of the origin's, with the quota ${cut ? "cut" : "given back"}: ${got}`);
+        return got === wanted;
+    });
+    await page.evaluate(() => new Promise((resolve) => {
+        db.close();
+        indexedDB.deleteDatabase("bramblecot test of the room").onsuccess = resolve;
+    }));
+    await page.close();
+    return saves;
+}
+
 const refusals = [
     {
-        skip: true,
         name: "the quota cut below the saves",
         says: "There is no room left to save",
-        refuse: (game, origin) => game.client.send("Storage.overrideQuotaForOrigin", {origin, quotaSize: 1}),
-        allow: (game, origin) => game.client.send("Storage.overrideQuotaForOrigin", {origin}),
+        async refuse(game, context, url) {
+            const saves = await setQuota(game, context, url, true);
+            say(`the quota cut to half of the ${saves} bytes that the saves take, and the browser refusing writes`);
+        },
+        allow: (game, context, url) => setQuota(game, context, url, false),
     },
     {
         name: "writes failing",
@@ -228,8 +271,7 @@ const refusals = [
 ];
 
 async function refused(context, url, playerName, worldName) {
-    const origin = new URL(url).origin;
-    for (const way of refusals.filter((each) => !each.skip)) {
+    for (const way of refusals) {
         const game = await openWith(context, url, refuseWrites);
         await enterListed(game, playerName, worldName);
         // Saved by leaving the world, and stored: the last good save.
@@ -239,7 +281,7 @@ async function refused(context, url, playerName, worldName) {
             throw new Failure("the last good save was not stored");
         await enterListed(game, playerName, worldName);
         const refusedAt = await game.frame();
-        await way.refuse(game, origin);
+        await way.refuse(game, context, url);
         const lost = await dig(game);
         await leaveWorld(game);
         await noticeSays(game, way.says, refusedAt);
@@ -248,7 +290,7 @@ async function refused(context, url, playerName, worldName) {
 
         // The next page tries as well, and is refused as well; the game keeps trying until the storage takes it.
         await game.page.reload({waitUntil: "load"});
-        await way.refuse(game, origin);
+        await way.refuse(game, context, url);
         await enterListed(game, playerName, worldName);
         if (!await cellDug(game, good) || await cellDug(game, lost))
             throw new Failure(`with ${way.name}, a reload did not load the last good save`);
@@ -256,7 +298,7 @@ async function refused(context, url, playerName, worldName) {
         await leaveWorld(game);
         await until("the save refused", () => game.evaluate(() => Module.bramblecotStore.problem !== null));
         const allowedAt = await game.frame();
-        await way.allow(game, origin);
+        await way.allow(game, context, url);
         await noticeSays(game, "Your game is being saved again", allowedAt);
         if (!await stored(game))
             throw new Failure(`once ${way.name} ended, the save did not go through`);

@@ -1,9 +1,8 @@
-// One game per copy of the site: two tabs of one copy take turns and lose nothing of each other's, and two copies of
-// the site on one origin keep their own saves.
+// One game per copy of the site: two tabs of one copy take turns and lose nothing of each other's. (That two copies of
+// the site on one origin keep their own saves is in cases/folders.mjs.)
 import {Failure, phone, say, until} from "../lib/driver.mjs";
 import {Game} from "../lib/game.mjs";
 import {dig, enterListed, leaveWorld, menuShown, tapBanner, type} from "../lib/steps.mjs";
-import {twoFolders} from "./folders.mjs";
 import {pageSays, stored, texts} from "./saves-store.mjs";
 
 // A new world for a listed player, from the menu, left again once it is in play.
@@ -92,36 +91,8 @@ async function twoTabs(context, url, playerName, worldName) {
     say("a second tab waited, took the game when asked, and the first saved and stopped: both tabs' saves load");
 }
 
-// ---- Two copies of the site ----------------------------------------------------------------------------------------
-
-// The same site in two folders of one origin (cases/folders.mjs), each played while the other is open: each lists
-// only its own saves, online and offline.
-const copies = {one: {player: "Wren", world: "Ashby"}, two: {player: "Oriel", world: "Brackenholt"}};
-
-async function ownSavesInEachFolder(run) {
-    await twoFolders(run, {
-        async inEach(game, folder) {
-            const saves = await game.until("the list of saves", () => game.probe("saves"));
-            if (saves.players.length || saves.worlds.length)
-                throw new Failure(`the copy in ${folder}/ lists another copy's saves: ${JSON.stringify(saves)}`);
-            // The settings seeded take effect on the next start.
-            await game.page.reload({waitUntil: "load"});
-            await makePlayerAndWorld(game, copies[folder].player, copies[folder].world);
-            if (!await stored(game))
-                throw new Failure(`the copy in ${folder}/ did not store its world`);
-        },
-        async offline(game, folder) {
-            const saves = await enterListed(game, copies[folder].player, copies[folder].world);
-            if (saves.players.length !== 1 || saves.worlds.length !== 1)
-                throw new Failure(`the copy in ${folder}/ lists ${JSON.stringify(saves)}`);
-        },
-    });
-    say("two copies of the site on one origin played side by side, and each kept its own saves");
-}
-
 export async function savesTabs(run) {
     const {context, playerName, worldName} = run.needs("first");
     const url = run.plain.address_;
     await twoTabs(context, url, playerName, worldName);
-    await ownSavesInEachFolder(run);
 }
