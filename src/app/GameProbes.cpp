@@ -6,6 +6,7 @@
 #include "core/IFrameEvents.h"
 #include "core/IMainInstance.h"
 #include "core/Main.h"
+#include "core/threads/ThreadProcessor.h"
 #include "engine/base/Probes.h"
 #include "engine/base/Text.h"
 #include "engine/base/Time.h"
@@ -234,6 +235,12 @@ void Install()
     Engine::Probes::Set("clock", Clock);
     Engine::Probes::Set("notice", LastSaveNotice);
     Engine::Probes::Set("map", Map);
+    // Where the workers' tasks run on the main thread: the longest that one step of them took since this was last
+    // asked, in ms.
+    Engine::Probes::Set("workers", [](std::string_view) {
+        const std::chrono::duration<double, std::milli> longest = ThreadProcessor::Instance().TakeLongestInlineTask();
+        return nlohmann::json{{"longestStepMs", longest.count()}}.dump();
+    });
     // The screen as the game sees it: its density, and the safe area's corners in pixels from the lower left.
     Engine::Probes::Set("screen", [](std::string_view) {
         const Vector2 min = Engine::Screen::SafeMin();

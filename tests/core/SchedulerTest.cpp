@@ -135,6 +135,32 @@ TEST_F(InlineScheduler, TheWorkersTakeTurnsAfterEachFrameWithinTheBudget)
     EXPECT_EQ(scheduler.LongestInlineTask(), ThreadProcessor::InlineWorkersBudget * 3);
 }
 
+// A frame heavy on its own gives the workers nothing, so that a spike is not made worse, unless the frame before gave
+// them nothing too.
+TEST(InlineBudget, FollowsTheFramesOwnWork)
+{
+    using std::chrono::microseconds;
+    using P = ThreadProcessor;
+    struct Case {
+        microseconds work;
+        bool nothingBefore;
+        microseconds budget;
+    };
+    const Case cases[] = {
+        {microseconds(0), false, P::InlineWorkersBudget},
+        {P::InlineFrameWork - P::InlineWorkersBudget / 2, false, P::InlineWorkersBudget / 2},
+        {P::InlineFrameWork - P::InlineWorkersLeast / 2, false, P::InlineWorkersLeast},
+        {P::InlineFrameWork, false, microseconds(0)},
+        {P::InlineFrameWork * 3, false, microseconds(0)},
+        {P::InlineFrameWork, true, P::InlineWorkersLeast},
+        {P::InlineFrameWork * 3, true, P::InlineWorkersLeast},
+        {microseconds(0), true, P::InlineWorkersBudget},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(P::InlineBudgetAfter(each.work, each.nothingBefore), each.budget)
+            << each.work.count() << " µs, nothing before: " << each.nothingBefore;
+}
+
 TEST_F(InlineScheduler, DrainingRunsAllThatIsQueuedAndWhatItQueues)
 {
     for (int i = 0; i < 20; ++i) {

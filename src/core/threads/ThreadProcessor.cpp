@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <utility>
 
 namespace Quorvale {
 namespace {
@@ -82,6 +83,7 @@ struct ThreadProcessor::Queues {
     std::atomic<bool> running = false;
     WorkerPacing pacing = WorkerPacing::Free;
     std::chrono::nanoseconds longestInlineTask{};
+    bool gaveNothing = false; // the last frame, paced Inline, for want of room
 };
 
 ThreadProcessor::ThreadProcessor() : _queues(std::make_unique<Queues>()) {}
@@ -217,6 +219,11 @@ std::chrono::nanoseconds ThreadProcessor::LongestInlineTask() const
     return _queues->longestInlineTask;
 }
 
+std::chrono::nanoseconds ThreadProcessor::TakeLongestInlineTask()
+{
+    return std::exchange(_queues->longestInlineTask, {});
+}
+
 int ThreadProcessor::GetTaskCount(Priority priority) const
 {
     switch (priority) {
@@ -272,12 +279,20 @@ void ThreadProcessor::RunWorkersInline()
     }
 }
 
-std::chrono::nanoseconds ThreadProcessor::InlineBudget() const
+std::chrono::nanoseconds ThreadProcessor::InlineBudgetAfter(std::chrono::nanoseconds work, bool nothingBefore)
+{
+    if (work >= InlineFrameWork)
+        return nothingBefore ? std::chrono::nanoseconds(InlineWorkersLeast) : std::chrono::nanoseconds::zero();
+    return std::clamp<std::chrono::nanoseconds>(InlineFrameWork - work, InlineWorkersLeast, InlineWorkersBudget);
+}
+
+std::chrono::nanoseconds ThreadProcessor::InlineBudget()
 {
     if (taskClock)
         return InlineWorkersBudget;
-    const auto work = Engine::Application::Instance().FrameWorkSoFar();
-    return std::clamp<std::chrono::nanoseconds>(InlineFrameWork - work, InlineWorkersLeast, InlineWorkersBudget);
+    const auto budget = InlineBudgetAfter(Engine::Application::Instance().FrameWorkSoFar(), _queues->gaveNothing);
+    _queues->gaveNothing = budget == std::chrono::nanoseconds::zero();
+    return budget;
 }
 
 void ThreadProcessor::Update()

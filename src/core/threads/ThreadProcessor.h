@@ -35,12 +35,13 @@ public:
 
     static constexpr std::chrono::milliseconds MainThreadTasksTimeout{15};
     // For the workers' tasks of a frame when they are paced Inline: they take turns until the frame's work, drawing
-    // included, comes to InlineFrameWork, or for InlineWorkersLeast after a heavier frame, so that they keep up, and
-    // for at most InlineWorkersBudget. A step that starts within that runs to its end, so the frame's worst is that
-    // plus the longest step. A step that puts a save file in place ends the turn: a page writes the files of a frame
-    // to its storage right after the frame, so that a frame pays for one file's write at most. With a task clock set,
-    // the frame's work is not measured, and they take the whole budget.
-    static constexpr std::chrono::microseconds InlineFrameWork{3500};
+    // included, comes to InlineFrameWork, and for at most InlineWorkersBudget. A frame heavier than that on its own
+    // gives them nothing, unless the frame before gave them nothing too: then InlineWorkersLeast, so that they keep
+    // up. A step that starts within that runs to its end, so the frame's worst is that plus the longest step. A step
+    // that puts a save file in place ends the turn: a page writes the files of a frame to its storage right after the
+    // frame, so that a frame pays for one file's write at most. With a task clock set, the frame's work is not
+    // measured, and they take the whole budget.
+    static constexpr std::chrono::microseconds InlineFrameWork{3000};
     static constexpr std::chrono::microseconds InlineWorkersLeast{250};
     static constexpr std::chrono::microseconds InlineWorkersBudget{1000};
     // The same while the game cannot be seen, with any number of files: the save of hiding goes out whole.
@@ -83,8 +84,13 @@ public:
 
     int GetTaskCount(Priority priority) const;
     WorkerPacing Pacing() const;
-    // Paced Inline: the longest that a step of the workers' tasks took so far, by the task clock.
+    // Paced Inline: the longest that a step of the workers' tasks took so far, by the task clock; or since the last
+    // take.
     std::chrono::nanoseconds LongestInlineTask() const;
+    std::chrono::nanoseconds TakeLongestInlineTask();
+    // Paced Inline, by the steady clock: the workers' budget in a frame whose own work came to `work`, after one
+    // that gave them nothing or not.
+    static std::chrono::nanoseconds InlineBudgetAfter(std::chrono::nanoseconds work, bool nothingBefore);
 
 private:
     struct Queues;
@@ -92,7 +98,7 @@ private:
     void RunWorkersInline();
     // Waits until High is idle, on a hidden page. Main thread.
     void FinishHighTasks();
-    std::chrono::nanoseconds InlineBudget() const;
+    std::chrono::nanoseconds InlineBudget();
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
