@@ -63,8 +63,9 @@ target_link_options(${program} PRIVATE
     -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString,stringToNewUTF8,addRunDependency,removeRunDependency
     -sEXPORTED_FUNCTIONS=_main,_BramblecotBack,_BramblecotKey,_BramblecotText,_BramblecotPageHidden,_BramblecotProbe,_BramblecotSavesStored,_BramblecotLeave
     -lopenal
-    "--pre-js=${web_back_end}/SaveStore.js" "--pre-js=${web_back_end}/Page.js" "--js-library=${web_back_end}/Library.js")
-set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS
+    "--pre-js=${web_back_end}/SaveWriter.js" "--pre-js=${web_back_end}/SaveStore.js" "--pre-js=${web_back_end}/Page.js"
+    "--js-library=${web_back_end}/Library.js")
+set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS "${web_back_end}/SaveWriter.js"
     "${web_back_end}/SaveStore.js" "${web_back_end}/Page.js" "${web_back_end}/Library.js")
 
 # The benchmarks, in a page of their own (tools/web-test/bench.js), where the test and benchmark libraries have been

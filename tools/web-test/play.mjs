@@ -24,6 +24,7 @@ import {offlineAndNewBuild} from "./cases/offline-and-new-build.mjs";
 import {savesRefused} from "./cases/saves-refused.mjs";
 import {savesStore} from "./cases/saves-store.mjs";
 import {savesTabs} from "./cases/saves-tabs.mjs";
+import {savesWriter} from "./cases/saves-writer.mjs";
 import {screenshots} from "./cases/screenshots.mjs";
 import {firefox, webkit} from "./cases/engines.mjs";
 import {twoFolders} from "./cases/folders.mjs";
@@ -35,6 +36,7 @@ const cases = [
     firstVisit,
     savesStore,
     savesRefused,
+    savesWriter,
     savesTabs,
     kills,
     hideAndKill,

@@ -1,6 +1,7 @@
-// For bench.mjs: the frames of the game's page, without threads, whose work includes an autosave and its write to the
-// browser's storage, from the start of the frame to the end of the write's start (the puts of its transaction, which
-// the page makes once the frame's own code has returned). Alone, for a look at that figure only:
+// For bench.mjs: the frames of the game's page, without threads, whose work includes an autosave: those in which the
+// game put a save in place, and those that began its write to the browser's storage, from the start of the frame to
+// the end of the write's start (the puts of its transaction, which the page makes once the frame's own code has
+// returned). Alone, for a look at that figure only:
 //
 //   node saves-bench.mjs [SITE]     SITE is build/web unless given; fails when the figure misses its target
 import os from "node:os";
@@ -12,28 +13,39 @@ import {menuShown, seedSettings} from "./lib/steps.mjs";
 import {makePlayerAndWorld} from "./cases/saves-tabs.mjs";
 
 // Runs in the page before its own scripts: each repaint's callback is timed to the end of the work that it left for
-// right after it, the store's write among it, with the number of writes that the store began meanwhile, the time
-// that the game's own frame took of it and the number of records that the writes put or deleted.
+// right after it, the store's write among it, with what the frame did to the saves: the writes that the store began,
+// the changes that the game made to the files (a save put in place) and the records that the writes put or deleted;
+// and the time that the game's own frame took of it. The writes begun outside any frame are counted too.
 function timeFrames() {
     const repaint = window.requestAnimationFrame.bind(window);
     window.benchFrames = [];
+    window.benchWritesInFrames = 0;
+    window.benchWritingFrames = 0;
     window.requestAnimationFrame = (callback) => repaint((time) => {
         const store = window.Module?.bramblecotStore;
-        const before = store?.writes ?? 0;
-        const recordsBefore = store?.records ?? 0;
+        const before = [store?.writes ?? 0, store?.changes ?? 0, store?.records ?? 0];
         const start = performance.now();
         callback(time);
         const game = performance.now() - start;
         queueMicrotask(() => {
-            window.benchFrames.push([performance.now() - start, (store?.writes ?? 0) - before, game,
-                                     (store?.records ?? 0) - recordsBefore]);
+            const [writes, changes, records] = [store?.writes ?? 0, store?.changes ?? 0, store?.records ?? 0]
+                                                   .map((count, at) => count - before[at]);
+            window.benchWritesInFrames += writes;
+            window.benchWritingFrames += writes > 0 ? 1 : 0;
+            window.benchFrames.push({ms: performance.now() - start, gameMs: game, writes, changes, records});
         });
     });
 }
 
-// Plays a new world, standing still, until `wanted` frames have written to the storage. Gives the worst of them and
-// their 95th percentile, the worst time after the game's own frame (the write's start), what the worst frame held
-// and, beside them, the 95th percentile of the frames that wrote nothing, in ms.
+const worstOf = (frames) => frames.reduce((worst, frame) => frame.ms > worst.ms ? frame : worst, {ms: 0});
+const percentile = (frames, share) => {
+    const times = frames.map(({ms}) => ms).sort((a, b) => a - b);
+    return times[Math.floor(times.length * share)] ?? NaN;
+};
+
+// Plays a new world, standing still, until `wanted` frames have written to the storage. The frames of the autosave
+// are those that wrote and those in which the game put a save in place; gives the worst of them with what it held,
+// the worst of each kind, the 95th percentile, and beside them that of the frames that did neither, in ms.
 export async function autosaveFrames(browser, url, wanted = 20) {
     const context = await browser.createBrowserContext();
     try {
@@ -46,23 +58,36 @@ export async function autosaveFrames(browser, url, wanted = 20) {
         await seedSettings(game);
         await page.reload({waitUntil: "load"});
         await makePlayerAndWorld(game, "Bench", "Benchmoor", false);
+        if (await game.evaluate(() => Module.bramblecotStore.writer) !== "worker")
+            throw new Error("the saves are written by the page, not by the store's worker");
         // Past the first writes of the new world.
         await until("the world settled", () => game.evaluate(() => new Promise((resolve) => {
             Module.bramblecotStore.settle(resolve);
         })));
-        await game.evaluate(() => { window.benchFrames = []; });
-        const writing = await until(`${wanted} frames that write to the storage`, async () => {
-            const frames = await game.evaluate(() => window.benchFrames.filter(([, writes]) => writes > 0));
-            return frames.length >= wanted && frames;
-        }, {game, within: 60 * 60 * 10, every: 1000});
-        const times = writing.map(([ms]) => ms).sort((a, b) => a - b);
-        const [worstMs, , worstGameMs, worstRecords] = writing.reduce((worst, frame) => frame[0] > worst[0] ? frame : worst);
-        const others = (await game.evaluate(() => window.benchFrames.filter(([, writes]) => writes === 0)))
-                           .map(([ms]) => ms).sort((a, b) => a - b);
-        return {worstMs, p95Ms: times[Math.floor(times.length * 0.95)], frames: times.length,
-                writeMs: Math.max(...writing.map(([ms, , game]) => ms - game)),
-                worst: {gameMs: worstGameMs, writeMs: worstMs - worstGameMs, records: worstRecords ?? NaN},
-                othersP95Ms: others[Math.floor(others.length * 0.95)] ?? NaN};
+        await game.probe("workers"); // from here on
+        const writesBefore = await game.evaluate(() => {
+            window.benchFrames = [];
+            window.benchWritesInFrames = 0;
+            window.benchWritingFrames = 0;
+            return Module.bramblecotStore.writes;
+        });
+        // Counted in the page: the frames are fetched once, at the end, so that the fetching makes no garbage for the
+        // page to collect meanwhile.
+        await until(`${wanted} frames that write to the storage`,
+                    () => game.evaluate((least) => window.benchWritingFrames >= least, wanted),
+                    {game, within: 60 * 60 * 10, every: 1000});
+        const frames = await game.evaluate(() => window.benchFrames);
+        const outside = await game.evaluate((before) => Module.bramblecotStore.writes - before -
+                                                       window.benchWritesInFrames, writesBefore);
+        const {longestStepMs} = await game.probe("workers");
+        const writing = frames.filter(({writes}) => writes > 0);
+        const placing = frames.filter(({writes, changes}) => writes === 0 && changes > 0);
+        const saving = writing.concat(placing);
+        const worst = worstOf(saving);
+        return {worstMs: worst.ms, worst, frames: saving.length, writing: writing.length, placing: placing.length,
+                p95Ms: percentile(saving, 0.95), worstWritingMs: worstOf(writing).ms,
+                worstPlacingMs: worstOf(placing).ms, writeMs: Math.max(...writing.map(({ms, gameMs}) => ms - gameMs)),
+                outside, longestStepMs, othersP95Ms: percentile(frames.filter(({writes, changes}) => writes + changes === 0), 0.95)};
     } finally {
         await context.close();
     }
@@ -82,11 +107,15 @@ export async function autosaveFigure(site) {
         const frames = await autosaveFrames(opened.browser, server.address_, Frames);
         return {figure: "worst frame with an autosave and its storage write, without threads, in 60 Hz frames",
                 value: (frames.worstMs * 60) / 1000, target: Target,
-                detail: `${frames.frames} such frames: the worst ${frames.worstMs.toFixed(2)} ms (the game's frame ` +
+                detail: `${frames.frames} such frames, ${frames.writing} that began a write and ${frames.placing} ` +
+                        `that only put a save in place: the worst ${frames.worstMs.toFixed(2)} ms (the game's frame ` +
                         `${frames.worst.gameMs.toFixed(2)} ms, then the write's start ` +
-                        `${frames.worst.writeMs.toFixed(2)} ms, of ${frames.worst.records} records), 95th percentile ` +
-                        `${frames.p95Ms.toFixed(2)} ms, of which the write's start took at most ` +
-                        `${frames.writeMs.toFixed(2)} ms; frames that wrote nothing: 95th percentile ` +
+                        `${(frames.worst.ms - frames.worst.gameMs).toFixed(2)} ms, of ${frames.worst.records} ` +
+                        `records); the worst that wrote ${frames.worstWritingMs.toFixed(2)} ms, that only put in ` +
+                        `place ${frames.worstPlacingMs.toFixed(2)} ms; 95th percentile ${frames.p95Ms.toFixed(2)} ` +
+                        `ms; the write's start took at most ${frames.writeMs.toFixed(2)} ms; the longest step of a ` +
+                        `worker's task ${frames.longestStepMs.toFixed(2)} ms; writes begun between ` +
+                        `frames: ${frames.outside}; frames that did neither: 95th percentile ` +
                         `${frames.othersP95Ms.toFixed(2)} ms`,
                 load: `${loadBefore} / ${loadAvg()}`};
     } finally {

@@ -62,7 +62,11 @@ export async function visit(engine, url, isolated, {figures = () => {}, before =
     if (player.name !== playerName)
         throw new Failure(`the player is called "${player.name}" rather than "${playerName}"`);
     await worldDrawn(game);
-    say(`${playerName} is in ${worldName}, which is drawn`);
+    // What a frame saves is written by the store's worker, so that no frame waits on the storage.
+    const writer = await game.evaluate(() => Module.bramblecotStore.writer);
+    if (writer !== "worker")
+        throw new Failure(`the saves are written by the ${writer}, not by the store's worker`);
+    say(`${playerName} is in ${worldName}, which is drawn; the saves are written by the store's worker`);
     figures({fps: await framesASecond(game)});
     await drawingBufferFits(game);
 

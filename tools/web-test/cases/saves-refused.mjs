@@ -19,7 +19,7 @@ function breakStorage(how) {
 
 // A browser context of its own. Just after a page was closed, the browser may refuse a new one for a moment, as it
 // does a new page (Game.open).
-async function newContext(browser) {
+export async function newContext(browser) {
     for (let tries = 1; ; tries++) {
         try {
             return await browser.createBrowserContext();
@@ -64,14 +64,46 @@ async function nothingKept(browser, url) {
 
 // ---- Writes refused ------------------------------------------------------------------------------------------------
 
-// Every write of the store throws while the page's flag is up.
+// Every write of the store throws while the page's flag is up (bramblecotRefuse), the writes of the store's own
+// worker too: it gets the same refusal before its own script, and the flag as it changes.
 function refuseWrites() {
-    const put = IDBObjectStore.prototype.put;
-    IDBObjectStore.prototype.put = function (...args) {
-        if (window.bramblecotRefuse)
-            throw new DOMException("The storage refused the write", "UnknownError");
-        return put.apply(this, args);
+    function refusing(refused) {
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (...args) {
+            if (refused())
+                throw new DOMException("The storage refused the write", "UnknownError");
+            return put.apply(this, args);
+        };
+    }
+    refusing(() => window.bramblecotRefuse);
+    const workers = [];
+    const PageWorker = window.Worker;
+    window.Worker = function (url, options) {
+        if (options?.name !== "bramblecot saves")
+            return new PageWorker(url, options);
+        const prelude = `let refuse = false;
+            self.addEventListener("message", (event) => {
+                if (event.data && "bramblecotRefuse" in event.data) {
+                    refuse = event.data.bramblecotRefuse;
+                    event.stopImmediatePropagation();
+                }
+            });
+            (${refusing})(() => refuse);
+            importScripts(${JSON.stringify(String(url))});`;
+        const worker = new PageWorker(URL.createObjectURL(new Blob([prelude], {type: "text/javascript"})), options);
+        worker.postMessage({bramblecotRefuse: !!window.bramblecotRefuse});
+        workers.push(worker);
+        return worker;
     };
+    let refused = false;
+    Object.defineProperty(window, "bramblecotRefuse", {
+        get: () => refused,
+        set(value) {
+            refused = value;
+            for (const worker of workers)
+                worker.postMessage({bramblecotRefuse: value});
+        },
+    });
 }
 
 // The room that the browser gives the site's origin, cut to half of what its saves take, or given back. The cut holds

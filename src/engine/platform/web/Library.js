@@ -14,6 +14,18 @@ addToLibrary({
             sayQuit(false);
     },
 
+    // Around each of the game's frames, with the work that it took: the saves' store has what a frame changed
+    // written by its worker, after a frame that leaves room for handing it over.
+    BramblecotFrameBegan: function () {
+        if (Module.bramblecotStore)
+            Module.bramblecotStore.frameBegan();
+    },
+
+    BramblecotFrameEnded: function (workMs) {
+        if (Module.bramblecotStore)
+            Module.bramblecotStore.frameEnded(workMs);
+    },
+
     BramblecotSayFatalError: function (message) {
         if (Module.onGameError)
             Module.onGameError(UTF8ToString(message));
@@ -37,20 +49,29 @@ addToLibrary({
         return window.innerHeight;
     },
 
-    // CSS counts 96 pixels to the inch, which is right for a screen read at arm's length with a mouse; a phone or a
-    // tablet held in the hand shows about 160 of them to the inch. Each is a device pixel ratio of drawn pixels.
-    BramblecotScreenDpi: function () {
-        var coarse = window.matchMedia && window.matchMedia("(pointer: coarse)").matches;
-        return (coarse ? 160 : 96) * (window.devicePixelRatio || 1);
-    },
-
-    // The page learns the safe area only through CSS: an element that is padded by it, through custom properties that
-    // a page may set in its place. Left, bottom, right, top, in drawn pixels.
-    $bramblecotSafeArea: {style: null},
-    BramblecotSafeAreaInset__deps: ["$bramblecotSafeArea"],
-    BramblecotSafeAreaInset: function (edge) {
-        var sides = ["left", "bottom", "right", "top"];
-        if (!bramblecotSafeArea.style) {
+    // What the game reads of the page's layout each frame. Reading it makes the browser lay the page out, which takes
+    // a good part of a frame, so it is read again only once the page has said that it changed.
+    $bramblecotLayout: {watched: false, dirty: true, ratio: 0, coarse: null, width: 0, height: 0, insets: [0, 0, 0, 0],
+                        style: null},
+    $bramblecotMeasure__deps: ["$bramblecotLayout"],
+    $bramblecotMeasure: function () {
+        var layout = bramblecotLayout;
+        function changed() {
+            layout.dirty = true;
+        }
+        if (!layout.watched) {
+            layout.watched = true;
+            window.addEventListener("resize", changed);
+            window.addEventListener("orientationchange", changed);
+            if (window.visualViewport)
+                window.visualViewport.addEventListener("resize", changed);
+            // A canvas can change size by a fraction of a pixel, which no event of the window tells.
+            if (typeof ResizeObserver !== "undefined" && Module.canvas)
+                new ResizeObserver(changed).observe(Module.canvas);
+            layout.coarse = window.matchMedia ? window.matchMedia("(pointer: coarse)") : null;
+            // The safe area is known only through CSS: an element padded by it, through custom properties that a
+            // page may set in its place.
+            var sides = ["left", "bottom", "right", "top"];
             var style = document.createElement("style");
             style.textContent = ":root {" + sides.map(function (side) {
                 return "--bramblecot-safe-" + side + ": env(safe-area-inset-" + side + ", 0px);";
@@ -63,11 +84,52 @@ addToLibrary({
                     return "padding-" + side + ":var(--bramblecot-safe-" + side + ");";
                 }).join("");
             document.body.appendChild(probe);
-            // Live: it follows the page as it is turned or resized.
-            bramblecotSafeArea.style = getComputedStyle(probe);
+            layout.style = getComputedStyle(probe); // live: it follows the page as it is turned or resized
+            layout.sides = sides;
+            // Its size is its padding: a new safe area changes it, with or without a new size of the window.
+            if (typeof ResizeObserver !== "undefined")
+                new ResizeObserver(changed).observe(probe, {box: "border-box"});
         }
-        var inset = parseFloat(bramblecotSafeArea.style.getPropertyValue("padding-" + sides[edge])) || 0;
-        return inset * (window.devicePixelRatio || 1);
+        // The browser's zoom changes the ratio, and with it the canvas's size in CSS pixels.
+        var ratio = window.devicePixelRatio || 1;
+        if (ratio !== layout.ratio) {
+            layout.ratio = ratio;
+            layout.dirty = true;
+        }
+        if (layout.dirty) {
+            layout.dirty = false;
+            var rect = Module.canvas ? Module.canvas.getBoundingClientRect() : {width: 0, height: 0};
+            layout.width = rect.width;
+            layout.height = rect.height;
+            layout.insets = layout.sides.map(function (side) {
+                return parseFloat(layout.style.getPropertyValue("padding-" + side)) || 0;
+            });
+        }
+        return layout;
+    },
+
+    // The canvas's size in CSS pixels, fractions kept; 0 where it has none.
+    BramblecotCanvasCssSize__deps: ["$bramblecotMeasure"],
+    BramblecotCanvasCssSize: function (width, height) {
+        var layout = bramblecotMeasure();
+        HEAPF64[width >> 3] = layout.width;
+        HEAPF64[height >> 3] = layout.height;
+        return layout.width > 0 && layout.height > 0 ? 1 : 0;
+    },
+
+    // CSS counts 96 pixels to the inch, which is right for a screen read at arm's length with a mouse; a phone or a
+    // tablet held in the hand shows about 160 of them to the inch. Each is a device pixel ratio of drawn pixels.
+    BramblecotScreenDpi__deps: ["$bramblecotMeasure"],
+    BramblecotScreenDpi: function () {
+        var layout = bramblecotMeasure();
+        return (layout.coarse && layout.coarse.matches ? 160 : 96) * layout.ratio;
+    },
+
+    // Left, bottom, right, top, in drawn pixels.
+    BramblecotSafeAreaInset__deps: ["$bramblecotMeasure"],
+    BramblecotSafeAreaInset: function (edge) {
+        var layout = bramblecotMeasure();
+        return layout.insets[edge] * layout.ratio;
     },
 
     BramblecotBrowserLanguage__deps: ["$stringToNewUTF8"],

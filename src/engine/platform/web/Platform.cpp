@@ -20,11 +20,14 @@
 // The page's side of these calls is in Library.js.
 extern "C" {
 void BramblecotStoreSavesAndSayQuit();
+void BramblecotFrameBegan();
+void BramblecotFrameEnded(double workMs);
 void BramblecotSayFatalError(const char* message);
 void BramblecotSayGraphicsGone();
 void BramblecotShowKeyboard(int shown);
 int BramblecotPageWidth();
 int BramblecotPageHeight();
+int BramblecotCanvasCssSize(double* width, double* height);
 double BramblecotScreenDpi();
 double BramblecotSafeAreaInset(int edge);
 }
@@ -84,6 +87,16 @@ EM_BOOL OnContextRestored(int, const void*, void*)
     return EM_TRUE;
 }
 
+// The page's store of saves hears of each frame and of the work that it took.
+struct TimedFrame {
+    double began = Now();
+
+    TimedFrame() { BramblecotFrameBegan(); }
+    ~TimedFrame() { BramblecotFrameEnded((Now() - began) * 1000); }
+    TimedFrame(const TimedFrame&) = delete;
+    TimedFrame& operator=(const TimedFrame&) = delete;
+};
+
 void End()
 {
     emscripten_cancel_main_loop();
@@ -104,14 +117,18 @@ void Frame()
         End();
         return;
     }
+    bool goesOn = false;
     try {
-        if (!loop->frame())
-            End();
+        const TimedFrame timed;
+        goesOn = loop->frame();
     } catch (const std::exception& error) {
         emscripten_cancel_main_loop();
         loop.reset();
         ShowFatalError(error.what());
+        return;
     }
+    if (!goesOn)
+        End();
 }
 
 } // namespace
@@ -195,8 +212,7 @@ void FitDrawingBuffer(int& width, int& height)
 {
     double cssWidth = 0;
     double cssHeight = 0;
-    if (emscripten_get_element_css_size(Canvas, &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS || cssWidth <= 0 ||
-        cssHeight <= 0)
+    if (!BramblecotCanvasCssSize(&cssWidth, &cssHeight))
         return;
     const double ratio = emscripten_get_device_pixel_ratio();
     width = static_cast<int>(std::lround(cssWidth * ratio));

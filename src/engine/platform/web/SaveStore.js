@@ -6,7 +6,9 @@
 // cannot be read is tried again, and if it still cannot be, the game does not start and nothing is written. A write
 // puts what changed since the last one and deletes only what this page itself read or wrote and has since removed,
 // all in one transaction, so that a page killed at any moment leaves a whole state and never loses what another page
-// wrote. The game writes a side file and renames it, as on the desktop, so a file is never half new.
+// wrote. The game writes a side file and renames it, as on the desktop, so a file is never half new. What a frame
+// changed is written by a worker (SaveWriter.js); what the page's own events change, hiding and quitting among them,
+// is written at once by the page.
 
 if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
     (function () {
@@ -14,6 +16,13 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
         var Records = "files";
         var Attempts = 3;
         var RetryMs = 3000; // while writes fail
+        // A record that is not a save: raised by each write that the page makes itself (see the writer below).
+        var GenerationKey = "generation";
+        // A frame that took longer than this, in ms, hands its write on to the next one that leaves room for it, for
+        // at most so many frames, or so long.
+        var RoomMs = 3;
+        var MostFramesHeld = 30;
+        var MostHeldMs = 1000;
 
         // One store for each copy of the site, named after the folder that the page is in.
         var folder = location.pathname.replace(/[^/]*$/, "");
@@ -33,6 +42,13 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
         var due = false;    // a change that no write has taken yet
         var retryTimer = 0;
         var whenSettled = [];
+        // The game's frame under way, the work of the last one, in ms, and a write held back meanwhile.
+        var frame = {inside: false, workMs: 0, holding: false, held: 0, timer: 0};
+        var changes = 0;     // to the saves, as the page was told of them
+        var generation = 0;
+        var writer = null;          // that makes the writes after frames, once it has the store open (SaveWriter.js)
+        var writerStarting = null;  // until then
+        var handedOver = new Map(); // write's number to its puts and deletes, for those the writer has not answered
 
         var store = Module.bramblecotStore = {
             // "reading"; "kept": what the game writes goes to the store; "off": the browser keeps nothing;
@@ -48,7 +64,24 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
             get records() {
                 return recordsPut;
             },
+            get changes() {
+                return changes;
+            },
+            // "worker" while the writes after frames are made off the page's thread, "page" while they are not.
+            get writer() {
+                return writer ? "worker" : "page";
+            },
             flush: flush,
+            // Around each of the game's frames, by the page's loop, with the work that it took.
+            frameBegan: function () {
+                frame.inside = true;
+            },
+            frameEnded: function (workMs) {
+                frame.inside = false;
+                frame.workMs = workMs;
+                if (frame.holding && (workMs <= RoomMs || ++frame.held >= MostFramesHeld))
+                    release();
+            },
             // Calls back once nothing waits to be written, with whether all of it was.
             settle: function (callback) {
                 whenSettled.push(callback);
@@ -249,6 +282,8 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
         function begin(db, records) {
             database = db;
             store.state = "kept";
+            var kept = records.get(GenerationKey);
+            generation = typeof kept === "number" && isFinite(kept) ? kept : 0;
             var paths = Array.from(records.keys()).filter(function (path) {
                 return typeof path === "string" && path.indexOf(Root + "/") === 0;
             }).sort();
@@ -272,6 +307,7 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
             });
             if (navigator.storage && navigator.storage.persist)
                 navigator.storage.persist().catch(function () {});
+            startWriter();
             removeRunDependency("saves");
         }
 
@@ -297,13 +333,14 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
         }
 
         // The store takes its own copy of the contents as it is given them, so a file whose array holds nothing but
-        // its contents is given as it is, and only one with room to spare, or that shares its memory, is cut out.
-        function recordOf(node) {
+        // its contents is given as it is, and only one with room to spare, or that shares its memory, is cut out;
+        // unless a copy of its own is asked for.
+        function recordOf(node, copied) {
             var record = {timestamp: new Date(node.timestamp), mode: node.mode};
             if (!FS.isDir(node.mode)) {
                 var contents = MEMFS.getFileDataAsTypedArray(node);
                 var whole = contents.byteOffset === 0 && contents.byteLength === contents.buffer.byteLength;
-                record.contents = whole ? contents : contents.slice();
+                record.contents = whole && !copied ? contents : contents.slice();
             }
             return record;
         }
@@ -326,13 +363,27 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
             return found;
         }
 
-        function flush() {
+        // Writes what changed since the last write. After one of the game's frames the writer takes it, if it can;
+        // otherwise, and always from the page's own events, it is written here and now.
+        function flush(afterFrame) {
             due = false;
+            if (frame.holding) {
+                frame.holding = false;
+                clearTimeout(frame.timer);
+            }
             if (store.state !== "kept")
                 return;
             if (!database) {
                 reopen();
                 return;
+            }
+            var there = afterFrame === true && writer !== null && document.visibilityState !== "hidden";
+            // What the writer was handed may land after this write: it drops it, and so it is all written here again.
+            if (!there && handedOver.size > 0) {
+                stored.forEach(function (entry) {
+                    if (handedOver.has(entry.write))
+                        entry.stale = true;
+                });
             }
             var now = walk();
             var puts = [];
@@ -351,10 +402,31 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
             }
 
             var write = ++writes;
+            if (there) {
+                if (!handOver(write, now, puts, deletes))
+                    return;
+            } else if (!writeHere(write, now, puts, deletes)) {
+                return;
+            }
+            recordsPut += puts.length + deletes.length;
+            // Taken as written meanwhile, so that the next write does not repeat this one; undone if it fails.
+            puts.forEach(function (path) {
+                stored.set(path, stampOf(now.get(path), write));
+            });
+            deletes.forEach(function (path) {
+                stored.set(path, {gone: true, write: write});
+            });
+            inFlight++;
+        }
+
+        // In one transaction of this page's own, begun and sent at once, rather than when this task ends, so that a
+        // page frozen or killed right after its hiding event still gets it. It raises the generation.
+        function writeHere(write, now, puts, deletes) {
             var transaction;
             try {
                 transaction = database.transaction(Records, "readwrite");
                 var objects = transaction.objectStore(Records);
+                objects.put(++generation, GenerationKey);
                 puts.forEach(function (path) {
                     objects.put(recordOf(now.get(path)), path);
                 });
@@ -372,39 +444,117 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                 if (error && error.name === "InvalidStateError")
                     lost(database);
                 failed(error);
-                return;
+                return false;
             }
-            recordsPut += puts.length + deletes.length;
-            // Taken as written meanwhile, so that the next write does not repeat this one; undone if it fails.
-            puts.forEach(function (path) {
-                stored.set(path, stampOf(now.get(path), write));
-            });
-            deletes.forEach(function (path) {
-                stored.set(path, {gone: true, write: write});
-            });
-            inFlight++;
-            // Sent at once rather than when this task ends, so that a page frozen or killed right after its hiding
-            // event still gets it.
             if (transaction.commit)
                 transaction.commit();
             transaction.oncomplete = function () {
-                inFlight--;
-                deletes.forEach(function (path) {
-                    var entry = stored.get(path);
-                    if (entry && entry.write === write)
-                        stored.delete(path);
-                });
-                succeeded();
+                written(write, deletes);
             };
             transaction.onabort = function () {
-                inFlight--;
-                puts.concat(deletes).forEach(function (path) {
-                    var entry = stored.get(path);
-                    if (entry && entry.write === write)
-                        entry.stale = true;
-                });
+                notWritten(write, puts.concat(deletes));
                 failed(transaction.error);
             };
+            return true;
+        }
+
+        // With copies of the contents, which are handed over whole rather than copied again as they go.
+        function handOver(write, now, puts, deletes) {
+            var moved = [];
+            var records = puts.map(function (path) {
+                var record = recordOf(now.get(path), true);
+                if (record.contents)
+                    moved.push(record.contents.buffer);
+                return [path, record];
+            });
+            try {
+                writer.handOver({write: write, generation: generation, deletes: deletes, puts: records}, moved);
+            } catch (error) {
+                console.warn("bramblecot: the saves' writer cannot be handed a write: " + error);
+                stopWriter();
+                return writeHere(write, now, puts, deletes);
+            }
+            handedOver.set(write, {puts: puts, deletes: deletes});
+            return true;
+        }
+
+        function written(write, deletes) {
+            inFlight--;
+            deletes.forEach(function (path) {
+                var entry = stored.get(path);
+                if (entry && entry.write === write)
+                    stored.delete(path);
+            });
+            succeeded();
+        }
+
+        // Each path that no later write has taken since is written again.
+        function notWritten(write, paths) {
+            inFlight--;
+            paths.forEach(function (path) {
+                var entry = stored.get(path);
+                if (entry && entry.write === write)
+                    entry.stale = true;
+            });
+        }
+
+        // ---- The writer ------------------------------------------------------------------------------------------
+
+        // What it was handed and has not answered is written here again. Where the page can run no such worker,
+        // every write is made here.
+        function startWriter() {
+            if (writer || writerStarting)
+                return;
+            writerStarting = startSaveWriter(databaseName, {
+                opened: function (started) {
+                    if (started === writerStarting) {
+                        writer = started;
+                        writerStarting = null;
+                    }
+                },
+                answered: function (started, write, result, error) {
+                    if (started === writer)
+                        writerAnswered(write, result, error);
+                },
+                gone: function (started) {
+                    if (started === writer || started === writerStarting)
+                        stopWriter();
+                },
+            });
+        }
+
+        function stopWriter() {
+            var stopping = writer || writerStarting;
+            writer = writerStarting = null;
+            if (stopping)
+                stopping.stop();
+            handedOver.forEach(function (handed, write) {
+                notWritten(write, handed.puts.concat(handed.deletes));
+            });
+            if (handedOver.size > 0)
+                schedule();
+            handedOver.clear();
+            settleIfDone();
+        }
+
+        function writerAnswered(write, result, error) {
+            var handed = handedOver.get(write);
+            if (!handed)
+                return;
+            handedOver.delete(write);
+            if (result === "done") {
+                written(write, handed.deletes);
+                return;
+            }
+            notWritten(write, handed.puts.concat(handed.deletes));
+            if (result === "superseded") {
+                schedule();
+                settleIfDone();
+                return;
+            }
+            if (error && error.name === "InvalidStateError")
+                stopWriter();
+            failed(error);
         }
 
         function anyStale() {
@@ -476,6 +626,7 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                 stored.forEach(function (entry) {
                     entry.stale = true;
                 });
+                startWriter();
                 flush();
             });
         }
@@ -491,14 +642,37 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
             });
         }
 
-        // A change is written once the code that made it has returned: the frame, or the page's event, that saved.
+        // A change is written once the code that made it has returned: the page's event that saved, or the frame, if
+        // that left room for it. A hidden page writes at once, as it may be frozen or killed at any moment.
         function schedule() {
             if (due)
                 return;
             due = true;
+            var afterFrame = frame.inside;
             queueMicrotask(function () {
-                if (due)
-                    flush();
+                var hidden = document.visibilityState === "hidden";
+                if (!due || (frame.holding && !hidden))
+                    return;
+                if (afterFrame && frame.workMs > RoomMs && !hidden)
+                    hold();
+                else
+                    flush(afterFrame);
+            });
+        }
+
+        function hold() {
+            frame.holding = true;
+            frame.held = 0;
+            frame.timer = setTimeout(release, MostHeldMs);
+        }
+
+        // Right after the frame that ends now, or by the timer.
+        function release() {
+            frame.holding = false;
+            clearTimeout(frame.timer);
+            queueMicrotask(function () {
+                if (due && !frame.holding)
+                    flush(true);
             });
         }
 
@@ -506,12 +680,17 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
             return typeof path === "string" && (path === Root || path.indexOf(Root + "/") === 0);
         }
 
+        function changed() {
+            changes++;
+            schedule();
+        }
+
         function watch() {
             var close = FS.close;
             FS.close = function (stream) {
                 var result = close.apply(this, arguments);
                 if (stream && (stream.flags & 3) !== 0 && writesTo(stream.path))
-                    schedule();
+                    changed();
                 return result;
             };
             ["rename", "unlink", "rmdir", "mkdir", "truncate", "chmod", "utime"].forEach(function (name) {
@@ -519,7 +698,7 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                 FS[name] = function (path, other) {
                     var result = original.apply(this, arguments);
                     if (store.state === "kept" && (writesTo(path) || writesTo(other)))
-                        schedule();
+                        changed();
                     return result;
                 };
             });

@@ -1,0 +1,148 @@
+// The worker that writes the saves after the game's frames (SaveStore.js), so that no frame waits on the storage:
+// beginning a transaction takes the page's own thread a millisecond, and often several, while the game draws. Runs
+// before the program, in the page only.
+//
+// What it was handed and has not yet begun may come after a write that the page made itself since, and would put older
+// contents over newer. So each write that the page makes itself raises the store's generation, a record beside the
+// saves, and the worker drops a write that was handed over under an older one, in the very transaction that would
+// make it.
+
+// The worker's own script, from its source.
+function bramblecotSaveWriter() {
+    var Records = "files";
+    var GenerationKey = "generation";
+    var db = null;
+
+    function answer(write, result, error) {
+        postMessage({write: write, result: result, error: error ? {name: error.name, message: error.message} : null});
+    }
+
+    function open(name) {
+        var request;
+        try {
+            request = indexedDB.open(name, 1);
+        } catch (error) {
+            postMessage({opened: false, error: String(error)});
+            return;
+        }
+        // The page made the store; one that is not there now was deleted meanwhile, and is not made here.
+        request.onupgradeneeded = function () {
+            request.transaction.abort();
+        };
+        request.onsuccess = function () {
+            db = request.result;
+            db.onclose = function () {
+                db = null;
+                postMessage({lost: true});
+            };
+            db.onversionchange = function () {
+                db.close();
+                db = null;
+                postMessage({lost: true});
+            };
+            postMessage({opened: true});
+        };
+        request.onerror = function (event) {
+            event.preventDefault();
+            postMessage({opened: false, error: String(request.error)});
+        };
+    }
+
+    function write(message) {
+        if (!db) {
+            answer(message.write, "failed", {name: "InvalidStateError", message: "the connection is closed"});
+            return;
+        }
+        var superseded = false;
+        var failure = null;
+        var transaction;
+        try {
+            transaction = db.transaction(Records, "readwrite");
+            var objects = transaction.objectStore(Records);
+            var current = objects.get(GenerationKey);
+            current.onsuccess = function () {
+                if ((current.result || 0) > message.generation) {
+                    superseded = true;
+                    transaction.abort();
+                    return;
+                }
+                try {
+                    message.puts.forEach(function (put) {
+                        objects.put(put[1], put[0]);
+                    });
+                    message.deletes.forEach(function (path) {
+                        objects.delete(path);
+                    });
+                    if (transaction.commit)
+                        transaction.commit();
+                } catch (error) {
+                    failure = error;
+                    transaction.abort();
+                }
+            };
+        } catch (error) {
+            answer(message.write, "failed", error);
+            return;
+        }
+        transaction.oncomplete = function () {
+            answer(message.write, "done", null);
+        };
+        transaction.onabort = function () {
+            answer(message.write, superseded ? "superseded" : "failed", failure || transaction.error);
+        };
+    }
+
+    onmessage = function (event) {
+        if (event.data.open)
+            open(event.data.open);
+        else
+            write(event.data);
+    };
+}
+
+// Starts one on the store of that name, which the page has open, and tells `heard` of it: opened(writer) once it has
+// the store open too; answered(writer, write, result, error) for each write handed over, as "done", "superseded" or
+// "failed" with the error's name and message; gone(writer) once it cannot write. Null where the page runs no such
+// worker.
+function startSaveWriter(databaseName, heard) {
+    if (typeof Worker === "undefined" || typeof Blob === "undefined")
+        return null;
+    var worker;
+    try {
+        var source = "(" + bramblecotSaveWriter.toString() + ")();";
+        worker = new Worker(URL.createObjectURL(new Blob([source], {type: "text/javascript"})),
+                            {name: "bramblecot saves"});
+    } catch (error) {
+        console.warn("bramblecot: the saves are written by the page itself: " + error);
+        return null;
+    }
+    var writer = {
+        // {write, generation, puts: [[path, record]], deletes: [path]}, handing over the buffers in `moved`.
+        handOver: function (message, moved) {
+            worker.postMessage(message, moved);
+        },
+        stop: function () {
+            worker.terminate();
+        },
+    };
+    worker.onmessage = function (event) {
+        var message = event.data;
+        if (message.opened === true) {
+            heard.opened(writer);
+        } else if (message.opened === false) {
+            console.warn("bramblecot: the saves are written by the page itself: " + message.error);
+            heard.gone(writer);
+        } else if (message.lost) {
+            heard.gone(writer);
+        } else {
+            heard.answered(writer, message.write, message.result, message.error);
+        }
+    };
+    worker.onerror = function (event) {
+        event.preventDefault();
+        console.warn("bramblecot: the saves' writer failed: " + (event.message || "an error"));
+        heard.gone(writer);
+    };
+    worker.postMessage({open: databaseName});
+    return writer;
+}
