@@ -1,7 +1,10 @@
 // For bench.mjs: the frames of the game's page, without threads, whose work includes an autosave: those in which the
 // game put a save in place, and those that began its write to the browser's storage, from the start of the frame to
-// the end of the write's start (the puts of its transaction, which the page makes once the frame's own code has
-// returned). Alone, for a look at that figure only:
+// the end of the write's start (the hand-over to the store's worker, which the page makes once the frame's own code
+// has returned). A frame's work is the time that the page's thread spent running it, as the browser's own trace
+// counts it; the time that passed meanwhile is given beside it. Here the browser draws with a GPU made of software,
+// whose threads take the cores from the page's thread and keep it waiting on them, so that a frame of 3 ms of work
+// often takes 6 to 10 ms to pass. Alone, for a look at that figure only:
 //
 //   node saves-bench.mjs [SITE]     SITE is build/web unless given; fails when the figure misses its target
 import os from "node:os";
@@ -12,8 +15,8 @@ import {Game} from "./lib/game.mjs";
 import {menuShown, seedSettings} from "./lib/steps.mjs";
 import {makePlayerAndWorld} from "./cases/saves-tabs.mjs";
 
-// Runs in the page before its own scripts: each repaint's callback is timed to the end of the work that it left for
-// right after it, the store's write among it, with what the frame did to the saves: the writes that the store began,
+// Runs in the page before its own scripts: each repaint's callback is timed from its start to the end of the work that
+// it left for right after it, the store's write among it, with what the frame did to the saves: the writes that the store began,
 // the changes that the game made to the files (a save put in place) and the records that the writes put or deleted;
 // and the time that the game's own frame took of it. The writes begun outside any frame are counted too.
 function timeFrames() {
@@ -32,16 +35,40 @@ function timeFrames() {
                                                    .map((count, at) => count - before[at]);
             window.benchWritesInFrames += writes;
             window.benchWritingFrames += writes > 0 ? 1 : 0;
-            window.benchFrames.push({ms: performance.now() - start, gameMs: game, writes, changes, records});
+            window.benchFrames.push({start, ms: performance.now() - start, gameMs: game, writes, changes, records});
         });
     });
 }
 
-const worstOf = (frames) => frames.reduce((worst, frame) => frame.ms > worst.ms ? frame : worst, {ms: 0});
-const percentile = (frames, share) => {
-    const times = frames.map(({ms}) => ms).sort((a, b) => a - b);
+const worstOf = (frames, key = "workMs") => frames.reduce((worst, frame) => frame[key] > worst[key] ? frame : worst,
+                                                          {ms: 0, workMs: 0, gameMs: 0, records: 0});
+const percentile = (frames, share, key = "workMs") => {
+    const times = frames.map((frame) => frame[key]).sort((a, b) => a - b);
     return times[Math.floor(times.length * share)] ?? NaN;
 };
+
+// Gives each frame the work that the trace found for it: the page's own time in the repaint's callback, which holds
+// the work that the callback left for right after it. A mark that the page left at a time of its own clock ties the
+// trace's clock to the page's.
+function addWork(frames, trace, origin) {
+    const events = trace.traceEvents ?? trace;
+    const mark = events.find((event) => event.name === "TimeStamp" && event.args?.data?.message === "bench origin");
+    if (!mark)
+        throw new Error("the browser's trace lacks the bench's mark");
+    const offset = mark.ts - origin * 1000;
+    const fired = events.filter((event) => event.name === "FireAnimationFrame" && event.ph === "X")
+                      .sort((a, b) => a.ts - b.ts);
+    let at = 0;
+    for (const frame of frames) {
+        const began = frame.start * 1000 + offset;
+        while (at < fired.length && fired[at].ts + fired[at].dur < began)
+            at++;
+        const event = fired[at];
+        if (!event || event.ts > began + 50 || event.tdur === undefined)
+            throw new Error(`the browser's trace has no thread time for the frame at ${frame.start.toFixed(1)} ms`);
+        frame.workMs = event.tdur / 1000;
+    }
+}
 
 // Plays a new world, standing still, until `wanted` frames have written to the storage. The frames of the autosave
 // are those that wrote and those in which the game put a save in place; gives the worst of them with what it held,
@@ -64,6 +91,12 @@ export async function autosaveFrames(browser, url, wanted = 20) {
         await until("the world settled", () => game.evaluate(() => new Promise((resolve) => {
             Module.bramblecotStore.settle(resolve);
         })));
+        await page.tracing.start({categories: ["devtools.timeline"]});
+        const origin = await game.evaluate(() => {
+            const now = performance.now();
+            console.timeStamp("bench origin");
+            return now;
+        });
         await game.probe("workers"); // from here on
         const writesBefore = await game.evaluate(() => {
             window.benchFrames = [];
@@ -77,17 +110,20 @@ export async function autosaveFrames(browser, url, wanted = 20) {
                     () => game.evaluate((least) => window.benchWritingFrames >= least, wanted),
                     {game, within: 60 * 60 * 10, every: 1000});
         const frames = await game.evaluate(() => window.benchFrames);
+        addWork(frames, JSON.parse(Buffer.from(await page.tracing.stop()).toString("utf8")), origin);
         const outside = await game.evaluate((before) => Module.bramblecotStore.writes - before -
                                                        window.benchWritesInFrames, writesBefore);
         const {longestStepMs} = await game.probe("workers");
         const writing = frames.filter(({writes}) => writes > 0);
         const placing = frames.filter(({writes, changes}) => writes === 0 && changes > 0);
         const saving = writing.concat(placing);
+        const others = frames.filter(({writes, changes}) => writes + changes === 0);
         const worst = worstOf(saving);
-        return {worstMs: worst.ms, worst, frames: saving.length, writing: writing.length, placing: placing.length,
-                p95Ms: percentile(saving, 0.95), worstWritingMs: worstOf(writing).ms,
-                worstPlacingMs: worstOf(placing).ms, writeMs: Math.max(...writing.map(({ms, gameMs}) => ms - gameMs)),
-                outside, longestStepMs, othersP95Ms: percentile(frames.filter(({writes, changes}) => writes + changes === 0), 0.95)};
+        const longest = worstOf(saving, "ms");
+        return {worstMs: worst.workMs, worst, longest, frames: saving.length, writing: writing.length,
+                placing: placing.length, p95Ms: percentile(saving, 0.95), worstWritingMs: worstOf(writing).workMs,
+                worstPlacingMs: worstOf(placing).workMs, outside, longestStepMs, othersP95Ms: percentile(others, 0.95),
+                othersP99Ms: percentile(others, 0.99), othersP99WallMs: percentile(others, 0.99, "ms")};
     } finally {
         await context.close();
     }
@@ -105,18 +141,20 @@ export async function autosaveFigure(site) {
     const loadBefore = loadAvg();
     try {
         const frames = await autosaveFrames(opened.browser, server.address_, Frames);
-        return {figure: "worst frame with an autosave and its storage write, without threads, in 60 Hz frames",
+        return {figure: "worst frame's work with an autosave and its storage write, without threads, in 60 Hz frames",
                 value: (frames.worstMs * 60) / 1000, target: Target,
                 detail: `${frames.frames} such frames, ${frames.writing} that began a write and ${frames.placing} ` +
-                        `that only put a save in place: the worst ${frames.worstMs.toFixed(2)} ms (the game's frame ` +
-                        `${frames.worst.gameMs.toFixed(2)} ms, then the write's start ` +
+                        `that only put a save in place: the worst ${frames.worstMs.toFixed(2)} ms of work ` +
+                        `(${frames.worst.ms.toFixed(2)} ms passed, the write's start among it ` +
                         `${(frames.worst.ms - frames.worst.gameMs).toFixed(2)} ms, of ${frames.worst.records} ` +
                         `records); the worst that wrote ${frames.worstWritingMs.toFixed(2)} ms, that only put in ` +
                         `place ${frames.worstPlacingMs.toFixed(2)} ms; 95th percentile ${frames.p95Ms.toFixed(2)} ` +
-                        `ms; the write's start took at most ${frames.writeMs.toFixed(2)} ms; the longest step of a ` +
-                        `worker's task ${frames.longestStepMs.toFixed(2)} ms; writes begun between ` +
-                        `frames: ${frames.outside}; frames that did neither: 95th percentile ` +
-                        `${frames.othersP95Ms.toFixed(2)} ms`,
+                        `ms; the longest to pass ${frames.longest.ms.toFixed(2)} ms, of ` +
+                        `${frames.longest.workMs.toFixed(2)} ms of work; the longest step of a worker's task ` +
+                        `${frames.longestStepMs.toFixed(2)} ms; writes begun between frames: ${frames.outside}; ` +
+                        `frames that did neither: work ${frames.othersP95Ms.toFixed(2)} ms at the 95th percentile ` +
+                        `and ${frames.othersP99Ms.toFixed(2)} at the 99th, where ` +
+                        `${frames.othersP99WallMs.toFixed(2)} ms passed`,
                 load: `${loadBefore} / ${loadAvg()}`};
     } finally {
         await opened.close();
