@@ -46,17 +46,29 @@ export async function walk(game) {
 // look.
 async function standingStill(game) {
     let player = null, frame = NaN, alike = 0;
+    const looks = [];
     await game.until("the player standing still", async () => {
         const now = await game.frame();
         if (!Number.isFinite(now) || now === frame)
             return false;
         const [last, look] = [player, await game.probe("player")];
         [frame, player] = [now, look];
+        looks.push(`${now}: ${look ? `${look.position.map((v) => v.toFixed(3))} on the screen at ` +
+                                     `${look.cellScreen.map((v) => v.toFixed(1))}${look.loading ? ", loading" : ""}` +
+                                     `${look.grounded ? "" : ", off the ground"}${look.inLiquid ? ", in a liquid" : ""}` +
+                                     `${look.onRope ? ", on a rope" : ""}`
+                                   : "no player"}`);
+        looks.splice(0, looks.length - 6);
         const same = last && look && !look.loading &&
                      [0, 1].every((i) => Math.abs(look.position[i] - last.position[i]) < 0.01 &&
                                          Math.abs(look.cellScreen[i] - last.cellScreen[i]) < 0.5);
         alike = same ? alike + 1 : 0;
         return alike >= 3;
+    }).catch((error) => {
+        // What the last looks saw tells a player pushed about from a camera that never settles.
+        if (error instanceof Failure)
+            error.message += `\nThe last looks at the player, by the game's frame:\n  ${looks.join("\n  ")}`;
+        throw error;
     });
     return player;
 }
