@@ -16,9 +16,9 @@ import {menuShown, seedSettings} from "./lib/steps.mjs";
 import {makePlayerAndWorld} from "./cases/saves-tabs.mjs";
 
 // Runs in the page before its own scripts: each repaint's callback is timed from its start to the end of the work that
-// it left for right after it, the store's write among it, with what the frame did to the saves: the writes that the store began,
-// the changes that the game made to the files (a save put in place) and the records that the writes put or deleted;
-// and the time that the game's own frame took of it. The writes begun outside any frame are counted too.
+// it left for right after it, the store's write among it, with what the frame did to the saves: the writes that the
+// store began, the changes that the game made to the files (a save put in place) and the records that the writes put
+// or deleted; and the time that the game's own frame took of it. The writes begun outside any frame are counted too.
 function timeFrames() {
     const repaint = window.requestAnimationFrame.bind(window);
     window.benchFrames = [];

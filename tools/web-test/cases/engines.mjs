@@ -1,6 +1,7 @@
 // The first visit in the other engines that players have: Firefox, by touch over WebDriver BiDi, and WebKit, the
-// engine of every iPhone and iPad, by mouse and keys. Each plays it from a plain page and an isolated one; their time
-// from the page to the menu and frames a second in a world go into run.figures, which the run prints beside
+// engine of every iPhone and iPad, by mouse and keys. Each plays it from a plain page and an isolated one. Firefox
+// plays its plain page in the first form of the game's exceptions, as a browser without the second one does. Their
+// time from the page to the menu and frames a second in a world go into run.figures, which the run prints beside
 // Chromium's (lib/engines.mjs).
 import {mkdirSync} from "node:fs";
 import path from "node:path";
@@ -9,12 +10,12 @@ import {figuresOf} from "../lib/engines.mjs";
 import {Game} from "../lib/game.mjs";
 import {launchFirefox} from "../lib/firefox.mjs";
 import {launchWebKit, WebKitGame} from "../lib/webkit.mjs";
-import {chromium, visit} from "./first-visit.mjs";
+import {chromium, visit, withoutSecondExceptions} from "./first-visit.mjs";
 
 // The engine's browser ends with its case, before the run could take a picture of a failure: it is taken here.
-async function everyPage(run, engine) {
+async function everyPage(run, engine, firstFormOn = null) {
     try {
-        await bothPages(run, engine);
+        await bothPages(run, engine, firstFormOn);
     } catch (error) {
         const shot = path.resolve("build/web-test-failure.png");
         mkdirSync(path.dirname(shot), {recursive: true});
@@ -24,11 +25,14 @@ async function everyPage(run, engine) {
     }
 }
 
-async function bothPages(run, engine) {
+// With `firstFormOn` naming a page, that one runs the first form of the game's exceptions.
+async function bothPages(run, engine, firstFormOn) {
     for (const isolated of [false, true]) {
         const page = isolated ? "isolated" : "plain";
+        const firstForm = page === firstFormOn ? {before: [withoutSecondExceptions], exceptions: "first form (try)"}
+                                               : {};
         const {context, game} = await visit(engine, isolated ? run.isolated.address_ : run.plain.address_, isolated,
-                                            {figures: figuresOf(run, engine.name, page)});
+                                            {figures: figuresOf(run, engine.name, page), ...firstForm});
         await game.close();
         await context?.close();
         say(`${engine.name} made a player and a world, walked, dug, opened the backpack and found it all after a ` +
@@ -40,7 +44,7 @@ export async function firefox(run) {
     const opened = await launchFirefox();
     try {
         say(await opened.browser.version());
-        await everyPage(run, chromium(opened.browser, "Firefox"));
+        await everyPage(run, chromium(opened.browser, "Firefox"), "plain");
     } finally {
         await opened.close();
     }

@@ -115,7 +115,7 @@ function consoleKeptApart(game, threads) {
 
 // As a browser without the second form of the game's exceptions: the page's small test module of that form, the
 // one that it validates with a try_table (0x1f) of no result (0x40), does not validate.
-function withoutSecondExceptions() {
+export function withoutSecondExceptions() {
     const validate = WebAssembly.validate;
     WebAssembly.validate = function (bytes, ...rest) {
         const code = ArrayBuffer.isView(bytes) ? new Uint8Array(bytes.buffer, bytes.byteOffset, bytes.byteLength)

@@ -53,10 +53,10 @@ async function standingStill(game) {
             return false;
         const [last, look] = [player, await game.probe("player")];
         [frame, player] = [now, look];
+        const state = look && [look.loading && "loading", !look.grounded && "off the ground",
+                               look.inLiquid && "in a liquid", look.onRope && "on a rope"].filter(Boolean);
         looks.push(`${now}: ${look ? `${look.position.map((v) => v.toFixed(3))} on the screen at ` +
-                                     `${look.cellScreen.map((v) => v.toFixed(1))}${look.loading ? ", loading" : ""}` +
-                                     `${look.grounded ? "" : ", off the ground"}${look.inLiquid ? ", in a liquid" : ""}` +
-                                     `${look.onRope ? ", on a rope" : ""}`
+                                     `${look.cellScreen.map((v) => v.toFixed(1))}${state.map((s) => `, ${s}`).join("")}`
                                    : "no player"}`);
         looks.splice(0, looks.length - 6);
         const same = last && look && !look.loading &&
