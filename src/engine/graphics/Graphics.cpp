@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/AssetCache.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/GraphicsDevice.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/QuadBatch.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Platform.h"
@@ -10,6 +12,8 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -34,6 +38,7 @@ struct State {
     QuadBatch batch;
     Event<QuadBatch&> drawingOverlay;
     std::vector<DrawItem> items;
+    std::deque<std::function<void()>> preparations;
 };
 
 std::optional<State> state;
@@ -78,6 +83,18 @@ void DrawScreen()
     state->batch.Flush();
 }
 
+// A step that makes a big texture takes a frame, and cheaper ones share one.
+void PrepareSome()
+{
+    constexpr double Share = 0.008; // s of a frame
+    auto& steps = state->preparations;
+    const double start = Platform::Now();
+    while (!steps.empty() && Platform::Now() - start < Share) {
+        steps.front()();
+        steps.pop_front();
+    }
+}
+
 void Unpremultiply(Color32& pixel)
 {
     if (pixel.a == 0)
@@ -107,6 +124,7 @@ void DrawFrame()
         state->device->Restore();
     if (Platform::GraphicsContextLost())
         return;
+    PrepareSome();
     DrawScreen();
     state->device->EndFrame();
 }
@@ -115,6 +133,25 @@ GraphicsDevice& Device()
 {
     return *state.value().device;
 }
+
+void Prepare(std::shared_ptr<const Material> material)
+{
+    auto& steps = state.value().preparations;
+    steps.emplace_back([material] { Device().Prepare(*material); });
+    const TexturePtr texture = material->mainTexture;
+    if (!texture)
+        return;
+    // Decoding takes as long as the upload, in a browser.
+    if (Device().ProducesPixels())
+        steps.emplace_back([texture] { texture->Pixels(); });
+    steps.emplace_back([texture] { Device().Prepare(*texture); });
+}
+
+int PreparationsLeft()
+{
+    return static_cast<int>(state.value().preparations.size());
+}
+
 Event<QuadBatch&>& DrawingOverlay()
 {
     return state.value().drawingOverlay;

@@ -9,6 +9,7 @@ namespace Quorvale::Engine {
 
 class Camera;
 class GraphicsDevice;
+class Material;
 class QuadBatch;
 
 // Draws a frame: each enabled camera in order of depth, then the overlay. Main thread only.
@@ -20,6 +21,14 @@ void Stop();
 void DrawFrame();
 
 GraphicsDevice& Device();
+
+// Has what a material draws with made on the device before its first draw (GraphicsDevice::Prepare), in steps just
+// before frames are drawn, so that a screen shown meanwhile goes on moving: its shader, its texture's decoding and its
+// texture's upload are a step each, and a frame takes steps until they have cost it a few milliseconds. Nothing is
+// made while the context is lost.
+void Prepare(std::shared_ptr<const Material> material);
+// The steps still to come.
+int PreparationsLeft();
 
 // Raised after the cameras have drawn, with a batch in screen pixels: where the interface draws.
 Event<QuadBatch&>& DrawingOverlay();

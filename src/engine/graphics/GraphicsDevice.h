@@ -41,6 +41,13 @@ public:
 
     virtual void BeginPass(const View& view, std::optional<Color> clear) = 0;
     virtual void Draw(const DrawCall& call) = 0;
+    // Makes the device's copy of a texture, or a material's shader, as their first draw would, so that no draw has
+    // to: a big picture or a shader costs a frame of its own. Through Graphics::Prepare, which waits for a lost
+    // context.
+    virtual void Prepare(Texture& texture) = 0;
+    virtual void Prepare(const Material& material) = 0;
+    // The textures and shaders that draws have had to make since the last call.
+    virtual int TakeMadeByDraws() = 0;
     virtual void EndFrame() = 0;
     // Returns when everything drawn so far is in the target.
     virtual void Finish() = 0;

@@ -76,14 +76,21 @@ public:
         if (!IsDrawing())
             return;
         const std::string shader = call.material ? call.material->shader : "";
-        _programs.try_emplace(shader, shader).first->second.Use(_view, call.material);
-        Bind(call.texture ? *call.texture : *_white);
+        if (MakeProgram(shader))
+            ++_madeByDraws;
+        _programs.at(shader).Use(_view, call.material);
+        if (Bind(call.texture ? *call.texture : *_white))
+            ++_madeByDraws;
         SetBlend(call.material ? call.material->blend : BlendMode::Alpha);
         SetScissor(call.scissor);
         glBufferData(GL_ARRAY_BUFFER, call.vertices.size_bytes(), call.vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, call.indices.size_bytes(), call.indices.data(), GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_INT, nullptr);
     }
+
+    void Prepare(Texture& texture) override { Bind(texture); }
+    void Prepare(const Material& material) override { MakeProgram(material.shader); }
+    int TakeMadeByDraws() override { return std::exchange(_madeByDraws, 0); }
 
     void EndFrame() override
     {
@@ -165,7 +172,11 @@ private:
         glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
     }
 
-    void Bind(Texture& texture)
+    // Answers whether it was made now: the link is what compiles it.
+    bool MakeProgram(const std::string& shader) { return _programs.try_emplace(shader, shader).second; }
+
+    // Answers whether the device's copy was made now.
+    bool Bind(Texture& texture)
     {
         TextureCopy& copy = _textures[&texture];
         if (copy.id == 0)
@@ -183,6 +194,7 @@ private:
             Upload(texture.Pixels(), isNew ? PixelRect{0, 0, texture.Width(), texture.Height()} : changes);
         if (isNew || !changes.IsEmpty() || copy.filter != texture.Filter() || copy.wrap != texture.Wrap())
             SetSampling(texture, copy);
+        return isNew;
     }
 
     void Allocate(const Texture& texture) const
@@ -230,6 +242,7 @@ private:
     TexturePtr _white = Texture::Create(1, 1, {255, 255, 255, 255});
     std::map<std::string, GlesProgram> _programs;
     std::unordered_map<const Texture*, TextureCopy> _textures;
+    int _madeByDraws = 0;
 };
 
 } // namespace
