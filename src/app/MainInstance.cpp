@@ -12,6 +12,7 @@
 #include "persistence/PathHelper.h"
 #include "persistence/WorldFiles.h"
 #include "services/ServiceSettings.h"
+#include "ui/ILoadingScreen.h"
 
 #include <utility>
 
@@ -36,6 +37,7 @@ IWorldFiles& MainInstance::GetWorldFiles() const
 
 void MainInstance::EjectMenu()
 {
+    _preparing = Engine::StartRoutine(*this, PrepareWorldDrawing());
     Utils::SkipFrames(*this, 1, [this] {
         _menuInitialized = false;
         MenuEjected.Raise();
@@ -91,6 +93,9 @@ void MainInstance::AnnounceGameEnd()
 
 void MainInstance::StopGameWork()
 {
+    _preparing.Stop();
+    if (_loadingScreen)
+        _loadingScreen->Complete(LoadingScreenType::PrepareDrawing);
     ThreadProcessor::Instance().StopPool();
     if (_poolManager)
         _poolManager->ClearGame();

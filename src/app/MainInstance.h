@@ -60,6 +60,7 @@ private:
     void CreateCatalogue();
     void CreateWorldManagers();
     void BuildWorldAroundSpawn();
+    Engine::Routine PrepareWorldDrawing();
 
     void AnnounceGameEnd();
     void StopGameWork();
@@ -96,6 +97,7 @@ private:
     Service<ScreenMaker> _screenMaker{"ScreenMaker"};
 
     Engine::RoutineHandle _probe;
+    Engine::RoutineHandle _preparing;
     bool _gameBegun = false;
 };
 

@@ -8,6 +8,8 @@
 #include "core/assets/WorldObjects.h"
 #include "core/pools/PoolManager.h"
 #include "creatures/spawning/SpawnManager.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Material.h"
 #include "engine/scene/GameObject.h"
 #include "items/CobwebManager.h"
 #include "items/crafting/CraftManager.h"
@@ -163,6 +165,22 @@ void MainInstance::BuildWorldAroundSpawn()
     if (!_world->PlayerDatas().empty())
         spawn = record.GetSpawnInfo(_world->PlayerDatas().front()->id).spawnPosition;
     _worldGenerator->BuildWorld(Helper::WorldToChunkPosition(spawn));
+}
+
+// The world's atlases and shaders are made on the device behind the loading screen, which waits for them: made at
+// their first draw, they would hold up a frame for half a second. The world is drawn under the screen as soon as its
+// chunklets are built, so the steps begin as the menu is left.
+Engine::Routine MainInstance::PrepareWorldDrawing()
+{
+    for (const Engine::MaterialPtr& material : ResourceManager::WorldMaterials())
+        Engine::Graphics::Prepare(material);
+    int left = Engine::Graphics::PreparationsLeft();
+    _loadingScreen->Show(left, LoadingScreenType::PrepareDrawing);
+    while (left > 0) {
+        co_await NextFrame{};
+        for (const int now = Engine::Graphics::PreparationsLeft(); left > now; --left)
+            _loadingScreen->UpdateProgress(LoadingScreenType::PrepareDrawing);
+    }
 }
 
 } // namespace Quorvale

@@ -15,6 +15,7 @@ enum class LoadingScreenType {
     LoadGameComponents,
     CreateMinimapTexture,
     FillMinimapTexture,
+    PrepareDrawing,
 };
 
 // Covers the screen until every announced step of work has been reported. Main thread only.

@@ -1,4 +1,6 @@
 #include "engine/files/Resources.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/GraphicsDevice.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -144,6 +146,25 @@ TEST_F(Menu, AWorldThatCannotBeReadLeadsBackToTheList)
     EXPECT_FALSE(Overlay().IsShown());
     EXPECT_TRUE(Sees("SelectWorldWindow"));
     EXPECT_FALSE(Sees("WorldButton"));
+}
+
+// A draw that has to make an atlas or a shader holds up its frame; under the loading screen, that does no harm.
+TEST_F(Menu, AWorldFirstDrawsNothingThatTheLoadingScreenDidNotMakeReady)
+{
+    SavePlayer("Ann");
+    WorldHelper::CreateWorld(WorldHelper::CreateRandomWorld(false), false, Difficulty::Easy);
+    Engine::GraphicsDevice& device = Engine::Graphics::Device();
+    const auto underTheScreen = application->FrameDrawn.Subscribe([&] {
+        if (Overlay().IsShown())
+            device.TakeMadeByDraws();
+    });
+    Tap("PlayButton");
+    Tap("PlayerButton");
+    device.TakeMadeByDraws();
+    Tap("WorldButton");
+    ASSERT_TRUE(ReachesTheGame());
+    RunSeconds(1.5f);
+    EXPECT_EQ(device.TakeMadeByDraws(), 0);
 }
 
 TEST_F(Menu, TheBackKeyRetracesEachStep)

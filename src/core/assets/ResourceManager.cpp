@@ -27,6 +27,15 @@ constexpr RarerTiers SharedPictures[] = {
     {ItemId::InvisibleRingUncommon, ItemId::InvisibleRingLegendary, ItemId::InvisibleRingCommon},
 };
 
+// Those of ChunkletGoLayer's murals and ChunkletGO's depths.
+constexpr const char* MaterialsBesideChunklets[] = {"WallMurals", "Murals", "LavaCrust", "WaterRipples",
+                                                    "LiquidDepths"};
+
+std::string ChunkletMaterialName(Submesh submesh)
+{
+    return fmt::format("Chunklets/{}", submesh);
+}
+
 template <class Id>
 Engine::SpritePtr SpriteOf(const Engine::SpriteAtlas& atlas, Id id)
 {
@@ -43,7 +52,7 @@ ResourceManager::ResourceManager()
       _drop(Engine::SpriteAtlas::Load("Drop"))
 {
     for (const Submesh submesh : EnumValues<Submesh>())
-        _materials[submesh] = Engine::Material::Load(fmt::format("Chunklets/{}", submesh));
+        _materials[submesh] = Engine::Material::Load(ChunkletMaterialName(submesh));
 
     for (const std::string& path : Engine::Resources::List("Settings")) {
         auto settings = std::make_shared<EntitySettings>(EntitySettings::FromJson(Engine::Resources::ReadJson(path)));
@@ -90,6 +99,17 @@ Engine::MaterialPtr ResourceManager::GetChunkletMaterial(Submesh submesh) const
 {
     const auto found = _materials.find(submesh);
     return found != _materials.end() ? found->second : nullptr;
+}
+
+std::vector<Engine::MaterialPtr> ResourceManager::WorldMaterials()
+{
+    std::vector<Engine::MaterialPtr> materials;
+    for (const Submesh submesh : EnumValues<Submesh>())
+        materials.push_back(Engine::Material::Load(ChunkletMaterialName(submesh)));
+    for (const char* name : MaterialsBesideChunklets)
+        materials.push_back(Engine::Material::Load(name));
+    std::erase(materials, nullptr);
+    return materials;
 }
 
 const EntitySettings& ResourceManager::GetEntitySettings(EntityId id) const

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace Quorvale {
 
@@ -34,6 +35,9 @@ public:
     SpritePtr GetDropSprite(ItemId id) const;
 
     std::shared_ptr<Engine::Material> GetChunkletMaterial(Submesh submesh) const;
+    // Every material that chunklets draw with: their submeshes', the murals' and the liquids' depths. Needs no
+    // manager, so that they can be made ready before one is.
+    static std::vector<std::shared_ptr<Engine::Material>> WorldMaterials();
 
     bool HasEntitySettings(EntityId id) const { return _entitySettings.contains(id); }
     // Throws for a kind that has none.
