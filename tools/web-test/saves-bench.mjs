@@ -49,7 +49,8 @@ const percentile = (frames, share, key = "workMs") => {
 
 // Gives each frame the work that the trace found for it: the page's own time in the repaint's callback, which holds
 // the work that the callback left for right after it. A mark that the page left at a time of its own clock ties the
-// trace's clock to the page's.
+// trace's clock to the page's, which a page that is not isolated reads only to a tenth of a millisecond or so: a frame
+// is the callback that began nearest to it, within half a millisecond.
 function addWork(frames, trace, origin) {
     const events = trace.traceEvents ?? trace;
     const mark = events.find((event) => event.name === "TimeStamp" && event.args?.data?.message === "bench origin");
@@ -61,11 +62,14 @@ function addWork(frames, trace, origin) {
     let at = 0;
     for (const frame of frames) {
         const began = frame.start * 1000 + offset;
-        while (at < fired.length && fired[at].ts + fired[at].dur < began)
+        while (at < fired.length && fired[at].ts + fired[at].dur < began - 500)
             at++;
-        const event = fired[at];
-        if (!event || event.ts > began + 50 || event.tdur === undefined)
-            throw new Error(`the browser's trace has no thread time for the frame at ${frame.start.toFixed(1)} ms`);
+        const nearer = at + 1 < fired.length && Math.abs(fired[at + 1].ts - began) < Math.abs(fired[at].ts - began);
+        const event = fired[nearer ? ++at : at];
+        if (!event || event.ts > began + 500 || event.tdur === undefined)
+            throw new Error(`the browser's trace has no thread time for the frame at ${frame.start.toFixed(1)} ms: ` +
+                            `the nearest callback began ${event ? ((event.ts - began) / 1000).toFixed(2) : "-"} ` +
+                            `ms from it, of ${fired.length} in the trace`);
         frame.workMs = event.tdur / 1000;
     }
 }
