@@ -24,6 +24,7 @@ namespace {
 
 // For a player whose spawn cell has no height.
 constexpr int SpawnHeightAboveGround = 3;
+constexpr int RoomForASpawnedPlayer = 3; // cells that a player saved inside blocks may come back away
 
 } // namespace
 
@@ -93,15 +94,20 @@ void World::StartPlayers()
     _worldBuilded = true;
 }
 
+// A world's record and its chunks are separate files, so a page killed while it saved may keep where the player stood
+// and lose the chunk with the blocks that the player had dug to stand there. The player then comes back beside them,
+// in the nearest room that it fits, above before below, rather than inside them, where it could never come to rest.
 void World::SpawnPlayer(const std::shared_ptr<PlayerData>& data)
 {
+    // The player is announced before it is made from its record: PlayerAdded's handlers only subscribe to it.
+    auto& player = dynamic_cast<IPlayer&>(Entity::FromPool(_mainInstance, EntityId::Player));
     Vector2i cell = _worldData.GetSpawnInfo(data->id).spawnPosition;
     if (const IChunk* chunk = GetChunk(cell); chunk && cell.y == 0)
         cell.y = chunk->GetHeight(Helper::WorldToInChunkPos(cell).x) + SpawnHeightAboveGround;
+    else if (chunk && !CanFit(cell, player.BoundsSizeInt()))
+        cell = FindNearestEmptySpace(cell, player.BoundsSizeInt(), RoomForASpawnedPlayer);
     data->position = cell.ToVector2();
 
-    // The player is announced before it is made from its record: PlayerAdded's handlers only subscribe to it.
-    auto& player = dynamic_cast<IPlayer&>(Entity::FromPool(_mainInstance, EntityId::Player));
     RegisterPlayer(player);
     player.Create(data);
     player.Spawn(cell, false);

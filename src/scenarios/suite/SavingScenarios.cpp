@@ -4,7 +4,10 @@
 #include "player/Player.h"
 #include "rendering/particles/ParticlesGO.h"
 #include "scenarios/suite/PlaySteps.h"
+#include "world/IBuildManager.h"
 #include "world/WorldData.h"
+
+#include <array>
 
 namespace Quorvale::Tests {
 namespace {
@@ -118,6 +121,39 @@ SCENARIO(MainMechanicTest_Reenter)
     const Vector2i leftAt = Here();
     co_await ReenterWorld();
     Check(Here() == leftAt, "Wrong position");
+    co_await Finish();
+}
+
+// A page killed while it saves can keep a world's record, with where the player stood, and lose the chunk that held
+// what the player had dug to stand there: the player comes back inside the blocks that the older chunk still has, and
+// must come to rest all the same. Here the blocks are put back around the player before it leaves.
+SCENARIO(DoneBugsTest_ReenterWhereTheBlocksCameBack)
+{
+    static constexpr std::array<std::array<Vector2i, 2>, 3> BlocksBack = {{
+        {{{0, 0}, {1, 0}}},
+        {{{0, 0}, {0, 0}}},
+        {{{1, 0}, {1, 0}}},
+    }};
+    co_await CreateWorld();
+    for (std::size_t round = 0; round < BlocksBack.size(); ++round) {
+        if (round > 0) {
+            co_await Walk(Rightwards, 1);
+            co_await Sleep(1);
+        }
+        DigPit(Near(0, -1), 2, 1, "Destroy failed {},{}");
+        co_await Sleep(1);
+        const Vector2i inPit = Here();
+        for (const Vector2i offset : BlocksBack[round])
+            GetMain().GetBuildManager().Build(nullptr, MoveDirection::Right, inPit + offset, {.tileId = ItemId::Dirt},
+                                              false, true, true);
+        co_await ReenterWorld();
+        co_await Sleep(2);
+        const Vector2 settled = GetPlayer().TrPosition();
+        co_await Sleep(1);
+        Check(GetPlayer().TrPosition() == settled,
+              fmt::format("The player does not come to rest in round {}: at {},{} and then {},{}", round, settled.x,
+                          settled.y, GetPlayer().TrPosition().x, GetPlayer().TrPosition().y));
+    }
     co_await Finish();
 }
 
