@@ -1,5 +1,6 @@
 #include "rendering/ChunkletGO.h"
 
+#include "core/assets/ResourceManager.h"
 #include "core/pools/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "rendering/MeshData.h"
@@ -19,7 +20,7 @@ void ChunkletGO::Awake()
     static constexpr Submesh Liquids[] = {Submesh::Water};
     _liquidDepths = &GameObject::Create("LiquidDepths", &GetGameObject())
                          .AddComponent<ChunkletGoLayer>(Liquids, SortingLayer::Background, -51);
-    _liquidDepths->SetMaterial(Engine::Material::Load("LiquidDepths"));
+    _liquidDepths->SetMaterial(Engine::Material::Load(ResourceManager::LiquidDepthsMaterial));
     _layerBehind = &GameObject::Create("Behind", &GetGameObject())
                         .AddComponent<ChunkletGoLayer>(MeshData::BackgroundIds, SortingLayer::Background, -50);
     _layerInFront = &GameObject::Create("InFront", &GetGameObject())

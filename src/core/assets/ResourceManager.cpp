@@ -6,6 +6,7 @@
 #include "engine/graphics/Sprite.h"
 #include "entities/EntitySettings.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Quorvale {
@@ -26,10 +27,6 @@ constexpr RarerTiers SharedPictures[] = {
     {ItemId::MoveSpeedBootsUncommon, ItemId::MoveSpeedBootsLegendary, ItemId::MoveSpeedBootsCommon},
     {ItemId::InvisibleRingUncommon, ItemId::InvisibleRingLegendary, ItemId::InvisibleRingCommon},
 };
-
-// Those of ChunkletGoLayer's murals and ChunkletGO's depths.
-constexpr const char* MaterialsBesideChunklets[] = {"WallMurals", "Murals", "LavaCrust", "WaterRipples",
-                                                    "LiquidDepths"};
 
 std::string ChunkletMaterialName(Submesh submesh)
 {
@@ -106,9 +103,12 @@ std::vector<Engine::MaterialPtr> ResourceManager::WorldMaterials()
     std::vector<Engine::MaterialPtr> materials;
     for (const Submesh submesh : EnumValues<Submesh>())
         materials.push_back(Engine::Material::Load(ChunkletMaterialName(submesh)));
-    for (const char* name : MaterialsBesideChunklets)
+    for (const char* name : MuralMaterials)
         materials.push_back(Engine::Material::Load(name));
+    materials.push_back(Engine::Material::Load(LiquidDepthsMaterial));
     std::erase(materials, nullptr);
+    std::ranges::sort(materials);
+    materials.erase(std::ranges::unique(materials).begin(), materials.end());
     return materials;
 }
 

@@ -5,6 +5,7 @@
 #include "catalogue/ids/ItemId.h"
 #include "catalogue/ids/Submesh.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -35,6 +36,10 @@ public:
     SpritePtr GetDropSprite(ItemId id) const;
 
     std::shared_ptr<Engine::Material> GetChunkletMaterial(Submesh submesh) const;
+    // What chunklets draw with beside their submeshes' materials: the murals', by MuralLayer, and the liquids' depths.
+    static constexpr std::array<const char*, 8> MuralMaterials{
+        "WallMurals", "Murals", "Murals", "LavaCrust", "Murals", "Murals", "Chunklets/Mask", "WaterRipples"};
+    static constexpr const char* LiquidDepthsMaterial = "LiquidDepths";
     // Every material that chunklets draw with: their submeshes', the murals' and the liquids' depths. Needs no
     // manager, so that they can be made ready before one is.
     static std::vector<std::shared_ptr<Engine::Material>> WorldMaterials();

@@ -7,21 +7,15 @@
 #include "rendering/MeshData.h"
 
 namespace Quorvale {
-namespace {
 
-// By MuralLayer.
-constexpr const char* MuralMaterials[] = {"WallMurals", "Murals", "Murals",         "LavaCrust",
-                                          "Murals",     "Murals", "Chunklets/Mask", "WaterRipples"};
-static_assert(std::size(MuralMaterials) == MeshData::MuralsBefore.size());
-
-} // namespace
+static_assert(ResourceManager::MuralMaterials.size() == MeshData::MuralsBefore.size());
 
 void ChunkletGoLayer::Awake()
 {
     _renderer = &GetGameObject().AddComponent<Engine::MeshRenderer>();
     _renderer->SetSortingLayer(_sortingLayer);
     _renderer->SetSortingOrder(_orderInLayer);
-    for (const char* name : MuralMaterials)
+    for (const char* name : ResourceManager::MuralMaterials)
         _muralMaterials.push_back(Engine::Material::Load(name));
 }
 
