@@ -6,15 +6,30 @@
 
 #include <fmt/core.h>
 
+#include <mutex>
+#include <string>
+#include <unordered_set>
+
 namespace Quorvale::PathHelper {
 namespace {
 
+// Each save's file asks for its folders, and on a page each look costs about what a small write does: a folder is made
+// or found once a run. One deleted since is made again by the first write that misses it.
 Path Created(Path folder)
 {
+    static std::mutex mutex;
+    static std::unordered_set<std::string> known;
+    {
+        const std::scoped_lock lock(mutex);
+        if (known.contains(folder.native()))
+            return folder;
+    }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
         throw SaveError(fmt::format("Cannot create {}: {}", folder.string(), error.message()));
+    const std::scoped_lock lock(mutex);
+    known.insert(folder.native());
     return folder;
 }
 

@@ -291,6 +291,18 @@ TEST_F(SaveFiles, DeletingTakesItsOwnMapsAndNothingElse)
     WorldHelper::DeletePlayer("ann");
     EXPECT_THAT(NamesIn(maps), ElementsAre("bob;0", "bob;x", "notes"));
     EXPECT_TRUE(fs::is_empty(PathHelper::WorldDataSavePath()) && fs::is_empty(PathHelper::PlayerDataSavePath()));
+
+    // Their folders, and even the whole save folder taken from outside, come back with the next save.
+    WorldSerializer::Serialize({.worldId = World, .worldName = "again"});
+    fs::remove_all(PathHelper::SavePath());
+    PlayerData ann = PlayerData::CreateNew("Ann");
+    ann.id = "ann";
+    PlayerSerializer::Serialize(ann);
+    PlayerSerializer::SerializeWorldMap("ann", World, {});
+    WorldSerializer::Serialize({.worldId = World, .worldName = "again"});
+    EXPECT_EQ(WorldSerializer::Deserialize(World).worldName, "again");
+    EXPECT_THAT(NamesIn(PathHelper::PlayerFolder("ann")), ElementsAre("playerData"));
+    EXPECT_THAT(NamesIn(maps), ElementsAre("ann;5"));
 }
 
 } // namespace

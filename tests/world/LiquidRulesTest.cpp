@@ -18,6 +18,13 @@ public:
     ~Basin() override { simulation->Clear(); }
 
     LiquidCell& At(int x, int y) { return _cells[x + y * _width]; }
+    std::vector<int> Waters() const
+    {
+        std::vector<int> waters;
+        for (const LiquidCell& cell : _cells)
+            waters.push_back(cell.water);
+        return waters;
+    }
 
     void Pour(int x, int y, int water, int lava = 0)
     {
@@ -225,6 +232,44 @@ TEST(LiquidRules, FlowStopsAtUnloadedColumnsAndGoesOnWhenTheyAreBack)
     EXPECT_NEAR(basin.Total(&LiquidCell::water), 16000, 10);
     for (int x = 0; x < 8; ++x)
         EXPECT_NEAR(basin.At(x, 0).water, 2000, 20) << x;
+}
+
+// Where the workers share the main thread, a frame comes between two steps, and it may change the world.
+TEST(LiquidRules, AFloodIsWorkedOutInStepsAndAChangeMeanwhileCountsAsOneBefore)
+{
+    constexpr int Width = 192;
+    constexpr int Height = 96;
+    const auto flood = [](Basin& basin) {
+        for (int y = 0; y < Height; ++y)
+            for (int x = y % 2; x < Width; x += 2)
+                basin.Pour(x, y, 6000);
+    };
+    Basin stepped(Width, Height);
+    Basin whole(Width, Height);
+    flood(stepped);
+    flood(whole);
+    ASSERT_GT(Width * Height / 2, 2 * static_cast<int>(LiquidSimulationProcessor::CellsAStep));
+
+    Steps tick = stepped.simulation->PassesOfATick();
+    const std::vector<int> poured = stepped.Waters();
+    int steps = 0;
+    for (; steps < 3; ++steps)
+        ASSERT_TRUE(tick.Next());
+    EXPECT_EQ(stepped.Waters(), poured); // a pass writes only at its end
+    tick.RunToEnd();
+    whole.simulation->ProcessTick();
+    EXPECT_EQ(stepped.Waters(), whole.Waters());
+
+    // A cell dug free in the middle of a pass comes out as one dug before it.
+    tick = stepped.simulation->PassesOfATick();
+    ASSERT_TRUE(tick.Next() && tick.Next());
+    stepped.At(1, 0).water = 0;
+    stepped.simulation->UpdateWater({1, 0}, false);
+    tick.RunToEnd();
+    whole.At(1, 0).water = 0;
+    whole.simulation->UpdateWater({1, 0}, false);
+    whole.simulation->ProcessTick();
+    EXPECT_EQ(stepped.Waters(), whole.Waters());
 }
 
 } // namespace

@@ -44,9 +44,13 @@ std::optional<Container> ReadAll(const Path& path)
 
 void WriteAll(const Path& path, const char* mode, std::span<const std::uint8_t> bytes, Flush flush)
 {
-    if (path.has_parent_path())
+    // The folders are made only when they are missing: where each file call costs as much as a page's do, looking
+    // them up before every write would cost more than the write.
+    File file(std::fopen(path.c_str(), mode));
+    if (!file && errno == ENOENT && path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path());
-    const File file(std::fopen(path.c_str(), mode));
+        file.reset(std::fopen(path.c_str(), mode));
+    }
     if (!file)
         Fail("create", path);
     const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();

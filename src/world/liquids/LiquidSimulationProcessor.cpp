@@ -39,7 +39,8 @@ Steps LiquidSimulationProcessor::PassesOfATick()
 {
     FlownLiquid flown;
     while (true) {
-        const FlownLiquid pass = ProcessPass();
+        FlownLiquid pass;
+        co_await Pass(pass);
         flown.amount += pass.amount;
         if (pass.count > 0)
             flown.count = pass.count;
@@ -51,21 +52,33 @@ Steps LiquidSimulationProcessor::PassesOfATick()
 
 LiquidSimulationProcessor::FlownLiquid LiquidSimulationProcessor::ProcessPass()
 {
+    FlownLiquid flown;
+    Pass(flown).RunToEnd();
+    return flown;
+}
+
+// The flow is worked out apart from the world, which the pass reads at its start and writes at its end, so a pause
+// between its cells changes nothing: a change to the world meanwhile makes the pass out of date, as it does on a
+// thread.
+Steps LiquidSimulationProcessor::Pass(FlownLiquid& flown)
+{
     std::span<LiquidCellState* const> waters;
     {
         const Engine::WorldLock lock;
         if (IsCalm() || IsHeld())
-            return {};
+            co_return;
         waters = ReadWorld();
     }
 
     // Lava is sluggish: it moves on every other pass.
     const bool updateLava = _tickCounter % 2 == 0;
-    FlownLiquid flown;
-    for (LiquidCellState* cell : waters) {
-        if (const int moved = LiquidFlow::Flux(*cell, updateLava); moved > 0) {
-            flown.amount += moved;
-            ++flown.count;
+    FlownLiquid moved;
+    for (std::size_t done = 0; done < waters.size(); ++done) {
+        if (done > 0 && done % CellsAStep == 0)
+            co_yield Pause{};
+        if (const int amount = LiquidFlow::Flux(*waters[done], updateLava); amount > 0) {
+            moved.amount += amount;
+            ++moved.count;
         }
     }
     const auto changed = _liquids.GetChanged();
@@ -75,7 +88,7 @@ LiquidSimulationProcessor::FlownLiquid LiquidSimulationProcessor::ProcessPass()
         // The pass is out of date: it would write over a changed cell, or lose what flows into a chunk that has gone.
         for (LiquidCellState* cell : changed)
             cell->next = cell->current;
-        return {};
+        co_return;
     }
     _isDirty = !changed.empty() || !updateLava;
     WriteWorld(changed);
@@ -83,7 +96,7 @@ LiquidSimulationProcessor::FlownLiquid LiquidSimulationProcessor::ProcessPass()
         _tickCounter = 0;
         _liquids.ClearUnused();
     }
-    return flown;
+    flown = moved;
 }
 
 void LiquidSimulationProcessor::UpdateWater(Vector2i worldPosition, bool force)

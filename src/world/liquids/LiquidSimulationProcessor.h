@@ -6,6 +6,7 @@
 #include "engine/base/Event.h"
 #include "world/liquids/LiquidCellRepository.h"
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <unordered_set>
@@ -21,6 +22,9 @@ namespace Quorvale {
 class LiquidSimulationProcessor final : public std::enable_shared_from_this<LiquidSimulationProcessor> {
 public:
     static constexpr int ClearUnusedCellsIntervalInTicks = 100;
+    // A pass over a flood pauses after each this many cells, so that where the workers share the main thread it
+    // holds up no frame for long.
+    static constexpr std::size_t CellsAStep = 4096;
 
     struct FlownLiquid {
         int amount = 0; // mass moved
@@ -70,6 +74,8 @@ private:
         int sizeX;
     };
 
+    // Gives what it moved, or nothing when it comes to nothing or is out of date by its end.
+    Steps Pass(FlownLiquid& flown);
     std::span<LiquidCellState* const> ReadWorld();
     void ApplyChunkChanges();
     void ApplyCellChanges();
