@@ -8,6 +8,8 @@
 //   node play.mjs SITE --only NAME[,NAME...]  the first visit, whose world the others use, and those cases
 //   node play.mjs SITE --screenshots DIR      the menu, a world by day and by night, the inventory and the map, on a
 //                                             phone and at 1280 x 720, for looking at
+//   node play.mjs SITE --keep-shots DIR       the test, keeping a picture of what the page shows at the moments that
+//                                             matter of the saves' and the drawing context's cases
 //
 // The driver (the browser, the servers, the wait) is in lib/driver.mjs, a page of the game in lib/game.mjs, what a
 // player does in lib/steps.mjs, and each group of cases in a file of cases/. A case is a function of the run (below),
@@ -59,6 +61,10 @@ const option = (name) => {
 };
 const site = path.resolve(args[0] && !args[0].startsWith("--") ? args[0] : "build/web");
 const shotsAt = option("--screenshots") === null ? null : path.resolve(option("--screenshots") || "build/web-shots");
+if (option("--keep-shots") !== null) {
+    Game.keptShots = path.resolve(option("--keep-shots") || "build/web-kept");
+    mkdirSync(Game.keptShots, {recursive: true});
+}
 const only = option("--only")?.split(",").filter(Boolean) ?? null;
 const unknown = only?.filter((name) => !cases.some((run) => run.name === name)) ?? [];
 if (unknown.length) {

@@ -29,21 +29,116 @@ function wantedFiles() {
                                                [form, "both"].includes(files[name].exceptions));
 }
 
-async function hexDigest(buffer) {
-    const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", buffer));
-    return Array.from(digest, (byte) => byte.toString(16).padStart(2, "0")).join("");
+// SHA-256 of bytes that arrive in pieces. The browser's own digest takes one whole buffer, and copies it: for the game's
+// data, that would hold it three times over in the page's process while it is kept.
+const roundConstants = new Int32Array([
+    0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5, 0xd807aa98,
+    0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174, 0xe49b69c1, 0xefbe4786,
+    0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da, 0x983e5152, 0xa831c66d, 0xb00327c8,
+    0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967, 0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13,
+    0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85, 0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819,
+    0xd6990624, 0xf40e3585, 0x106aa070, 0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a,
+    0x5b9cca4f, 0x682e6ff3, 0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7,
+    0xc67178f2,
+]);
+
+class Sha256 {
+    state = new Int32Array([0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab,
+                             0x5be0cd19]);
+    block = new Uint8Array(64); // what is left over of the last piece, short of a whole block
+    filled = 0;
+    length = 0; // bytes so far
+    words = new Int32Array(64);
+
+    update(bytes) {
+        this.length += bytes.length;
+        let at = 0;
+        if (this.filled > 0) {
+            at = Math.min(64 - this.filled, bytes.length);
+            this.block.set(bytes.subarray(0, at), this.filled);
+            this.filled += at;
+            if (this.filled < 64)
+                return;
+            this.compress(this.block, 0);
+            this.filled = 0;
+        }
+        for (; at + 64 <= bytes.length; at += 64)
+            this.compress(bytes, at);
+        this.block.set(bytes.subarray(at));
+        this.filled = bytes.length - at;
+    }
+
+    hex() {
+        const tail = new Uint8Array(this.filled + 9 <= 64 ? 64 : 128);
+        tail.set(this.block.subarray(0, this.filled));
+        tail[this.filled] = 0x80;
+        const bits = new DataView(tail.buffer, tail.length - 8);
+        bits.setUint32(0, Math.floor(this.length / 0x20000000));
+        bits.setUint32(4, (this.length * 8) >>> 0);
+        for (let at = 0; at < tail.length; at += 64)
+            this.compress(tail, at);
+        return Array.from(this.state, (word) => (word >>> 0).toString(16).padStart(8, "0")).join("");
+    }
+
+    compress(bytes, at) {
+        const w = this.words;
+        for (let i = 0; i < 16; i++, at += 4)
+            w[i] = bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+        for (let i = 16; i < 64; i++) {
+            const x = w[i - 15], y = w[i - 2];
+            const s0 = (x >>> 7 | x << 25) ^ (x >>> 18 | x << 14) ^ x >>> 3;
+            const s1 = (y >>> 17 | y << 15) ^ (y >>> 19 | y << 13) ^ y >>> 10;
+            w[i] = (w[i - 16] + s0 + w[i - 7] + s1) | 0;
+        }
+        const state = this.state;
+        let a = state[0], b = state[1], c = state[2], d = state[3], e = state[4], f = state[5], g = state[6],
+            h = state[7];
+        for (let i = 0; i < 64; i++) {
+            const s1 = (e >>> 6 | e << 26) ^ (e >>> 11 | e << 21) ^ (e >>> 25 | e << 7);
+            const t1 = (h + s1 + ((e & f) ^ (~e & g)) + roundConstants[i] + w[i]) | 0;
+            const s0 = (a >>> 2 | a << 30) ^ (a >>> 13 | a << 19) ^ (a >>> 22 | a << 10);
+            const t2 = (s0 + ((a & b) ^ (a & c) ^ (b & c))) | 0;
+            h = g;
+            g = f;
+            f = e;
+            e = (d + t1) | 0;
+            d = c;
+            c = b;
+            b = a;
+            a = (t1 + t2) | 0;
+        }
+        state[0] += a;
+        state[1] += b;
+        state[2] += c;
+        state[3] += d;
+        state[4] += e;
+        state[5] += f;
+        state[6] += g;
+        state[7] += h;
+    }
 }
 
-// Fetched past the browser's own cache (but revalidated, so an unchanged file is not downloaded again), and refused
-// if it is not the file of this build, as when the host is half-way through taking a new one.
-async function fetchChecked(name) {
+// Keeps a file of this build, fetched past the browser's own cache (but revalidated, so an unchanged file is not
+// downloaded again). Its bytes go into the cache as they arrive, hashed on the way, so that not even the game's data is
+// ever held whole here; a file that is not this build's, as when the host is half-way through taking a new one, is
+// taken out again and refused.
+async function keepChecked(cache, name) {
     const response = await fetch(name, {cache: "no-cache"});
     if (!response.ok)
         throw new Error(`${name}: ${response.status}`);
-    const body = await response.clone().arrayBuffer();
-    if (await hexDigest(body) !== files[name].sha256)
+    const hash = new Sha256();
+    const hashed = response.body.pipeThrough(new TransformStream({
+        transform(piece, onward) {
+            hash.update(piece);
+            onward.enqueue(piece);
+        },
+    }));
+    await cache.put(name, new Response(hashed, {status: response.status, statusText: response.statusText,
+                                                headers: response.headers}));
+    if (hash.hex() !== files[name].sha256) {
+        await cache.delete(name);
         throw new Error(`${name} is not the file of build ${build}`);
-    return response;
+    }
 }
 
 self.addEventListener("install", (event) => {
@@ -52,7 +147,7 @@ self.addEventListener("install", (event) => {
         try {
             for (const name of wantedFiles()) {
                 if (!await cache.match(name))
-                    await cache.put(name, await fetchChecked(name));
+                    await keepChecked(cache, name);
             }
         } catch (error) {
             // A cache left half full would never be used: the next attempt begins afresh.
@@ -88,7 +183,7 @@ async function keep(names) {
     for (const name of names) {
         try {
             if (!await cache.match(name))
-                await cache.put(name, await fetchChecked(name));
+                await keepChecked(cache, name);
         } catch {
             // Kept when the page next fetches it.
         }
@@ -115,8 +210,7 @@ self.addEventListener("fetch", (event) => {
         if (kept)
             return kept;
         // The other variant, which this page needed after all: kept from now on, as it is of the same build.
-        const response = await fetchChecked(name);
-        await cache.put(name, response.clone());
-        return response;
+        await keepChecked(cache, name);
+        return cache.match(name);
     })());
 });

@@ -1,12 +1,13 @@
 // The first visit in the other engines that players have: Firefox, by touch over WebDriver BiDi, and WebKit, the
-// engine of every iPhone and iPad, by mouse and keys. Each plays it from a plain page and an isolated one. Firefox
-// plays its plain page in the first form of the game's exceptions, as a browser without the second one does. Their
-// time from the page to the menu and frames a second in a world go into run.figures, which the run prints beside
-// Chromium's (lib/engines.mjs).
+// engine of every iPhone and iPad, by mouse and keys. Each plays it from a plain page and an isolated one, and starts
+// it again there with no network. Firefox plays its plain page in the first form of the game's exceptions, as a
+// browser without the second one does. Their time from the page to the menu and frames a second in a world go into
+// run.figures, which the run prints beside Chromium's (lib/engines.mjs).
 import {mkdirSync} from "node:fs";
 import path from "node:path";
 import {say} from "../lib/driver.mjs";
 import {figuresOf} from "../lib/engines.mjs";
+import {menuShown} from "../lib/steps.mjs";
 import {Game} from "../lib/game.mjs";
 import {launchFirefox} from "../lib/firefox.mjs";
 import {launchWebKit, WebKitGame} from "../lib/webkit.mjs";
@@ -25,18 +26,33 @@ async function everyPage(run, engine, firstFormOn = null) {
     }
 }
 
+// With the network gone, the page starts again from the files that its service worker kept.
+async function startsOffline(game, server) {
+    await game.until("the service worker active", () => game.evaluate(async () =>
+        (await navigator.serviceWorker?.getRegistration())?.active?.state === "activated"));
+    server.down = true;
+    try {
+        await game.reload();
+        await menuShown(game);
+    } finally {
+        server.down = false;
+    }
+}
+
 // With `firstFormOn` naming a page, that one runs the first form of the game's exceptions.
 async function bothPages(run, engine, firstFormOn) {
     for (const isolated of [false, true]) {
         const page = isolated ? "isolated" : "plain";
         const firstForm = page === firstFormOn ? {before: [withoutSecondExceptions], exceptions: "first form (try)"}
                                                : {};
-        const {context, game} = await visit(engine, isolated ? run.isolated.address_ : run.plain.address_, isolated,
+        const server = isolated ? run.isolated : run.plain;
+        const {context, game} = await visit(engine, server.address_, isolated,
                                             {figures: figuresOf(run, engine.name, page), ...firstForm});
+        await startsOffline(game, server);
         await game.close();
         await context?.close();
         say(`${engine.name} made a player and a world, walked, dug, opened the backpack and found it all after a ` +
-            `reload, on the ${page} page`);
+            `reload, and started again with no network, on the ${page} page`);
     }
 }
 

@@ -18,6 +18,7 @@ async function loseAndRestore(game) {
     const unseen = await worldLook(game);
     if (showsAWorld(unseen))
         throw new Failure(`without a context the screen still counts as a world (${describe(unseen)})`);
+    await game.keep("with the drawing context lost");
 
     await game.evaluate(() => window.bramblecotContextLoss.restoreContext());
     await game.until("the context back", () => game.said("The drawing context is back"));
@@ -27,6 +28,7 @@ async function loseAndRestore(game) {
         return showsAWorld(after) && alike(before, after);
     });
     say(`the context lost and given back: ${describe(unseen)} while lost, ${describe(after)} after, as before`);
+    await game.keep("with the drawing context back");
 }
 
 export async function lostContext(run) {

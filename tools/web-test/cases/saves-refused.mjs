@@ -39,6 +39,7 @@ async function nothingKept(browser, url) {
         const page = await texts(game);
         await until(`the page saying nothing will be kept, with storage ${how}`,
                     async () => (await pageSays(game)) === page.notKeptTitle);
+        await game.keep(`at the start with storage ${how}`);
         const button = await game.evaluate(() => document.querySelector(".cover.saves button").textContent);
         if (button !== page.playAnyway)
             throw new Failure(`the page that says nothing will be kept offers "${button}"`);
@@ -54,6 +55,7 @@ async function nothingKept(browser, url) {
         await game.tapControl("YesButton");
         await until("the game quitting", async () => (await pageSays(game)) !== null);
         const said = await pageSays(game);
+        await game.keep(`on quitting with storage ${how}`);
         if (said !== page.notSavedTitle)
             throw new Failure(`with storage ${how}, quitting said "${said}"`);
         await context.close();

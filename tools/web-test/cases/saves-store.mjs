@@ -66,6 +66,7 @@ export async function noticeSays(game, text, since) {
         return last?.text?.startsWith(text) && last.frame >= since && last;
     });
     say(`the game said "${notice.heading}: ${notice.text}" in its frame ${notice.frame}`);
+    await game.keep(`with the notice ${text}`);
 }
 
 export async function cellDug(game, cell) {
@@ -108,6 +109,7 @@ async function unreadable(context, url, playerName, worldName) {
     game = await openWith(context, url, failReads, "one record");
     const {unreadableTitle} = await texts(game);
     await until("the page saying the saves cannot be read", async () => (await pageSays(game)) === unreadableTitle);
+    await game.keep("saying the saves cannot be read");
     const unread = Object.keys(before).filter((key) => /\/WorldData$/.test(key)).length;
     const [body, counted] = await game.evaluate((count) => [document.querySelector("#message p").textContent,
                                                             countText(texts.unreadableCount, count)], unread);

@@ -67,10 +67,12 @@ async function twoTabs(context, url, playerName, worldName) {
     const page = await texts(second);
     await until("the second tab saying the game is open elsewhere",
                 async () => (await pageSays(second)) === page.elsewhereTitle);
+    await second.keep("in a second tab");
     if (await second.scene())
         throw new Failure("the second tab started the game beside the first");
     await second.page.tap(".cover.saves button");
     await until("the first tab saying the game moved", async () => (await pageSays(first)) === page.movedTitle);
+    await first.keep("in the first tab once the game moved");
     const newWorld = "Second Meadow";
     await makeWorld(second, playerName, newWorld);
     if (!await stored(second))

@@ -1,4 +1,5 @@
 // A page of the game in the browser, and what the test does with it: its probes, its log, touches, pixels and sound.
+import path from "node:path";
 import {say, until} from "./driver.mjs";
 import {bidiClient} from "./firefox.mjs";
 
@@ -81,6 +82,16 @@ function listenInThePage() {
 
 export class Game {
     static last = null; // whose log a failure shows
+    static keptShots = null; // a folder for what the player sees at the cases' moments, or null
+
+    // What the page shows now, as a picture in Game.keptShots named after `moment`, where one is asked for.
+    async keep(moment) {
+        if (!Game.keptShots)
+            return;
+        const name = moment.toLowerCase().replace(/[^a-z0-9]+/g, "-").replace(/^-|-$/g, "");
+        await this.page.screenshot({path: path.join(Game.keptShots, `${name}.png`)});
+        say(`kept what the page shows ${moment} as ${name}.png`);
+    }
 
     constructor(page, client, screen) {
         Game.last = this;
