@@ -74,6 +74,11 @@ void MainInstance::Dispose()
     Main::SetInstance(nullptr);
 }
 
+bool MainInstance::LoadingScreenShown() const
+{
+    return _loadingScreen && _loadingScreen->IsShown();
+}
+
 std::filesystem::path MainInstance::MobileSavePath() const
 {
     return PathHelper::SavePath();

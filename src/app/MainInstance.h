@@ -35,6 +35,7 @@ public:
     NotificationManager& GetNotificationManager() const override { return *_notificationManager; }
     CraftManager& GetCraftManager() const override { return *_craftManager; }
     ILoadingScreen& GetLoadingScreen() const override { return *_loadingScreen; }
+    bool LoadingScreenShown() const override;
     ISoundController& GetSoundController() const override { return *_soundController; }
     PoolManager& GetPoolManager() const override { return *_poolManager; }
     IWorld& GetWorld() const override { return *_world; }

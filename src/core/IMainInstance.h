@@ -53,6 +53,8 @@ public:
     virtual NotificationManager& GetNotificationManager() const = 0;
     virtual CraftManager& GetCraftManager() const = 0;
     virtual ILoadingScreen& GetLoadingScreen() const = 0;
+    // Whether a loading screen covers the game; false before start-up has made one.
+    virtual bool LoadingScreenShown() const = 0;
     virtual ISoundController& GetSoundController() const = 0;
     virtual PoolManager& GetPoolManager() const = 0;
     virtual IWorld& GetWorld() const = 0;

@@ -35,8 +35,12 @@ SaveNotice& SaveNotice::Instance()
     return DontDestroyOnLoadManager::Single<SaveNotice>("SaveNotice");
 }
 
+// Held while a loading screen covers the game, as it does when a save that leaving a world makes fails: the player
+// reads it once the screen has gone.
 void SaveNotice::Update()
 {
+    if (Main::HasInstance() && Main::Instance().LoadingScreenShown())
+        return;
     const std::optional<State> state = Engine::SaveStatus::TakeChange();
     if (!state)
         return;

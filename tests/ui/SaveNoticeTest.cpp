@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
 #include "support/Hands.h"
+#include "ui/ILoadingScreen.h"
 #include "ui/framework/Toast.h"
 #include "ui/localization/LocalizationController.h"
 
@@ -51,6 +52,19 @@ TEST_F(SaveNoticeTest, EachChangeOfTheStorageIsToldOnceInTheGame)
     Engine::SaveStatus::Report(State::Kept);
     RunFrames(2);
     EXPECT_EQ(Shown("Text"), "") << "a save that went through as before is not news";
+}
+
+// A save that fails as the player leaves a world is told on the menu, not under the loading screen.
+TEST_F(SaveNoticeTest, WaitsForTheLoadingScreenToGo)
+{
+    ILoadingScreen& loading = Main::Instance().GetLoadingScreen();
+    loading.Show(1, LoadingScreenType::Blocker);
+    Engine::SaveStatus::Report(State::Refused);
+    RunSeconds(Toast::Seconds + 1);
+    EXPECT_EQ(Shown("Text"), "");
+    loading.Hide();
+    ASSERT_TRUE(RunUntil([] { return !Shown("Text").empty(); }));
+    EXPECT_EQ(Shown("Text"), Text(UIText::NotSavedRefused));
 }
 
 } // namespace
