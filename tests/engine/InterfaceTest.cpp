@@ -243,7 +243,7 @@ TEST_F(Interface, AFaultyLayoutIsRefused)
         EXPECT_THROW(BuildLayoutFromText(layout), std::runtime_error) << layout;
 }
 
-TEST_F(Interface, TextWrapsAtBlanksAndShrinksRatherThanSplitAWord)
+TEST_F(Interface, TextWrapsAtBlanksAndHyphensAndShrinksRatherThanSplitAWord)
 {
     const TextStyle style{.size = 30};
     EXPECT_EQ(TextLayout::Make("a\r\nb\n\nc", style, {400, 400}).lineCount, 4);
@@ -255,6 +255,23 @@ TEST_F(Interface, TextWrapsAtBlanksAndShrinksRatherThanSplitAWord)
     const auto shrunk = TextLayout::Make("Достопримечательность", style, {200, 400});
     EXPECT_EQ(shrunk.lineCount, 1);
     EXPECT_LE(shrunk.extent.x, 200);
+
+    // A soft hyphen breaks a long word where it stands, and shows only there.
+    const auto shown = [](const TextLayout& layout) {
+        std::u32string characters;
+        for (const TextLayout::Glyph& glyph : layout.glyphs)
+            characters += glyph.character;
+        return characters;
+    };
+    const float halfWithHyphen = TextLayout::Make("bramble-", style, {1000, 400}).extent.x;
+    const auto broken = TextLayout::Make("bramble\u00ADbramble", style, {halfWithHyphen + 1, 400});
+    EXPECT_EQ(broken.lineCount, 2);
+    EXPECT_EQ(broken.size, 30);
+    EXPECT_EQ(shown(broken), U"bramble-bramble");
+    const auto whole = TextLayout::Make("bramble\u00ADbramble", style, {1000, 400});
+    EXPECT_EQ(whole.lineCount, 1);
+    EXPECT_EQ(shown(whole), U"bramblebramble");
+    EXPECT_EQ(whole.extent.x, TextLayout::Make("bramblebramble", style, {1000, 400}).extent.x);
 }
 
 struct InterfaceDrawn : Interface {

@@ -13,6 +13,8 @@ namespace {
 constexpr float SmallestShare = 0.4f;
 constexpr float ShrinkStep = 0.95f;
 constexpr float MiddleAboveBaseline = 0.33f; // ems: between half a small and half a capital letter
+// Marks where a long word may be broken: it shows, as a hyphen, only at the end of a line.
+constexpr char32_t SoftHyphen = U'\u00AD';
 
 struct Line {
     std::u32string_view text;
@@ -25,11 +27,21 @@ struct Wrapped {
     bool splitsAWord = false;
 };
 
-float WidthOf(std::u32string_view text)
+float AdvanceWithin(char32_t character)
 {
-    float width = 0;
-    for (char32_t character : text)
-        width += Font::Default().Advance(character);
+    return character == SoftHyphen ? 0 : Font::Default().Advance(character);
+}
+
+bool EndsAtSoftHyphen(std::u32string_view line)
+{
+    return !line.empty() && line.back() == SoftHyphen;
+}
+
+float WidthOf(std::u32string_view line)
+{
+    float width = EndsAtSoftHyphen(line) ? Font::Default().Advance(U'-') : 0;
+    for (char32_t character : line)
+        width += AdvanceWithin(character);
     return width;
 }
 
@@ -49,7 +61,7 @@ Wrapped Wrap(std::u32string_view text, float limit)
 {
     Wrapped wrapped;
     std::size_t start = 0;
-    std::size_t lastGap = 0; // just past the last blank or hyphen of the line
+    std::size_t lastGap = 0; // just past the last blank or hyphen, soft or not, of the line
     float width = 0;
     auto endLine = [&](std::size_t end, std::size_t next) {
         const auto line = text.substr(start, end - start);
@@ -64,7 +76,7 @@ Wrapped Wrap(std::u32string_view text, float limit)
             width = 0;
             continue;
         }
-        width += Font::Default().Advance(text[i]);
+        width += AdvanceWithin(text[i]);
         if (width > limit && text[i] != U' ' && i > start) {
             if (lastGap > start) {
                 endLine(text[lastGap - 1] == U' ' ? lastGap - 1 : lastGap, lastGap);
@@ -74,7 +86,7 @@ Wrapped Wrap(std::u32string_view text, float limit)
             }
             width = WidthOf(text.substr(start, i + 1 - start));
         }
-        if (text[i] == U' ' || text[i] == U'-')
+        if (text[i] == U' ' || text[i] == U'-' || text[i] == SoftHyphen)
             lastGap = i + 1;
     }
     endLine(text.size(), text.size());
@@ -112,10 +124,14 @@ TextLayout TextLayout::Make(std::string_view utf8, const TextStyle& style, Vecto
     for (const Line& line : wrapped.lines) {
         float x = (box.x - line.width * size) * style.alignment.x;
         for (char32_t character : line.text) {
+            if (character == SoftHyphen)
+                continue;
             const float advance = Font::Default().Advance(character) * size;
             layout.glyphs.push_back({character, {x, baseline}, advance});
             x += advance;
         }
+        if (EndsAtSoftHyphen(line.text))
+            layout.glyphs.push_back({U'-', {x, baseline}, Font::Default().Advance(U'-') * size});
         baseline -= style.lineHeight * size;
     }
     return layout;

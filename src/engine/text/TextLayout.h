@@ -27,7 +27,8 @@ struct TextLayout {
 
     static TextLayout Make(std::string_view utf8, const TextStyle& style, Vector2 box);
 
-    std::vector<Glyph> glyphs; // without line breaks and the blanks at which lines were wrapped
+    std::vector<Glyph>
+        glyphs; // without line breaks, the blanks at which lines were wrapped and soft hyphens within lines
     float size = 0;
     int lineCount = 0;
     Vector2 extent{0, 0};
