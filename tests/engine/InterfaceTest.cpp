@@ -178,6 +178,28 @@ TEST_F(Interface, AFieldEditsByCharactersAndGivesUpTheKeysWhenHidden)
     EXPECT_FALSE(Input::WantsText());
 }
 
+// Only a character that would show as a box is refused, and it leaves what was selected as it was.
+TEST_F(Interface, AFieldRefusesWhatTheFontsLackAsItIsTyped)
+{
+    auto& field = Get<InputField>("Field");
+    int refusals = 0;
+    field.Refused.Subscribe(*root, [&refusals] { ++refusals; });
+    Tap("Field");
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {"\xF0\x9F\xA6\x8A", "Suggestion", 1},                 // a fox alone
+        {"Wren \xF0\x9F\x8C\xBF\xF0\x9F\xA6\x8A", "Wren ", 1}, // a leaf and a fox after a name
+        {"\xE2\x98\x85\xEF\xB8\x8F", "\xE2\x98\x85", 0},       // a star and the selector that asks for its emoji
+        {"a\tb", "ab", 0},
+    };
+    for (const auto& [typed, kept, refused] : cases) {
+        field.SetText("Suggestion");
+        refusals = 0;
+        Type(typed);
+        EXPECT_EQ(field.GetText(), kept) << typed;
+        EXPECT_EQ(refusals, refused) << typed;
+    }
+}
+
 TEST_F(Interface, ADropdownOpensAndTakesAChoice)
 {
     Tap("Choice");

@@ -108,6 +108,12 @@ TEST_F(Menu, ANameIsTrimmedDrawableAndNeverBlank)
 
     Type("  Wren \xF0\x9F\xA5\xB0\xEF\xB8\x8F\xE2\x98\x85 "); // a face and an emoji selector, which the fonts lack
     EXPECT_EQ(count(), "12/24");
+    ASSERT_TRUE(Sees("EnterWindow/Background/Refusal")) << "the face went without a word";
+    EXPECT_EQ(GameObject::Find("Refusal")->RequireComponent<Ui::Text>().GetText(),
+              GetMain().GetLocalizationController().GetDescription(UIText::CharacterRefused));
+    Press(Key::Backspace);
+    EXPECT_FALSE(Sees("EnterWindow/Background/Refusal")) << "the word outstays the next change";
+    Type(" ");
     Tap("EnterButton");
     Tap("CreateWorldButton");
     Tap("InputField");

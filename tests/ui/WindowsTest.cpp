@@ -212,7 +212,11 @@ TEST_P(Windows, TheMenusAreReadable)
     Look();
     Tap("CancelButton");
     Tap("PlayButton");
-    TapAndLook({"CreateCharacterButton", "EnterButton", "CreateWorldButton", "DifficultyButton"});
+    TapAndLook({"CreateCharacterButton"});
+    Tap("InputField");
+    Type("\xF0\x9F\xA6\x8A"); // a fox, which the fonts lack, and the word why it is refused
+    Look();
+    TapAndLook({"EnterButton", "CreateWorldButton", "DifficultyButton"});
     Back(2);
     Look();
     TapAndLook({"DeleteButton"});

@@ -30,6 +30,18 @@ bool IsShaping(char32_t character)
            (character >= U'\U000E0100' && character <= U'\U000E01EF');
 }
 
+// A character that the typefaces lack would show as a box.
+bool IsLacking(char32_t character)
+{
+    return !IsControl(character) && !IsShaping(character) && !Font::Default().Has(character);
+}
+
+// A joiner or a selector left out is no refusal: keyboards add them to characters that are drawn plainly.
+bool IsUndrawable(char32_t character)
+{
+    return IsShaping(character) || IsLacking(character);
+}
+
 } // namespace
 
 InputField::InputField(Text& label, RectTransform& caret) : _label(label), _caret(caret)
@@ -62,19 +74,23 @@ void InputField::Focus()
 void InputField::Type(std::string_view text)
 {
     std::u32string typed = Utf8::Decode(text);
-    // A character that the typeface lacks would show as a box. The phone's keyboard still holds it, and is told to
-    // let it go, so that its next backspace takes what this field shows.
-    const auto undrawable = [](char32_t character) {
-        return IsShaping(character) || (!IsControl(character) && !Font::Default().Has(character));
-    };
-    if (std::erase_if(typed, undrawable) > 0 && HasFocus())
+    const bool refused = std::ranges::any_of(typed, IsLacking);
+    // The phone's keyboard still holds what was left out, and is told to let it go, so that its next backspace takes
+    // what this field shows.
+    const bool leftOut = std::erase_if(typed, IsUndrawable) > 0;
+    if (leftOut && HasFocus())
         Platform::ShowKeyboard(true);
-    const std::size_t kept = _allSelected ? 0 : _text.size();
-    typed.resize(std::min(typed.size(), characterLimit - std::min(kept, characterLimit)));
-    if (_allSelected)
-        Replace(0, _text.size(), typed);
-    else
-        Replace(_cursor, 0, typed);
+    // Nothing but what was left out does not replace a selection either.
+    if (!typed.empty() || !leftOut) {
+        const std::size_t kept = _allSelected ? 0 : _text.size();
+        typed.resize(std::min(typed.size(), characterLimit - std::min(kept, characterLimit)));
+        if (_allSelected)
+            Replace(0, _text.size(), typed);
+        else
+            Replace(_cursor, 0, typed);
+    }
+    if (refused)
+        Refused.Raise();
 }
 
 void InputField::Press(Key key)

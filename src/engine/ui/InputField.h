@@ -18,6 +18,7 @@ public:
 
     Event<const std::string&> ValueChanged;
     Event<> Submitted;
+    Event<> Refused;                  // typing held a character that the fonts lack, which the field left out
     std::size_t characterLimit = 200; // for typing only
 
     std::string GetText() const;

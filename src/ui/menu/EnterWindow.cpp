@@ -16,8 +16,8 @@
 namespace Quorvale {
 namespace {
 
-constexpr float HeightForPlayer = 340;
-constexpr float HeightForWorld = 446;
+constexpr float HeightForPlayer = 364;
+constexpr float HeightForWorld = 474;
 // Characters: what a banner in the lists shows whole.
 constexpr std::size_t LongestPlayerName = 24;
 constexpr std::size_t LongestWorldName = 32;
@@ -35,6 +35,7 @@ EnterWindow::EnterWindow(Engine::GameObject& object)
       _difficultyMenu(Ui::Find<Ui::Tweener>(object, "DifficultyMenu")),
       _enterButton(Ui::Find<Ui::Button>(object, "EnterButton")),
       _count(Ui::Find<Ui::Text>(object, "InputField/Count")),
+      _refusal(Ui::Find<Ui::Text>(object, "Refusal")),
       _countColor(_count.color)
 {
     const auto confirm = [this] {
@@ -43,7 +44,11 @@ EnterWindow::EnterWindow(Engine::GameObject& object)
     };
     OnClick(_enterButton, confirm);
     _inputField.Submitted.Subscribe(*this, confirm);
-    _inputField.ValueChanged.Subscribe(*this, [this](const std::string&) { ShowCount(); });
+    _inputField.ValueChanged.Subscribe(*this, [this](const std::string&) {
+        ShowCount();
+        ShowRefusal(false);
+    });
+    _inputField.Refused.Subscribe(*this, [this] { ShowRefusal(true); });
     OnClick(Ui::Find<Ui::Button>(object, "RandomButton"), [this] { SuggestName(); });
     OnClick(_difficultyButton, [this] { ShowDifficultyMenu(!_isShowed); });
 
@@ -69,6 +74,7 @@ void EnterWindow::Show(EnterNameWindowType type)
     if (forWorld)
         SetDifficulty(Difficulty::Normal);
     SuggestName();
+    ShowRefusal(false);
     BaseWindow::Show();
     // A touch screen's keyboard would cover the window, so there it waits for a tap.
     if (!Engine::Input::UsesTouch())
@@ -102,6 +108,12 @@ void EnterWindow::ShowCount()
     _count.SetText(fmt::format("{}/{}", length, _inputField.characterLimit));
     _count.color = length >= _inputField.characterLimit ? FullCountColor : _countColor;
     _enterButton.SetInteractable(!Name().empty());
+}
+
+// Says why a character typed did not appear, until the name next changes.
+void EnterWindow::ShowRefusal(bool shown)
+{
+    _refusal.GetGameObject().SetActive(shown);
 }
 
 void EnterWindow::SetDifficulty(Difficulty difficulty)

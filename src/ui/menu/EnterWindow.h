@@ -26,6 +26,7 @@ private:
     void SuggestName();
     std::string Name() const;
     void ShowCount();
+    void ShowRefusal(bool shown);
     void SetDifficulty(Difficulty difficulty);
     void ShowDifficultyMenu(bool show);
 
@@ -37,6 +38,7 @@ private:
     Ui::Tweener& _difficultyMenu;
     Ui::Button& _enterButton;
     Ui::Text& _count;
+    Ui::Text& _refusal;
     Color _countColor;
     bool _isShowed = false;
     Difficulty _difficulty = Difficulty::None;
