@@ -1,6 +1,7 @@
 #include "catalogue/ItemSet.h"
 #include "catalogue/TileSet.h"
 #include "creatures/spawning/ISpawnManager.h"
+#include "engine/files/SaveStatus.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/platform/Screen.h"
@@ -25,6 +26,7 @@
 #include "support/Hands.h"
 #include "ui/GameUI.h"
 #include "ui/ILoadingScreen.h"
+#include "ui/framework/Toast.h"
 #include "ui/localization/LocalizationController.h"
 #include "world/IBuildManager.h"
 
@@ -236,6 +238,11 @@ TEST_P(Windows, TheWindowsOfTheGameAreReadable)
     const ILivingCreature* guide =
         GetMain().GetSpawnManager().SpawnEntity(EntityId::Guide, GetPlayer().CurrentPosWorld(), false);
     Look(); // the HUD
+    Engine::SaveStatus::Report(Engine::SaveStatus::State::Refused);
+    Look(); // and the notice of a save that failed
+    ExpectReadable("SaveNotice/Toast/Card/Text", Texts().GetDescription(UIText::NotSavedNoRoom));
+    Engine::SaveStatus::Report(Engine::SaveStatus::State::Kept);
+    RunSeconds(Toast::Seconds * 2 + 1);
     TapAndLook({"TopRightSafeZone/OptionsButton", "MapButton"});
     Back();
     RunSeconds(1);
