@@ -2,6 +2,8 @@
 
 #include "catalogue/ItemSet.h"
 #include "core/IMainInstance.h"
+#include "engine/base/Handle.h"
+#include "engine/scene/Routine.h"
 #include "items/IBackpack.h"
 #include "player/IPlayer.h"
 #include "world/IWorld.h"
@@ -10,11 +12,21 @@
 
 namespace Quorvale {
 
+namespace {
+
+Engine::Routine AddItems(Engine::Handle<IPlayer> player)
+{
+    co_await Engine::Seconds{1};
+    if (player)
+        SurvivalBackpackFiller::GiveMissingTools(*player);
+}
+
+} // namespace
+
 SurvivalBackpackFiller::SurvivalBackpackFiller(IPlayer& player, IMainInstance& mainInstance)
 {
-    // At once, so that the hotbar holds the tools from the first frame in which the world is seen.
     if (player.GetPlayerData().isNew && !mainInstance.GetWorld().GetWorldData().isTutorial)
-        GiveMissingTools(player);
+        Engine::StartRoutine(*this, AddItems(player));
 }
 
 void SurvivalBackpackFiller::GiveMissingTools(IPlayer& player)

@@ -7,7 +7,8 @@ namespace Quorvale {
 class IMainInstance;
 class IPlayer;
 
-// Hands a new player a pickaxe and a sword on arriving in any world but the tutorial's.
+// Hands a new player a pickaxe and a sword one second after arriving in any world but the tutorial's.
+// The player keeps it as a member: destroying it cancels the gift.
 class SurvivalBackpackFiller final : public Engine::Tracked {
 public:
     SurvivalBackpackFiller(IPlayer& player, IMainInstance& mainInstance);

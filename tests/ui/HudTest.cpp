@@ -58,14 +58,21 @@ protected:
 
 class NewWorld : public Testing::MenuTest {};
 
-TEST_F(NewWorld, TheHotbarShowsTheStartingToolsOnTheFirstFrame)
+// A torch picked up in the meantime takes the first cell, and the tools the next free ones.
+TEST_F(NewWorld, TheStartingToolsArriveAfterASecondAndTheHotbarShowsThemAtOnce)
 {
     ArriveInWorld();
+    IBackpack& backpack = *GetPlayer().GetBackpack();
+    ASSERT_EQ(backpack.GetItemCount(ItemId::CopperPickaxe), 0) << "before the second is up";
+    backpack.AddItem(ItemSet::GetItemClone(ItemId::Torch), 1, OriginOfItem::Drop);
+
+    ASSERT_TRUE(RunUntil([&] { return backpack.GetItemCount(ItemId::CopperPickaxe) > 0; }, 1.5f));
     const HotbarViewer& hotbar = GetPlayer().GetPlayerHud()->GetHotbarViewer();
-    for (const auto& [id, slot] : {std::pair{ItemId::CopperPickaxe, 0}, {ItemId::WoodenSword, 1}}) {
+    for (const auto& [id, slot] : {std::pair{ItemId::CopperPickaxe, 1}, {ItemId::WoodenSword, 2}}) {
         const SelectedItemViewer* shown = hotbar.GetSlot(id);
         ASSERT_NE(shown, nullptr) << EnumName(id);
         EXPECT_EQ(shown->SlotId(), slot);
+        EXPECT_EQ(backpack.Items()[static_cast<std::size_t>(slot)]->GetItemId(), id);
         EXPECT_TRUE(
             GameObject::Find(fmt::format("HotbarItem_{}/Toggle/Icon", slot))->RequireComponent<Ui::Image>().Enabled());
     }
