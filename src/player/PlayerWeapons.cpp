@@ -200,12 +200,11 @@ bool PlayerController::ThrowProjectile(Vector2 direction)
 
 void PlayerController::Launch(Vector2 direction, const Item* weapon, const Item& ammo)
 {
-    if (PlayerGO* view = GetPlayerGO(); view && !weapon)
-        view->PlayThrow();
-
     const ProjectileProperties& projectile = ammo.Properties().projectile;
     const float power = projectile.velocity + (weapon ? weapon->Properties().weapon.velocity : 0);
     const float angle = HeadingOf(direction);
+    if (PlayerGO* view = GetPlayerGO())
+        view->Shoot(weapon, angle);
     if (projectile.projectileType == ProjectileType::Boomerang) {
         DisposeBoomerang();
         _boomerangInFlight = Boomerang::Throw(GetMainInstance(), _player, ammo.GetItemId(), Center(), power, angle);

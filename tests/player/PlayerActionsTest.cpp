@@ -1,4 +1,6 @@
 #include "catalogue/Item.h"
+#include "catalogue/ItemSet.h"
+#include "engine/animation/Animator.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "items/drops/DropManager.h"
 #include "player/ShowcaseBuilder.h"
@@ -206,6 +208,23 @@ TEST_F(PlayerActions, ShotsAndThrowsUseUpOneMissileAUseTime)
     Wield(ItemId::Shuriken);
     Tap(-9, 6);
     EXPECT_EQ(Count(ItemId::Shuriken), 0);
+}
+
+TEST_F(PlayerActions, OnlyAThrownItemPlaysAThrowAndAMeleeWeaponCannotShoot)
+{
+    PlayerGO& view = *Controller().GetPlayerGO();
+    const auto armsClip = [&] {
+        RunFrames(2);
+        return view.ModelAnimator().CurrentState(1).clip;
+    };
+    const std::string resting(armsClip());
+    for (const ItemId bowOrCannon : {ItemId::WoodenBow, ItemId::SnowballCannon}) {
+        view.Shoot(ItemSet::GetItem(bowOrCannon).get(), 30);
+        EXPECT_EQ(armsClip(), resting) << EnumName(bowOrCannon);
+    }
+    EXPECT_THROW(view.Shoot(ItemSet::GetItem(ItemId::WoodenSword).get(), 0), std::out_of_range);
+    view.Shoot(nullptr, 0);
+    EXPECT_EQ(armsClip(), "throw");
 }
 
 TEST_F(PlayerActions, ABoomerangMustComeBackOrBeLostBeforeTheNextThrow)

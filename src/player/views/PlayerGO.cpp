@@ -1,5 +1,6 @@
 #include "player/views/PlayerGO.h"
 
+#include "catalogue/EnumHelper.h"
 #include "catalogue/Item.h"
 #include "core/IMainInstance.h"
 #include "core/Main.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace Quorvale {
@@ -90,6 +92,7 @@ void PlayerGO::SetItem(const Item* itemInHand)
 
     _itemInHandVisualizer->SetItem(itemInHand);
     const VisualizerType type = _itemInHandVisualizer->Type();
+    // An umbrella goes in the left hand like a bow, not in the right: its clip holds the left arm over the head.
     TakeInHand(type == VisualizerType::Bow || HoldsUmbrella() ? "LeftHand" : "RightHand");
     ModelAnimator().SetBool("IsTorch", type == VisualizerType::Torch);
     if (HoldsUmbrella())
@@ -149,9 +152,14 @@ void PlayerGO::PlayAttack(std::function<void()> start, std::function<void()>)
     LivingCreatureGO::PlayAttack(std::move(start), nullptr);
 }
 
-// The clip begins with the animator's next step.
-void PlayerGO::PlayThrow()
+// The throw's clip begins with the animator's next step.
+void PlayerGO::Shoot(const Item* weapon, float)
 {
+    if (weapon) {
+        if (!EnumHelper::IsProjectileGunWeapon(weapon->Properties().weapon.weaponType))
+            throw std::out_of_range("Only a bow or a cannon shoots");
+        return;
+    }
     SetIgnoreFlipping(true);
     ModelAnimator().SetTrigger("IsThrown");
     _delayedStopAttack.Stop();
@@ -236,6 +244,7 @@ Engine::Routine PlayerGO::HitCor()
     for (int i = 0; i < Blinks; ++i) {
         SetBodyAlpha(BlinkAlpha);
         co_await Engine::Seconds{BlinkSeconds};
+        // Only the opacity comes back, not plain white: the parts keep the shade that darkens the far limbs.
         SetBodyAlpha(_invisibilityIntensity);
         co_await Engine::Seconds{BlinkSeconds};
     }

@@ -28,7 +28,9 @@ public:
     // Switched off, the clip still plays to the end of its loop.
     void PlayAttackAnimation(const Item* item, bool activate);
     void PlayAttack(std::function<void()> start, std::function<void()> finish) override;
-    void PlayThrow();
+    // A bow or a cannon shoots with its attack clip, so only a thrown item (no weapon) plays a throw here; any other
+    // weapon throws std::out_of_range. The angle is not needed: the arms are aimed by RotateArms.
+    void Shoot(const Item* weapon, float angle);
     // Aims a spear, a bow or a cannon by that many degrees above the horizontal.
     void RotateArms(float angle);
     void PlayFall(bool isFalling);
