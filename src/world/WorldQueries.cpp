@@ -37,35 +37,45 @@ bool CheckHit(const World& world, Vector2i cell, const IEntity* target)
     return tile.tileId == ItemId::Void || tile.GetTileSettings().IsCollider() || tile.ContainsLava();
 }
 
-// The first hit among all the cells that the segment between two cell centres touches, the start left out. At an exact
-// corner that includes both side cells, so nothing passes through a diagonal gap.
-std::optional<Vector2i> FirstHitOnLine(const World& world, Vector2i start, Vector2i end, const IEntity* target)
+// The first hit among all the cells that the segment between two points touches, the start's cell left out. The walk
+// steps a whole cell at a time along the longer axis from the start as given, so a line from a point inside a cell
+// keeps its offset; a point becomes a cell by rounding halves away from zero. At an exact corner both side cells
+// count, so nothing passes through a diagonal gap.
+template <class Number>
+std::optional<Vector2i> FirstHitOnLine(const World& world, Number startX, Number startY, Number endX, Number endY,
+                                       const IEntity* target)
 {
-    const Vector2i delta = end - start;
-    const Vector2i stepX(delta.x < 0 ? -1 : 1, 0);
-    const Vector2i stepY(0, delta.y < 0 ? -1 : 1);
-    const bool alongX = std::abs(delta.x) >= std::abs(delta.y);
-    const Vector2i majorStep = alongX ? stepX : stepY;
-    const Vector2i minorStep = alongX ? stepY : stepX;
-    const int major = std::max(std::abs(delta.x), std::abs(delta.y));
-    const int minor = std::min(std::abs(delta.x), std::abs(delta.y));
+    const bool alongX = std::abs(endX - startX) >= std::abs(endY - startY);
+    Number major = alongX ? startX : startY;
+    Number minor = alongX ? startY : startX;
+    const Number majorDelta = alongX ? endX - startX : endY - startY;
+    const Number minorDelta = alongX ? endY - startY : endX - startX;
+    const int majorStep = majorDelta < 0 ? -1 : 1;
+    const int minorStep = minorDelta < 0 ? -1 : 1;
+    const Number twiceMajor = 2 * std::abs(majorDelta);
+    const Number twiceMinor = 2 * std::abs(minorDelta);
+    const auto hitAt = [&](Number alongMajor, Number alongMinor) -> std::optional<Vector2i> {
+        const Vector2i cell = alongX ? Vector2i(alongMajor, alongMinor) : Vector2i(alongMinor, alongMajor);
+        return CheckHit(world, cell, target) ? std::optional(cell) : std::nullopt;
+    };
 
-    Vector2i cell = start;
-    int error = major;
-    for (int i = 0; i < major; ++i) {
-        const int previous = error;
-        cell += majorStep;
-        error += 2 * minor;
-        if (error > 2 * major) {
-            cell += minorStep;
-            error -= 2 * major;
-            if (error + previous >= 2 * major && CheckHit(world, cell - majorStep, target))
-                return cell - majorStep;
-            if (error + previous <= 2 * major && CheckHit(world, cell - minorStep, target))
-                return cell - minorStep;
+    Number error = std::abs(majorDelta);
+    for (int i = 0; static_cast<Number>(i) < std::abs(majorDelta); ++i) {
+        const Number previous = error;
+        major += majorStep;
+        error += twiceMinor;
+        if (error > twiceMajor) {
+            minor += minorStep;
+            error -= twiceMajor;
+            if (error + previous >= twiceMajor)
+                if (const auto hit = hitAt(major - majorStep, minor))
+                    return hit;
+            if (error + previous <= twiceMajor)
+                if (const auto hit = hitAt(major, minor - minorStep))
+                    return hit;
         }
-        if (CheckHit(world, cell, target))
-            return cell;
+        if (const auto hit = hitAt(major, minor))
+            return hit;
     }
     return std::nullopt;
 }
@@ -125,7 +135,7 @@ Vector2i World::FindNearestEmptySpace(Vector2i worldPos, Vector2i bounds, int ra
 void World::ClearSpawnPosition(const IEntity& entity, Vector2i spawnPosition)
 {
     AllCells(spawnPosition, entity.BoundsSizeInt(), [this](Vector2i cell) {
-        if (GetTileData(cell).GetTileSettings().IsCollider())
+        if (const TileData tile = GetTileData(cell); tile.tileId != ItemId::Void && tile.GetTileSettings().IsCollider())
             _mainInstance.GetBuildManager().Destroy(nullptr, true, cell, true, true, ChunkletLayer::Main);
         return true;
     });
@@ -134,7 +144,7 @@ void World::ClearSpawnPosition(const IEntity& entity, Vector2i spawnPosition)
 bool World::CanSeeTarget(Vector2i position, Vector2i target, float distance) const
 {
     return Vector2i::SqrDistance(position, target) <= distance * distance &&
-           !FirstHitOnLine(*this, position, target, nullptr);
+           !FirstHitOnLine(*this, position.x, position.y, target.x, target.y, nullptr);
 }
 
 Vector2i World::FindCollisionPoint(Vector2 origin, Vector2 direction, const IEntity* target) const
@@ -153,9 +163,9 @@ Vector2i World::FindCollisionPoint(Vector2i position, Vector2 delta, Vector2 dir
     const std::optional<Vector2> unit = UnitOf(direction);
     if (!unit)
         return position;
-    const Vector2i start(position.ToVector2() + delta);
-    const Vector2i reach(*unit * static_cast<float>(Size().y));
-    if (const auto hit = FirstHitOnLine(*this, start, start + reach, target))
+    const Vector2 start = position.ToVector2() + delta;
+    const Vector2 end = Vector2i(start + *unit * static_cast<float>(Size().y)).ToVector2();
+    if (const auto hit = FirstHitOnLine(*this, start.x, start.y, end.x, end.y, target))
         return *hit;
     Log::Error("The point was not found! Position - {}, direction - ({}, {})", position.ToString(), direction.x,
                direction.y);

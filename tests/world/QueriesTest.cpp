@@ -58,5 +58,14 @@ TEST_F(Queries, RaysEndAtABlockATargetOrTheWorldsEdge)
     }
 }
 
+// The line keeps the start's offset within its cell: from 0.3 to the right of a cell's middle, a diagonal runs past the
+// block above the start and through the cell to its right.
+TEST_F(Queries, ALineFromAPointInsideACellWalksFromThatPoint)
+{
+    Paint({"..#", "#..", "..."});
+    EXPECT_EQ(GetWorld().FindCollisionPoint(Origin, {0.3f, 0}, {1, 1}, nullptr), At(2, 2));
+    EXPECT_EQ(GetWorld().FindCollisionPoint(Origin, {0, 0}, {1, 1}, nullptr), At(0, 1));
+}
+
 } // namespace
 } // namespace Quorvale::Testing
