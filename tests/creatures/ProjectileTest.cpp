@@ -5,6 +5,8 @@
 #include "items/drops/DropManager.h"
 #include "support/ArenaTest.h"
 
+#include <gmock/gmock.h>
+
 namespace Quorvale::Testing {
 
 namespace {
@@ -62,6 +64,20 @@ TEST_F(Projectiles, AStraightShotWaitsOutAPauseAndFizzlesAfterSixtyFourTiles)
     ASSERT_TRUE(RunUntil([&] { return !bolt; }, 5));
     ASSERT_TRUE(end);
     EXPECT_NEAR(start - end->x, 64, 1);
+}
+
+// Turned by its flight otherwise, an arrow shot straight up comes down point first.
+TEST_F(Projectiles, AShotStraightUpOrDownKeepsPointingThatWay)
+{
+    for (const float angle : {90.0f, -90.0f}) {
+        const auto arrow = Shoot(ItemId::WoodenArrow, 5, angle);
+        std::vector<float> headings;
+        while (arrow && headings.size() < 240) {
+            headings.push_back(arrow->TrRotation());
+            RunFrames(1);
+        }
+        EXPECT_THAT(headings, testing::Each(angle)) << angle;
+    }
 }
 
 TEST_F(Projectiles, AShotOutlivesItsOwnerAndItsVictim)

@@ -66,12 +66,14 @@ void BaseProjectile::Spawn(ILivingCreature& owner, ItemId itemId, Vector2 startP
 void BaseProjectile::Shoot(float power, float angle)
 {
     const ProjectileProperties& ammo = Ammo();
-    const Trajectory flight{.start = TrPosition(),
-                            .velocity = Math::Rotated({power * Constants::ProjectileSpeedMultiplayer, 0}, angle),
-                            .gravity = ammo.trajectory == ProjectileTrajectory::Straight
-                                           ? 0
-                                           : ammo.gravityMultiplayer * Constants::Gravity};
+    const Trajectory flight{
+        .start = TrPosition(),
+        .velocity = Math::Rotated({power * Constants::ProjectileSpeedMultiplayer, 0}, angle),
+        .gravity = ammo.trajectory == ProjectileTrajectory::Straight ? 0 : ammo.gravityMultiplayer * Constants::Gravity,
+        .angle = angle};
     _startDirection = flight.At(FirstMoment) - flight.start;
+    if (ammo.trajectory != ProjectileTrajectory::Straight)
+        SetTrRotation(flight.HeadingAt(FirstMoment));
     GetMainInstance().GetSoundController().PlayShootSound(ammo.projectileType, ammo.particleType, flight.start);
     _controller->Shoot(flight);
 }

@@ -77,16 +77,18 @@ Engine::Routine ProjectileController::ShootCor(Trajectory flight)
     for (float time = 0; _projectile.TrPosition().y > 0;) {
         if (!GetMainInstance().GetFrameEvents().Paused()) {
             if (straight && glm::distance(_projectile.TrPosition(), flight.start) > StraightRange) {
-                Hitted.Raise(_projectile.TrPosition(), nullptr, true);
+                RaiseHitted(_projectile.TrPosition(), nullptr, true);
                 co_return;
             }
             if (!straight)
-                _projectile.SetTrRotation(Math::AngleOf(flight.VelocityAt(time)));
+                _projectile.SetTrRotation(flight.HeadingAt(time));
             MoveTo(flight.At(time), _projectile.Ammo().ignoreCollision);
             time += Engine::Time::Delta();
         }
         co_await Engine::NextFrame{};
     }
+    // At the bottom of the world it goes at once rather than staying until the world is left: nothing else would end
+    // it, and each one would keep its view and its place in the pool.
     _projectile.Dispose();
 }
 
@@ -122,7 +124,14 @@ void ProjectileController::OnCollided(Vector2 position, Vector2i collisionCell)
     Stop();
     IMainInstance& main = GetMainInstance();
     main.GetParticleManager().ShowTileHit(position, main.GetWorld().GetTileData(collisionCell), ChunkletLayer::Main);
-    Hitted.Raise(position, nullptr, true);
+    RaiseHitted(position, nullptr, true);
+}
+
+void ProjectileController::RaiseHitted(Vector2 position, ILivingCreature* creature, bool flightEnded)
+{
+    Hitted.Raise(position, creature, flightEnded);
+    if (flightEnded)
+        _passingThrough.clear();
 }
 
 void ProjectileController::OnActualPositionChanged(Vector2 position)
@@ -146,7 +155,7 @@ void ProjectileController::CheckHits()
         const bool flightEnded = ++_passedEnemies >= mostEnemies;
         if (flightEnded)
             Stop();
-        Hitted.Raise(Center(*creature), creature.Get(), flightEnded);
+        RaiseHitted(Center(*creature), creature.Get(), flightEnded);
     }
 }
 

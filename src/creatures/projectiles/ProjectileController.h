@@ -36,6 +36,8 @@ protected:
     void OnPositionChanged(Vector2 position, bool collided, Vector2i collisionCell) override;
     virtual void OnCollided(Vector2 position, Vector2i collisionCell);
     virtual void CheckHits();
+    // A flight's end forgets the creatures it was passing through.
+    void RaiseHitted(Vector2 position, ILivingCreature* creature, bool flightEnded);
 
     // Replaces the running flight.
     void Fly(Engine::Routine flight);
