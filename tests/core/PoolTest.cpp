@@ -67,6 +67,9 @@ TEST_F(Pools, SceneObjectsAreParkedInTheirPhaseAndDestroyedOutsideIt)
     Banner* late = pools.Get<Banner>();
     const Engine::Handle<Engine::GameObject> lateObject = late->GetGameObject();
     pools.Put(*late);
+    ASSERT_TRUE(lateObject) << "destroyed inside its own return";
+    EXPECT_FALSE(lateObject->ActiveSelf());
+    RunFrames(1);
     EXPECT_FALSE(lateObject);
 }
 

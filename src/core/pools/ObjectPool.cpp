@@ -113,13 +113,17 @@ void ObjectPool::TakeBack(IPoolable& object)
     _actions->Put(object);
     if (!_actions->Exists(&object))
         return;
-    if (closed || full) {
-        if (full)
-            Log::Info("Object {} removed from pool due to max size overflow", typeid(object).name());
+    if (closed) {
+        _actions->Retire(std::move(entry.mapped()));
+        return;
+    }
+    if (full) {
+        Log::Info("Object {} removed from pool due to max size overflow", typeid(object).name());
         _actions->Destroyer(std::move(entry.mapped()));
         return;
     }
     lock.lock();
+    // Lent again from the next frame, not at once: handles to it must first have been seen to go stale.
     _cache.push_back({std::move(entry.mapped()), _actions->AllowsReuseAtOnce() ? 0 : Engine::Time::FrameCount() + 1});
 }
 

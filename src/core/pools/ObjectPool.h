@@ -19,6 +19,9 @@ public:
     // Null when there is no such kind of object.
     virtual std::shared_ptr<IPoolable> Creator() = 0;
     virtual void Destroyer(std::shared_ptr<IPoolable> object) = 0;
+    // For one that comes back after its pool has ended: a scene object goes at the end of the frame, since the caller
+    // may still be inside it.
+    virtual void Retire(std::shared_ptr<IPoolable> object) { Destroyer(std::move(object)); }
     virtual void Get(IPoolable&) {}
     virtual void Put(IPoolable&) {}
     // False once something else has destroyed the object, which must then not be touched.
@@ -41,7 +44,8 @@ public:
 
     // Destroys the cached objects.
     void Clear();
-    // Destroys all objects, lent or not, and from now on whatever comes back.
+    // Destroys all objects, lent or not, and from now on whatever comes back. Those lent out are destroyed too, where
+    // they could be left to their borrowers, so that nothing made for one phase outlives it.
     void Close();
     void ResizePoolByFactor(int factor);
 

@@ -46,6 +46,14 @@ void GoActions::Destroyer(std::shared_ptr<IPoolable> object)
         sceneObject->DestroyImmediate();
 }
 
+void GoActions::Retire(std::shared_ptr<IPoolable> object)
+{
+    Engine::GameObject* sceneObject = SceneObjectOf(object.get());
+    _sceneObjects.erase(object.get());
+    if (sceneObject)
+        sceneObject->Destroy();
+}
+
 void GoActions::Get(IPoolable& object)
 {
     if (Engine::GameObject* sceneObject = SceneObjectOf(&object))

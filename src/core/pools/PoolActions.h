@@ -41,6 +41,7 @@ public:
 
     std::shared_ptr<IPoolable> Creator() override;
     void Destroyer(std::shared_ptr<IPoolable> object) override;
+    void Retire(std::shared_ptr<IPoolable> object) override;
     void Get(IPoolable& object) override;
     void Put(IPoolable& object) override;
     bool Exists(const IPoolable* object) const override { return SceneObjectOf(object) != nullptr; }

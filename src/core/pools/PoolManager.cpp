@@ -10,6 +10,7 @@ namespace Quorvale {
 
 void PoolManager::Put(IPoolable& object)
 {
+    // A pool that ends before the task runs still takes the object back, and destroys it.
     const auto* behaviour = dynamic_cast<Engine::Behaviour*>(&object);
     if (behaviour && !ThreadProcessor::IsMainThread())
         ThreadProcessor::Instance().AddTask(*behaviour, [&object] { ObjectPool::Put(object); }, Priority::MainThread);
