@@ -65,6 +65,17 @@ bool IsActive(const std::string& path)
     return Engine::GameObject::Find(path) != nullptr;
 }
 
+Engine::GameObject* FindShownOrHidden(const std::string& path)
+{
+    for (Engine::GameObject* root : Engine::GameObject::Roots()) {
+        if (root->Name() == path)
+            return root;
+        if (Engine::GameObject* found = root->FindChild(path))
+            return found;
+    }
+    return nullptr;
+}
+
 Routine Sleep(float seconds)
 {
     co_await Engine::Seconds{seconds};

@@ -32,6 +32,8 @@ using Engine::Ui::Toggle;
 inline constexpr float DefaultTimeout = 5;
 
 bool IsActive(const std::string& path);
+// Shown or not; null when nothing answers to the path.
+Engine::GameObject* FindShownOrHidden(const std::string& path);
 
 // Fails when the object is hidden or has no such component.
 template <class Component>

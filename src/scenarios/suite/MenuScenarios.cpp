@@ -1,3 +1,5 @@
+#include "engine/scene/GameObject.h"
+#include "persistence/PathHelper.h"
 #include "persistence/WorldHelper.h"
 #include "player/IPlayer.h"
 #include "scenarios/suite/SharedSteps.h"
@@ -17,6 +19,42 @@ Routine DeleteEntry(std::string button)
     Click(button);
     co_await CheckWindow("ConfirmDeleteWindow");
     Click("ConfirmDeleteWindow/Background/DeleteButton");
+}
+
+std::string FailureOf(const std::string& path, bool check)
+{
+    try {
+        SceneObjectIsActive(path, check);
+        return "";
+    } catch (const std::runtime_error& failure) {
+        return failure.what();
+    }
+}
+
+SCENARIO(MainMenuTest_AHiddenObjectIsToldFromAMissingOne)
+{
+    co_await ClearingForTest();
+    co_await LoadMenuScene();
+    co_await CheckWindow("PlayWindow");
+    Engine::GameObject& button = *Engine::GameObject::Find("PlayButton");
+    button.SetActive(false);
+    Check(FailureOf("PlayButton", true).starts_with("oops PlayButton "), FailureOf("PlayButton", true));
+    Check(FailureOf("NoSuchButton", true).starts_with("Null: NoSuchButton "), FailureOf("NoSuchButton", true));
+    Check(FailureOf("PlayButton", false).empty() && FailureOf("NoSuchButton", false).empty(), "A hidden one counts");
+    button.SetActive(true);
+    Check(FailureOf("PlayButton", false).starts_with("oops PlayButton "), FailureOf("PlayButton", false));
+    co_await ClearingForTest();
+}
+
+SCENARIO(MainMenuTest_ClearingLeavesAWorldFolderThatIsNotListed)
+{
+    co_await CreateWorld(true);
+    const std::filesystem::path unlisted = PathHelper::WorldDataSavePath() / "$99";
+    std::filesystem::create_directories(unlisted);
+    co_await ClearingForTest();
+    Check(WorldHelper::GetSavedPlayers().empty(), "A player is left");
+    Check(WorldHelper::GetSavedWorlds().empty(), "A world is left");
+    Check(std::filesystem::is_directory(unlisted), "The unlisted folder went too");
 }
 
 SCENARIO(MainMenuTest_2PlayersTest)

@@ -111,16 +111,27 @@ Routine CheckWindow(std::string windowName, float timeout, bool obligatorily)
     Check(IsActive(windowName));
 }
 
+// "Null: " when nothing answers to the path, "oops " when it is there but hidden, or shown where it should not be.
 void SceneObjectIsActive(const std::string& path, bool check, std::source_location place)
 {
-    Check(IsActive(path) == check, (check ? "Null: " : "oops ") + path, place);
+    if (IsActive(path) != check)
+        Fail((check && !FindShownOrHidden(path) ? "Null: " : "oops ") + path, place);
 }
 
+// The settings, the quests and the achievements stay, and so does a world folder that the list of worlds cannot read.
 Routine ClearingForTest()
 {
     if (Main::HasInstance()) {
         MainInstance::CreateIfMissing().AbortGame(); // no worker may be saving while the files go
-        std::filesystem::remove_all(PathHelper::SavePath());
+        const std::vector<WorldData> worlds = WorldHelper::GetSavedWorlds();
+        for (const PlayerData& player : WorldHelper::GetSavedPlayers()) {
+            std::filesystem::remove_all(PathHelper::PlayerDataPath(player.id));
+            Helper::DeleteMapFile(player.id, 0);
+        }
+        for (const WorldData& world : worlds) {
+            std::filesystem::remove_all(PathHelper::WorldDataPath(world.worldId));
+            Helper::DeleteMapFile("", world.worldId);
+        }
     }
     Engine::Scenes::Load(CleanupScene);
     co_await Sleep(2);

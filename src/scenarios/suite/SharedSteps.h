@@ -34,7 +34,7 @@ Routine CheckWindow(std::string windowName, float timeout = DefaultTimeout, bool
 void SceneObjectIsActive(const std::string& path, bool check = true,
                          std::source_location place = std::source_location::current());
 
-// Ends the game, deletes every save, and leaves the next menu to start from scratch.
+// Ends the game, deletes every saved player and world with their maps, and leaves the next menu to start afresh.
 Routine ClearingForTest();
 
 // From the play window to the list of players.
