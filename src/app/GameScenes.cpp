@@ -9,6 +9,7 @@
 #include "core/threads/ThreadProcessor.h"
 #include "engine/Application.h"
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneGraph.h"
@@ -58,7 +59,7 @@ class MenuInitializer final : public Engine::Behaviour {
         MainInstance& main = MainInstance::CreateIfMissing();
         co_await main.InitializeMenu();
 
-        AnalyticsManager::Instance().SendSceneLoaded(Scenes::ActiveName());
+        AnalyticsManager::Instance().SendSceneLoaded(Scenes::ActiveName(), Engine::Time::Now());
         AdvertisingController::Instance().Init(true, true, true, true);
         main.GetFrameEvents().Unpause();
         main.GetLoadingScreen().UpdateProgress(LoadingScreenType::Blocker);
@@ -109,7 +110,7 @@ class GameInitializer final : public Engine::Behaviour {
     {
         Engine::Application::Instance().SetTargetFrameRate(TargetFrameRate);
         co_await MainInstance::CreateIfMissing().InitializeGame();
-        AnalyticsManager::Instance().SendSceneLoaded(Scenes::ActiveName());
+        AnalyticsManager::Instance().SendSceneLoaded(Scenes::ActiveName(), Engine::Time::Now());
     }
 };
 
@@ -148,7 +149,7 @@ void GameScenes::Install()
     application.Quitting.Subscribe(application, SaveAndEndGame);
     Log::MessageLogged().Subscribe(application, [](Log::Type type, std::string_view message, std::string_view origin) {
         if (type >= Log::Type::Error)
-            AnalyticsManager::Instance().SendError(message, origin);
+            AnalyticsManager::Instance().SendError(type, message, origin);
     });
 }
 

@@ -118,7 +118,7 @@ void MainInstance::CreateBasics()
     _frameEvents.Adopt(Engine::GameObject::Create("FrameEvents").AddComponent<FrameEvents>());
     _frameEvents->OnTick.Subscribe(*this, [](std::int64_t tick) {
         if (tick != 0 && tick % IFrameEvents::TicksInSecond() == 0)
-            AnalyticsManager::Instance().SendTimeSpent();
+            AnalyticsManager::Instance().SendTimeSpent(static_cast<int>(tick / IFrameEvents::TicksInSecond() / 60));
     });
 }
 

@@ -1,11 +1,10 @@
 #include "services/AnalyticsManager.h"
 
-#include "core/threads/ThreadProcessor.h"
-#include "engine/base/Log.h"
-#include "services/ServiceSettings.h"
-#include "services/analytics/FileAnalyticsSink.h"
+#include "services/analytics/GAController.h"
 
 namespace Quorvale {
+
+AnalyticsManager::AnalyticsManager() : _gaController(std::make_unique<GAController>()) {}
 
 AnalyticsManager& AnalyticsManager::Instance()
 {
@@ -15,104 +14,89 @@ AnalyticsManager& AnalyticsManager::Instance()
 
 void AnalyticsManager::Init()
 {
-    if (!_initialized)
-        Init(std::make_shared<FileAnalyticsSink>());
+    _gaController->Init();
 }
 
 void AnalyticsManager::Init(std::shared_ptr<IAnalyticsSink> sink)
 {
-    const ServiceSettings& settings = ServiceSettings::Current();
-    _sink = std::move(sink);
-    _sink->SetKeys(settings.analyticsGameKey, settings.analyticsSecretKey);
-    _sink->Initialize();
-    _initialized = true;
+    _gaController = std::make_unique<GAController>(std::move(sink));
+    _gaController->Init();
 }
 
 void AnalyticsManager::Shutdown()
 {
-    _initialized = false;
-    _sink.reset();
+    _gaController = std::make_unique<GAController>();
+}
+
+void AnalyticsManager::SendError(Log::Type logType, std::string_view condition, std::string_view stackTrace)
+{
+    _gaController->SendError(logType, condition, stackTrace);
 }
 
 void AnalyticsManager::SendButtonClicked(std::string_view sceneName, std::string_view parentName,
                                          std::string_view buttonName)
 {
-    SendEvent(fmt::format("Button clicked : Scene {} : Parent {} : Button {}", sceneName, parentName, buttonName));
+    _gaController->SendButtonClicked(sceneName, parentName, buttonName);
 }
 
 void AnalyticsManager::SendEntitySpawned(EntityId entityId)
 {
-    SendEvent(fmt::format("Entity spawned : {}", entityId));
+    _gaController->SendEntitySpawned(entityId);
 }
 
 void AnalyticsManager::SendEntityDied(EntityId entityId, EntityId attacker, DamageType damageType, ItemId itemInHand)
 {
-    if (entityId == EntityId::Player)
-        SendEvent(fmt::format("Entity died : {} : {} : {}", entityId, damageType, attacker));
-    else
-        SendEvent(fmt::format("Entity died : {}: {} : {} : {}", entityId, damageType, attacker, itemInHand));
+    _gaController->SendEntityDied(entityId, attacker, damageType, itemInHand);
 }
 
 void AnalyticsManager::SendWorldCreated(bool isTutorial)
 {
-    SendEvent(isTutorial ? "World loaded : Tutorial" : "World loaded : Small");
+    _gaController->SendWorldCreated(isTutorial);
 }
 
-void AnalyticsManager::SendSceneLoaded(std::string_view sceneName)
+void AnalyticsManager::SendSceneLoaded(std::string_view sceneName, float)
 {
-    SendEvent(fmt::format("Scene loaded : {}", sceneName));
+    _gaController->SendSceneLoaded(sceneName);
 }
 
-void AnalyticsManager::SendTimeSpent()
+void AnalyticsManager::SendTimeSpent(int)
 {
-    SendEvent("Time spent in game");
+    _gaController->SendTimeSpentInGame();
 }
 
 void AnalyticsManager::SendTutorialStarted()
 {
-    SendEvent("Tutorial : Started");
+    _gaController->SendTutorialStarted();
 }
 
 void AnalyticsManager::SendTutorialSkipped(int step)
 {
-    SendEvent(fmt::format("Tutorial : Skiped : {}", step));
+    _gaController->SendTutorialSkipped(step);
 }
 
 void AnalyticsManager::SendTutorialSkippedAutomatically()
 {
-    SendEvent("Tutorial : Skiped : Automatically");
+    _gaController->SendTutorialSkippedAutomatically();
 }
 
 void AnalyticsManager::SendTutorialStepCompleted(int step)
 {
-    SendEvent(fmt::format("Tutorial : Completed : {}", step));
+    _gaController->SendTutorialStepCompleted(step);
 }
 
 void AnalyticsManager::SendQuestReplaced(int count)
 {
-    SendEvent(fmt::format("Quests : Replaced : {}", count));
+    _gaController->SendQuestReplaced(count);
 }
 
 void AnalyticsManager::SendQuestRemoved(int count)
 {
-    SendEvent(fmt::format("Quests : Removed : {}", count));
+    _gaController->SendQuestRemoved(count);
 }
 
 void AnalyticsManager::SendQuestCompleted(int count)
 {
-    SendEvent(fmt::format("Quests : Completed : {}", count));
-}
-
-void AnalyticsManager::SendEvent(std::string eventName)
-{
-    if (!_initialized)
-        return;
-    ThreadProcessor::Instance().AddTask(
-        [this, eventName = std::move(eventName)] {
-            if (_sink)
-                _sink->NewDesignEvent(eventName);
-        },
-        Priority::MainThread);
+    _gaController->SendQuestCompleted(count);
 }
 
 } // namespace Quorvale

@@ -1,37 +1,35 @@
 #pragma once
 
-#include "catalogue/ids/EntityId.h"
-#include "catalogue/ids/ItemId.h"
-#include "entities/DamageType.h"
+#include "services/analytics/IAnalitycsController.h"
 
-#include <atomic>
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace Quorvale {
 
 class IAnalyticsSink;
 
-// Words the game's events and hands them to the analytics service on the main thread. Any thread may send;
+// The one way in for the game's analytics events, handed on at once to the service behind it. Any thread may send;
 // what is sent before Init is lost.
 class AnalyticsManager final {
 public:
     static AnalyticsManager& Instance();
 
-    // Starts the local stand-in, unless a sink is already at work.
+    // Starts the service once; the second form puts another one behind the same events, as tests do.
     void Init();
     void Init(std::shared_ptr<IAnalyticsSink> sink);
+    // Back to a service that has not started, as before the splash scene.
     void Shutdown();
 
-    // Accepted and dropped: the service takes no error reports.
-    void SendError(std::string_view, std::string_view) {}
+    void SendError(Log::Type logType, std::string_view condition, std::string_view stackTrace);
     void SendButtonClicked(std::string_view sceneName, std::string_view parentName, std::string_view buttonName);
     void SendEntitySpawned(EntityId entityId);
     void SendEntityDied(EntityId entityId, EntityId attacker, DamageType damageType, ItemId itemInHand);
     void SendWorldCreated(bool isTutorial);
-    void SendSceneLoaded(std::string_view sceneName);
-    void SendTimeSpent();
+    // The time is not sent.
+    void SendSceneLoaded(std::string_view sceneName, float time);
+    // Once a second of game clock; the count is not sent.
+    void SendTimeSpent(int minutes);
     void SendTutorialStarted();
     void SendTutorialSkipped(int step);
     void SendTutorialSkippedAutomatically();
@@ -41,10 +39,9 @@ public:
     void SendQuestCompleted(int count);
 
 private:
-    void SendEvent(std::string eventName);
+    AnalyticsManager();
 
-    std::shared_ptr<IAnalyticsSink> _sink;
-    std::atomic<bool> _initialized = false;
+    std::unique_ptr<IAnalitycsController> _gaController;
 };
 
 } // namespace Quorvale

@@ -141,5 +141,18 @@ TEST_F(Services, AnalyticsHearOfPlay)
                                                      "Time spent in game", "Entity died : Player : Lava : None"}));
 }
 
+TEST_F(Services, AnalyticsLoseWhatCameBeforeTheirStartAndSendNoTimes)
+{
+    AnalyticsManager& analytics = AnalyticsManager::Instance();
+    analytics.Shutdown();
+    analytics.SendSceneLoaded("Early", 1);
+    const auto sink = Testing::MemorySink::Install();
+    analytics.SendSceneLoaded("Menu", 12.5f);
+    analytics.SendTimeSpent(3);
+    RunFrames(2);
+    EXPECT_THAT(sink->About("Scene"), testing::ElementsAre("Scene loaded : Menu"));
+    EXPECT_THAT(sink->About("Time"), testing::Contains("Time spent in game"));
+}
+
 } // namespace
 } // namespace Quorvale

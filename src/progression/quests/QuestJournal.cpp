@@ -107,6 +107,7 @@ void QuestJournal::ReplaceQuest(QuestPtr replacedQuest)
         return;
     PrefsManager& prefs = _mainInstance.GetPrefsManager();
     prefs.TotalQuestsReplaced.Increment();
+    // Sent here alone, not again by the quest window's button as well, which would count every replace twice.
     AnalyticsManager::Instance().SendQuestReplaced(prefs.TotalQuestsReplaced.Get());
     if (TimeSinceLastChange() < TimeBetweenQuest)
         return;
@@ -131,6 +132,7 @@ void QuestJournal::OnQuestFinished(const QuestPtr& quest)
     RemoveQuest(quest);
     IntPrefComponent& completed = _mainInstance.GetPrefsManager().TotalQuestsCompleted;
     completed.Increment();
+    // Sent here alone, not again by the quest window's claim, which would count every quest twice.
     AnalyticsManager::Instance().SendQuestCompleted(completed.Get());
     QuestFinished.Raise(quest);
 }
