@@ -68,6 +68,8 @@ bool EffectManager::Apply(std::shared_ptr<Consumable> effect)
                 match->Reset();
             return match->Properties().canReset;
         }
+        // One that ended in this tick is replaced, not renewed or refused: renewed, it would still be taken out at the
+        // next tick, and the new one lost with it.
         TakeOut(match);
     }
     if (!effect->Apply(_owner, _mainInstance))
@@ -140,7 +142,8 @@ void EffectManager::TakeItemInHand(const Item* previous, const Item* now)
         _isUmbrella = IsUmbrellaItem(now);
 }
 
-// Effects without a buff are all different things, so none of them matches.
+// Effects without a buff are all different things, so none of them matches, rather than all counting as one kind,
+// which would let a first healing potion refuse or swallow every other buffless item until it ends.
 std::shared_ptr<Consumable> EffectManager::Find(BuffId id) const
 {
     const auto found =
