@@ -36,7 +36,8 @@ void FloodFill(benchmark::State& state, RowBand rows)
              [&](const LightInputs& inputs, RowBand band, LightLevels& levels) { fill.Compute(inputs, band, levels); });
 }
 
-constexpr RowBand NearTheSurface = RowBand::Around(950);
+// A change's rows, and those whose light sources reach into them, as a pass reads them.
+constexpr RowBand NearTheSurface = RowBand::Around(950).WithSources();
 
 BENCHMARK_CAPTURE(Sweep, , RowBand::All())->Name("LightFullPass");
 BENCHMARK_CAPTURE(FloodFill, , RowBand::All())->Name("LightFullPass/baseline");

@@ -9,6 +9,9 @@
 namespace Quorvale::Testing {
 namespace {
 
+constexpr TileData Cave{.wallId = ItemId::StoneWall};
+constexpr TileData Rock{.tileId = ItemId::Stone, .wallId = ItemId::StoneWall};
+
 class ChangeFlow : public WorldTest {
 protected:
     ~ChangeFlow() override { LightProcessor::IsCpp = true; }
@@ -111,6 +114,40 @@ TEST_F(ChangeFlow, EveryChangedCellIsRelitEvenWhenRequestsOvertakeEachOther)
     EXPECT_TRUE(relit.contains({2112, Origin.y / 32}));
     EXPECT_TRUE(relit.contains({2080, deep.y / 32}));
     EXPECT_FALSE(relit.contains({2080, 0}));
+}
+
+// A change relights only the rows round it, yet a torch further off still shines into them.
+TEST_F(ChangeFlow, AChangeKeepsTheLightOfATorchAboveItsRows)
+{
+    constexpr int TorchRow = 20;
+    constexpr int StoneRow = 90;
+    for (IChunk* chunk : GetWorld().Chunks()) {
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < Constants::ChunkSizeX; ++x)
+                chunk->SetTile(x, y, Cave, ChunkletLayer::All, false);
+        }
+        chunk->CalculateSkyLight();
+    }
+    RunFrames(2);
+    const Vector2i torch(Origin.x, TorchRow);
+    Put(torch, {.tileId = ItemId::Torch, .wallId = ItemId::StoneWall});
+    RunFrames(3);
+    const auto lightBelowTheTorch = [&] {
+        std::vector<int> light;
+        for (int y = 26; y <= 83; ++y)
+            light.push_back(BlockLight({torch.x, y}));
+        return light;
+    };
+    const std::vector<int> before = lightBelowTheTorch();
+    ASSERT_EQ(before.front(), 115);
+    ASSERT_EQ(before.back(), 1);
+
+    for (const bool sweep : {true, false}) {
+        LightProcessor::IsCpp = sweep;
+        Put({torch.x, StoneRow}, sweep ? Rock : Cave);
+        RunFrames(3);
+        EXPECT_EQ(lightBelowTheTorch(), before) << sweep;
+    }
 }
 
 TEST_F(ChangeFlow, BothLightPathsLeaveTheSameLightAcrossChunkBorders)

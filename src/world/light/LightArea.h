@@ -25,6 +25,15 @@ struct RowBand {
                 std::clamp(y + LightController::VerticalRuby, 0, Constants::ChunkSizeY)};
     }
 
+    // The rows whose light sources can reach into these: as far again as light travels, within the world.
+    constexpr RowBand WithSources() const
+    {
+        if (IsEmpty())
+            return *this;
+        return {std::max(begin - LightController::VerticalReach, 0),
+                std::min(end + LightController::VerticalReach, Constants::ChunkSizeY)};
+    }
+
     constexpr bool IsEmpty() const { return begin >= end; }
     constexpr bool Contains(int y) const { return y >= begin && y < end; }
 

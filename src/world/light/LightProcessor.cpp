@@ -120,23 +120,26 @@ Steps LightProcessor::RunPass(Engine::Handle<Chunk> chunk, std::optional<std::in
                               LightContext::ChunkletFlags& changed)
 {
     Workspace& work = Workspace::OfThisThread();
+    // Only `rows` are written, but a torch above or below them still shines into them.
     RowBand rows;
+    RowBand read;
     {
         const Engine::WorldLock lock;
         if (chunk)
             rows = chunk->GetLightProcessor().TakeRows(request);
         if (rows.IsEmpty())
             co_return;
-        chunk->GetLightProcessor().ReadInputs(rows, work.inputs);
+        read = rows.WithSources();
+        chunk->GetLightProcessor().ReadInputs(read, work.inputs);
     }
 
     co_yield Pause{};
     if (IsCpp) {
-        LightSweep::ComputeSky(work.inputs, rows, work.levels);
+        LightSweep::ComputeSky(work.inputs, read, work.levels);
         co_yield Pause{};
-        LightSweep::ComputeBlocks(work.inputs, rows, work.levels);
+        LightSweep::ComputeBlocks(work.inputs, read, work.levels);
     } else {
-        (work.floodFill ? *work.floodFill : work.floodFill.emplace()).Compute(work.inputs, rows, work.levels);
+        (work.floodFill ? *work.floodFill : work.floodFill.emplace()).Compute(work.inputs, read, work.levels);
     }
 
     const Engine::WorldLock lock;
