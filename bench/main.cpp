@@ -16,7 +16,7 @@ struct Goal {
 };
 
 constexpr Goal Goals[] = {
-    {"ChunkRead", 1.5},      {"TickOf200Creatures", 3},    {"Frame/nightRun", 0.5},
+    {"ChunkRead", 1.5},      {"TickOf200Creatures", 3},    {"Frame", 0.5},
     {"LightLocalPass", 0.2}, {"DigToScreen", 1, "frames"},
 };
 

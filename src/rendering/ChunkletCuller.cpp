@@ -11,6 +11,7 @@
 #include "world/IWorld.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace Quorvale::ChunkletCuller {
@@ -18,11 +19,17 @@ namespace {
 
 constexpr int RowHeight = Constants::ChunkletSizeY;
 
+using Stopwatch = std::chrono::steady_clock;
+// Of a frame's main thread, for meshing a player's own changes at once.
+constexpr std::chrono::microseconds AtOnceBudget{2000};
+
 class Culler final {
 public:
     Culler(IMainInstance& main, IPlayer& player) : _world(main.GetWorld()), _player(player)
     {
-        _world.RenderRequested.Subscribe(_life, [this](IChunk& chunk, int row, RenderSource) { Queue(chunk, row); });
+        _world.RenderRequested.Subscribe(_life, [this](IChunk& chunk, int row, RenderSource source) {
+            Queue(chunk, row, source == RenderSource::Player ? _atOnce : _forRender);
+        });
         main.GetFrameEvents().OnUpdate.Subscribe(_life, [this] { Render(); });
     }
 
@@ -45,11 +52,13 @@ private:
         bool operator==(const Request&) const = default;
     };
 
-    void Queue(IChunk& chunk, int row)
+    void Queue(IChunk& chunk, int row) { Queue(chunk, row, _forRender); }
+
+    void Queue(IChunk& chunk, int row, std::vector<Request>& queue)
     {
         const Request request{chunk, row};
-        if (_player && IsInWindow(chunk) && IsInWindow(row) && std::ranges::count(_forRender, request) == 0)
-            _forRender.push_back(request);
+        if (_player && IsInWindow(chunk) && IsInWindow(row) && std::ranges::count(queue, request) == 0)
+            queue.push_back(request);
     }
 
     void QueueAllRows(IChunk& chunk)
@@ -121,8 +130,22 @@ private:
         }
     }
 
+    // A player's own changes first, meshed here and now as far as the budget goes, so that this frame shows them; the
+    // first of them always is.
     void Render()
     {
+        const auto start = Stopwatch::now();
+        for (const Request& request : _atOnce) {
+            if (!request.chunk)
+                continue;
+            if (Stopwatch::now() - start < AtOnceBudget) {
+                MeshAtOnce(*request.chunk, request.row);
+                std::erase(_forRender, request);
+            } else if (std::ranges::count(_forRender, request) == 0) {
+                _forRender.push_back(request);
+            }
+        }
+        _atOnce.clear();
         for (const Request& request : _forRender) {
             if (request.chunk)
                 ThreadProcessor::Instance().AddTask(std::make_unique<CalculateMeshTask>(*request.chunk, request.row));
@@ -133,6 +156,7 @@ private:
     IWorld& _world;
     Engine::Handle<IPlayer> _player;
     std::vector<Request> _forRender;
+    std::vector<Request> _atOnce;
     Engine::Connections _following;
     Engine::Tracked _life;
 };

@@ -7,7 +7,8 @@ namespace Quorvale {
 class IPlayer;
 
 // Decides which chunklets are drawn: a window of them, five by five away from the world's borders, round the local
-// player. It gathers their requests for new meshes and hands them to the High worker once a frame.
+// player. It gathers their requests for new meshes and hands them to the High worker once a frame; those of a player's
+// own change it meshes at once, on the main thread, within a budget.
 // A request from outside the window is dropped.
 // Main thread only. It lets go of everything when the game is left, and does nothing until the next Init.
 namespace ChunkletCuller {

@@ -43,8 +43,14 @@ public:
 
     std::string ToString() const;
 
+    // A player's own change, which the next frame shows: its light is worked out at once and its chunklets meshed
+    // ahead of the others.
+    void MarkPlayersOwn() { _playersOwn = true; }
+    bool IsPlayersOwn() const { return _playersOwn; }
+
 private:
     std::vector<UpdatedBlocks> _blocks;
+    bool _playersOwn = false;
 };
 
 } // namespace Quorvale

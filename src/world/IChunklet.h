@@ -36,6 +36,10 @@ public:
     // Hides the chunklet; main thread.
     virtual void Disable() = 0;
 
+    // Meshing's own: the number of the copy of the cells that the shown mesh was made from, so that a mesh of an older
+    // copy that comes later is not shown over it. Main thread.
+    std::uint64_t shownCopy = 0;
+
     Engine::Event<Vector2i> BiomeTileChanged;
     Engine::Event<Vector2i, bool> ChunkletActivated;
     Engine::Event<const std::vector<SpecialBlockData>&> SpecialBlocksAdded;

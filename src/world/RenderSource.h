@@ -3,6 +3,7 @@
 namespace Quorvale {
 
 // Why a chunklet is meshed again.
-enum class RenderSource { Generation, Block, Light, Movement };
+// Player: a change that a player made, or its light, which is meshed at once so that the next frame shows it.
+enum class RenderSource { Generation, Block, Light, Movement, Player };
 
 } // namespace Quorvale

@@ -111,7 +111,9 @@ private:
     void SaveChunks(std::span<Chunk* const> chunks);
     void Unload(std::span<Chunk* const> chunks);
 
-    void UpdateLight(std::span<Chunk* const> chunks, std::span<const Vector2i> points);
+    // At once: on this thread, before this returns, and its meshes ahead of the others.
+    void UpdateLight(std::span<Chunk* const> chunks, std::span<const Vector2i> points, bool atOnce);
+    void AddRenderChunlets(int x, int y, IChunk& chunk, RenderSource source);
 
     IMainInstance& _mainInstance;
     WorldType _worldType;

@@ -39,6 +39,7 @@ bool World::UpdateBlock(const EvolvedBlocks& batch, bool raiseSolidChanged, bool
     if (!batch.Success())
         return false;
 
+    const RenderSource source = batch.IsPlayersOwn() ? RenderSource::Player : RenderSource::Block;
     std::vector<Chunk*> forUpdateLight;
     std::vector<Vector2i> points;
     for (const UpdatedBlocks& blocks : batch.Blocks()) {
@@ -48,7 +49,7 @@ bool World::UpdateBlock(const EvolvedBlocks& batch, bool raiseSolidChanged, bool
         for (const BlockChange& change : blocks.changes) {
             points.push_back(change.worldPos);
             if (updateRender)
-                AddRenderChunlets(change.inChunkPos.x, change.inChunkPos.y, *chunk);
+                AddRenderChunlets(change.inChunkPos.x, change.inChunkPos.y, *chunk, source);
         }
         if (raiseSolidChanged)
             RiseTileChanged(*chunk, blocks.changes);
@@ -59,21 +60,26 @@ bool World::UpdateBlock(const EvolvedBlocks& batch, bool raiseSolidChanged, bool
                 forUpdateLight.push_back(lit);
         }
     }
-    UpdateLight(forUpdateLight, points);
+    UpdateLight(forUpdateLight, points, batch.IsPlayersOwn());
     return true;
 }
 
-void World::UpdateLight(std::span<Chunk* const> chunks, std::span<const Vector2i> points)
+void World::UpdateLight(std::span<Chunk* const> chunks, std::span<const Vector2i> points, bool atOnce)
 {
     const auto context = std::make_shared<LightContext>();
     for (const Chunk* chunk : chunks)
         context->AddChunk(chunk->WorldPos());
     for (Chunk* chunk : chunks)
-        chunk->GetLightProcessor().UpdateStaticLightAndMesh(context, points);
+        chunk->GetLightProcessor().UpdateStaticLightAndMesh(context, points, atOnce);
+}
+
+void World::AddRenderChunlets(int x, int y, IChunk& chunk)
+{
+    AddRenderChunlets(x, y, chunk, RenderSource::Block);
 }
 
 // A cell's edges and corner light show in the chunklets it borders, too.
-void World::AddRenderChunlets(int x, int y, IChunk& chunk)
+void World::AddRenderChunlets(int x, int y, IChunk& chunk, RenderSource source)
 {
     const int index = y / Constants::ChunkletSizeY;
     const int row = y % Constants::ChunkletSizeY;
@@ -83,7 +89,7 @@ void World::AddRenderChunlets(int x, int y, IChunk& chunk)
     for (IChunk* column : {&chunk, neighbor}) {
         for (const int i : {index, bordered}) {
             if (column && i >= 0 && i < IChunk::ChunkletCount)
-                RenderRequested.Raise(*column, i, RenderSource::Block);
+                RenderRequested.Raise(*column, i, source);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "core/pools/PoolManager.h"
 #include "core/threads/ThreadProcessor.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +18,7 @@
 #include "support/Hands.h"
 #include "ui/GameUI.h"
 #include "ui/map/WorldMapWindow.h"
+#include "world/IBuildManager.h"
 #include "world/IChunk.h"
 #include "world/IChunklet.h"
 
@@ -68,6 +70,33 @@ TEST_F(WorldViewTest, AChangedCellIsShownWithinThreeFrames)
     RunFrames(3);
     EXPECT_TRUE(shown);
     EXPECT_EQ(GetWorld().GetTileData(Spawn + Vector2i(5, 5)).tileDecorId, 15);
+}
+
+// Light and all, in the next frame; a mesh of the cells as they were, which comes later, is not shown over it.
+TEST_F(WorldViewTest, APlayersOwnChangeIsShownWholeInTheNextFrame)
+{
+    const auto shownMeshes = [] {
+        std::size_t sum = 0;
+        for (const Engine::MeshRenderer* mesh : Engine::FindObjectsOfType<Engine::MeshRenderer>()) {
+            const auto bytes = std::as_bytes(mesh->Vertices());
+            sum += std::hash<std::string_view>()({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+        }
+        return sum;
+    };
+    const Vector2i cell = Spawn + Vector2i(3, -1);
+    const std::size_t before = shownMeshes();
+    CalculateMeshTask stale(*GetWorld().GetChunk(cell), cell.y / 32);
+    stale.Execute(); // copies the cells as they are, and meshes a few columns
+
+    ASSERT_TRUE(GetMain().GetBuildManager().Destroy(&GetPlayer(), false, cell, true, true, ChunkletLayer::Main));
+    RunFrames(1);
+    const std::size_t next = shownMeshes();
+    do
+        stale.Execute();
+    while (!stale.Finished());
+    RunFrames(10);
+    EXPECT_NE(next, before);
+    EXPECT_EQ(shownMeshes(), next);
 }
 
 TEST_F(WorldViewTest, MeshingLeavesAloneWhatChangedMeanwhile)

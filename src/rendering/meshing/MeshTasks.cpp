@@ -12,6 +12,31 @@
 #include <optional>
 
 namespace Quorvale {
+namespace {
+
+// Copies of chunklets' cells are taken under the world lock, each with the next number.
+std::uint64_t copiesTaken = 0;
+
+void Show(IChunklet& chunklet, const MeshData& meshData, std::uint64_t copy)
+{
+    if (copy < chunklet.shownCopy)
+        return;
+    chunklet.shownCopy = copy;
+    chunklet.RenderChunklet(meshData);
+}
+
+} // namespace
+
+void MeshAtOnce(IChunk& chunk, int chunkletIndex)
+{
+    const std::shared_ptr<MeshData> meshData = Main::Instance().GetPoolManager().Borrow<MeshData>();
+    const std::uint64_t copy = ++copiesTaken;
+    if (!chunk.GetChunklet(chunkletIndex).IsEmpty()) {
+        const ChunkletSnapshot snapshot = ChunkletSnapshot::Take(chunk, chunkletIndex);
+        MeshBuilder::WriteBack(snapshot, MeshBuilder::CalculateChunkMeshData(snapshot, *meshData), chunk);
+    }
+    Show(chunk.GetChunklet(chunkletIndex), *meshData, copy);
+}
 
 CalculateMeshTask::CalculateMeshTask(IChunk& chunk, int chunkletIndex)
     : SteppedTask(Priority::High),
@@ -24,11 +49,13 @@ Steps CalculateMeshTask::Work()
 {
     std::shared_ptr<MeshData> meshData;
     std::optional<ChunkletSnapshot> snapshot;
+    std::uint64_t copy = 0;
     {
         const Engine::WorldLock lock;
         if (!_chunklet.chunk)
             co_return;
         meshData = _pools.Borrow<MeshData>();
+        copy = ++copiesTaken;
         if (!_chunklet.chunk->GetChunklet(_chunklet.index).IsEmpty())
             snapshot = ChunkletSnapshot::Take(*_chunklet.chunk, _chunklet.index);
     }
@@ -42,7 +69,7 @@ Steps CalculateMeshTask::Work()
         if (_chunklet.chunk)
             MeshBuilder::WriteBack(*snapshot, mesher.Result(), *_chunklet.chunk);
     }
-    ThreadProcessor::Instance().AddTask(std::make_unique<RenderTask>(_chunklet, std::move(meshData)));
+    ThreadProcessor::Instance().AddTask(std::make_unique<RenderTask>(_chunklet, std::move(meshData), copy));
 }
 
 bool CalculateMeshTask::Equal(const ThreadTask& other) const
@@ -51,15 +78,15 @@ bool CalculateMeshTask::Equal(const ThreadTask& other) const
     return task && task->_chunklet.IsSamePlace(_chunklet);
 }
 
-RenderTask::RenderTask(ChunkletRef chunklet, std::shared_ptr<const MeshData> meshData)
-    : ThreadTask(Priority::MainThread), _chunklet(std::move(chunklet)), _meshData(std::move(meshData))
+RenderTask::RenderTask(ChunkletRef chunklet, std::shared_ptr<const MeshData> meshData, std::uint64_t copy)
+    : ThreadTask(Priority::MainThread), _chunklet(std::move(chunklet)), _meshData(std::move(meshData)), _copy(copy)
 {
 }
 
 void RenderTask::Execute()
 {
     if (_chunklet.chunk)
-        _chunklet.chunk->GetChunklet(_chunklet.index).RenderChunklet(*_meshData);
+        Show(_chunklet.chunk->GetChunklet(_chunklet.index), *_meshData, _copy);
 }
 
 bool RenderTask::Equal(const ThreadTask& other) const

@@ -4,6 +4,7 @@
 #include "core/threads/Steps.h"
 #include "engine/base/Handle.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Quorvale {
@@ -20,6 +21,9 @@ struct ChunkletRef {
 
     bool IsSamePlace(const ChunkletRef& other) const { return chunkPos == other.chunkPos && index == other.index; }
 };
+
+// Meshes a chunklet whole on the main thread and shows it, ahead of its tasks. Needs the world lock.
+void MeshAtOnce(IChunk& chunk, int chunkletIndex);
 
 // Meshes a chunklet on the High worker, and posts a RenderTask with the result.
 class CalculateMeshTask final : public SteppedTask {
@@ -39,7 +43,8 @@ private:
 // Shows a finished mesh, on the main thread. The mesh data goes back to its pool with the task, run or not.
 class RenderTask final : public ThreadTask {
 public:
-    RenderTask(ChunkletRef chunklet, std::shared_ptr<const MeshData> meshData);
+    // `copy` numbers the copy of the cells that the mesh was made from.
+    RenderTask(ChunkletRef chunklet, std::shared_ptr<const MeshData> meshData, std::uint64_t copy);
 
     void Execute() override;
     bool Equal(const ThreadTask& other) const override;
@@ -47,6 +52,7 @@ public:
 private:
     ChunkletRef _chunklet;
     std::shared_ptr<const MeshData> _meshData;
+    std::uint64_t _copy;
 };
 
 } // namespace Quorvale

@@ -63,6 +63,8 @@ bool Hangs(ItemId id)
 Destroyer::Destroyer(IMainInstance& mainInstance, Options options, ChunkletLayer layer)
     : _mainInstance(mainInstance), _world(mainInstance.GetWorld()), _options(options), _layer(layer)
 {
+    if (_options.player)
+        _updated.MarkPlayersOwn();
 }
 
 bool Destroyer::Destroy(Vector2i worldPos)

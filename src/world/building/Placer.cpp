@@ -34,6 +34,8 @@ Placer::Placer(IMainInstance& mainInstance, Options options, TileData tile, Move
       _layer(LayerOf(tile)),
       _kind(tile.GetTileSettings(_layer))
 {
+    if (_options.player)
+        _updated.MarkPlayersOwn();
 }
 
 bool Placer::Build(Vector2i worldPos)

@@ -9,14 +9,13 @@
 #include <utility>
 
 namespace Quorvale {
+
 namespace {
 
-// No cell has this source value, so a cell that no pass has seen always counts as changed.
-constexpr std::uint8_t UnknownSource = 255;
-
-// A pass works on memory of its thread's own, since the chunk may be unloaded meanwhile.
-// A pass's inputs and results. Passes run on the High worker alone, and no other task of its runs between two steps of
-// a pass, so one for each thread serves.
+// A pass works on memory of its own, since the chunk may be unloaded meanwhile: its inputs and results. Passes run on
+// the High worker alone, and no other task of its runs between two steps of a pass, so one for each thread serves.
+// A pass at once runs whole on the main thread, where the workers' tasks may run too, between their steps, for want
+// of threads: so it has one of its own.
 struct Workspace {
     LightInputs inputs;
     LightLevels levels;
@@ -27,31 +26,49 @@ struct Workspace {
         thread_local const auto workspace = std::make_unique<Workspace>();
         return *workspace;
     }
+
+    static Workspace& AtOnce()
+    {
+        static const auto workspace = std::make_unique<Workspace>();
+        return *workspace;
+    }
 };
+
+// No cell has this source value, so a cell that no pass has seen always counts as changed.
+constexpr std::uint8_t UnknownSource = 255;
 
 std::span<const TileData> TilesOf(const IChunk* chunk)
 {
     return chunk ? chunk->Tiles() : std::span<const TileData>();
 }
 
-void Announce(const LightContext::MeshUpdate& update)
+void Announce(const LightContext::MeshUpdate& update, RenderSource source)
 {
     for (int i = 0; i < IChunk::ChunkletCount && update.chunk; ++i) {
         if (!update.chunklets[i])
             continue;
-        update.chunk->RenderRequested.Raise(*update.chunk, i, RenderSource::Light);
+        update.chunk->RenderRequested.Raise(*update.chunk, i, source);
         update.chunk->LightUpdated.Raise(*update.chunk, i);
     }
 }
 
-void Resolve(LightContext& context, Vector1i chunkPos, LightContext::MeshUpdate update)
+void Resolve(LightContext& context, Vector1i chunkPos, LightContext::MeshUpdate update, bool atOnce)
 {
     context.ResolveChunk(chunkPos, std::move(update));
     auto updates = context.TakeIfResolved();
     if (!updates || updates->empty())
         return;
-    ThreadProcessor::Instance().AddTask([updates = std::move(*updates)] { std::ranges::for_each(updates, Announce); },
-                                        Priority::MainThread);
+    if (atOnce) {
+        for (const LightContext::MeshUpdate& chunkUpdate : *updates)
+            Announce(chunkUpdate, RenderSource::Player);
+        return;
+    }
+    ThreadProcessor::Instance().AddTask(
+        [updates = std::move(*updates)] {
+            for (const LightContext::MeshUpdate& chunkUpdate : updates)
+                Announce(chunkUpdate, RenderSource::Light);
+        },
+        Priority::MainThread);
 }
 
 } // namespace
@@ -81,7 +98,7 @@ void LightProcessor::UpdateStaticLight(std::function<void()> onComplete)
 }
 
 void LightProcessor::UpdateStaticLightAndMesh(const std::shared_ptr<LightContext>& context,
-                                              std::span<const Vector2i> points)
+                                              std::span<const Vector2i> points, bool atOnce)
 {
     RowBand rows;
     for (const Vector2i point : points) {
@@ -89,14 +106,18 @@ void LightProcessor::UpdateStaticLightAndMesh(const std::shared_ptr<LightContext
             rows = rows.Joined(point == Vector2i::Zero ? RowBand::All() : RowBand::Around(point.y));
     }
     if (rows.IsEmpty()) {
-        Resolve(*context, _chunk.WorldPos(), {});
+        Resolve(*context, _chunk.WorldPos(), {}, atOnce);
         return;
     }
 
     _requestedRows = _requestedRows.Joined(rows);
+    if (atOnce) {
+        PassAndResolve(context, Engine::Handle<Chunk>(_chunk), _chunk.WorldPos(), ++_requestId, true).RunToEnd();
+        return;
+    }
     ThreadProcessor::Instance().AddSteps(
         [context, chunk = Engine::Handle<Chunk>(_chunk), chunkPos = _chunk.WorldPos(), request = ++_requestId] {
-            return PassAndResolve(context, chunk, chunkPos, request);
+            return PassAndResolve(context, chunk, chunkPos, request, false);
         },
         Priority::High);
 }
@@ -104,22 +125,22 @@ void LightProcessor::UpdateStaticLightAndMesh(const std::shared_ptr<LightContext
 Steps LightProcessor::FullPass(Engine::Handle<Chunk> chunk)
 {
     LightContext::ChunkletFlags changed;
-    co_await RunPass(std::move(chunk), std::nullopt, changed);
+    co_await RunPass(std::move(chunk), std::nullopt, changed, false);
 }
 
 Steps LightProcessor::PassAndResolve(std::shared_ptr<LightContext> context, Engine::Handle<Chunk> chunk,
-                                     Vector1i chunkPos, std::int64_t request)
+                                     Vector1i chunkPos, std::int64_t request, bool atOnce)
 {
     LightContext::ChunkletFlags changed;
-    co_await RunPass(chunk, request, changed);
+    co_await RunPass(chunk, request, changed, atOnce);
     const Engine::WorldLock lock;
-    Resolve(*context, chunkPos, {chunk, changed});
+    Resolve(*context, chunkPos, {chunk, changed}, atOnce);
 }
 
 Steps LightProcessor::RunPass(Engine::Handle<Chunk> chunk, std::optional<std::int64_t> request,
-                              LightContext::ChunkletFlags& changed)
+                              LightContext::ChunkletFlags& changed, bool atOnce)
 {
-    Workspace& work = Workspace::OfThisThread();
+    Workspace& work = atOnce ? Workspace::AtOnce() : Workspace::OfThisThread();
     // Only `rows` are written, but a torch above or below them still shines into them.
     RowBand rows;
     RowBand read;
@@ -130,20 +151,34 @@ Steps LightProcessor::RunPass(Engine::Handle<Chunk> chunk, std::optional<std::in
         if (rows.IsEmpty())
             co_return;
         read = rows.WithSources();
-        chunk->GetLightProcessor().ReadInputs(read, work.inputs);
     }
 
-    co_yield Pause{};
-    if (IsCpp) {
-        LightSweep::ComputeSky(work.inputs, read, work.levels);
+    // A pass at once may relight the chunk between the reading and the storing, from cells that this one has not
+    // seen: then this one reads them again.
+    for (std::int64_t passesAtOnce = -1;;) {
+        {
+            const Engine::WorldLock lock;
+            if (!chunk)
+                co_return;
+            passesAtOnce = chunk->GetLightProcessor()._passesAtOnce;
+            chunk->GetLightProcessor().ReadInputs(read, work.inputs);
+        }
+
         co_yield Pause{};
-        LightSweep::ComputeBlocks(work.inputs, read, work.levels);
-    } else {
-        (work.floodFill ? *work.floodFill : work.floodFill.emplace()).Compute(work.inputs, read, work.levels);
-    }
+        if (IsCpp) {
+            LightSweep::ComputeSky(work.inputs, read, work.levels);
+            co_yield Pause{};
+            LightSweep::ComputeBlocks(work.inputs, read, work.levels);
+        } else {
+            (work.floodFill ? *work.floodFill : work.floodFill.emplace()).Compute(work.inputs, read, work.levels);
+        }
 
-    const Engine::WorldLock lock;
-    if (Chunk* target = chunk.Get()) {
+        const Engine::WorldLock lock;
+        Chunk* target = chunk.Get();
+        if (!target)
+            co_return;
+        if (target->GetLightProcessor()._passesAtOnce != passesAtOnce)
+            continue;
         for (int y = rows.begin; y < rows.end; ++y) {
             const int first = LightArea::Index(0, y);
             std::array<LightData, Constants::ChunkSizeX> row;
@@ -152,6 +187,9 @@ Steps LightProcessor::RunPass(Engine::Handle<Chunk> chunk, std::optional<std::in
             if (target->TrySetLightRow(y, row))
                 changed.set(y / Constants::ChunkletSizeY);
         }
+        if (atOnce)
+            ++target->GetLightProcessor()._passesAtOnce;
+        co_return;
     }
 }
 
