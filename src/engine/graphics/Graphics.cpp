@@ -22,13 +22,23 @@ namespace {
 
 constexpr Color Black{0, 0, 0, 1};
 
+// The key is kept whole in the item: the sort compares it many times over, and reading the renderer's each time cost
+// more than the drawing of a crowd.
 struct DrawItem {
     SortingLayer layer;
     int64_t order;
-    Renderer* renderer;
+    std::uint64_t serial;
     int part;
+    Renderer* renderer;
 
-    auto Key() const { return std::tuple(layer, order, renderer->Serial(), part); }
+    friend bool operator<(const DrawItem& a, const DrawItem& b)
+    {
+        if (a.layer != b.layer)
+            return a.layer < b.layer;
+        if (a.order != b.order)
+            return a.order < b.order;
+        return a.serial != b.serial ? a.serial < b.serial : a.part < b.part;
+    }
 };
 
 struct State {
@@ -51,10 +61,10 @@ void DrawCamera(const Camera& camera, PixelRect viewport)
         if (!renderer->IsActiveAndEnabled() || (camera.CullingMask() >> renderer->GetGameObject().Layer() & 1) == 0)
             continue;
         for (int part = 0; part < renderer->PartCount(); ++part)
-            items.push_back(
-                {renderer->GetSortingLayer(), renderer->SortingOrder() + renderer->PartOrder(part), renderer, part});
+            items.push_back({renderer->GetSortingLayer(), renderer->SortingOrder() + renderer->PartOrder(part),
+                             renderer->Serial(), part, renderer});
     }
-    std::ranges::sort(items, {}, &DrawItem::Key);
+    std::sort(items.begin(), items.end());
 
     QuadBatch& batch = state->batch;
     batch.Begin(camera.GetView(viewport), camera.BackgroundColor());
