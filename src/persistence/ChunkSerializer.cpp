@@ -70,10 +70,9 @@ void ReadChunklet(ByteReader& reader, ChunkRecord& chunk, int chunklet)
 
     const std::uint8_t* cell = reader.Take(Cells * CellSize).data();
     for (int i = 0; i < Cells; ++i, cell += CellSize) {
-        const TileData tile = TileSerializer::Deserialize(cell);
-        if (tile.liquidType > LiquidType::Lava || tile.brickStyle > BrickStyle::SlopeBottomLeft)
+        TileSerializer::DeserializeInto(cell, tiles[i]);
+        if (tiles[i].liquidType > LiquidType::Lava || tiles[i].brickStyle > BrickStyle::SlopeBottomLeft)
             throw DamagedSaveError(fmt::format("cell {} has an unknown liquid or shape", chunklet * Cells + i));
-        tiles[i] = tile;
         light[i] = {.skyLight = cell[TileSerializer::Size + 1], .blockLight = cell[TileSerializer::Size]};
     }
 

@@ -45,19 +45,27 @@ inline void Serialize(TileData tile, std::uint8_t* record)
     record[11] = tile.isGeneratedByPlayer;
 }
 
+// Field by field into its place: a cell put together aside and then copied whole would wait on its own stores, which
+// was most of the time that reading a chunk took.
+inline void DeserializeInto(const std::uint8_t* record, TileData& tile)
+{
+    tile.tileId = static_cast<ItemId>(record[1] << 8 | record[2]);
+    tile.wallId = static_cast<ItemId>(record[4] << 8 | record[5]);
+    tile.tileDecorId = record[3];
+    tile.wallDecorId = record[6];
+    tile.brickStyle = static_cast<BrickStyle>(record[10]);
+    tile.liquidType = static_cast<LiquidType>(record[8]);
+    tile.faceDirection = static_cast<MoveDirection>(record[9]);
+    tile.isGeneratedByPlayer = record[11];
+    tile.depth = TileDataSerializer::ConvertDepthFromSave(record[7]);
+    tile.spare = 0;
+}
+
 inline TileData Deserialize(const std::uint8_t* record)
 {
-    return {
-        .tileId = static_cast<ItemId>(record[1] << 8 | record[2]),
-        .wallId = static_cast<ItemId>(record[4] << 8 | record[5]),
-        .tileDecorId = record[3],
-        .wallDecorId = record[6],
-        .brickStyle = static_cast<BrickStyle>(record[10]),
-        .liquidType = static_cast<LiquidType>(record[8]),
-        .faceDirection = static_cast<MoveDirection>(record[9]),
-        .isGeneratedByPlayer = record[11],
-        .depth = TileDataSerializer::ConvertDepthFromSave(record[7]),
-    };
+    TileData tile;
+    DeserializeInto(record, tile);
+    return tile;
 }
 
 } // namespace TileSerializer
