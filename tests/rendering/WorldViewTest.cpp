@@ -84,19 +84,29 @@ TEST_F(WorldViewTest, APlayersOwnChangeIsShownWholeInTheNextFrame)
         return sum;
     };
     const Vector2i cell = Spawn + Vector2i(3, -1);
-    const std::size_t before = shownMeshes();
-    CalculateMeshTask stale(*GetWorld().GetChunk(cell), cell.y / 32);
-    stale.Execute(); // copies the cells as they are, and meshes a few columns
+    IBuildManager& rules = GetMain().GetBuildManager();
+    const std::pair<const char*, std::function<bool()>> changes[] = {
+        {"dug", [&] { return rules.Destroy(&GetPlayer(), false, cell, true, true, ChunkletLayer::Main); }},
+        {"placed",
+         [&] {
+             return rules.Build(&GetPlayer(), MoveDirection::Right, cell, {.tileId = ItemId::Dirt}, true, true, false);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        const std::size_t before = shownMeshes();
+        CalculateMeshTask stale(*GetWorld().GetChunk(cell), cell.y / 32);
+        stale.Execute(); // copies the cells as they are, and meshes a few columns
 
-    ASSERT_TRUE(GetMain().GetBuildManager().Destroy(&GetPlayer(), false, cell, true, true, ChunkletLayer::Main));
-    RunFrames(1);
-    const std::size_t next = shownMeshes();
-    do
-        stale.Execute();
-    while (!stale.Finished());
-    RunFrames(10);
-    EXPECT_NE(next, before);
-    EXPECT_EQ(shownMeshes(), next);
+        ASSERT_TRUE(change()) << name;
+        RunFrames(1);
+        const std::size_t next = shownMeshes();
+        do
+            stale.Execute();
+        while (!stale.Finished());
+        RunFrames(10);
+        EXPECT_NE(next, before) << name;
+        EXPECT_EQ(shownMeshes(), next) << name;
+    }
 }
 
 TEST_F(WorldViewTest, MeshingLeavesAloneWhatChangedMeanwhile)
