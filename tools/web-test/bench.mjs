@@ -5,7 +5,9 @@
 //   - a first visit to the site in a fresh profile, from a plain static server: the bytes it transfers, the time from
 //     opening the page to a menu that takes a tap, and the page's peak memory;
 //   - the worst frame of a world in a phone's page without threads whose work includes an autosave and its write to
-//     the browser's storage (saves-bench.mjs).
+//     the browser's storage (saves-bench.mjs);
+//   - a phone's frames without threads, its processor slowed, by day, at night and underground, and a dug block's
+//     first change (frame-bench.mjs).
 // It ends in failure when a figure misses its target.
 //
 //   node bench.mjs --desktop PROGRAM [--rounds N] [--wasm DIR] [--site DIR] [--out FILE]
@@ -18,6 +20,7 @@ import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
+import {frameFigures} from "./frame-bench.mjs";
 import {autosaveFigure} from "./saves-bench.mjs";
 
 const options = {desktop: null, rounds: "3", wasm: "build/wasm", site: "build/web", out: null};
@@ -408,6 +411,8 @@ for (let round = 1; round <= rounds; round++) {
 const visit = await firstVisit();
 say(`autosaves in a world without threads (load ${load()})`);
 const autosaves = await autosaveFigure(options.site);
+say(`a phone's frames, its processor slowed, without threads (load ${load()})`);
+const phoneFrames = await frameFigures(options.site);
 
 // Of the pairs of one kind: the median of a figure with its spread.
 function overPairs(kind, of) {
@@ -451,6 +456,7 @@ const figures = [
              `worker's task ${inline.map((pair) => ms(pair.web["longestTask/frame"] ?? 0)).join(", ")} ms`,
      load: inline.map((pair) => pair.load).join("; ")},
     autosaves,
+    ...phoneFrames,
     {figure: "a first visit's transfer, MB", value: visit.transferredMB, target: 40,
      detail: `${fixed(visit.servedMB, 1)} MB of files served, ${visit.revalidated} answered as not modified` +
              (visit.servedTwice.length ? `; served more than once: ${visit.servedTwice.join(", ")}` : ", each file once"),

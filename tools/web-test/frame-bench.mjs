@@ -1,0 +1,212 @@
+// For bench.mjs: a phone's frames on the page without threads, its processor slowed four times, at 844 x 390 x 3.
+//   - the game's own work in each frame (its repaint's callback, from start to end, as the page's clock tells it) by
+//     day, at night among creatures and underground: the 99th percentile, and the share of frames over a 60 Hz frame;
+//   - a dug block: the frames from the one that took the touch to the first that shows a change at the block's middle,
+//     read from what the game drew at the end of each frame (the median of 10).
+// Alone, for a look at these figures only:
+//
+//   node frame-bench.mjs [SITE]     SITE is build/web unless given; fails when a figure misses its target
+import os from "node:os";
+import path from "node:path";
+import {pathToFileURL} from "node:url";
+import {launch, phone, say, serve} from "./lib/driver.mjs";
+import {Game} from "./lib/game.mjs";
+import {dig, enterListed, leaveWorld, menuShown, seedSettings} from "./lib/steps.mjs";
+import {makePlayerAndWorld} from "./cases/saves-tabs.mjs";
+
+const SlowerBy = 4;
+const FrameMs = 1000 / 60;
+const Frames = 600; // of each kind
+const Tries = 10;   // of digging
+
+// Runs in the page before its own scripts. Times each repaint's callback, while `benchTiming`; counts the frames; and,
+// while `benchWatch` names a cell, reads a few pixels round its middle at the end of each frame, noting the first frame
+// in which they differ from those of the frame before the touch. A touch notes the frame in which it came.
+function watchFrames() {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+        const context = getContext.call(this, type, ...rest);
+        if (type === "webgl2" && this.id === "canvas")
+            window.benchGl = context;
+        return context;
+    };
+    window.benchFrame = 0;
+    window.benchTimes = [];
+    window.benchTiming = false;
+    window.benchWatch = null;
+    addEventListener("touchstart", () => {
+        if (window.benchWatch && window.benchWatch.touchedIn === null)
+            window.benchWatch.touchedIn = window.benchFrame + 1;
+    }, {capture: true});
+    const read = (gl, [x, y]) => {
+        const pixels = new Uint8Array(3 * 3 * 4);
+        gl.readPixels(Math.round(x) - 1, gl.drawingBufferHeight - Math.round(y) - 1, 3, 3, gl.RGBA, gl.UNSIGNED_BYTE,
+                      pixels);
+        return pixels;
+    };
+    const repaint = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => repaint((time) => {
+        const start = performance.now();
+        callback(time);
+        if (window.benchTiming)
+            window.benchTimes.push(performance.now() - start);
+        const frame = ++window.benchFrame;
+        const watch = window.benchWatch;
+        const gl = window.benchGl;
+        if (!watch || !gl || watch.shownIn !== null)
+            return;
+        const now = read(gl, watch.screen);
+        if (watch.touchedIn === null)
+            watch.before = Array.from(now);
+        else if (now.some((value, at) => Math.abs(value - watch.before[at]) > 24))
+            watch.shownIn = frame;
+    });
+}
+
+const percentile = (values, share) => [...values].sort((a, b) => a - b)[Math.floor(values.length * share)] ?? NaN;
+const median = (values) => percentile(values, 0.5);
+
+// The game's own work in each of `Frames` frames, with the processor slowed, in ms.
+async function timeFrames(game) {
+    await game.client.send("Emulation.setCPUThrottlingRate", {rate: SlowerBy});
+    try {
+        await game.evaluate(() => {
+            window.benchTimes = [];
+            window.benchTiming = true;
+        });
+        await game.until(`${Frames} frames timed`, () => game.evaluate((wanted) => window.benchTimes.length >= wanted,
+                                                                          Frames), {every: 2000});
+        return await game.evaluate(() => {
+            window.benchTiming = false;
+            return window.benchTimes;
+        });
+    } finally {
+        await game.client.send("Emulation.setCPUThrottlingRate", {rate: 1});
+    }
+}
+
+// The world file's clock, and the cell that each player enters at, changed in every saved world.
+async function changeWorlds(game, {tickOfDay = null, rowsDown = 0}) {
+    await game.evaluate((tickOfDay, rowsDown) => new Promise((resolve, reject) => {
+        const root = "/saves/save/bramblecot/WorldData";
+        for (const folder of Module.FS.readdir(root).filter((name) => name.startsWith("$"))) {
+            const file = `${root}/${folder}/WorldData`;
+            const bytes = Module.FS.readFile(file);
+            const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+            // version, size, never played, id, name, tutorial, seed; then the clock, the spawn, the two boxes
+            const clockAt = 1 + 4 + 1 + 4 + 4 + view.getInt32(10) + 1 + 8;
+            if (tickOfDay !== null) {
+                const clock = view.getBigInt64(clockAt);
+                view.setBigInt64(clockAt, clock - clock % 24000n + BigInt(tickOfDay));
+            }
+            let at = clockAt + 8 + 8 + 4 * 8;
+            const players = view.getInt32(at);
+            at += 4;
+            for (let i = 0; i < players; i++) {
+                at += 4 + view.getInt32(at); // the player's id
+                view.setInt32(at + 4, view.getInt32(at + 4) - rowsDown);
+                at += 16; // where it enters and where it respawns
+            }
+            Module.FS.writeFile(file, bytes);
+        }
+        Module.bramblecotStore.settle((stored) => (stored ? resolve() : reject(new Error("the world not stored"))));
+    }), tickOfDay, rowsDown);
+}
+
+// Watches the cell from the next frame on, does what touches it, and gives the frames from the one that took the
+// touch to the first that showed a change there: 1 is the next frame.
+async function framesToShow(game, cell, touch) {
+    const player = await game.probe("player");
+    const offset = [(cell[0] - player.cell[0]) * player.cellSize, -(cell[1] - player.cell[1]) * player.cellSize];
+    const screen = [player.cellScreen[0] + offset[0], player.cellScreen[1] + offset[1]];
+    await game.evaluate((screen) => {
+        window.benchWatch = {screen, touchedIn: null, shownIn: null, before: null};
+    }, screen);
+    await game.frames();
+    await touch();
+    const watch = await game.until("the change shown", () => game.evaluate(() =>
+        window.benchWatch.shownIn !== null ? window.benchWatch : null), {within: 600});
+    await game.evaluate(() => { window.benchWatch = null; });
+    return watch.shownIn - watch.touchedIn;
+}
+
+// Digs a block beside the player, from the first touch, with the processor slowed.
+async function digOnce(game) {
+    const target = await game.until("a block to dig", async () => {
+        const found = await game.probe("dig");
+        return found?.cell ? found : null;
+    });
+    await game.client.send("Emulation.setCPUThrottlingRate", {rate: SlowerBy});
+    try {
+        let cell = null;
+        const frames = await framesToShow(game, target.cell, async () => { cell = await dig(game); });
+        if (cell.some((v, i) => v !== target.cell[i]))
+            throw new Error(`the game dug ${cell} rather than ${target.cell}`);
+        return frames;
+    } finally {
+        await game.client.send("Emulation.setCPUThrottlingRate", {rate: 1});
+    }
+}
+
+// The rows of bench.mjs's table, from a browser of its own and a plain server of the site (no threads).
+export async function frameFigures(site) {
+    const server = await serve(path.resolve(site), false);
+    const opened = await launch();
+    const loadAvg = () => os.loadavg()[0].toFixed(1);
+    const rows = [];
+    try {
+        const context = await opened.browser.createBrowserContext();
+        const game = await Game.open(context, server.address_, phone, [watchFrames]);
+        await menuShown(game);
+        await seedSettings(game);
+        await game.reload();
+        await makePlayerAndWorld(game, "Bench", "Benchmoor");
+        for (const [label, change] of [["by day", {tickOfDay: 6000}], ["at night", {tickOfDay: 18000}],
+                                       ["underground", {tickOfDay: 6000, rowsDown: 150}]]) {
+            await changeWorlds(game, change);
+            await enterListed(game, "Bench", "Benchmoor");
+            await game.until("the world drawn", async () => (await game.probe("player"))?.loading === false);
+            // Creatures come out at night, a few seconds of the game's in.
+            await game.until("the world settled", async () => (await game.frame()) > 0 &&
+                             game.evaluate(() => new Promise((resolve) => setTimeout(() => resolve(true), 5000))));
+            const loadBefore = loadAvg();
+            const times = await timeFrames(game);
+            const load = `${loadBefore} / ${loadAvg()}`;
+            const over = times.filter((ms) => ms > FrameMs).length / times.length;
+            rows.push({figure: `the game's work in a frame, processor slowed ${SlowerBy} times, ${label}, p99 ms`,
+                       value: percentile(times, 0.99), target: FrameMs,
+                       detail: `${times.length} frames at 844 x 390 x 3 without threads; median ` +
+                               `${median(times).toFixed(2)} ms, worst ${Math.max(...times).toFixed(2)} ms`,
+                       load},
+                      {figure: `  share of those frames over ${FrameMs.toFixed(1)} ms, ${label}, %`,
+                       value: over * 100, target: 2, detail: `${Math.round(over * times.length)} frames`, load});
+            if (label === "by day") {
+                const loadBefore = loadAvg();
+                const dug = [];
+                for (let i = 0; i < Tries; i++)
+                    dug.push(await digOnce(game));
+                rows.push({figure: "a dug block's first change shown, frames after the touch's frame (median)",
+                           value: median(dug), target: 1, detail: `${Tries} digs: ${dug.join(", ")}`,
+                           load: `${loadBefore} / ${loadAvg()}`});
+            }
+            await leaveWorld(game);
+        }
+        await context.close();
+    } finally {
+        await opened.close();
+        server.close();
+    }
+    return rows;
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+    const rows = await frameFigures(process.argv[2] ?? "build/web");
+    let missed = 0;
+    for (const row of rows) {
+        const within = row.value <= row.target;
+        missed += within ? 0 : 1;
+        say(`${row.figure}: ${row.value.toFixed(2)} (at most ${row.target.toFixed(2)}) ${within ? "yes" : "NO"}; ` +
+            `${row.detail}; load ${row.load}`);
+    }
+    process.exit(missed ? 1 : 0);
+}
