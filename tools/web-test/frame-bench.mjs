@@ -9,7 +9,7 @@
 import os from "node:os";
 import path from "node:path";
 import {pathToFileURL} from "node:url";
-import {launch, phone, say, serve} from "./lib/driver.mjs";
+import {Failure, launch, phone, say, serve} from "./lib/driver.mjs";
 import {Game} from "./lib/game.mjs";
 import {dig, enterListed, leaveWorld, menuShown, seedSettings} from "./lib/steps.mjs";
 import {makePlayerAndWorld} from "./cases/saves-tabs.mjs";
@@ -126,11 +126,12 @@ async function framesToShow(game, cell, touch) {
     await touch();
     const watch = await game.until("the change shown", () => game.evaluate(() =>
         window.benchWatch.shownIn !== null ? window.benchWatch : null), {within: 600});
-    await game.evaluate(() => { window.benchWatch = null; });
     return watch.shownIn - watch.touchedIn;
 }
 
-// Digs a block beside the player, from the first touch, with the processor slowed.
+// Digs a block beside the player, from the first touch, with the processor slowed. Infinity when no change shows
+// there within 600 frames; null when the game dug another block than the one watched (a villager's window opened
+// under the finger, or the player moved), which does not count.
 async function digOnce(game) {
     const target = await game.until("a block to dig", async () => {
         const found = await game.probe("dig");
@@ -139,12 +140,17 @@ async function digOnce(game) {
     await game.client.send("Emulation.setCPUThrottlingRate", {rate: SlowerBy});
     try {
         let cell = null;
-        const frames = await framesToShow(game, target.cell, async () => { cell = await dig(game); });
-        if (cell.some((v, i) => v !== target.cell[i]))
-            throw new Error(`the game dug ${cell} rather than ${target.cell}`);
-        return frames;
+        const frames = await framesToShow(game, target.cell, async () => { cell = await dig(game); })
+                           .catch((error) => {
+                               if (!(error instanceof Failure))
+                                   throw error;
+                               say(`no change shown at ${target.cell}: ${error.message}`);
+                               return Infinity;
+                           });
+        return cell && cell.some((v, i) => v !== target.cell[i]) ? null : frames;
     } finally {
         await game.client.send("Emulation.setCPUThrottlingRate", {rate: 1});
+        await game.evaluate(() => { window.benchWatch = null; });
     }
 }
 
@@ -183,10 +189,13 @@ export async function frameFigures(site) {
             if (label === "by day") {
                 const loadBefore = loadAvg();
                 const dug = [];
-                for (let i = 0; i < Tries; i++)
-                    dug.push(await digOnce(game));
+                for (let tries = 0; dug.length < Tries && tries < 2 * Tries; tries++) {
+                    const frames = await digOnce(game);
+                    if (frames !== null)
+                        dug.push(frames);
+                }
                 rows.push({figure: "a dug block's first change shown, frames after the touch's frame (median)",
-                           value: median(dug), target: 1, detail: `${Tries} digs: ${dug.join(", ")}`,
+                           value: median(dug), target: 1, detail: `${dug.length} digs: ${dug.join(", ")}`,
                            load: `${loadBefore} / ${loadAvg()}`});
             }
             await leaveWorld(game);
