@@ -1,13 +1,19 @@
 #include "engine/graphics/Graphics.h"
 
 #include "engine/files/Files.h"
+#include "engine/files/Gzip.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/QuadBatch.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/gles/CompressedPicture.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineTest.h"
 #include "support/Pixels.h"
+
+#include <cstdlib>
+#include <fstream>
 
 namespace Quorvale::Engine {
 namespace {
@@ -41,8 +47,157 @@ protected:
         return square;
     }
 
+    // The whole texture, or a part of its picture, over the whole screen.
+    static Connection Cover(const TexturePtr& texture, Rect uv = {0, 0, 1, 1})
+    {
+        return Graphics::DrawingOverlay().Subscribe(
+            [=](QuadBatch& batch) { batch.Draw(texture.get(), {0, 0, 100, 100}, uv, {255, 255, 255, 255}); });
+    }
+
     Camera* camera = nullptr;
 };
+
+int Difference(Color32 one, Color32 other)
+{
+    return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+}
+
+// A picture of the data folder, drawn as the device takes it (compressed, where it can) and as plain pixels.
+TEST_F(GraphicsDrawn, APictureOfAFileGivesUpItsPixelsOnceDrawnAndIsDrawnAgainAfterTheContextIsLost)
+{
+    std::vector<Image> screens;
+    for (const bool plain : {false, true}) {
+        if (plain)
+            setenv("BRAMBLECOT_TEXTURES", "rgba", 1);
+        SetUp();
+        const TexturePtr picture = Texture::Load("Art/Atlases/Particles.png");
+        ASSERT_TRUE(picture);
+        const TexturePtr made = Texture::Create(2, 2, Red);
+        const Connection drawing = Cover(picture);
+        const Connection corner = Graphics::DrawingOverlay().Subscribe(
+            [&](QuadBatch& batch) { batch.Draw(made.get(), {0, 0, 10, 10}, {0, 0, 1, 1}, {255, 255, 255, 255}); });
+        RunFrames(1);
+        const Image before = Graphics::Screenshot();
+        EXPECT_FALSE(picture->HoldsPixels());
+        EXPECT_TRUE(made->HoldsPixels());
+
+        Graphics::Device().Restore();
+        RunFrames(1);
+        const Image after = Graphics::Screenshot();
+        EXPECT_TRUE(before.pixels == after.pixels) << (plain ? "plain" : "as the device takes it");
+        EXPECT_FALSE(picture->HoldsPixels());
+        EXPECT_EQ(after.At(5, 5), Red);
+        screens.push_back(after);
+        unsetenv("BRAMBLECOT_TEXTURES");
+    }
+
+    // Compression changes a pixel a little, and keeps the picture.
+    int differing = 0;
+    for (int y = 20; y < 100; ++y)
+        for (int x = 20; x < 100; ++x)
+            differing += Difference(screens[0].At(x, y), screens[1].At(x, y)) > 24;
+    EXPECT_LT(differing, 80 * 80 / 50);
+    EXPECT_GT(std::ranges::count_if(screens[1].pixels, [](Color32 pixel) { return pixel != Black; }), 1000);
+}
+
+TEST_F(GraphicsDrawn, APictureOfOneChannelDrawsWhiteOfItsAlphaAndTakesAByteAPixel)
+{
+    const TexturePtr coverage = Texture::Create(4, 4, {90, 40, 10, 128});
+    coverage->SetFormat(TextureFormat::Alpha8);
+    const Connection drawing = Graphics::DrawingOverlay().Subscribe(
+        [&](QuadBatch& batch) { batch.Draw(coverage.get(), {0, 0, 100, 100}, {0, 0, 1, 1}, Green); });
+    const size_t before = Graphics::Device().TextureBytes().held;
+    EXPECT_EQ(Graphics::Screenshot().At(50, 50), (Color32{0, 128, 0, 255}));
+    const size_t oneChannel = Graphics::Device().TextureBytes().held;
+    EXPECT_EQ(oneChannel - before, 16u);
+
+    const TexturePtr plain = Texture::Create(4, 4, {90, 40, 10, 128});
+    const Connection second = Cover(plain);
+    Graphics::Screenshot();
+    EXPECT_EQ(Graphics::Device().TextureBytes().held - oneChannel, 4u * 16);
+}
+
+// The cells of a grid of 8 x 8 pixels that a cut file holds: those of 4 to 6 from its left, 2 to 4 from its top.
+TEST_F(GraphicsDrawn, ACutPictureDrawsItsCellsWhereTheWholeGridHasThem)
+{
+    const std::filesystem::path data = scratch.Path() / "data";
+    std::filesystem::create_directories(data / "Art");
+    Image cut = Image::Filled(2, 2, Red);
+    cut.At(1, 0) = Green;
+    cut.At(0, 1) = Blue;
+    ASSERT_TRUE(cut.SavePng(data / "Art/Cut.png"));
+    std::ofstream(data / "Art/Cut.json") << R"({"size": [8, 8], "window": [4, 2, 2, 2]})";
+    application.reset();
+    application.emplace(ApplicationOptions{.persistentFolder = scratch.Path(),
+                                           .dataFolder = data,
+                                           .width = 100,
+                                           .height = 100,
+                                           .headless = true,
+                                           .offscreen = true});
+
+    const TexturePtr picture = Texture::Load("Art/Cut.png");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Size(), Vector2(8, 8));
+    picture->SetFilter(TextureFilter::Point);
+    const Connection drawing = Cover(picture, {0.5f, 0.5f, 0.25f, 0.25f});
+    const Image screen = Graphics::Screenshot();
+    EXPECT_EQ(screen.At(25, 25), Red);
+    EXPECT_EQ(screen.At(75, 25), Green);
+    EXPECT_EQ(screen.At(25, 75), Blue);
+}
+
+// The encoder's header: its magic, the block's width, height and depth, and the picture's three sizes in 24 bits.
+std::vector<std::uint8_t> Level(int block, int size, std::uint8_t fill)
+{
+    std::vector<std::uint8_t> file{0x13,
+                                   0xAB,
+                                   0xA1,
+                                   0x5C,
+                                   std::uint8_t(block),
+                                   std::uint8_t(block),
+                                   1,
+                                   std::uint8_t(size),
+                                   0,
+                                   0,
+                                   std::uint8_t(size),
+                                   0,
+                                   0,
+                                   1,
+                                   0,
+                                   0};
+    const int blocks = (size + block - 1) / block;
+    file.resize(file.size() + 16 * blocks * blocks, fill);
+    return file;
+}
+
+std::vector<std::uint8_t> Joined(std::initializer_list<std::vector<std::uint8_t>> parts)
+{
+    std::vector<std::uint8_t> joined;
+    for (const auto& part : parts)
+        joined.insert(joined.end(), part.begin(), part.end());
+    return joined;
+}
+
+TEST(CompressedPicture, ReadsItsLevelsDeflatedOrNotAndRefusesWhatIsNotOne)
+{
+    const std::vector<std::uint8_t> twoLevels = Joined({Level(4, 8, 1), Level(4, 4, 2)});
+    for (const auto& file : {twoLevels, Gzip::Compress(twoLevels)}) {
+        const auto picture = CompressedPicture::Parse(file);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->format, 0x93B0u);
+        ASSERT_EQ(picture->levels.size(), 2u);
+        EXPECT_EQ(picture->levels[1].width, 4);
+        EXPECT_EQ(picture->levels[1].bytes[0], 2);
+        EXPECT_EQ(picture->Bytes(), 16u * 5);
+    }
+
+    const std::vector<std::uint8_t> cutShort(twoLevels.begin(), twoLevels.end() - 1);
+    const std::vector<std::uint8_t> notOne = Joined({{0}, Level(4, 8, 1)});
+    const std::vector<std::uint8_t> mixedBlocks = Joined({Level(4, 8, 1), Level(6, 4, 2)});
+    for (const auto* file : {&cutShort, &notOne, &mixedBlocks})
+        EXPECT_FALSE(CompressedPicture::Parse(*file));
+    EXPECT_FALSE(CompressedPicture::Parse({}));
+}
 
 TEST_F(GraphicsDrawn, LayersOutrankOrdersAndMirroredSpritesShow)
 {

@@ -1,6 +1,7 @@
 #include "engine/graphics/Graphics.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Probes.h"
 #include "engine/graphics/AssetCache.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/GraphicsDevice.h"
@@ -10,6 +11,8 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <deque>
@@ -118,6 +121,17 @@ void Unpremultiply(Color32& pixel)
 void Start(std::unique_ptr<GraphicsDevice> device)
 {
     state.emplace(std::move(device));
+    // The textures on the device, in bytes as it holds them, as plain pixels and as a device that takes compressed
+    // pictures would hold them, with the decoded pixels still in memory.
+    Probes::Set("textures", [](std::string_view) {
+        if (!state)
+            return std::string();
+        const TextureMemory memory = state->device->TextureBytes();
+        return fmt::format(
+            R"({{"textures": {}, "held": {}, "uncompressed": {}, "compressed": {}, "pixels": {}, "filePixels": {}}})",
+            memory.textures, memory.held, memory.uncompressed, memory.compressed, memory.pixelsInMemory,
+            memory.filePixelsInMemory);
+    });
 }
 
 void Stop()
@@ -152,8 +166,8 @@ void Prepare(std::shared_ptr<const Material> material)
     if (!texture)
         return;
     // Decoding takes as long as the upload, in a browser.
-    if (Device().ProducesPixels())
-        steps.emplace_back([texture] { texture->Pixels(); });
+    if (Device().UsesPixelsOf(*texture))
+        steps.emplace_back([texture] { texture->Decoded(); });
     steps.emplace_back([texture] { Device().Prepare(*texture); });
 }
 

@@ -28,12 +28,24 @@ struct DrawCall {
     std::optional<PixelRect> scissor;
 };
 
+// The device's copies of textures, in bytes.
+struct TextureMemory {
+    int textures = 0;
+    size_t held = 0;               // on the device, as it holds them
+    size_t uncompressed = 0;       // as plain pixels
+    size_t compressed = 0;         // as a device that takes the compressed pictures holds them
+    size_t pixelsInMemory = 0;     // of these textures, still held decoded in the program's memory
+    size_t filePixelsInMemory = 0; // of those, by pictures of files, which could give them up
+};
+
 // A drawing back end. Triangles are drawn in the order given, with no depth test and no face culling.
 class GraphicsDevice {
 public:
     virtual ~GraphicsDevice() = default;
 
     virtual bool ProducesPixels() const = 0;
+    // Whether making its copy takes the texture's decoded pixels, rather than its compressed file or nothing.
+    virtual bool UsesPixelsOf(const Texture& texture) const = 0;
 
     // Between these two, passes go to a temporary target, and not to the screen. Its alpha is premultiplied.
     virtual void BeginOffscreen(int width, int height) = 0;
@@ -54,6 +66,7 @@ public:
     // The context has been lost and given back empty: textures, buffers, shaders and targets are made again, each
     // when it is next used.
     virtual void Restore() {}
+    virtual TextureMemory TextureBytes() const = 0;
 };
 
 // Needs a Window, which must outlive it. When nobody sees the screen, only offscreen passes are worth drawing.

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
+#include "engine/files/Resources.h"
 #include "engine/graphics/AssetCache.h"
 
 #include <stb/stb_image.h>
@@ -18,12 +19,35 @@ TexturePtr Texture::Load(const std::string& path)
         return entry->second;
 
     TexturePtr texture(new Texture);
-    texture->_undecodedFile = Files::DataFolder() / path;
-    if (stbi_info(texture->_undecodedFile.c_str(), &texture->_image.width, &texture->_image.height, nullptr))
-        entry->second = std::move(texture);
-    else
+    texture->_file = Files::DataFolder() / path;
+    const std::string stem = path.substr(0, path.rfind('.'));
+    // A picture with a description needs no look into its file, which a compressed one never reads.
+    if (!(Resources::Exists(stem + ".json") && texture->ReadDescription(stem + ".json")) &&
+        !stbi_info(texture->_file.c_str(), &texture->_width, &texture->_height, nullptr)) {
         Log::Warning("Cannot read the picture {}", path);
-    return entry->second;
+        return entry->second;
+    }
+    if (Resources::Exists(stem + ".astc"))
+        texture->_compressedFile = stem + ".astc";
+    return entry->second = std::move(texture);
+}
+
+// A description gives the whole picture's size, and may give the window of it that a cut picture's file holds, in
+// pixels from its upper left. Answers whether it gave the size.
+bool Texture::ReadDescription(const std::string& path)
+{
+    const Json description = Resources::ReadJson(path);
+    if (!description.Has("size"))
+        return false;
+    const Vector2 whole = description["size"].AsVector2();
+    _width = static_cast<int>(whole.x);
+    _height = static_cast<int>(whole.y);
+    if (description.Has("window")) {
+        const Vector4 window = description["window"].AsVector4();
+        const Rect fromBottom{window.x, whole.y - window.y - window.w, window.z, window.w};
+        _window = Rect::FromMinMax(fromBottom.Min() / whole, fromBottom.Max() / whole);
+    }
+    return _width > 0 && _height > 0;
 }
 
 TexturePtr Texture::Create(int width, int height, Color32 fill)
@@ -34,22 +58,53 @@ TexturePtr Texture::Create(int width, int height, Color32 fill)
 TexturePtr Texture::Create(Image image)
 {
     TexturePtr texture(new Texture);
+    texture->_width = image.width;
+    texture->_height = image.height;
     texture->_image = std::move(image);
+    texture->_isWritten = true;
     return texture;
+}
+
+Image Texture::DecodeFile() const
+{
+    Image decoded = Image::Load(_file);
+    if (decoded.pixels.empty()) {
+        Log::Error("The picture {} is damaged", _file.string());
+        const Vector2 held = _window.Size() * Size();
+        decoded = Image::Filled(static_cast<int>(held.x), static_cast<int>(held.y), {0, 0, 0, 0});
+    }
+    return decoded;
+}
+
+const Image& Texture::Decoded()
+{
+    if (_image.pixels.empty() && !_file.empty())
+        _image = DecodeFile();
+    return _image;
 }
 
 Image& Texture::Pixels()
 {
-    if (!_undecodedFile.empty()) {
-        const std::filesystem::path file = std::exchange(_undecodedFile, {});
-        Image decoded = Image::Load(file);
-        if (decoded.pixels.empty()) {
-            Log::Error("The picture {} is damaged", file.string());
-            decoded = Image::Filled(Width(), Height(), {0, 0, 0, 0});
-        }
-        _image = std::move(decoded);
-    }
+    Decoded();
+    _isWritten = true;
     return _image;
+}
+
+// Before its first copy on the device, the pixels decoded for the reader are those that the copy will be made from.
+void Texture::Read(const std::function<void(const Image&)>& reader)
+{
+    if (_hasGivenUpPixels && !HoldsPixels())
+        reader(DecodeFile());
+    else
+        reader(Decoded());
+}
+
+void Texture::GiveUpPixels()
+{
+    if (_isWritten || _file.empty())
+        return;
+    _image = {};
+    _hasGivenUpPixels = true;
 }
 
 void Texture::Apply(PixelRect changed)
@@ -59,8 +114,8 @@ void Texture::Apply(PixelRect changed)
     const PixelRect before = _changes.IsEmpty() ? changed : _changes;
     const int left = std::max(std::min(before.x, changed.x), 0);
     const int bottom = std::max(std::min(before.y, changed.y), 0);
-    const int right = std::min(std::max(before.x + before.width, changed.x + changed.width), Width());
-    const int top = std::min(std::max(before.y + before.height, changed.y + changed.height), Height());
+    const int right = std::min(std::max(before.x + before.width, changed.x + changed.width), _image.width);
+    const int top = std::min(std::max(before.y + before.height, changed.y + changed.height), _image.height);
     _changes = {left, bottom, right - left, top - bottom};
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/graphics/Image.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,20 +16,28 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 enum class TextureFilter { Point, Linear, Mipmapped };
 enum class TextureWrap { Clamp, Repeat };
-enum class TextureFormat { Rgba8888, Rgba4444 };
+// Alpha8 keeps only the alpha on the device, and draws as white of that alpha.
+enum class TextureFormat { Rgba8888, Rgba4444, Alpha8 };
 
-// A picture to draw with; v = 0 is its bottom. The graphics device makes its own copy at the first draw, and a file
-// is not decoded before someone needs its pixels. Main thread only.
+// A picture to draw with; v = 0 is its bottom. The graphics device makes its own copy at the first draw. A picture of
+// a file is decoded only when someone needs its pixels, and gives them up once the device has its copy: it is decoded
+// again only to make that copy again (after a lost context) or to be written to. A texture that was made in memory,
+// or written to, keeps its pixels. Main thread only.
 class Texture final : public std::enable_shared_from_this<Texture> {
 public:
-    // A PNG of the data folder, shared by all who ask for it; null, and logged, when it is missing.
+    // A PNG of the data folder, shared by all who ask for it; null, and logged, when it is missing. Its description
+    // beside it (the same name, .json) may say that it holds only a window of a larger picture, and the same name
+    // with .astc may hold it compressed.
     static TexturePtr Load(const std::string& path);
     static TexturePtr Create(int width, int height, Color32 fill = {0, 0, 0, 0});
     static TexturePtr Create(Image image);
 
-    int Width() const { return _image.width; }
-    int Height() const { return _image.height; }
+    // Of the picture that the texture coordinates count in, which may be larger than the pixels held.
+    int Width() const { return _width; }
+    int Height() const { return _height; }
     Vector2 Size() const { return {Width(), Height()}; }
+    // The part of that picture that the pixels hold, in texture coordinates: all of it but for a cut picture.
+    Rect Window() const { return _window; }
 
     TextureFilter Filter() const { return _filter; }
     void SetFilter(TextureFilter filter) { _filter = filter; }
@@ -36,19 +47,38 @@ public:
     TextureFormat Format() const { return _format; }
     void SetFormat(TextureFormat format) { _format = format; }
 
-    // Writes show once they are applied.
+    // For writing: the texture keeps its pixels from now on. Writes show once they are applied.
     Image& Pixels();
-    void Apply() { Apply({0, 0, Width(), Height()}); }
+    void Apply() { Apply({0, 0, _image.width, _image.height}); }
     void Apply(PixelRect changed);
+    // Reads the pixels without keeping them: a picture that has given them up decodes them for the reader alone.
+    void Read(const std::function<void(const Image&)>& reader);
 
-    // For the device: the area applied since it last asked.
+    // For the device. The pixels held, decoded first if need be; empty for a missing or damaged file.
+    const Image& Decoded();
+    // Once the device has its copy: a picture of a file lets go of its pixels, unless written to.
+    void GiveUpPixels();
+    bool HoldsPixels() const { return !_image.pixels.empty(); }
+    // Made in memory or written to: its pixels are its own, and no file has them.
+    bool KeepsPixels() const { return _isWritten; }
+    // The compressed form beside the picture's file, if any: "Art/Atlases/Ui.astc".
+    const std::string& CompressedFile() const { return _compressedFile; }
+    // The area applied since it last asked.
     PixelRect TakeChanges();
 
 private:
     Texture() = default;
+    Image DecodeFile() const;
+    bool ReadDescription(const std::string& path);
 
     Image _image;
-    std::filesystem::path _undecodedFile;
+    int _width = 0;
+    int _height = 0;
+    Rect _window{0, 0, 1, 1};
+    std::filesystem::path _file;
+    std::string _compressedFile;
+    bool _isWritten = false;
+    bool _hasGivenUpPixels = false;
     PixelRect _changes;
     TextureFilter _filter = TextureFilter::Linear;
     TextureWrap _wrap = TextureWrap::Clamp;

@@ -14,9 +14,12 @@ constexpr std::size_t MostPages = 6;
 constexpr int Gutter = 1;
 constexpr float OutlineSteps = 4; // to a pixel
 
+// White, with the glyphs' coverage in alpha: the device needs only that.
 TexturePtr NewPage()
 {
-    return Texture::Create(PageSize, PageSize, {255, 255, 255, 0});
+    TexturePtr page = Texture::Create(PageSize, PageSize, {255, 255, 255, 0});
+    page->SetFormat(TextureFormat::Alpha8);
+    return page;
 }
 
 } // namespace

@@ -13,7 +13,11 @@ ParallaxPicture::ParallaxPicture(const std::string& name)
     if (!_texture || !Engine::Graphics::Device().ProducesPixels())
         return;
 
-    const Engine::Image& image = _texture->Pixels();
+    _texture->Read([this](const Engine::Image& image) { FindRows(image); });
+}
+
+void ParallaxPicture::FindRows(const Engine::Image& image)
+{
     const auto rowIsAll = [&](int y, std::uint8_t alpha) {
         return std::ranges::all_of(std::span(&image.At(0, y), image.width),
                                    [=](Color32 pixel) { return pixel.a == alpha; });

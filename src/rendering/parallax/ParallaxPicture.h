@@ -29,6 +29,8 @@ public:
     void DrawFoot(Engine::QuadBatch& batch, const Rect& area, Color32 tint) const;
 
 private:
+    void FindRows(const Engine::Image& image);
+
     Engine::TexturePtr _texture;
     float _solid = 0;
     float _used = 1; // the share below the empty rows at its top

@@ -1,12 +1,16 @@
 #include "engine/base/Log.h"
+#include "engine/files/Resources.h"
 #include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/gles/CompressedPicture.h"
 #include "engine/graphics/gles/GlesProgram.h"
 
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -16,13 +20,46 @@ namespace {
 // Atlas sprites lie a few pixels apart; smaller levels would blend neighbours.
 constexpr GLint LastMipLevel = 2;
 
-GLint MinFilter(TextureFilter filter)
+GLint MinFilter(TextureFilter filter, int levels)
 {
     switch (filter) {
     case TextureFilter::Point: return GL_NEAREST;
-    case TextureFilter::Linear: return GL_LINEAR;
-    default: return GL_LINEAR_MIPMAP_NEAREST;
+    case TextureFilter::Mipmapped: return levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+    default: return GL_LINEAR;
     }
+}
+
+// The bytes of a level and the smaller ones after it, down to the last that the device samples.
+size_t LevelBytes(int width, int height, size_t bytesPerPixel, int lastLevel)
+{
+    size_t bytes = 0;
+    for (int level = 0; level <= lastLevel; ++level)
+        bytes += static_cast<size_t>(std::max(width >> level, 1)) * std::max(height >> level, 1) * bytesPerPixel;
+    return bytes;
+}
+
+size_t BytesPerPixel(TextureFormat format)
+{
+    switch (format) {
+    case TextureFormat::Rgba4444: return 2;
+    case TextureFormat::Alpha8: return 1;
+    default: return 4;
+    }
+}
+
+// What the context offers, unless BRAMBLECOT_TEXTURES=rgba asks for the plain pictures, as on a device without it.
+bool OffersAstc()
+{
+    if (const char* wanted = std::getenv("BRAMBLECOT_TEXTURES"); wanted && std::string_view(wanted) == "rgba")
+        return false;
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const std::string_view name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
+        if (name.ends_with("KHR_texture_compression_astc_ldr") || name.ends_with("WEBGL_compressed_texture_astc"))
+            return true;
+    }
+    return false;
 }
 
 class GlesDevice final : public GraphicsDevice {
@@ -39,6 +76,7 @@ public:
     }
 
     bool ProducesPixels() const override { return true; }
+    bool UsesPixelsOf(const Texture& texture) const override { return !TakesCompressed(texture); }
 
     void BeginOffscreen(int width, int height) override
     {
@@ -75,11 +113,12 @@ public:
     {
         if (!IsDrawing())
             return;
-        const std::string shader = call.material ? call.material->shader : "";
-        if (MakeProgram(shader))
+        Texture& texture = call.texture ? *call.texture : *_white;
+        const ProgramKey program{call.material ? call.material->shader : "", texture.Format() == TextureFormat::Alpha8};
+        if (MakeProgram(program))
             ++_madeByDraws;
-        _programs.at(shader).Use(_view, call.material);
-        if (Bind(call.texture ? *call.texture : *_white))
+        _programs.at(program).Use(_view, call.material, texture.Window());
+        if (Bind(texture))
             ++_madeByDraws;
         SetBlend(call.material ? call.material->blend : BlendMode::Alpha);
         SetScissor(call.scissor);
@@ -89,7 +128,11 @@ public:
     }
 
     void Prepare(Texture& texture) override { Bind(texture); }
-    void Prepare(const Material& material) override { MakeProgram(material.shader); }
+    void Prepare(const Material& material) override
+    {
+        const TexturePtr& texture = material.mainTexture;
+        MakeProgram({material.shader, texture && texture->Format() == TextureFormat::Alpha8});
+    }
     int TakeMadeByDraws() override { return std::exchange(_madeByDraws, 0); }
 
     void EndFrame() override
@@ -101,9 +144,28 @@ public:
         });
     }
 
+    TextureMemory TextureBytes() const override
+    {
+        TextureMemory memory;
+        for (const auto& [texture, copy] : _textures) {
+            const TexturePtr source = copy.source.lock();
+            if (!source)
+                continue;
+            ++memory.textures;
+            memory.held += copy.bytes;
+            memory.uncompressed += copy.uncompressedBytes;
+            memory.compressed += copy.compressedBytes;
+            const size_t pixels = source->HoldsPixels() ? source->Decoded().pixels.size() * sizeof(Color32) : 0;
+            memory.pixelsInMemory += pixels;
+            memory.filePixelsInMemory += source->KeepsPixels() ? 0 : pixels;
+        }
+        return memory;
+    }
+
     void Finish() override { glFinish(); }
 
-    // Every texture keeps its pixels, and every shader its source, so all is made again from them as it is used.
+    // Every texture keeps its pixels or its files, and every shader its source, so all is made again from them as it
+    // is used.
     void Restore() override
     {
         Log::Info("The drawing context is back: textures, buffers and shaders are made again");
@@ -122,7 +184,23 @@ private:
         GLuint id = 0;
         TextureFilter filter = {};
         TextureWrap wrap = {};
+        int levels = 1;
+        bool isCompressed = false;
+        size_t bytes = 0;
+        size_t uncompressedBytes = 0; // as plain pixels, in the same format
+        size_t compressedBytes = 0;   // as a device with compressed pictures would hold it
     };
+
+    struct ProgramKey {
+        std::string shader;
+        bool alphaOnly = false;
+        auto operator<=>(const ProgramKey&) const = default;
+    };
+
+    bool TakesCompressed(const Texture& texture) const
+    {
+        return _offersAstc && !texture.CompressedFile().empty() && !texture.KeepsPixels();
+    }
 
     bool IsDrawing() const { return _drawsScreen || !_offscreen.pixels.empty(); }
 
@@ -130,6 +208,8 @@ private:
     void SetUp()
     {
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
+        _offersAstc = OffersAstc();
+        Log::Info("Pictures go to the device {}", _offersAstc ? "compressed where they can (ASTC)" : "as plain pixels");
         glGenVertexArrays(1, &_vertexArray);
         glBindVertexArray(_vertexArray);
         glGenBuffers(1, &_vertexBuffer);
@@ -173,7 +253,7 @@ private:
     }
 
     // Answers whether it was made now: the link is what compiles it.
-    bool MakeProgram(const std::string& shader) { return _programs.try_emplace(shader, shader).second; }
+    bool MakeProgram(const ProgramKey& key) { return _programs.try_emplace(key, key.shader, key.alphaOnly).second; }
 
     // Answers whether the device's copy was made now.
     bool Bind(Texture& texture)
@@ -188,30 +268,102 @@ private:
         const PixelRect changes = texture.TakeChanges();
         if (isNew) {
             copy.source = texture.weak_from_this();
-            Allocate(texture);
+            if (!TakesCompressed(texture) || !UploadCompressed(texture, copy))
+                UploadWhole(texture, copy);
+        } else if (!changes.IsEmpty()) {
+            Upload(texture.Pixels(), changes, texture.Format());
         }
-        if (isNew || !changes.IsEmpty())
-            Upload(texture.Pixels(), isNew ? PixelRect{0, 0, texture.Width(), texture.Height()} : changes);
         if (isNew || !changes.IsEmpty() || copy.filter != texture.Filter() || copy.wrap != texture.Wrap())
             SetSampling(texture, copy);
+        if (isNew)
+            texture.GiveUpPixels();
         return isNew;
     }
 
-    void Allocate(const Texture& texture) const
+    void UploadWhole(Texture& texture, TextureCopy& copy)
     {
-        if (std::max(texture.Width(), texture.Height()) > _maxTextureSize)
-            Log::Error("A texture of {} x {} exceeds this device's limit of {}", texture.Width(), texture.Height(),
+        const Image& image = texture.Decoded();
+        if (std::max(image.width, image.height) > _maxTextureSize)
+            Log::Error("A texture of {} x {} exceeds this device's limit of {}", image.width, image.height,
                        _maxTextureSize);
-        const GLint format = texture.Format() == TextureFormat::Rgba4444 ? GL_RGBA4 : GL_RGBA;
-        glTexImage2D(GL_TEXTURE_2D, 0, format, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
+        const TextureFormat format = texture.Format();
+        const GLint inner = format == TextureFormat::Rgba4444 ? GL_RGBA4
+                            : format == TextureFormat::Alpha8 ? GL_R8
+                                                              : GL_RGBA8;
+        const GLenum outer = format == TextureFormat::Alpha8 ? GL_RED : GL_RGBA;
+        glTexImage2D(GL_TEXTURE_2D, 0, inner, image.width, image.height, 0, outer, GL_UNSIGNED_BYTE, nullptr);
+        Upload(image, {0, 0, image.width, image.height}, format);
+
+        copy.levels = texture.Filter() == TextureFilter::Mipmapped ? LastMipLevel + 1 : 1;
+        copy.bytes = LevelBytes(image.width, image.height, BytesPerPixel(format), copy.levels - 1);
+        copy.uncompressedBytes = copy.bytes;
+        copy.compressedBytes = CompressedBytes(texture).value_or(copy.bytes);
     }
 
-    static void Upload(const Image& image, PixelRect area)
+    // The levels of the compressed file, which the bake made for the same filter; false, and logged, for a file
+    // that cannot be read.
+    static bool UploadCompressed(const Texture& texture, TextureCopy& copy)
     {
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, image.width);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        &image.At(area.x, area.y));
+        const std::optional<CompressedPicture> picture = ReadCompressed(texture);
+        if (!picture)
+            return false;
+        copy.levels = static_cast<int>(picture->levels.size());
+        copy.isCompressed = true;
+        copy.bytes = copy.compressedBytes = picture->Bytes();
+        copy.uncompressedBytes = LevelBytes(picture->levels[0].width, picture->levels[0].height, 4, copy.levels - 1);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, copy.levels - 1);
+        for (int level = 0; level < copy.levels; ++level) {
+            const CompressedPicture::Level& data = picture->levels[level];
+            glCompressedTexImage2D(GL_TEXTURE_2D, level, picture->format, data.width, data.height, 0,
+                                   static_cast<GLsizei>(data.bytes.size()), data.bytes.data());
+        }
+        return true;
+    }
+
+    static std::optional<CompressedPicture> ReadCompressed(const Texture& texture)
+    {
+        std::optional<CompressedPicture> picture;
+        Log::Guard("reading a compressed picture",
+                   [&] { picture = CompressedPicture::Parse(Resources::Read(texture.CompressedFile())); });
+        if (!picture)
+            Log::Error("The compressed picture {} is damaged", texture.CompressedFile());
+        return picture;
+    }
+
+    // What the compressed file beside it would take, for the count of a device that has them.
+    std::optional<size_t> CompressedBytes(const Texture& texture) const
+    {
+        if (texture.CompressedFile().empty())
+            return std::nullopt;
+        const auto found = _compressedSizes.find(texture.CompressedFile());
+        if (found != _compressedSizes.end())
+            return found->second;
+        std::optional<size_t> bytes;
+        Log::Guard("reading a compressed picture", [&] {
+            if (const auto picture = CompressedPicture::Parse(Resources::Read(texture.CompressedFile())))
+                bytes = picture->Bytes();
+        });
+        return _compressedSizes[texture.CompressedFile()] = bytes;
+    }
+
+    // A picture of one channel sends its alpha alone.
+    void Upload(const Image& image, PixelRect area, TextureFormat format)
+    {
+        if (format != TextureFormat::Alpha8) {
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, image.width);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            &image.At(area.x, area.y));
+            return;
+        }
+        _alphas.resize(static_cast<size_t>(area.width) * area.height);
+        for (int y = 0; y < area.height; ++y)
+            for (int x = 0; x < area.width; ++x)
+                _alphas[static_cast<size_t>(y) * area.width + x] = image.At(area.x + x, area.y + y).a;
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RED, GL_UNSIGNED_BYTE,
+                        _alphas.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     }
 
     static void SetSampling(const Texture& texture, TextureCopy& copy)
@@ -221,10 +373,11 @@ private:
         const GLint wrap = copy.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(copy.filter));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter(copy.filter, copy.levels));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
                         copy.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR);
-        if (copy.filter == TextureFilter::Mipmapped) {
+        // Levels made from pixels are made again after each change of them; a compressed picture brings its own.
+        if (copy.filter == TextureFilter::Mipmapped && !copy.isCompressed) {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastMipLevel);
             glGenerateMipmap(GL_TEXTURE_2D);
         }
@@ -232,6 +385,7 @@ private:
 
     const bool _drawsScreen;
     GLint _maxTextureSize = 0;
+    bool _offersAstc = false;
     GLuint _vertexArray = 0;
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;
@@ -240,8 +394,10 @@ private:
     Image _offscreen;
     View _view;
     TexturePtr _white = Texture::Create(1, 1, {255, 255, 255, 255});
-    std::map<std::string, GlesProgram> _programs;
+    std::map<ProgramKey, GlesProgram> _programs;
     std::unordered_map<const Texture*, TextureCopy> _textures;
+    mutable std::map<std::string, std::optional<size_t>> _compressedSizes;
+    std::vector<std::uint8_t> _alphas;
     int _madeByDraws = 0;
 };
 

@@ -11,6 +11,7 @@ namespace Quorvale::Engine {
 namespace {
 
 constexpr std::string_view ViewUniform = "_View";
+constexpr std::string_view WindowUniform = "_MainTexWindow";
 
 // A shader file supplies Shade, which answers the colour of a vertex.
 constexpr const char* VertexPrologue = R"(#version 300 es
@@ -19,13 +20,14 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec4 _View;
+uniform vec4 _MainTexWindow; // the corner of the part of the picture that the texture holds, and 1 / its size
 out vec2 vUv;
 out vec4 vColor;
 vec4 Shade(vec2 position, vec4 color);
 void main()
 {
     gl_Position = vec4((aPosition - _View.xy) * _View.zw, 0.0, 1.0);
-    vUv = aUv;
+    vUv = (aUv - _MainTexWindow.xy) * _MainTexWindow.zw;
     vColor = Shade(aPosition, aColor);
 }
 #line 1
@@ -40,6 +42,16 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 fragment;
 void main() { fragment = texture(mainTexture, vUv) * vColor; }
+)";
+
+// A picture of one channel holds its alpha in red, and is white.
+constexpr const char* AlphaOnlyFragmentSource = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D mainTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragment;
+void main() { fragment = vec4(1.0, 1.0, 1.0, texture(mainTexture, vUv).r) * vColor; }
 )";
 
 std::string ReadSource(const std::string& file)
@@ -74,7 +86,7 @@ void Attach(GLuint program, GLenum stage, const std::string& name, const char* s
 
 } // namespace
 
-GlesProgram::GlesProgram(const std::string& name)
+GlesProgram::GlesProgram(const std::string& name, bool alphaOnly) : _alphaOnly(alphaOnly)
 {
     std::string source;
     const bool isRead = !name.empty() && Log::Guard("loading a shader", [&] { source = ReadSource(name + ".vert"); });
@@ -108,7 +120,7 @@ bool GlesProgram::Link(const std::string& name, const std::string& vertexSource)
     glDeleteProgram(_id);
     _id = glCreateProgram();
     Attach(_id, GL_VERTEX_SHADER, name, (VertexPrologue + vertexSource).c_str());
-    Attach(_id, GL_FRAGMENT_SHADER, name, FragmentSource);
+    Attach(_id, GL_FRAGMENT_SHADER, name, _alphaOnly ? AlphaOnlyFragmentSource : FragmentSource);
     glLinkProgram(_id);
     GLint linked = GL_FALSE;
     glGetProgramiv(_id, GL_LINK_STATUS, &linked);
@@ -117,16 +129,19 @@ bool GlesProgram::Link(const std::string& name, const std::string& vertexSource)
     return linked;
 }
 
-void GlesProgram::Use(const View& view, const Material* material)
+void GlesProgram::Use(const View& view, const Material* material, const Rect& window)
 {
     const Vector4 zero(0);
     const Vector4 viewValue(view.center, 1.0f / view.halfSize);
+    const Vector4 windowValue(window.Min(), 1.0f / window.Size());
 
     glUseProgram(_id);
     for (Uniform& uniform : _uniforms) {
         std::span<const Vector4> values;
         if (uniform.name == ViewUniform)
             values = {&viewValue, 1};
+        else if (uniform.name == WindowUniform)
+            values = {&windowValue, 1};
         if (values.empty() && material)
             values = material->GetVectorArray(uniform.name);
         if (values.empty())

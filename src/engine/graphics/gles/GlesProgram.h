@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/GraphicsDevice.h"
+#include "engine/math/Rect.h"
 
 #include <GLES3/gl3.h>
 
@@ -9,17 +10,19 @@
 
 namespace Quorvale::Engine {
 
-// A vertex shader of the data folder, linked with the one fragment shader: texture times vertex colour. All lighting
-// is per vertex, which is what keeps a software rasteriser at full speed.
+// A vertex shader of the data folder, linked with the one fragment shader: texture times vertex colour, where a
+// picture of one channel is white of that alpha. All lighting is per vertex, which is what keeps a software
+// rasteriser at full speed.
 class GlesProgram final {
 public:
     // A shader that does not compile is logged and drawn unlit.
-    explicit GlesProgram(const std::string& name);
+    GlesProgram(const std::string& name, bool alphaOnly);
     ~GlesProgram();
     GlesProgram(const GlesProgram&) = delete;
     GlesProgram& operator=(const GlesProgram&) = delete;
 
-    void Use(const View& view, const Material* material);
+    // The window is the part of the texture's picture that it holds (Texture::Window).
+    void Use(const View& view, const Material* material, const Rect& window);
     // After the context was lost: its name means nothing now, and deleting it would only raise an error.
     void Forget() { _id = 0; }
 
@@ -35,6 +38,7 @@ private:
     bool Link(const std::string& name, const std::string& vertexSource);
     static void Upload(Uniform& uniform, std::span<const Vector4> values);
 
+    bool _alphaOnly;
     GLuint _id = 0;
     std::vector<Uniform> _uniforms;
 };

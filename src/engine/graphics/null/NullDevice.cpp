@@ -13,6 +13,8 @@ namespace {
 class NullDevice final : public GraphicsDevice {
 public:
     bool ProducesPixels() const override { return false; }
+    bool UsesPixelsOf(const Texture&) const override { return false; }
+    TextureMemory TextureBytes() const override { return {.textures = static_cast<int>(_textures.size())}; }
     void BeginOffscreen(int width, int height) override { _offscreen = Image::Filled(width, height, {0, 0, 0, 0}); }
     Image EndOffscreen() override { return std::move(_offscreen); }
     void BeginPass(const View&, std::optional<Color>) override {}

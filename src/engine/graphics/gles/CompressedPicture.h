@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace Quorvale::Engine {
+
+// A picture that the bake compressed for the device: its levels, the largest first, each in the encoder's own file
+// form (a header of 16 bytes that gives the block and the size, then the blocks), one after another. The rows go
+// upwards, as the device's do.
+struct CompressedPicture {
+    struct Level {
+        int width = 0;
+        int height = 0;
+        std::span<const std::uint8_t> bytes;
+    };
+
+    std::vector<std::uint8_t> file;
+    std::uint32_t format = 0; // the device's name for the block size
+    std::vector<Level> levels;
+
+    // Nothing for a file that is not such a picture, has levels of different blocks, or is cut short.
+    static std::optional<CompressedPicture> Parse(std::vector<std::uint8_t> file);
+    size_t Bytes() const;
+};
+
+} // namespace Quorvale::Engine
