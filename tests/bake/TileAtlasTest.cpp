@@ -13,9 +13,21 @@ namespace {
 
 using TileAtlas = Testing::EngineTest;
 
+// The whole grid, where the file holds only the part of it that has cells, as its description says.
 Engine::Image LoadAtlas(const std::string& name)
 {
-    return Engine::Image::Load(Engine::Files::DataFolder() / "Art/Tiles" / (name + ".png"));
+    const Engine::Image file = Engine::Image::Load(Engine::Files::DataFolder() / "Art/Tiles" / (name + ".png"));
+    const Engine::Json description = Engine::Resources::ReadJson("Art/Tiles/" + name + ".json");
+    if (!description.Has("window"))
+        return file;
+    const Vector2 size = description["size"].AsVector2();
+    const Vector4 window = description["window"].AsVector4();
+    Engine::Image whole = Engine::Image::Filled(int(size.x), int(size.y), {0, 0, 0, 0});
+    const int bottom = int(size.y - window.y - window.w);
+    for (int y = 0; y < file.height; ++y)
+        for (int x = 0; x < file.width; ++x)
+            whole.At(int(window.x) + x, bottom + y) = file.At(x, y);
+    return whole;
 }
 
 bool CellHasOnlyAlpha(const Engine::Image& atlas, int cellsOnASide, Vector2i cell, std::uint8_t alpha)

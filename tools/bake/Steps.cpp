@@ -1,6 +1,7 @@
 #include "bake/Steps.h"
 
 #include "bake/art/ArtSteps.h"
+#include "bake/art/CompressedPictures.h"
 #include "bake/audio/AudioSteps.h"
 #include "bake/creatures/Bodies.h"
 #include "bake/fonts/Fonts.h"
@@ -47,6 +48,10 @@ std::vector<Step> AllSteps()
          BakeItemPictures},
         {"backgrounds", {"content/art/palette.txt", "content/art/backgrounds", "tools/bake/art"}, BakeScenery},
         {"web-icons", {"content/art", "tools/bake/art"}, BakeWebIcons},
+        // After every step that draws pictures: each is compressed again only when it changed.
+        {"compressed-pictures",
+         {"content/art", "content/items", "src/catalogue/ids/ItemId.h", "tools/bake/art", "tools/bake/items"},
+         CompressPictures},
 
         {"sounds", {"content/sounds", "tools/bake/audio"}, BakeSounds},
         {"music", {"content/music", "tools/bake/audio"}, BakeMusic},

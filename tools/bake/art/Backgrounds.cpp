@@ -1,11 +1,17 @@
 #include "bake/art/Backgrounds.h"
 
 #include "bake/Context.h"
+#include "bake/art/ArtError.h"
 #include "bake/art/DrawingLibrary.h"
 #include "bake/art/Fingerprint.h"
 #include "bake/art/Render.h"
 
+#include <fmt/core.h>
+#include <fstream>
+
 namespace Quorvale::Bake {
+
+namespace fs = std::filesystem;
 
 void BakeBackgrounds(const ArtFolders& folders)
 {
@@ -18,7 +24,14 @@ void BakeBackgrounds(const ArtFolders& folders)
         fingerprint.Add({&sprite, 1});
         if (fingerprint.IsUpToDate(image))
             return;
-        Render(sprite).picture.Save(image);
+        const Picture picture = Render(sprite).picture;
+        picture.Save(image);
+        // Its size, which the game then reads without opening the picture.
+        const auto description = fs::path(image).replace_extension(".json");
+        if (!(std::ofstream(description) << fmt::format(R"({{"size": [{}, {}]}})", picture.Width(), picture.Height())
+                                         << '\n'
+                                         << std::flush))
+            throw ArtError("{}: cannot be written", description.string());
         fingerprint.Save();
     });
 }

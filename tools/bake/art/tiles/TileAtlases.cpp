@@ -91,6 +91,29 @@ Picture WallSample(const MaterialPainter& painter)
     return sample;
 }
 
+// Only the cells that hold something are kept, with a description of the window that they are of the whole grid, in
+// pixels from its upper left. The game counts its cells in the whole grid.
+void SaveCut(const Picture& atlas, const AtlasFormat& format, const fs::path& image)
+{
+    const PixelRect drawn = atlas.DrawnArea();
+    const int cell = format.cellPixels;
+    const int left = drawn.x / cell * cell, top = drawn.y / cell * cell;
+    const int right = (drawn.x + drawn.width + cell - 1) / cell * cell;
+    const int bottom = (drawn.y + drawn.height + cell - 1) / cell * cell;
+    const PixelRect window =
+        drawn.width == 0 ? PixelRect{0, 0, cell, cell} : PixelRect{left, top, right - left, bottom - top};
+    auto description = nlohmann::json{{"size", {atlas.Width(), atlas.Height()}}};
+    if (window.width * window.height < atlas.Width() * atlas.Height()) {
+        atlas.Cut(window).Save(image);
+        description["window"] = {window.x, window.y, window.width, window.height};
+    } else {
+        atlas.Save(image);
+    }
+    const fs::path file = fs::path(image).replace_extension(".json");
+    if (!(std::ofstream(file) << description << '\n' << std::flush))
+        throw ArtError("{}: cannot be written", file.string());
+}
+
 class TileBaker final {
 public:
     TileBaker()
@@ -156,7 +179,7 @@ public:
         // Deflating them is most of the time they take, so they are written side by side, the icons last.
         InParallel(_atlases.size() + 1, [&](size_t i) {
             if (i < _atlases.size())
-                _atlases[i].Save(folders.output / "Tiles" / (std::string(Formats[i].name) + ".png"));
+                SaveCut(_atlases[i], Formats[i], folders.output / "Tiles" / (std::string(Formats[i].name) + ".png"));
             else
                 SaveAtlas(_icons, IconSize, {}, folders.output / "Atlases" / "TileIcons.png");
         });
