@@ -6,6 +6,9 @@
 #include "engine/graphics/gles/GlesProgram.h"
 
 #include <GLES3/gl3.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5_webgl.h>
+#endif
 
 #include <cstddef>
 #include <cstdlib>
@@ -52,14 +55,19 @@ bool OffersAstc()
 {
     if (const char* wanted = std::getenv("BRAMBLECOT_TEXTURES"); wanted && std::string_view(wanted) == "rgba")
         return false;
+#ifdef __EMSCRIPTEN__
+    // A page's context takes compressed pictures only once asked for the extension, again after it was lost.
+    return emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(), "WEBGL_compressed_texture_astc");
+#else
     GLint count = 0;
     glGetIntegerv(GL_NUM_EXTENSIONS, &count);
     for (GLint i = 0; i < count; ++i) {
         const std::string_view name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
-        if (name.ends_with("KHR_texture_compression_astc_ldr") || name.ends_with("WEBGL_compressed_texture_astc"))
+        if (name == "GL_KHR_texture_compression_astc_ldr")
             return true;
     }
     return false;
+#endif
 }
 
 class GlesDevice final : public GraphicsDevice {
