@@ -8,6 +8,8 @@
 //     the browser's storage (saves-bench.mjs);
 //   - a phone's frames without threads, its processor slowed, by day, at night and underground, and a dug block's
 //     first change (frame-bench.mjs).
+//   - what the page, its heap and the GPU process hold after ten minutes of play in two worlds, and the bytes of the
+//     game's textures on the device, plain and compressed (memory-bench.mjs).
 // It ends in failure when a figure misses its target.
 //
 //   node bench.mjs --desktop PROGRAM [--rounds N] [--wasm DIR] [--site DIR] [--out FILE]
@@ -22,6 +24,7 @@ import path from "node:path";
 import puppeteer from "puppeteer-core";
 import {frameFigures} from "./frame-bench.mjs";
 import {autosaveFigure} from "./saves-bench.mjs";
+import {memoryFigures} from "./memory-bench.mjs";
 
 const options = {desktop: null, rounds: "3", wasm: "build/wasm", site: "build/web", out: null};
 for (let i = 2; i < process.argv.length; i += 2) {
@@ -413,6 +416,8 @@ say(`autosaves in a world without threads (load ${load()})`);
 const autosaves = await autosaveFigure(options.site);
 say(`a phone's frames, its processor slowed, without threads (load ${load()})`);
 const phoneFrames = await frameFigures(options.site);
+say(`memory over a long play (load ${load()})`);
+const memory = await memoryFigures(options.site);
 
 // Of the pairs of one kind: the median of a figure with its spread.
 function overPairs(kind, of) {
@@ -457,6 +462,7 @@ const figures = [
      load: inline.map((pair) => pair.load).join("; ")},
     autosaves,
     ...phoneFrames,
+    ...memory,
     {figure: "a first visit's transfer, MB", value: visit.transferredMB, target: 40,
      detail: `${fixed(visit.servedMB, 1)} MB of files served, ${visit.revalidated} answered as not modified` +
              (visit.servedTwice.length ? `; served more than once: ${visit.servedTwice.join(", ")}` : ", each file once"),

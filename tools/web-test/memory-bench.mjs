@@ -1,0 +1,156 @@
+// For bench.mjs: what the game's page holds after a long play on a phone's screen, by touch, without threads: a new
+// player walking and digging in a new world, and then in a second one, entered halfway. At each mark it reads the
+// page's process and the browser's GPU process (their own pages, from the system), the program's heap (the wasm
+// memory, which only grows), and the game's count of the bytes of its textures on the device, as it holds them, as
+// plain pixels and as a phone that takes compressed pictures would. Alone, for a look at those figures only:
+//
+//   node memory-bench.mjs [SITE] [--minutes N] [--marks M,M...]
+//
+// SITE is build/web unless given; N the minutes of play (10), the marks the minutes at which it reads (1 and N). It
+// fails when a figure at the last mark misses its target.
+import {readFileSync, readdirSync} from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import {pathToFileURL} from "node:url";
+import {Failure, launch, phone, say, serve} from "./lib/driver.mjs";
+import {Game} from "./lib/game.mjs";
+import {dig, leaveWorld, menuShown, seedSettings, walk} from "./lib/steps.mjs";
+import {makePlayerAndWorld} from "./cases/saves-tabs.mjs";
+
+const Targets = {pageMB: 200, heapMB: 128, gpuMB: 250};
+const MiB = 1048576;
+
+// The browser's processes of one type ("renderer", "gpu-process") by their ids.
+function processesOf(browser, type) {
+    const browserPid = browser.process().pid;
+    const parentOf = (pid) => Number(readFileSync(`/proc/${pid}/status`, "utf8").match(/^PPid:\s+(\d+)/m)?.[1]);
+    return readdirSync("/proc").filter((name) => /^\d+$/.test(name)).filter((pid) => {
+        try {
+            if (!readFileSync(`/proc/${pid}/cmdline`, "utf8").includes(`--type=${type}`))
+                return false;
+            for (let at = parentOf(pid), step = 0; at > 1 && step < 8; at = parentOf(at), step++) {
+                if (at === browserPid)
+                    return true;
+            }
+            return false;
+        } catch {
+            return false; // gone meanwhile
+        }
+    });
+}
+
+// Of the processes, the largest share of pages of its own, in MB.
+function privateMB(pids) {
+    let most = 0;
+    for (const pid of pids) {
+        try {
+            const rollup = readFileSync(`/proc/${pid}/smaps_rollup`, "utf8");
+            const field = (name) => Number(rollup.match(new RegExp(`^${name}:\\s+(\\d+)`, "m"))?.[1] ?? 0);
+            most = Math.max(most, (field("Private_Clean") + field("Private_Dirty")) / 1024);
+        } catch {
+            // gone meanwhile
+        }
+    }
+    return most;
+}
+
+async function readMark(browser, game, minute) {
+    const textures = await game.probe("textures");
+    const heapMB = await game.evaluate(() => Module.HEAP8.length) / MiB;
+    return {minute, pageMB: privateMB(processesOf(browser, "renderer")),
+            gpuMB: privateMB(processesOf(browser, "gpu-process")), heapMB,
+            textures: textures.textures, heldMiB: textures.held / MiB, uncompressedMiB: textures.uncompressed / MiB,
+            compressedMiB: textures.compressed / MiB, pixelsMiB: textures.pixels / MiB,
+            world: (await game.probe("player"))?.world ?? "-", load: os.loadavg()[0].toFixed(1)};
+}
+
+function describeMark(mark) {
+    return `at ${mark.minute} min (in ${mark.world}): page ${mark.pageMB.toFixed(0)} MB, wasm heap ` +
+           `${mark.heapMB.toFixed(0)} MB, GPU process ${mark.gpuMB.toFixed(0)} MB; ${mark.textures} textures, ` +
+           `${mark.heldMiB.toFixed(1)} MiB on the device, ${mark.uncompressedMiB.toFixed(1)} as plain pixels, ` +
+           `${mark.compressedMiB.toFixed(1)} compressed, ${mark.pixelsMiB.toFixed(1)} decoded in the heap; ` +
+           `load ${mark.load}`;
+}
+
+// A walk and a dig. A walk that a wall stops, or a dig that the player's moving makes miss, is a turn of play all the
+// same: the next turn digs, or walks, from where it ended.
+async function playOnce(game) {
+    for (const step of [() => walk(game), () => dig(game, {needed: false})]) {
+        await step().catch((error) => {
+            if (!(error instanceof Failure))
+                throw error;
+            say(`play goes on after: ${error.message.slice(0, 200)}`);
+        });
+    }
+}
+
+// Plays for the minutes given, reading at each mark. Gives the marks' readings.
+export async function playForMemory(site, {minutes = 10, marks = [1, minutes]} = {}) {
+    const server = await serve(path.resolve(site), false);
+    const opened = await launch();
+    try {
+        const context = await opened.browser.createBrowserContext();
+        const game = await Game.open(context, server.address_, phone);
+        await menuShown(game);
+        await seedSettings(game);
+        await game.page.reload({waitUntil: "load"});
+        await makePlayerAndWorld(game, "Bench", "Benchmoor", false);
+        const started = Date.now();
+        const elapsed = () => (Date.now() - started) / 60_000;
+        const readings = [];
+        let secondWorld = false;
+        for (const mark of [...marks].sort((a, b) => a - b)) {
+            while (elapsed() < mark) {
+                if (!secondWorld && elapsed() >= minutes / 2) {
+                    await leaveWorld(game);
+                    await makePlayerAndWorld(game, "Bench Two", "Benchfell", false);
+                    secondWorld = true;
+                }
+                await playOnce(game);
+            }
+            readings.push(await readMark(opened.browser, game, mark));
+            say(describeMark(readings.at(-1)));
+        }
+        await context.close();
+        return readings;
+    } finally {
+        await opened.close();
+        server.close();
+    }
+}
+
+// The rows of bench.mjs's table, from the last mark.
+export async function memoryFigures(site, minutes = 10) {
+    const loadBefore = os.loadavg()[0].toFixed(1);
+    const readings = await playForMemory(site, {minutes});
+    const last = readings.at(-1);
+    const load = `${loadBefore} / ${last.load}`;
+    const path_ = readings.map(describeMark).join("; ");
+    return [
+        {figure: `after ${minutes} min of play, the page's process, MB of its own pages`, value: last.pageMB,
+         target: Targets.pageMB, detail: path_, load},
+        {figure: `after ${minutes} min of play, the wasm heap, MB`, value: last.heapMB, target: Targets.heapMB,
+         detail: `at 1 min ${readings[0].heapMB.toFixed(0)} MB`, load},
+        {figure: `after ${minutes} min of play, the GPU process, MB of its own pages`, value: last.gpuMB,
+         target: Targets.gpuMB, detail: "the browser's GPU of software", load},
+        {figure: "textures on the device as the game counts them, MiB, compressed as a phone takes them",
+         value: last.compressedMiB, target: null,
+         detail: `${last.textures} textures; as plain pixels ${last.uncompressedMiB.toFixed(1)} MiB; as this ` +
+                 `browser holds them ${last.heldMiB.toFixed(1)} MiB`, load},
+    ];
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+    const args = process.argv.slice(2);
+    const option = (name) => {
+        const at = args.indexOf(name);
+        return at >= 0 ? args.splice(at, 2)[1] : null;
+    };
+    const minutes = Number(option("--minutes") ?? 10);
+    const marks = (option("--marks") ?? `1,${minutes}`).split(",").map(Number);
+    const readings = await playForMemory(args[0] ?? "build/web", {minutes, marks});
+    const last = readings.at(-1);
+    const missed = Object.entries(Targets).filter(([key, target]) => last[key] > target).map(([key]) => key);
+    console.log(missed.length ? `missed: ${missed.join(", ")}` : "within the targets");
+    process.exit(missed.length ? 1 : 0);
+}
