@@ -63,7 +63,7 @@ int Difference(Color32 one, Color32 other)
 }
 
 // A picture of the data folder, drawn as the device takes it (compressed, where it can) and as plain pixels.
-TEST_F(GraphicsDrawn, APictureOfAFileGivesUpItsPixelsOnceDrawnAndIsDrawnAgainAfterTheContextIsLost)
+TEST_F(GraphicsDrawn, APictureOfAFileGivesUpItsPixelsOnceDrawnUntilWrittenToAndIsDrawnAgainAfterALostContext)
 {
     std::vector<Image> screens;
     for (const bool plain : {false, true}) {
@@ -88,6 +88,15 @@ TEST_F(GraphicsDrawn, APictureOfAFileGivesUpItsPixelsOnceDrawnAndIsDrawnAgainAft
         EXPECT_FALSE(picture->HoldsPixels());
         EXPECT_EQ(after.At(5, 5), Red);
         screens.push_back(after);
+
+        // Written to, it keeps its pixels, and the device's copy shows the write.
+        Image& pixels = picture->Pixels();
+        for (int y = pixels.height - 32; y < pixels.height; ++y)
+            for (int x = pixels.width - 64; x < pixels.width; ++x)
+                pixels.At(x, y) = Green;
+        picture->Apply({pixels.width - 64, pixels.height - 32, 64, 32});
+        EXPECT_EQ(Graphics::Screenshot().At(95, 95), Green);
+        EXPECT_TRUE(picture->HoldsPixels());
         unsetenv("BRAMBLECOT_TEXTURES");
     }
 

@@ -271,8 +271,9 @@ private:
             glGenTextures(1, &copy.id);
         glBindTexture(GL_TEXTURE_2D, copy.id);
 
-        // An expired source means that a new texture has the address of an old one.
-        const bool isNew = copy.source.expired();
+        // An expired source means that a new texture has the address of an old one. A compressed copy of a picture
+        // that has since been written to is made again from its pixels.
+        const bool isNew = copy.source.expired() || (copy.isCompressed && texture.KeepsPixels());
         const PixelRect changes = texture.TakeChanges();
         if (isNew) {
             copy.source = texture.weak_from_this();
@@ -303,6 +304,7 @@ private:
         Upload(image, {0, 0, image.width, image.height}, format);
 
         copy.levels = texture.Filter() == TextureFilter::Mipmapped ? LastMipLevel + 1 : 1;
+        copy.isCompressed = false;
         copy.bytes = LevelBytes(image.width, image.height, BytesPerPixel(format), copy.levels - 1);
         copy.uncompressedBytes = copy.bytes;
         copy.compressedBytes = CompressedBytes(texture).value_or(copy.bytes);
