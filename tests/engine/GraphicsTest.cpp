@@ -89,6 +89,11 @@ TEST_F(GraphicsDrawn, APictureOfAFileGivesUpItsPixelsOnceDrawnUntilWrittenToAndI
         EXPECT_EQ(after.At(5, 5), Red);
         screens.push_back(after);
 
+        // Decoded again for a copy that the device already has, as a preparation after its first draw does.
+        picture->Decoded();
+        Graphics::Screenshot();
+        EXPECT_FALSE(picture->HoldsPixels());
+
         // Written to, it keeps its pixels, and the device's copy shows the write.
         Image& pixels = picture->Pixels();
         for (int y = pixels.height - 32; y < pixels.height; ++y)
@@ -198,6 +203,7 @@ TEST(CompressedPicture, ReadsItsLevelsDeflatedOrNotAndRefusesWhatIsNotOne)
         EXPECT_EQ(picture->levels[1].width, 4);
         EXPECT_EQ(picture->levels[1].bytes[0], 2);
         EXPECT_EQ(picture->Bytes(), 16u * 5);
+        EXPECT_EQ(CompressedPicture::InflatedSize(file), twoLevels.size());
     }
 
     const std::vector<std::uint8_t> cutShort(twoLevels.begin(), twoLevels.end() - 1);

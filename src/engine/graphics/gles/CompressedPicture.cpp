@@ -8,7 +8,6 @@
 namespace Quorvale::Engine {
 namespace {
 
-constexpr size_t HeaderBytes = 16;
 constexpr size_t BlockBytes = 16;
 constexpr std::array<std::uint8_t, 4> Magic{0x13, 0xAB, 0xA1, 0x5C};
 
@@ -27,13 +26,17 @@ int Read24(std::span<const std::uint8_t> bytes)
     return bytes[0] | bytes[1] << 8 | bytes[2] << 16;
 }
 
+bool IsDeflated(std::span<const std::uint8_t> file)
+{
+    return file.size() >= 18 && file[0] == 0x1F && file[1] == 0x8B;
+}
+
 // The bake deflates the file; a server may have inflated it on the way already.
 std::optional<std::vector<std::uint8_t>> Inflated(std::vector<std::uint8_t> file)
 {
-    if (file.size() < 18 || file[0] != 0x1F || file[1] != 0x8B)
+    if (!IsDeflated(file))
         return file;
-    const size_t end = file.size() - 4;
-    const size_t size = file[end] | file[end + 1] << 8 | file[end + 2] << 16 | size_t{file[end + 3]} << 24;
+    const size_t size = *CompressedPicture::InflatedSize(file);
     std::vector<std::uint8_t> inflated(size);
     if (Gzip::Decompress(file, inflated) != size)
         return std::nullopt;
@@ -75,6 +78,14 @@ std::optional<CompressedPicture> CompressedPicture::Parse(std::vector<std::uint8
     if (picture.levels.empty())
         return std::nullopt;
     return picture;
+}
+
+std::optional<size_t> CompressedPicture::InflatedSize(std::span<const std::uint8_t> file)
+{
+    if (!IsDeflated(file))
+        return file.size() >= HeaderBytes ? std::optional(file.size()) : std::nullopt;
+    const size_t end = file.size() - 4;
+    return file[end] | file[end + 1] << 8 | file[end + 2] << 16 | size_t{file[end + 3]} << 24;
 }
 
 size_t CompressedPicture::Bytes() const

@@ -21,8 +21,12 @@ struct CompressedPicture {
     std::uint32_t format = 0; // the device's name for the block size
     std::vector<Level> levels;
 
+    static constexpr size_t HeaderBytes = 16; // of each level
+
     // Nothing for a file that is not such a picture, has levels of different blocks, or is cut short.
     static std::optional<CompressedPicture> Parse(std::vector<std::uint8_t> file);
+    // The bytes of the levels with their headers, from the end of the deflated stream, without inflating it.
+    static std::optional<size_t> InflatedSize(std::span<const std::uint8_t> file);
     size_t Bytes() const;
 };
 

@@ -162,7 +162,7 @@ public:
             ++memory.textures;
             memory.held += copy.bytes;
             memory.uncompressed += copy.uncompressedBytes;
-            memory.compressed += copy.compressedBytes;
+            memory.compressed += copy.isCompressed ? copy.bytes : CompressedBytes(*source, copy).value_or(copy.bytes);
             const size_t pixels = source->HoldsPixels() ? source->Decoded().pixels.size() * sizeof(Color32) : 0;
             memory.pixelsInMemory += pixels;
             memory.filePixelsInMemory += source->KeepsPixels() ? 0 : pixels;
@@ -196,7 +196,6 @@ private:
         bool isCompressed = false;
         size_t bytes = 0;
         size_t uncompressedBytes = 0; // as plain pixels, in the same format
-        size_t compressedBytes = 0;   // as a device with compressed pictures would hold it
     };
 
     struct ProgramKey {
@@ -284,8 +283,8 @@ private:
         }
         if (isNew || !changes.IsEmpty() || copy.filter != texture.Filter() || copy.wrap != texture.Wrap())
             SetSampling(texture, copy);
-        if (isNew)
-            texture.GiveUpPixels();
+        // Pixels decoded again for a copy that was made meanwhile are not needed either.
+        texture.GiveUpPixels();
         return isNew;
     }
 
@@ -307,7 +306,6 @@ private:
         copy.isCompressed = false;
         copy.bytes = LevelBytes(image.width, image.height, BytesPerPixel(format), copy.levels - 1);
         copy.uncompressedBytes = copy.bytes;
-        copy.compressedBytes = CompressedBytes(texture).value_or(copy.bytes);
     }
 
     // The levels of the compressed file, which the bake made for the same filter; false, and logged, for a file
@@ -319,7 +317,7 @@ private:
             return false;
         copy.levels = static_cast<int>(picture->levels.size());
         copy.isCompressed = true;
-        copy.bytes = copy.compressedBytes = picture->Bytes();
+        copy.bytes = picture->Bytes();
         copy.uncompressedBytes = LevelBytes(picture->levels[0].width, picture->levels[0].height, 4, copy.levels - 1);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, copy.levels - 1);
         for (int level = 0; level < copy.levels; ++level) {
@@ -340,20 +338,20 @@ private:
         return picture;
     }
 
-    // What the compressed file beside it would take, for the count of a device that has them.
-    std::optional<size_t> CompressedBytes(const Texture& texture) const
+    // What the compressed file beside it would take, for the count of a device that has them: the size that its
+    // stream gives for its levels, less their headers. Read only when asked, once.
+    std::optional<size_t> CompressedBytes(const Texture& texture, const TextureCopy& copy) const
     {
         if (texture.CompressedFile().empty())
             return std::nullopt;
-        const auto found = _compressedSizes.find(texture.CompressedFile());
-        if (found != _compressedSizes.end())
-            return found->second;
-        std::optional<size_t> bytes;
-        Log::Guard("reading a compressed picture", [&] {
-            if (const auto picture = CompressedPicture::Parse(Resources::Read(texture.CompressedFile())))
-                bytes = picture->Bytes();
-        });
-        return _compressedSizes[texture.CompressedFile()] = bytes;
+        const auto [found, isNew] = _compressedSizes.try_emplace(texture.CompressedFile());
+        if (isNew)
+            Log::Guard("reading a compressed picture", [&] {
+                found->second = CompressedPicture::InflatedSize(Resources::Read(texture.CompressedFile()));
+            });
+        if (!found->second || *found->second < CompressedPicture::HeaderBytes * copy.levels)
+            return std::nullopt;
+        return *found->second - CompressedPicture::HeaderBytes * copy.levels;
     }
 
     // A picture of one channel sends its alpha alone.
