@@ -14,7 +14,7 @@ import path from "node:path";
 import {pathToFileURL} from "node:url";
 import {Failure, launch, phone, say, serve} from "./lib/driver.mjs";
 import {Game} from "./lib/game.mjs";
-import {dig, leaveWorld, menuShown, seedSettings, walk} from "./lib/steps.mjs";
+import {dig, leaveWorld, menuShown, seedSettings} from "./lib/steps.mjs";
 import {makePlayerAndWorld} from "./cases/saves-tabs.mjs";
 
 const Targets = {pageMB: 200, heapMB: 128, gpuMB: 250};
@@ -55,7 +55,8 @@ function privateMB(pids) {
 }
 
 async function readMark(browser, game, minute) {
-    const textures = await game.probe("textures");
+    // A build that does not count its textures reads as none.
+    const textures = await game.probe("textures") ?? {textures: 0, held: 0, uncompressed: 0, compressed: 0, pixels: 0};
     const heapMB = await game.evaluate(() => Module.HEAP8.length) / MiB;
     return {minute, pageMB: privateMB(processesOf(browser, "renderer")),
             gpuMB: privateMB(processesOf(browser, "gpu-process")), heapMB,
@@ -69,19 +70,33 @@ function describeMark(mark) {
            `${mark.heapMB.toFixed(0)} MB, GPU process ${mark.gpuMB.toFixed(0)} MB; ${mark.textures} textures, ` +
            `${mark.heldMiB.toFixed(1)} MiB on the device, ${mark.uncompressedMiB.toFixed(1)} as plain pixels, ` +
            `${mark.compressedMiB.toFixed(1)} compressed, ${mark.pixelsMiB.toFixed(1)} decoded in the heap; ` +
-           `load ${mark.load}`;
+           `${mark.turns} turns of walking and digging; load ${mark.load}`;
 }
 
-// A walk and a dig. A walk that a wall stops, or a dig that the player's moving makes miss, is a turn of play all the
-// same: the next turn digs, or walks, from where it ended.
-async function playOnce(game) {
-    for (const step of [() => walk(game), () => dig(game, {needed: false})]) {
-        await step().catch((error) => {
-            if (!(error instanceof Failure))
-                throw error;
-            say(`play goes on after: ${error.message.slice(0, 200)}`);
-        });
+// Holds the left stick towards a side for two seconds of the game's frames, wherever that gets the player: a wall
+// that stops it is dug through or walked away from in a later turn.
+async function stroll(game, side) {
+    const stick = await game.until("the left joystick", () => game.control("MovementJoystick"));
+    const x = stick.x - stick.width / 4, y = stick.y + stick.height / 6;
+    await game.touch("touchStart", [[x, y, 1]]);
+    for (let step = 1; step <= 4; step++) {
+        await game.touch("touchMove", [[x + side * step * 12, y, 1]]);
+        await game.frames();
     }
+    const start = await game.frame();
+    await game.until("two seconds of walking", async () => (await game.frame()) >= start + 120);
+    await game.touch("touchEnd", []);
+}
+
+// A turn of play: a stroll, twice to the right and then twice to the left, and a dig where a block is in reach. A
+// dig that the player's moving makes miss is a turn all the same.
+async function playOnce(game, turn) {
+    await stroll(game, turn % 4 < 2 ? 1 : -1);
+    await dig(game, {needed: false}).catch((error) => {
+        if (!(error instanceof Failure))
+            throw error;
+        say(`play goes on after: ${error.message.slice(0, 200)}`);
+    });
 }
 
 // Plays for the minutes given, reading at each mark. Gives the marks' readings.
@@ -98,7 +113,7 @@ export async function playForMemory(site, {minutes = 10, marks = [1, minutes]} =
         const started = Date.now();
         const elapsed = () => (Date.now() - started) / 60_000;
         const readings = [];
-        let secondWorld = false;
+        let secondWorld = false, turn = 0;
         for (const mark of [...marks].sort((a, b) => a - b)) {
             while (elapsed() < mark) {
                 if (!secondWorld && elapsed() >= minutes / 2) {
@@ -106,9 +121,9 @@ export async function playForMemory(site, {minutes = 10, marks = [1, minutes]} =
                     await makePlayerAndWorld(game, "Bench Two", "Benchfell", false);
                     secondWorld = true;
                 }
-                await playOnce(game);
+                await playOnce(game, turn++);
             }
-            readings.push(await readMark(opened.browser, game, mark));
+            readings.push({...await readMark(opened.browser, game, mark), turns: turn});
             say(describeMark(readings.at(-1)));
         }
         await context.close();
