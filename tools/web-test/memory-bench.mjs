@@ -4,10 +4,11 @@
 // memory, which only grows), and the game's count of the bytes of its textures on the device, as it holds them, as
 // plain pixels and as a phone that takes compressed pictures would. Alone, for a look at those figures only:
 //
-//   node memory-bench.mjs [SITE] [--minutes N] [--marks M,M...]
+//   node memory-bench.mjs [SITE] [--minutes N] [--marks M,M...] [--plain-pictures]
 //
-// SITE is build/web unless given; N the minutes of play (10), the marks the minutes at which it reads (1 and N). It
-// fails when a figure at the last mark misses its target.
+// SITE is build/web unless given; N the minutes of play (10), the marks the minutes at which it reads (1 and N); with
+// --plain-pictures the page's WebGL hides its compressed formats, as a phone's without them would. It fails when a
+// figure at the last mark misses its target.
 import {readFileSync, readdirSync} from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -99,13 +100,26 @@ async function playOnce(game, turn) {
     });
 }
 
+// Runs in the page before its own scripts: its WebGL contexts neither list nor give the extension of ASTC.
+function hideCompressedPictures() {
+    for (const kind of [WebGL2RenderingContext, WebGLRenderingContext]) {
+        const list = kind.prototype.getSupportedExtensions, get = kind.prototype.getExtension;
+        kind.prototype.getSupportedExtensions = function () {
+            return (list.call(this) ?? []).filter((name) => !name.includes("compressed_texture_astc"));
+        };
+        kind.prototype.getExtension = function (name) {
+            return name.includes("compressed_texture_astc") ? null : get.call(this, name);
+        };
+    }
+}
+
 // Plays for the minutes given, reading at each mark. Gives the marks' readings.
-export async function playForMemory(site, {minutes = 10, marks = [1, minutes]} = {}) {
+export async function playForMemory(site, {minutes = 10, marks = [1, minutes], plainPictures = false} = {}) {
     const server = await serve(path.resolve(site), false);
     const opened = await launch();
     try {
         const context = await opened.browser.createBrowserContext();
-        const game = await Game.open(context, server.address_, phone);
+        const game = await Game.open(context, server.address_, phone, plainPictures ? [hideCompressedPictures] : null);
         await menuShown(game);
         await seedSettings(game);
         await game.page.reload({waitUntil: "load"});
@@ -163,7 +177,9 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
     };
     const minutes = Number(option("--minutes") ?? 10);
     const marks = (option("--marks") ?? `1,${minutes}`).split(",").map(Number);
-    const readings = await playForMemory(args[0] ?? "build/web", {minutes, marks});
+    const plainPictures = args.includes("--plain-pictures");
+    const site = args.filter((arg) => arg !== "--plain-pictures")[0] ?? "build/web";
+    const readings = await playForMemory(site, {minutes, marks, plainPictures});
     const last = readings.at(-1);
     const missed = Object.entries(Targets).filter(([key, target]) => last[key] > target).map(([key]) => key);
     console.log(missed.length ? `missed: ${missed.join(", ")}` : "within the targets");
