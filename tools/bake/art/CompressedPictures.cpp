@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quorvale::Bake {
@@ -26,6 +27,13 @@ struct Kind {
 // Atlases of sprites are drawn smaller than they are, at a distance, and their edges are fine: they take small blocks
 // and their levels. Tiles are drawn at their size; backgrounds are soft and lie under everything.
 constexpr Kind Kinds[] = {{"Atlases", "4x4", 3}, {"Tiles", "4x4", 1}, {"Backgrounds", "6x6", 1}};
+// The murals lie over the tiles, at the tiles' size, and the game samples only their first level.
+constexpr std::string_view DrawnAtTheirSize[] = {"Murals"};
+
+int LevelsOf(const fs::path& image, const Kind& kind)
+{
+    return std::ranges::count(DrawnAtTheirSize, image.stem().string()) > 0 ? 1 : kind.levels;
+}
 
 Picture ReadPicture(const fs::path& file)
 {
@@ -60,7 +68,7 @@ void Compress(const fs::path& image, const Kind& kind, const fs::path& work)
     std::vector<std::uint8_t> levels;
     fs::path level = image;
     std::optional<Picture> smaller;
-    for (int i = 0; i < kind.levels; ++i) {
+    for (int i = 0; i < LevelsOf(image, kind); ++i) {
         if (i > 0) {
             if (!smaller)
                 smaller.emplace(ReadPicture(image));
@@ -94,7 +102,8 @@ void CompressPictures(const Context& context)
         std::ranges::sort(images);
         // The encoder uses every core on one picture.
         for (const fs::path& image : images) {
-            const Path inputs[] = {image};
+            // Its levels and blocks are chosen here, so a change of this file makes them again.
+            const Path inputs[] = {image, "tools/bake/art/CompressedPictures.cpp"};
             context.IfChanged(fmt::format("compressed-{}-{}", kind.folder, image.stem().string()), inputs,
                               [&] { Compress(image, kind, context.work); });
         }

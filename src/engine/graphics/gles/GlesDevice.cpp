@@ -315,9 +315,12 @@ private:
         const std::optional<CompressedPicture> picture = ReadCompressed(texture);
         if (!picture)
             return false;
-        copy.levels = static_cast<int>(picture->levels.size());
+        // A picture drawn at its size samples only the first.
+        copy.levels = texture.Filter() == TextureFilter::Mipmapped ? static_cast<int>(picture->levels.size()) : 1;
         copy.isCompressed = true;
-        copy.bytes = picture->Bytes();
+        copy.bytes = 0;
+        for (int level = 0; level < copy.levels; ++level)
+            copy.bytes += picture->levels[level].bytes.size();
         copy.uncompressedBytes = LevelBytes(picture->levels[0].width, picture->levels[0].height, 4, copy.levels - 1);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, copy.levels - 1);
         for (int level = 0; level < copy.levels; ++level) {
