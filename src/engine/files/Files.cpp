@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -34,7 +35,12 @@ std::optional<Container> ReadAll(const Path& path)
         return std::nullopt;
     if (!file)
         Fail("open", path);
-    Container content(std::filesystem::file_size(path), 0);
+    // The size of the file that was opened, not of whatever the path names by now: a save that is renamed into place
+    // between the two would otherwise be read torn, and taken for damaged.
+    struct stat opened{};
+    if (fstat(fileno(file.get()), &opened) != 0)
+        Fail("read", path);
+    Container content(static_cast<std::size_t>(opened.st_size), 0);
     if (!content.empty())
         content.resize(std::fread(content.data(), 1, content.size(), file.get()));
     if (std::ferror(file.get()))
