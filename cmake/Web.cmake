@@ -61,12 +61,15 @@ target_link_options(${program} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=96MB -sMAXIMUM_MEMORY=1GB -sSTACK_SIZE=2MB
     -sENVIRONMENT=web,worker -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
     -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString,stringToNewUTF8,addRunDependency,removeRunDependency
-    -sEXPORTED_FUNCTIONS=_main,_BramblecotBack,_BramblecotKey,_BramblecotText,_BramblecotPageHidden,_BramblecotProbe,_BramblecotSavesStored,_BramblecotLeave
+    -sEXPORTED_FUNCTIONS=_main,_BramblecotBack,_BramblecotKey,_BramblecotText,_BramblecotPageHidden,_BramblecotPageLeaving,_BramblecotProbe,_BramblecotSavesStored,_BramblecotSavesKeeping,_BramblecotLeave
     -lopenal
-    "--pre-js=${web_back_end}/SaveWriter.js" "--pre-js=${web_back_end}/SaveStore.js" "--pre-js=${web_back_end}/Page.js"
     "--js-library=${web_back_end}/Library.js")
-set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS "${web_back_end}/SaveWriter.js"
-    "${web_back_end}/SaveStore.js" "${web_back_end}/Page.js" "${web_back_end}/Library.js")
+# The page's scripts, in this order: each uses only those before it.
+foreach(script SaveRecords SaveLegacy SaveFolder SaveKeeping SaveTiming SaveWriter SaveStore Page)
+    target_link_options(${program} PRIVATE "--pre-js=${web_back_end}/${script}.js")
+    set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS "${web_back_end}/${script}.js")
+endforeach()
+set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS "${web_back_end}/Library.js")
 
 # The benchmarks, in a page of their own (tools/web-test/bench.js), where the test and benchmark libraries have been
 # built for the browser (install_web_bench_libraries). Their data is the desktop build's bake, packed beside them.

@@ -214,6 +214,16 @@ std::string LastSaveNotice(std::string_view)
         .dump();
 }
 
+// The line of the settings window that says the saves may not be kept for good, while it shows; nothing otherwise.
+std::string SavesKeepingLine(std::string_view)
+{
+    for (const Engine::Ui::Text* text : Engine::FindObjectsOfType<Engine::Ui::Text>()) {
+        if (text->GetGameObject().Name() == "SavesKeeping" && text->GetGameObject().ActiveInHierarchy())
+            return nlohmann::json{{"text", text->GetText()}}.dump();
+    }
+    return {};
+}
+
 // Whether the world's map is open, and how far it has faded in, from 0 to 1.
 std::string Map(std::string_view)
 {
@@ -238,6 +248,7 @@ void Install()
     Engine::Probes::Set("clock", Clock);
     Engine::Probes::Set("notice", LastSaveNotice);
     Engine::Probes::Set("map", Map);
+    Engine::Probes::Set("keeping", SavesKeepingLine);
     // Where the workers' tasks run on the main thread: the longest that one step of them took since this was last
     // asked, in ms.
     Engine::Probes::Set("workers", [](std::string_view) {

@@ -5,6 +5,7 @@
 #include "engine/base/Time.h"
 #include "engine/files/SaveStatus.h"
 #include "engine/scene/GameObject.h"
+#include "persistence/settings/PrefsManager.h"
 #include "ui/framework/Toast.h"
 #include "ui/localization/LocalizationController.h"
 
@@ -13,6 +14,7 @@
 namespace Quorvale {
 namespace {
 
+using Engine::SaveStatus::Keeping;
 using Engine::SaveStatus::State;
 
 struct Wording {
@@ -28,6 +30,9 @@ constexpr Wording Wordings[] = {
     {.state = State::Refused, .icon = "Ui/IconClose", .heading = UIText::NotSaved, .text = UIText::NotSavedRefused},
 };
 
+// Long enough to read twice.
+constexpr float KeepingSeconds = 12;
+
 } // namespace
 
 SaveNotice& SaveNotice::Instance()
@@ -41,15 +46,37 @@ void SaveNotice::Update()
 {
     if (Main::HasInstance() && Main::Instance().LoadingScreenShown())
         return;
+    TellHowToKeepSaves();
     const std::optional<State> state = Engine::SaveStatus::TakeChange();
     if (!state)
         return;
+    const Wording& wording = *std::ranges::find(Wordings, *state, &Wording::state);
+    Say(wording.icon, wording.heading, wording.text, Toast::Seconds);
+}
+
+// Once for a store of saves: a store that the browser cleared meanwhile is told again.
+void SaveNotice::TellHowToKeepSaves()
+{
+    const Keeping keeping = Engine::SaveStatus::CurrentKeeping();
+    if (keeping == Keeping::ForGood || !Main::HasInstance())
+        return;
+    BoolPrefComponent& told = Main::Instance().GetPrefsManager().SavesMayBeClearedTold;
+    if (told.Get())
+        return;
+    told.Set(true);
+    Say("Ui/IconHourglass", UIText::SavesMayBeCleared,
+        keeping == Keeping::ClearedUnlessOnHomeScreen ? UIText::SavesKeptOnHomeScreen
+                                                      : UIText::SavesKeptByBrowserSetting,
+        KeepingSeconds);
+}
+
+void SaveNotice::Say(std::string_view icon, UIText heading, UIText text, float seconds)
+{
     if (!_toast)
         _toast = &Toast::Create(GetGameObject());
-    const Wording& wording = *std::ranges::find(Wordings, *state, &Wording::state);
     const LocalizationController& texts = Main::Instance().GetLocalizationController();
-    _last = Said{texts.GetDescription(wording.heading), texts.GetDescription(wording.text), Engine::Time::FrameCount()};
-    _toast->Show({std::string(wording.icon), _last->heading, _last->text});
+    _last = Said{texts.GetDescription(heading), texts.GetDescription(text), Engine::Time::FrameCount()};
+    _toast->Show({std::string(icon), _last->heading, _last->text, seconds});
 }
 
 } // namespace Quorvale

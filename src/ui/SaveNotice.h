@@ -1,16 +1,19 @@
 #pragma once
 
 #include "engine/scene/Behaviour.h"
+#include "ui/localization/UIText.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Quorvale {
 
 class Toast;
 
-// Tells the player, in a toast, when saves stop reaching lasting storage and when they reach it again.
+// Tells the player, in a toast, when saves stop reaching lasting storage and when they reach it again; and, once,
+// where the storage may clear them, how to keep them.
 class SaveNotice final : public Engine::Behaviour {
 public:
     // What the notice said last, and in which of the engine's frames; it is kept after the toast has gone.
@@ -27,6 +30,8 @@ public:
 
 private:
     void Update() override;
+    void TellHowToKeepSaves();
+    void Say(std::string_view icon, UIText heading, UIText text, float seconds);
 
     Toast* _toast = nullptr;
     std::optional<Said> _last;

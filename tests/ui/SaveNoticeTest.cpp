@@ -4,6 +4,7 @@
 #include "engine/files/SaveStatus.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "persistence/settings/PrefsManager.h"
 #include "support/GameTest.h"
 #include "support/Hands.h"
 #include "ui/ILoadingScreen.h"
@@ -14,6 +15,7 @@ namespace Quorvale {
 namespace {
 
 using Engine::GameObject;
+using Engine::SaveStatus::Keeping;
 using Engine::SaveStatus::State;
 
 class SaveNoticeTest : public Testing::GameTest {
@@ -65,6 +67,28 @@ TEST_F(SaveNoticeTest, WaitsForTheLoadingScreenToGo)
     loading.Hide();
     ASSERT_TRUE(RunUntil([] { return !Shown("Text").empty(); }));
     EXPECT_EQ(Shown("Text"), Text(UIText::NotSavedRefused));
+}
+
+// Where the browser may clear the saves, the player learns once how to keep them; where they are kept for good,
+// never.
+TEST_F(SaveNoticeTest, HowToKeepTheSavesIsToldOnceWhereTheyMayBeCleared)
+{
+    BoolPrefComponent& told = Main::Instance().GetPrefsManager().SavesMayBeClearedTold;
+    for (const auto& [keeping, text] : {std::pair{Keeping::MayBeCleared, UIText::SavesKeptByBrowserSetting},
+                                        {Keeping::ClearedUnlessOnHomeScreen, UIText::SavesKeptOnHomeScreen},
+                                        {Keeping::ForGood, UIText::None}}) {
+        told.Set(false);
+        Engine::SaveStatus::ReportKeeping(keeping);
+        RunFrames(2);
+        EXPECT_EQ(Shown("Text"), text == UIText::None ? "" : Text(text));
+        RunSeconds(Toast::Seconds + 1);
+        EXPECT_EQ(Shown("Text"), text == UIText::None ? "" : Text(text)) << "long enough to be read";
+        RunSeconds(10);
+        EXPECT_EQ(Shown("Text"), "");
+        EXPECT_EQ(told.Get(), text != UIText::None);
+        RunSeconds(1);
+        EXPECT_EQ(Shown("Text"), "") << "once";
+    }
 }
 
 } // namespace

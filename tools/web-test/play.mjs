@@ -32,6 +32,8 @@ import {firefox, webkit} from "./cases/engines.mjs";
 import {twoFolders} from "./cases/folders.mjs";
 import {startUpFailures} from "./cases/start-up.mjs";
 import {touch} from "./cases/touch.mjs";
+import {waysOut, waysOutIsolated} from "./cases/ways-out.mjs";
+import {savesKeeping} from "./cases/saves-keeping.mjs";
 import {printFigures} from "./lib/engines.mjs";
 
 const cases = [
@@ -47,6 +49,9 @@ const cases = [
     firstVisitIsolated,
     killsWithThreads,
     hideAndKillWithThreads,
+    waysOut,
+    waysOutIsolated,
+    savesKeeping,
     startUpFailures,
     twoFolders,
     touch,

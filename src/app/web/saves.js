@@ -102,6 +102,52 @@ const pageSaves = (() => {
         release();
     });
 
+    // Where the browser has no room to keep the game for playing offline, its service worker says so: the page tells
+    // the player once for this copy of the site, or once a page where the browser keeps no note of it.
+    let toldOffline = false;
+    function notKeptOffline(event) {
+        if (!event.data?.notKept || toldOffline)
+            return;
+        toldOffline = true;
+        const note = `bramblecot not kept offline ${folder}`;
+        try {
+            if (localStorage.getItem(note))
+                return;
+            localStorage.setItem(note, event.data.notKept);
+        } catch {
+            // Told on each visit, then.
+        }
+        console.warn("bramblecot: the browser has no room to keep the game for playing offline");
+        showSheet(texts.offlineTitle, texts.offlineBody, texts.playOn, () => {});
+    }
+    if ("serviceWorker" in navigator) {
+        navigator.serviceWorker.addEventListener("message", notKeptOffline);
+        navigator.serviceWorker.startMessages();
+    }
+
+    // Back from being kept for going back, the page plays on only if no other tab started the game meanwhile: one that
+    // did may have saved since, and this page's game would write older saves over them. Otherwise it writes nothing
+    // more, and shows what a second tab shows; playing here starts the page again, from the saves as they are now.
+    function restored(goOn) {
+        const store = Module.bramblecotStore;
+        if (!release || moved || !store || store.state !== "kept")
+            return true;
+        store.playedElsewhere((elsewhere) => {
+            if (!elsewhere) {
+                goOn();
+                return;
+            }
+            console.warn("bramblecot: another tab played while this page was kept for going back");
+            moved = true;
+            Module.bramblecotMoved = true;
+            store.state = "moved";
+            release();
+            release = null;
+            showSheet(texts.elsewhereTitle, texts.elsewhereBody, texts.playHere, () => location.reload());
+        });
+        return false;
+    }
+
     return {
         takeTheGame,
 
@@ -116,6 +162,7 @@ const pageSaves = (() => {
             onSavesNotKept() {
                 showSheet(texts.notKeptTitle, texts.notKeptBody, texts.playAnyway, () => {});
             },
+            onPageRestored: restored,
         },
 
         // What the page says once the game has ended, and whether all it wrote is stored; the lock goes then.

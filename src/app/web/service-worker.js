@@ -152,6 +152,7 @@ self.addEventListener("install", (event) => {
         } catch (error) {
             // A cache left half full would never be used: the next attempt begins afresh.
             await caches.delete(cacheName);
+            await tellIfRefused(error);
             throw error;
         }
         // The first build takes over at once. A later one waits for the pages of the older one to go, or for one of
@@ -160,6 +161,14 @@ self.addEventListener("install", (event) => {
             await self.skipWaiting();
     })());
 });
+
+// The pages hear when the browser has no room to keep the game, which it will then not play offline.
+async function tellIfRefused(error) {
+    if (error?.name !== "QuotaExceededError")
+        return;
+    for (const page of await self.clients.matchAll({includeUncontrolled: true, type: "window"}))
+        page.postMessage({notKept: error.name});
+}
 
 self.addEventListener("activate", (event) => {
     event.waitUntil((async () => {

@@ -37,6 +37,10 @@ const pageTexts = {
         notSavedTitle: "Your game is not saved",
         notSavedBody: "The browser did not take the last save. The save before it is kept.",
         keptNothingBody: "This browser kept nothing of the game, so what you did is gone once the page closes.",
+        offlineTitle: "The game is not kept for playing offline",
+        offlineBody: "This browser has too little room to keep a copy of the game, so it needs a connection each " +
+                     "time it starts. Free some space on the device, and it can keep one.",
+        playOn: "Play on",
     },
     fr: {
         loading: "Chargement…",
@@ -76,6 +80,10 @@ const pageTexts = {
         notSavedBody: "Le navigateur n’a pas pris la dernière sauvegarde. Celle d’avant est conservée.",
         keptNothingBody: "Ce navigateur n’a rien conservé du jeu : ce que vous avez fait sera perdu à la fermeture " +
                          "de la page.",
+        offlineTitle: "Le jeu n’est pas gardé pour jouer hors ligne",
+        offlineBody: "Ce navigateur manque de place pour garder une copie du jeu : il lui faudra une connexion à " +
+                     "chaque démarrage. Libérez de l’espace sur l’appareil pour qu’il puisse en garder une.",
+        playOn: "Continuer",
     },
     de: {
         loading: "Wird geladen…",
@@ -116,6 +124,11 @@ const pageTexts = {
         notSavedBody: "Der Browser hat den letzten Spielstand nicht angenommen. Der davor bleibt erhalten.",
         keptNothingBody: "Dieser Browser hat nichts vom Spiel behalten. Was du getan hast, ist weg, sobald die " +
                          "Seite geschlossen wird.",
+        offlineTitle: "Das Spiel ist nicht offline spielbar",
+        offlineBody: "Dieser Browser hat zu wenig Platz, um eine Kopie des Spiels zu behalten, und braucht deshalb " +
+                     "bei jedem Start eine Verbindung. Schaffe etwas Platz auf dem Gerät, dann kann er eine " +
+                     "behalten.",
+        playOn: "Weiterspielen",
     },
     pt: {
         loading: "Carregando…",
@@ -154,6 +167,10 @@ const pageTexts = {
         notSavedBody: "O navegador não aceitou o último salvamento. O anterior continua guardado.",
         keptNothingBody: "Este navegador não guardou nada do jogo, então o que você fez se perde quando a página " +
                          "fechar.",
+        offlineTitle: "O jogo não fica disponível offline",
+        offlineBody: "Este navegador não tem espaço para guardar uma cópia do jogo, então vai precisar de conexão " +
+                     "sempre que o jogo for aberto. Libere espaço no aparelho para que ele possa guardá-la.",
+        playOn: "Continuar jogando",
     },
     ru: {
         loading: "Загрузка…",
@@ -194,6 +211,10 @@ const pageTexts = {
         notSavedBody: "Браузер не принял последнее сохранение. Предыдущее сохранение цело.",
         keptNothingBody: "Этот браузер ничего не сохранил, поэтому всё сделанное пропадёт, когда страница " +
                          "закроется.",
+        offlineTitle: "Без сети игра не запустится",
+        offlineBody: "Браузеру не хватает места, чтобы сохранить копию игры, поэтому для каждого запуска нужен " +
+                     "интернет. Освободите место на устройстве, и браузер сможет её сохранить.",
+        playOn: "Играть дальше",
     },
     es: {
         loading: "Cargando…",
@@ -233,6 +254,10 @@ const pageTexts = {
         notSavedBody: "El navegador no ha aceptado el último guardado. Se conserva el anterior.",
         keptNothingBody: "Este navegador no ha guardado nada del juego, así que lo que hiciste se perderá al cerrar " +
                          "la página.",
+        offlineTitle: "El juego no se guarda para jugar sin conexión",
+        offlineBody: "Este navegador no tiene espacio para guardar una copia del juego, así que necesitará conexión " +
+                     "cada vez que lo abras. Libera algo de espacio en el dispositivo para que pueda guardarla.",
+        playOn: "Seguir jugando",
     },
 };
 

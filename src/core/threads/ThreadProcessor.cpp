@@ -166,6 +166,14 @@ void ThreadProcessor::FinishHighTasks()
     _queues->high.Drain();
 }
 
+// The page's last frame: the saves are High's, and they go out whole, however long they take.
+void ThreadProcessor::FinishHighTasksInline()
+{
+    const Engine::WorldUnlock unlock;
+    while (_queues->high.RunNextTask()) {
+    }
+}
+
 void ThreadProcessor::AddTask(std::unique_ptr<ThreadTask> task)
 {
     const Priority priority = Constants::MainThreadOnly ? Priority::MainThread : task->GetPriority();
@@ -249,7 +257,11 @@ void ThreadProcessor::Awake()
     });
     // After the drawing, so that the budget sees all the rest of the frame's work.
     application.FrameDrawn.Subscribe(*this, [this] {
-        if (_queues->pacing == WorkerPacing::Inline)
+        if (_queues->pacing != WorkerPacing::Inline)
+            return;
+        if (Engine::Platform::IsLeaving())
+            FinishHighTasksInline();
+        else
             RunWorkersInline();
     });
 }

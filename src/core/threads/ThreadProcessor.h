@@ -98,6 +98,7 @@ private:
     void RunWorkersInline();
     // Waits until High is idle, on a hidden page. Main thread.
     void FinishHighTasks();
+    void FinishHighTasksInline();
     std::chrono::nanoseconds InlineBudget();
     void Awake() override;
     void Update() override;

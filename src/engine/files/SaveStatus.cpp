@@ -1,5 +1,6 @@
 #include "engine/files/SaveStatus.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace Quorvale::Engine::SaveStatus {
@@ -8,6 +9,7 @@ namespace {
 std::mutex mutex;
 State state = State::Kept;
 bool changed = false;
+std::atomic<Keeping> keeping = Keeping::ForGood;
 
 } // namespace
 
@@ -27,6 +29,16 @@ std::optional<State> TakeChange()
         return std::nullopt;
     changed = false;
     return state;
+}
+
+void ReportKeeping(Keeping reported)
+{
+    keeping = reported;
+}
+
+Keeping CurrentKeeping()
+{
+    return keeping;
 }
 
 } // namespace Quorvale::Engine::SaveStatus

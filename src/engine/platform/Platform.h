@@ -40,6 +40,10 @@ void ShowFatalError(std::string_view message);
 // Whether the game cannot be seen (a page in a background tab): nothing is drawn then, and frames are rare or none.
 bool IsHidden();
 
+// Whether the game is in its last frame before the page goes (closed, reloaded, sent to another address, frozen):
+// what it saves must be written within that frame, as there may be no other. Hidden too.
+bool IsLeaving();
+
 // A page's drawing context may be taken away by the browser, and given back empty; the desktop's is never lost.
 bool GraphicsContextLost();
 // Whether it has come back since the last call: all that the graphics device held must then be made again.

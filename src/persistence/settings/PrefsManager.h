@@ -24,6 +24,7 @@ public:
     IntPrefComponent TotalQuestsReplaced{"QuestsReplaced", 0};
     IntPrefComponent TotalQuestsRemoved{"QuestsRemoved", 0};
     IntPrefComponent TotalQuestsCompleted{"QuestsCompleted", 0};
+    BoolPrefComponent SavesMayBeClearedTold{"SavesMayBeClearedTold", false}; // once the player has read so
 };
 
 } // namespace Quorvale

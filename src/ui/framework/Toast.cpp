@@ -38,7 +38,7 @@ Engine::Routine Toast::ShowAll()
         Ui::Find<Ui::Text>(_card, "Heading").SetText(news.heading);
         Ui::Find<Ui::Text>(_card, "Text").SetText(news.text);
         _card.SetActive(true);
-        co_await Engine::Seconds{Seconds};
+        co_await Engine::Seconds{news.seconds};
         _card.SetActive(false);
     }
 }

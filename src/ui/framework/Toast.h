@@ -11,13 +11,14 @@ namespace Quorvale {
 // Short news that pops up above the hotbar, one piece after another, in any scene. It takes no taps.
 class Toast final : public Engine::Behaviour {
 public:
+    static constexpr float Seconds = 4;
+
     struct News {
         std::string icon; // "<Atlas>/<name>"
         std::string heading;
         std::string text;
+        float seconds = Seconds; // on display
     };
-
-    static constexpr float Seconds = 4;
 
     static Toast& Create(Engine::GameObject& parent);
 

@@ -31,6 +31,7 @@ QUORVALE_ENUM(
     Tutorial8Desktop, Tutorial11Desktop, Tutorial12Desktop, Tutorial18Desktop, Tutorial21Desktop, Tutorial32Desktop,
     Tutorial35Desktop, TapHereWoodenPlatform, TapHereWorkbench, TapHereTorch, TapHereFurnace, TapHereWoodenChestplate,
     TapHereCopperBar, TapHereSwapWoodenSword, TapHereSwapCopperPickaxe, TapHereSwapWoodenPlatform, TapHereSwapWorkbench,
-    TapHereSwapFurnace, NotSaved, NotSavedNoRoom, NotSavedRefused, SavedAgain, SavedAgainText, CharacterRefused);
+    TapHereSwapFurnace, NotSaved, NotSavedNoRoom, NotSavedRefused, SavedAgain, SavedAgainText, CharacterRefused,
+    SavesMayBeCleared, SavesKeptOnHomeScreen, SavesKeptByBrowserSetting, SavesMayBeClearedSetting);
 
 } // namespace Quorvale

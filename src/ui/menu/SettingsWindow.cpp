@@ -1,6 +1,7 @@
 #include "ui/menu/SettingsWindow.h"
 
 #include "core/Main.h"
+#include "engine/files/SaveStatus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Slider.h"
@@ -21,7 +22,8 @@ SettingsWindow::SettingsWindow(Engine::GameObject& object)
     : BaseWindow(&Ui::Find<Ui::Button>(object, "BackButton")),
       _volumes{{Ui::Find<Ui::Slider>(object, "Music/Slider"), object.Child("Music/Badge/Off"), Prefs().MusicComponent},
                {Ui::Find<Ui::Slider>(object, "Sound/Slider"), object.Child("Sound/Badge/Off"), Prefs().SoundComponent}},
-      _fpsOffMark(object.Child("FpsButton/Badge/Off"))
+      _fpsOffMark(object.Child("FpsButton/Badge/Off")),
+      _savesKeeping(object.Child("SavesKeeping"))
 {
     for (const Volume& volume : _volumes) {
         volume.slider.ValueChanged.Subscribe(*this, [&volume](float value) {
@@ -44,6 +46,7 @@ void SettingsWindow::Show()
         volume.offMark.SetActive(volume.setting.Get() <= 0);
     }
     _fpsOffMark.SetActive(!Prefs().ShowFPSComponent.Get());
+    _savesKeeping.SetActive(Engine::SaveStatus::CurrentKeeping() != Engine::SaveStatus::Keeping::ForGood);
 }
 
 void SettingsWindow::RemoveCreditsButton()

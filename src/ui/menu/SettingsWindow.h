@@ -5,7 +5,8 @@
 
 namespace Quorvale {
 
-// The volumes and the frame-rate gauge. Every change is stored at once.
+// The volumes and the frame-rate gauge, and a line where the saves may not be kept for good. Every change is stored
+// at once.
 class SettingsWindow final : public BaseWindow {
 public:
     explicit SettingsWindow(Engine::GameObject& object);
@@ -24,6 +25,7 @@ private:
 
     Volume _volumes[2];
     Engine::GameObject& _fpsOffMark;
+    Engine::GameObject& _savesKeeping;
 };
 
 } // namespace Quorvale

@@ -62,6 +62,11 @@ bool IsHidden()
     return false;
 }
 
+bool IsLeaving()
+{
+    return false;
+}
+
 bool GraphicsContextLost()
 {
     return false;

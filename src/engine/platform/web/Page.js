@@ -115,9 +115,37 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                 wakeSound();
             }
         }
+        // A page that goes (closed, reloaded, sent to another address) or is frozen, perhaps kept for going back and
+        // thrown away later without running again, finishes its save and begins its write within the event, however
+        // long the save takes: no frame, timer or answer of the storage may come after it.
+        function leave() {
+            if (Module.bramblecotQuit)
+                return;
+            if (Module.bramblecotStore)
+                Module.bramblecotStore.leave(Module._BramblecotPageLeaving);
+            else
+                Module._BramblecotPageLeaving();
+            holdSound();
+        }
         document.addEventListener("visibilitychange", onVisibility);
-        window.addEventListener("pagehide", hide);
-        window.addEventListener("pageshow", onVisibility);
+        // A page sent to another address may be ended by the browser at any moment of its last events, once the next
+        // address has opened: the save that going makes is made before that, while the page still runs whole. One
+        // that stays after all (a link to a file to download) plays on.
+        window.addEventListener("beforeunload", function () {
+            leave();
+            setTimeout(function () {
+                if (document.visibilityState === "visible")
+                    onVisibility();
+            }, 0);
+        });
+        window.addEventListener("pagehide", leave);
+        document.addEventListener("freeze", leave);
+        // Back from being kept for going back: the game goes on here only if no other tab has played meanwhile.
+        window.addEventListener("pageshow", function (event) {
+            if (event.persisted && Module.onPageRestored && !Module.onPageRestored(onVisibility))
+                return;
+            onVisibility();
+        });
 
         // Browsers hold sound back until the player has touched the page, and count a touch only once it ends; a
         // phone's may stop it again while the page is away. Each touch, click or key wakes it if it sleeps.

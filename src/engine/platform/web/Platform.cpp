@@ -43,6 +43,7 @@ struct Loop {
 std::optional<Loop> loop;
 std::vector<bool> focusChanges;
 bool hidden = false;
+bool leaving = false;
 
 // The browser's console marks warnings and errors itself, and a developer filters by them.
 void WriteToConsole(Log::Type type, std::string_view line)
@@ -196,6 +197,11 @@ bool IsHidden()
     return hidden;
 }
 
+bool IsLeaving()
+{
+    return leaving;
+}
+
 bool GraphicsContextLost()
 {
     return context.lost;
@@ -287,6 +293,21 @@ EMSCRIPTEN_KEEPALIVE void BramblecotPageHidden(int isHidden)
     if (hidden)
         Frame();
 }
+
+// The page goes, or may be frozen and thrown away unasked (a page kept for going back): the game hides, if it has
+// not yet, and one more frame finishes its save whatever that takes, since no later frame may come.
+EMSCRIPTEN_KEEPALIVE void BramblecotPageLeaving()
+{
+    using namespace Quorvale::Engine::Platform;
+    if (!loop)
+        return;
+    leaving = true;
+    if (hidden)
+        Frame();
+    else
+        BramblecotPageHidden(1);
+    leaving = false;
+}
 }
 
 extern "C" {
@@ -297,6 +318,17 @@ EMSCRIPTEN_KEEPALIVE void BramblecotSavesStored(int problem)
 {
     using SaveStatus::State;
     SaveStatus::Report(problem == 0 ? State::Kept : problem == 1 ? State::NoRoom : State::Refused);
+}
+
+// Whether the browser keeps the saves until the player deletes them (SaveStore.js): 0 it promised to, or the game
+// plays from the home screen; 1 it may clear them, unless told otherwise in its settings; 2 it may clear them unless
+// the game is added to the home screen.
+EMSCRIPTEN_KEEPALIVE void BramblecotSavesKeeping(int keeping)
+{
+    using SaveStatus::Keeping;
+    SaveStatus::ReportKeeping(keeping == 0   ? Keeping::ForGood
+                              : keeping == 1 ? Keeping::MayBeCleared
+                                             : Keeping::ClearedUnlessOnHomeScreen);
 }
 
 // The game goes on in another tab: it saves and ends here, as it does when the player quits. 0 when it was not

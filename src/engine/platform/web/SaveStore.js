@@ -9,27 +9,26 @@
 // wrote. The game writes a side file and renames it, as on the desktop, so a file is never half new. What a frame
 // changed is written by a worker (SaveWriter.js); what the page's own events change, hiding and quitting among them,
 // is written at once by the page.
+//
+// The store's other pieces: reading a store record by record (SaveRecords.js), the saves of older builds
+// (SaveLegacy.js), the folder in memory and what changed in it (SaveFolder.js), when a change is written
+// (SaveTiming.js), and whether the browser keeps the saves for good (SaveKeeping.js). One tab of a copy of the site
+// plays at a time: the page's saves.js holds the lock, and the store notes which tab plays.
 
 if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
     (function () {
-        var Root = "/saves";
         var Records = "files";
-        var Attempts = 3;
         var RetryMs = 3000; // while writes fail
-        // A record that is not a save: raised by each write that the page makes itself (see the writer below).
+        // A record that is not a save: raised by each write that the page makes itself (SaveWriter.js).
         var GenerationKey = "generation";
-        // A frame that took longer than this, in ms, hands its write on to the next one that leaves room for it, for
-        // at most so many frames, or so long.
-        var RoomMs = 3;
-        var MostFramesHeld = 30;
-        var MostHeldMs = 1000;
+        // Another such record: {tab, left} of the tab that plays the game now, or played it last, which each puts as it
+        // starts; `left` once its last frame's writes have all been begun, before the page went or was frozen.
+        var TabKey = "tab";
+        var tab = Date.now().toString(36) + "-" + Math.random().toString(36).slice(2);
 
         // One store for each copy of the site, named after the folder that the page is in.
-        var folder = location.pathname.replace(/[^/]*$/, "");
-        var databaseName = "bramblecot saves " + folder;
-        // Where builds before this one kept the saves of every folder of the origin: read once into a new store.
-        var LegacyName = "/saves";
-        var LegacyRecords = "FILE_DATA";
+        var siteFolder = location.pathname.replace(/[^/]*$/, "");
+        var databaseName = "bramblecot saves " + siteFolder;
 
         var database = null;
         var opening = false;
@@ -39,20 +38,23 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
         var writes = 0;     // numbered
         var recordsPut = 0; // and deleted, by all of them
         var inFlight = 0;   // transactions not yet complete
-        var due = false;    // a change that no write has taken yet
         var retryTimer = 0;
         var whenSettled = [];
-        // The game's frame under way, the work of the last one, in ms, and a write held back meanwhile.
-        var frame = {inside: false, workMs: 0, holding: false, held: 0, timer: 0};
+        var timing = bramblecotSaveTiming(flush); // of the writes
+        var schedule = timing.schedule;
         var changes = 0;     // to the saves, as the page was told of them
         var generation = 0;
         var writer = null;          // that makes the writes after frames, once it has the store open (SaveWriter.js)
         var writerStarting = null;  // until then
         var handedOver = new Map(); // write's number to its puts and deletes, for those the writer has not answered
+        var writingHere = new Set(); // the numbers of the page's own writes under way
+        var failureHeard = 0;        // the number of the last write that the writer said had failed
+        var leaving = false;         // the page's last frame is under way
 
         var store = Module.bramblecotStore = {
             // "reading"; "kept": what the game writes goes to the store; "off": the browser keeps nothing;
-            // "unreadable": the saves could not be read, and the game does not start.
+            // "unreadable": the saves could not be read, and the game does not start; "moved": the game went on
+            // in another tab, and this one writes nothing more.
             state: "reading",
             // While writes fail: "full" or "refused".
             problem: null,
@@ -72,57 +74,38 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                 return writer ? "worker" : "page";
             },
             flush: flush,
+            // Runs the page's last frame, which saves: what is stored already goes at once, and then each file as it
+            // is saved, so that a page thrown away before the frame has ended keeps as much as it can.
+            leave: function (lastFrame) {
+                flush();
+                leaving = true;
+                try {
+                    lastFrame();
+                } finally {
+                    flush();
+                    leaving = false;
+                    noteTheTab(true);
+                }
+            },
             // Around each of the game's frames, by the page's loop, with the work that it took.
-            frameBegan: function () {
-                frame.inside = true;
-            },
-            frameEnded: function (workMs) {
-                frame.inside = false;
-                frame.workMs = workMs;
-                if (frame.holding && (workMs <= RoomMs || ++frame.held >= MostFramesHeld))
-                    release();
-            },
+            frameBegan: timing.frameBegan,
+            frameEnded: timing.frameEnded,
             // Calls back once nothing waits to be written, with whether all of it was.
             settle: function (callback) {
                 whenSettled.push(callback);
                 flush();
                 settleIfDone();
             },
+            // Calls back with whether another tab has started the game since this one did, as it may have while
+            // this page was kept for going back; true also where the store cannot say.
+            playedElsewhere: playedElsewhere,
         };
 
-        function indexedDatabase() {
-            // Some browsers throw on the mere look where storage is blocked.
-            try {
-                return typeof indexedDB !== "undefined" ? indexedDB : null;
-            } catch (error) {
-                return null;
-            }
-        }
-
-        function open(name, version, upgrade, done) {
-            var request;
-            try {
-                request = version ? indexedDatabase().open(name, version) : indexedDatabase().open(name);
-            } catch (error) {
-                done(error);
-                return;
-            }
-            var created = false;
-            request.onupgradeneeded = function (event) {
-                created = true;
-                upgrade(request, event);
-            };
-            request.onsuccess = function () {
-                done(null, request.result, created);
-            };
-            request.onerror = function (event) {
-                event.preventDefault();
-                done(request.error || new Error("refused"));
-            };
-        }
+        var records = bramblecotSaveRecords;
+        var folder = bramblecotSaveFolder;
 
         function openStore(done) {
-            open(databaseName, 1, function (request) {
+            records.open(databaseName, 1, function (request) {
                 request.result.createObjectStore(Records);
             }, function (error, db, created) {
                 if (db) {
@@ -138,111 +121,12 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
             });
         }
 
-        // Every record of a store, each read on its own, so that one that fails is tried again alone.
-        function readAll(db, storeName, done) {
-            var keys;
-            try {
-                var listing = db.transaction(storeName, "readonly").objectStore(storeName).getAllKeys();
-                listing.onsuccess = function () {
-                    keys = listing.result;
-                    readRecords(db, storeName, keys, done);
-                };
-                listing.onerror = function (event) {
-                    event.preventDefault();
-                    done(listing.error || new Error("the list of saves cannot be read"));
-                };
-            } catch (error) {
-                done(error);
-            }
-        }
-
-        function readRecords(db, storeName, keys, done) {
-            var records = new Map();
-            var left = keys;
-            var attempt = 0;
-            function round() {
-                attempt++;
-                var failed = [];
-                var lastError = null;
-                var transaction;
-                try {
-                    transaction = db.transaction(storeName, "readonly");
-                } catch (error) {
-                    done(error);
-                    return;
-                }
-                var objects = transaction.objectStore(storeName);
-                left.forEach(function (key) {
-                    try {
-                        var request = objects.get(key);
-                        request.onsuccess = function () {
-                            if (request.result !== undefined)
-                                records.set(key, request.result);
-                        };
-                        request.onerror = function (event) {
-                            event.preventDefault();
-                            lastError = request.error;
-                            failed.push(key);
-                        };
-                    } catch (error) {
-                        lastError = error;
-                        failed.push(key);
-                    }
-                });
-                function finished() {
-                    if (failed.length === 0) {
-                        done(null, records);
-                    } else if (attempt < Attempts) {
-                        left = failed;
-                        round();
-                    } else {
-                        var count = failed.length === 1 ? "1 save cannot be read, "
-                                                        : failed.length + " saves cannot be read, the first ";
-                        var error = new Error(count + failed[0] + ": " + lastError);
-                        error.unreadable = failed.length;
-                        done(error);
-                    }
-                }
-                transaction.oncomplete = finished;
-                transaction.onabort = function () {
-                    left.forEach(function (key) {
-                        if (!records.has(key) && failed.indexOf(key) < 0)
-                            failed.push(key);
-                    });
-                    lastError = lastError || transaction.error;
-                    finished();
-                };
-            }
-            round();
-        }
-
-        // The saves of builds before this one, copied into this store when it is new.
-        function readLegacy(done) {
-            open(LegacyName, 0, function (request) {
-                // There was none: nothing is to be made of it.
-                request.transaction.abort();
-            }, function (error, db) {
-                if (!db || !db.objectStoreNames.contains(LegacyRecords)) {
-                    if (db)
-                        db.close();
-                    done(new Map());
-                    return;
-                }
-                readAll(db, LegacyRecords, function (readError, records) {
-                    db.close();
-                    if (readError)
-                        console.error("bramblecot: the saves of an older build cannot be read: " + readError);
-                    done(records || new Map());
-                });
-            });
-        }
-
         // ---- Reading ---------------------------------------------------------------------------------------------
 
         function read(attempt) {
             openStore(function (openError, db, created) {
                 if (openError) {
-                    if (attempt < Attempts) {
+                    if (attempt < records.Attempts) {
                         setTimeout(read, 100 * attempt, attempt + 1);
                         return;
                     }
@@ -250,10 +134,10 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                     keepNothing();
                     return;
                 }
-                readAll(db, Records, function (readError, records) {
+                records.readAll(db, Records, function (readError, found) {
                     if (readError) {
                         db.close();
-                        if (attempt < Attempts) {
+                        if (attempt < records.Attempts) {
                             setTimeout(read, 100 * attempt, attempt + 1);
                             return;
                         }
@@ -263,11 +147,11 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                             Module.onSavesUnreadable(String(readError), readError.unreadable || 0);
                         return;
                     }
-                    if (!created || records.size > 0) {
-                        begin(db, records);
+                    if (!created || found.size > 0) {
+                        begin(db, found);
                         return;
                     }
-                    readLegacy(function (legacy) {
+                    bramblecotReadLegacySaves(function (legacy) {
                         begin(db, legacy);
                         // They are new to this store.
                         stored.forEach(function (entry) {
@@ -279,36 +163,56 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
             });
         }
 
-        function begin(db, records) {
+        function begin(db, found) {
             database = db;
             store.state = "kept";
-            var kept = records.get(GenerationKey);
+            var kept = found.get(GenerationKey);
             generation = typeof kept === "number" && isFinite(kept) ? kept : 0;
-            var paths = Array.from(records.keys()).filter(function (path) {
-                return typeof path === "string" && path.indexOf(Root + "/") === 0;
-            }).sort();
-            paths.forEach(function (path) {
-                var record = records.get(path);
-                try {
-                    if (FS.isDir(record.mode)) {
-                        FS.mkdirTree(path, record.mode);
-                    } else {
-                        FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
-                        FS.writeFile(path, record.contents, {canOwn: true});
-                        FS.chmod(path, record.mode);
-                        var time = +record.timestamp;
-                        FS.utime(path, time, time);
-                    }
-                    var node = FS.lookupPath(path).node;
-                    stored.set(path, stampOf(node, 0));
-                } catch (error) {
-                    console.error("bramblecot: the save " + path + " cannot be laid out: " + error);
-                }
-            });
-            if (navigator.storage && navigator.storage.persist)
-                navigator.storage.persist().catch(function () {});
+            stored = folder.layOut(found);
+            noteTheTab(false);
+            bramblecotAskToKeepSaves();
             startWriter();
             removeRunDependency("saves");
+        }
+
+        // ---- The tab that plays ----------------------------------------------------------------------------------
+
+        function noteTheTab(left) {
+            if (!database || store.state !== "kept")
+                return;
+            try {
+                var transaction = database.transaction(Records, "readwrite");
+                transaction.objectStore(Records).put({tab: tab, left: left}, TabKey);
+                if (transaction.commit)
+                    transaction.commit();
+                transaction.onabort = function () {
+                    console.warn("bramblecot: the saves do not tell which tab plays: " + transaction.error);
+                };
+            } catch (error) {
+                console.warn("bramblecot: the saves do not tell which tab plays: " + error);
+            }
+        }
+
+        function playedElsewhere(done) {
+            if (!database) {
+                done(true);
+                return;
+            }
+            try {
+                var request = database.transaction(Records, "readonly").objectStore(Records).get(TabKey);
+                request.onsuccess = function () {
+                    var elsewhere = !request.result || request.result.tab !== tab;
+                    if (!elsewhere)
+                        noteTheTab(false);
+                    done(elsewhere);
+                };
+                request.onerror = function (event) {
+                    event.preventDefault();
+                    done(true);
+                };
+            } catch (error) {
+                done(true);
+            }
         }
 
         function keepNothing() {
@@ -320,57 +224,10 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
 
         // ---- Writing ---------------------------------------------------------------------------------------------
 
-        function stampOf(node, write) {
-            return {node: node, time: node.timestamp, size: node.usedBytes, mode: node.mode, write: write};
-        }
-
-        // A folder's time changes with each file written into it, and a read lays folders out without it: a folder
-        // that is stored already is put again only when its mode has changed.
-        function unchanged(entry, node) {
-            if (!entry || entry.gone || entry.stale || entry.node !== node || entry.mode !== node.mode)
-                return false;
-            return FS.isDir(node.mode) || (entry.time === node.timestamp && entry.size === node.usedBytes);
-        }
-
-        // The store takes its own copy of the contents as it is given them, so a file whose array holds nothing but
-        // its contents is given as it is, and only one with room to spare, or that shares its memory, is cut out;
-        // unless a copy of its own is asked for.
-        function recordOf(node, copied) {
-            var record = {timestamp: new Date(node.timestamp), mode: node.mode};
-            if (!FS.isDir(node.mode)) {
-                var contents = MEMFS.getFileDataAsTypedArray(node);
-                var whole = contents.byteOffset === 0 && contents.byteLength === contents.buffer.byteLength;
-                record.contents = whole && !copied ? contents : contents.slice();
-            }
-            return record;
-        }
-
-        // Every file and folder under the root, by path.
-        function walk() {
-            var found = new Map();
-            (function visit(folderNode, path) {
-                for (var name in folderNode.contents) {
-                    var child = folderNode.contents[name];
-                    var childPath = path + "/" + name;
-                    if (FS.isDir(child.mode)) {
-                        found.set(childPath, child);
-                        visit(child, childPath);
-                    } else if (FS.isFile(child.mode)) {
-                        found.set(childPath, child);
-                    }
-                }
-            })(FS.lookupPath(Root).node, Root);
-            return found;
-        }
-
         // Writes what changed since the last write. After one of the game's frames the writer takes it, if it can;
         // otherwise, and always from the page's own events, it is written here and now.
         function flush(afterFrame) {
-            due = false;
-            if (frame.holding) {
-                frame.holding = false;
-                clearTimeout(frame.timer);
-            }
+            timing.taken();
             if (store.state !== "kept")
                 return;
             if (!database) {
@@ -378,18 +235,23 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                 return;
             }
             var there = afterFrame === true && writer !== null && document.visibilityState !== "hidden";
-            // What the writer was handed may land after this write: it drops it, and so it is all written here again.
-            if (!there && handedOver.size > 0) {
+            // A write holds whatever may yet fail to land before it, so that the store never keeps a later write
+            // without an earlier one, as a new world without its player: the page's own writes still under way; and,
+            // for one of the page's, what the writer was handed, which it drops once this one is made. The writer keeps
+            // its own writes in order itself. The page's last frame writes file by file, each whole, as a save of the
+            // frames does.
+            var again = leaving ? new Set() : writingHere;
+            if (again.size > 0 || (!there && handedOver.size > 0)) {
                 stored.forEach(function (entry) {
-                    if (handedOver.has(entry.write))
+                    if (again.has(entry.write) || (!there && handedOver.has(entry.write)))
                         entry.stale = true;
                 });
             }
-            var now = walk();
+            var now = folder.walk();
             var puts = [];
             var deletes = [];
             now.forEach(function (node, path) {
-                if (!unchanged(stored.get(path), node))
+                if (!folder.unchanged(stored.get(path), node))
                     puts.push(path);
             });
             stored.forEach(function (entry, path) {
@@ -411,7 +273,7 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
             recordsPut += puts.length + deletes.length;
             // Taken as written meanwhile, so that the next write does not repeat this one; undone if it fails.
             puts.forEach(function (path) {
-                stored.set(path, stampOf(now.get(path), write));
+                stored.set(path, folder.stampOf(now.get(path), write));
             });
             deletes.forEach(function (path) {
                 stored.set(path, {gone: true, write: write});
@@ -428,7 +290,7 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                 var objects = transaction.objectStore(Records);
                 objects.put(++generation, GenerationKey);
                 puts.forEach(function (path) {
-                    objects.put(recordOf(now.get(path)), path);
+                    objects.put(folder.recordOf(now.get(path)), path);
                 });
                 deletes.forEach(function (path) {
                     objects.delete(path);
@@ -448,10 +310,13 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
             }
             if (transaction.commit)
                 transaction.commit();
+            writingHere.add(write);
             transaction.oncomplete = function () {
+                writingHere.delete(write);
                 written(write, deletes);
             };
             transaction.onabort = function () {
+                writingHere.delete(write);
                 notWritten(write, puts.concat(deletes));
                 failed(transaction.error);
             };
@@ -462,13 +327,14 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
         function handOver(write, now, puts, deletes) {
             var moved = [];
             var records = puts.map(function (path) {
-                var record = recordOf(now.get(path), true);
+                var record = folder.recordOf(now.get(path), true);
                 if (record.contents)
                     moved.push(record.contents.buffer);
                 return [path, record];
             });
             try {
-                writer.handOver({write: write, generation: generation, deletes: deletes, puts: records}, moved);
+                writer.handOver({write: write, generation: generation, heard: failureHeard, deletes: deletes,
+                                 puts: records}, moved);
             } catch (error) {
                 console.warn("bramblecot: the saves' writer cannot be handed a write: " + error);
                 stopWriter();
@@ -547,6 +413,8 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                 return;
             }
             notWritten(write, handed.puts.concat(handed.deletes));
+            if (result === "failed")
+                failureHeard = Math.max(failureHeard, write);
             if (result === "superseded") {
                 schedule();
                 settleIfDone();
@@ -632,7 +500,7 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
         }
 
         function settleIfDone() {
-            if (inFlight > 0 || due || opening || whenSettled.length === 0)
+            if (inFlight > 0 || timing.due || opening || whenSettled.length === 0)
                 return;
             var callbacks = whenSettled;
             whenSettled = [];
@@ -642,75 +510,25 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
             });
         }
 
-        // A change is written once the code that made it has returned: the page's event that saved, or the frame, if
-        // that left room for it. A hidden page writes at once, as it may be frozen or killed at any moment.
-        function schedule() {
-            if (due)
-                return;
-            due = true;
-            var afterFrame = frame.inside;
-            queueMicrotask(function () {
-                var hidden = document.visibilityState === "hidden";
-                if (!due || (frame.holding && !hidden))
-                    return;
-                if (afterFrame && frame.workMs > RoomMs && !hidden)
-                    hold();
-                else
-                    flush(afterFrame);
-            });
-        }
-
-        function hold() {
-            frame.holding = true;
-            frame.held = 0;
-            frame.timer = setTimeout(release, MostHeldMs);
-        }
-
-        // Right after the frame that ends now, or by the timer.
-        function release() {
-            frame.holding = false;
-            clearTimeout(frame.timer);
-            queueMicrotask(function () {
-                if (due && !frame.holding)
-                    flush(true);
-            });
-        }
-
-        function writesTo(path) {
-            return typeof path === "string" && (path === Root || path.indexOf(Root + "/") === 0);
-        }
-
-        function changed() {
+        // While the page goes, each file is written as soon as it is put in place, in the frame that saves it: by a
+        // side file renamed, or copied over and then deleted.
+        function changed(call) {
             changes++;
-            schedule();
-        }
-
-        function watch() {
-            var close = FS.close;
-            FS.close = function (stream) {
-                var result = close.apply(this, arguments);
-                if (stream && (stream.flags & 3) !== 0 && writesTo(stream.path))
-                    changed();
-                return result;
-            };
-            ["rename", "unlink", "rmdir", "mkdir", "truncate", "chmod", "utime"].forEach(function (name) {
-                var original = FS[name];
-                FS[name] = function (path, other) {
-                    var result = original.apply(this, arguments);
-                    if (store.state === "kept" && (writesTo(path) || writesTo(other)))
-                        changed();
-                    return result;
-                };
-            });
+            if (leaving && (call === "rename" || call === "unlink"))
+                flush();
+            else
+                schedule();
         }
 
         Module.preRun = [].concat(Module.preRun || [], function readSaves() {
-            FS.mkdir(Root);
+            FS.mkdir(folder.Root);
             addRunDependency("saves");
-            watch();
+            folder.watch(function () {
+                return store.state === "kept";
+            }, changed);
             if (Module.bramblecotMoved)
                 return;
-            if (!indexedDatabase()) {
+            if (!records.indexedDatabase()) {
                 console.error("bramblecot: this browser has no storage for saves");
                 keepNothing();
                 return;

@@ -6,12 +6,18 @@
 // contents over newer. So each write that the page makes itself raises the store's generation, a record beside the
 // saves, and the worker drops a write that was handed over under an older one, in the very transaction that would
 // make it.
+//
+// Its own writes go one at a time, in the order handed over: one handed over before the page heard that an earlier one
+// failed lacks what that one held, and is dropped, since the page writes both again in one.
 
 // The worker's own script, from its source.
 function bramblecotSaveWriter() {
     var Records = "files";
     var GenerationKey = "generation";
     var db = null;
+    var waiting = []; // writes handed over, not yet begun
+    var busy = false;
+    var lastFailed = 0; // the number of the last write that failed
 
     function answer(write, result, error) {
         postMessage({write: write, result: result, error: error ? {name: error.name, message: error.message} : null});
@@ -48,9 +54,31 @@ function bramblecotSaveWriter() {
         };
     }
 
-    function write(message) {
+    function next() {
+        if (busy || waiting.length === 0)
+            return;
+        var message = waiting.shift();
+        if (message.heard < lastFailed) {
+            answer(message.write, "superseded", null);
+            next();
+            return;
+        }
+        busy = true;
+        write(message, function (result) {
+            busy = false;
+            if (result === "failed")
+                lastFailed = message.write;
+            next();
+        });
+    }
+
+    function write(message, done) {
+        function finish(result, error) {
+            answer(message.write, result, error);
+            done(result);
+        }
         if (!db) {
-            answer(message.write, "failed", {name: "InvalidStateError", message: "the connection is closed"});
+            finish("failed", {name: "InvalidStateError", message: "the connection is closed"});
             return;
         }
         var superseded = false;
@@ -81,22 +109,24 @@ function bramblecotSaveWriter() {
                 }
             };
         } catch (error) {
-            answer(message.write, "failed", error);
+            finish("failed", error);
             return;
         }
         transaction.oncomplete = function () {
-            answer(message.write, "done", null);
+            finish("done", null);
         };
         transaction.onabort = function () {
-            answer(message.write, superseded ? "superseded" : "failed", failure || transaction.error);
+            finish(superseded ? "superseded" : "failed", failure || transaction.error);
         };
     }
 
     onmessage = function (event) {
-        if (event.data.open)
+        if (event.data.open) {
             open(event.data.open);
-        else
-            write(event.data);
+        } else {
+            waiting.push(event.data);
+            next();
+        }
     };
 }
 
@@ -117,7 +147,8 @@ function startSaveWriter(databaseName, heard) {
         return null;
     }
     var writer = {
-        // {write, generation, puts: [[path, record]], deletes: [path]}, handing over the buffers in `moved`.
+        // {write, generation, heard: the last failed write the page knows of, puts: [[path, record]],
+        // deletes: [path]}, handing over the buffers in `moved`.
         handOver: function (message, moved) {
             worker.postMessage(message, moved);
         },
