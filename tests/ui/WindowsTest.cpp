@@ -307,7 +307,7 @@ TEST_P(Windows, TheTutorialIsReadable)
     ExpectReadable("SkipTutorialButton/Text", "Überspringen");
     for (const UIText key : EnumValues<UIText>()) {
         if ((key >= UIText::Tutorial0 && key <= UIText::CloseRecipeWindow) || key == UIText::LeavingZone ||
-            key >= UIText::Tutorial0Desktop)
+            (key >= UIText::Tutorial0Desktop && key <= UIText::TapHereSwapFurnace))
             ExpectReadable("Note/Description", Texts().GetDescription(key));
     }
 
@@ -315,7 +315,7 @@ TEST_P(Windows, TheTutorialIsReadable)
     GameUI::Instance()->ProcessInventory();
     for (const UIText key : EnumValues<UIText>()) {
         if ((key >= UIText::Tutorial13 && key <= UIText::CloseRecipeWindow && key != UIText::Tutorial35) ||
-            key >= UIText::TapHereWoodenPlatform)
+            (key >= UIText::TapHereWoodenPlatform && key <= UIText::TapHereSwapFurnace))
             ExpectReadable("DescriptionButton/Note/Description", Texts().GetDescription(key));
     }
 }
