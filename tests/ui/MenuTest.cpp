@@ -1,3 +1,4 @@
+#include "engine/files/DataParts.h"
 #include "engine/files/Resources.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/GraphicsDevice.h"
@@ -18,6 +19,8 @@
 #include "ui/localization/LocalizationController.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace Quorvale {
 namespace {
@@ -152,6 +155,52 @@ TEST_F(Menu, AWorldThatCannotBeReadLeadsBackToTheList)
     EXPECT_FALSE(Overlay().IsShown());
     EXPECT_TRUE(Sees("SelectWorldWindow"));
     EXPECT_FALSE(Sees("WorldButton"));
+}
+
+// Where the data comes after the menu, a new world waits behind the loading screen for the parts it needs; one whose
+// parts cannot be had now leads back to the list, with no world saved and the next world's template as it was.
+TEST_F(Menu, ANewWorldWaitsForItsDownloadAndOneThatCannotBeHadLeavesNothing)
+{
+    Engine::DataParts::Progress coming{.fraction = 0};
+    std::set<std::string> asked;
+    Engine::DataParts::SetSource([&](std::string_view part) {
+        asked.emplace(part);
+        return coming;
+    });
+    const struct Restore {
+        ~Restore() { Engine::DataParts::SetSource({}); }
+    } restore;
+    const auto nameAWorld = [] {
+        Tap("CreateWorldButton");
+        Tap("InputField");
+        Type("Moss");
+        Tap("EnterButton");
+    };
+    SavePlayer("Ann");
+    const int lastTemplate = Prefs().LastCreatedWorldComponent.Get();
+    Tap("PlayButton");
+    Tap("PlayerButton");
+    nameAWorld();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Overlay().IsShown());
+    EXPECT_THAT(asked, ElementsAre("game", PathHelper::TemplateFolderName(PathHelper::TestTemplate)));
+
+    coming.failed = true;
+    RunSeconds(0.2f);
+    EXPECT_FALSE(Overlay().IsShown());
+    EXPECT_TRUE(Sees("SelectWorldWindow"));
+    EXPECT_TRUE(WorldHelper::GetSavedWorlds().empty());
+    EXPECT_EQ(Prefs().LastCreatedWorldComponent.Get(), lastTemplate);
+
+    coming = {.fraction = 0.5f};
+    nameAWorld();
+    RunSeconds(0.5f);
+    const auto& bar = GameObject::Find("ProgressBar/Progress")->RequireComponent<Ui::RectTransform>();
+    EXPECT_GT(bar.sizeDelta.x, 0);
+    EXPECT_TRUE(WorldHelper::GetSavedWorlds().empty()) << "made before its template had come";
+    coming = {};
+    ASSERT_TRUE(ReachesTheGame());
+    EXPECT_EQ(GetWorld().GetWorldData().worldName, "Moss");
 }
 
 // A draw that has to make an atlas or a shader holds up its frame; under the loading screen, that does no harm.

@@ -22,6 +22,7 @@
 #include "ui/menu/QuitWindow.h"
 #include "ui/menu/RateUsWindow.h"
 #include "ui/menu/SettingsWindow.h"
+#include "ui/menu/WorldDownload.h"
 #include "ui/menu/WorldWindow.h"
 #include "world/IWorld.h"
 
@@ -167,18 +168,28 @@ void MainMenuWindow::LoadRandomWorld(bool tutorial)
 {
     _playWindow.Hide();
     PrefsManager& prefs = Main::Instance().GetPrefsManager();
-    prefs.FirstTimeComponent.Set(false);
-    if (tutorial)
-        prefs.TutorialComponent.Set(false);
-
-    const bool entered = WorldWindow::EnterWorld([tutorial] {
-        auto world = WorldHelper::CreateWorld(WorldHelper::CreateRandomWorld(tutorial), tutorial, Difficulty::Normal);
-        if (world)
-            AdoptNewPlayer(PlayerData::CreateNew({}), {});
-        return world;
-    });
-    if (!entered)
+    const int lastCreated = prefs.LastCreatedWorldComponent.Get();
+    const WorldIdentity identity = WorldHelper::CreateRandomWorld(tutorial);
+    auto enter = [this, identity, tutorial] {
+        PrefsManager& prefs = Main::Instance().GetPrefsManager();
+        prefs.FirstTimeComponent.Set(false);
+        if (tutorial)
+            prefs.TutorialComponent.Set(false);
+        const bool entered = WorldWindow::EnterWorld([&] {
+            auto world = WorldHelper::CreateWorld(identity, tutorial, Difficulty::Normal);
+            if (world)
+                AdoptNewPlayer(PlayerData::CreateNew({}), {});
+            return world;
+        });
+        if (!entered)
+            _playWindow.Show();
+    };
+    // A world that could not be had leaves the next one's template where it was.
+    auto failed = [this, lastCreated] {
+        Main::Instance().GetPrefsManager().LastCreatedWorldComponent.Set(lastCreated);
         _playWindow.Show();
+    };
+    StartRoutine(EnterOnceDownloaded(WorldParts(identity.seed), enter, failed));
 }
 
 void MainMenuWindow::OnCreatePlayerRequested(const PlayerData& player)
@@ -208,9 +219,17 @@ void MainMenuWindow::OnWorldNameEntered(const std::string& name, Difficulty diff
 {
     _onNameEntered.Disconnect();
     _enterWindow.Hide();
-    if (!WorldWindow::EnterWorld(
-            [&] { return WorldHelper::CreateWorld(WorldHelper::CreateRandomWorld(false, name), false, difficulty); }))
+    const int lastCreated = Main::Instance().GetPrefsManager().LastCreatedWorldComponent.Get();
+    const WorldIdentity identity = WorldHelper::CreateRandomWorld(false, name);
+    auto enter = [this, identity, difficulty] {
+        if (!WorldWindow::EnterWorld([&] { return WorldHelper::CreateWorld(identity, false, difficulty); }))
+            _worldWindow.Show();
+    };
+    auto failed = [this, lastCreated] {
+        Main::Instance().GetPrefsManager().LastCreatedWorldComponent.Set(lastCreated);
         _worldWindow.Show();
+    };
+    StartRoutine(EnterOnceDownloaded(WorldParts(identity.seed), enter, failed));
 }
 
 } // namespace Quorvale

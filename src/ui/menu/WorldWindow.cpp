@@ -7,6 +7,7 @@
 #include "persistence/WorldSerializer.h"
 #include "rendering/ChunkletCuller.h"
 #include "ui/ILoadingScreen.h"
+#include "ui/menu/WorldDownload.h"
 #include "world/IWorld.h"
 
 namespace Quorvale {
@@ -26,10 +27,21 @@ void WorldWindow::Show()
 
 void WorldWindow::OnWorldChosen(int worldId)
 {
-    if (EnterWorld([worldId] { return WorldSerializer::Deserialize(worldId); }))
-        Clear();
-    else
-        Show();
+    std::optional<std::int64_t> seed;
+    try {
+        seed = WorldSerializer::Deserialize(worldId).randomSeed;
+    } catch (const std::exception&) {
+        // EnterWorld reads it again, and says why it cannot.
+    }
+    auto enter = [this, worldId] {
+        if (EnterWorld([worldId] { return WorldSerializer::Deserialize(worldId); }))
+            Clear();
+        else
+            Show();
+    };
+    if (!seed)
+        return enter();
+    StartRoutine(EnterOnceDownloaded(WorldParts(*seed), enter, [this] { Show(); }));
 }
 
 bool WorldWindow::EnterWorld(const std::function<std::optional<WorldData>()>& load)
