@@ -5,8 +5,10 @@
 #include "core/DontDestroyOnLoadManager.h"
 #include "core/IMainInstance.h"
 #include "core/threads/ThreadProcessor.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Time.h"
+#include "engine/files/DataParts.h"
 #include "engine/scene/GameObject.h"
 #include "persistence/settings/PrefsManager.h"
 #include "player/IPlayer.h"
@@ -18,8 +20,9 @@
 namespace Quorvale {
 namespace {
 
-constexpr float DigRepeat = 0.3f; // seconds
-constexpr float RainRange = 120;  // cells
+constexpr float DigRepeat = 0.3f;  // seconds
+constexpr float RainRange = 120;   // cells
+constexpr float TrackPoll = 0.25f; // seconds, while a track is downloaded
 constexpr int SoftDigTime = 50;
 
 } // namespace
@@ -146,7 +149,7 @@ void SoundController::PlayOnce(std::string_view sound)
 void SoundController::CrossFadeTo(std::string_view music)
 {
     _fade.Stop();
-    _fade = StartRoutine(Fade(music.empty() ? nullptr : Engine::AudioClip::Find(Clips::MusicPath(music))));
+    _fade = StartRoutine(Fade(music.empty() ? std::string() : Clips::MusicPath(music)));
 }
 
 void SoundController::Silence()
@@ -182,8 +185,9 @@ Engine::Routine SoundController::RepeatDigSound(SoundType type)
     }
 }
 
-// Without a new clip, the old one fades out and in again.
-Engine::Routine SoundController::Fade(Engine::AudioClipPtr clip)
+// Without a new track, the old one fades out and in again. A track that is still to be downloaded is asked for ahead
+// of the rest of the data and waited for in silence; one that cannot be had now is not played.
+Engine::Routine SoundController::Fade(std::string track)
 {
     Engine::AudioSource& music = *_ambientSource;
     for (float left = FADE_DURATION; music.IsPlaying() && left > 0; left -= Engine::Time::Delta()) {
@@ -191,8 +195,16 @@ Engine::Routine SoundController::Fade(Engine::AudioClipPtr clip)
         co_await Engine::NextFrame{};
     }
     music.SetVolume(0);
-    if (clip)
-        music.Play(clip, true);
+    if (!track.empty()) {
+        const std::string file = track + ".ogg";
+        Engine::DataParts::Progress part = Engine::DataParts::Want(file);
+        if (!part.Ready())
+            music.Stop();
+        for (; !part.Ready() && !part.failed; part = Engine::DataParts::Want(file))
+            co_await Engine::Seconds{TrackPoll};
+        if (part.Ready())
+            music.Play(Engine::AudioClip::Find(track), true);
+    }
     for (float done = 0; done < FADE_DURATION; done += Engine::Time::Delta()) {
         music.SetVolume(std::min(done / FADE_DURATION, MusicVolume()));
         co_await Engine::NextFrame{};

@@ -48,7 +48,7 @@ private:
     float SoundVolume() const;
     float MusicVolume() const;
     Engine::Routine RepeatDigSound(SoundType type);
-    Engine::Routine Fade(Engine::AudioClipPtr clip);
+    Engine::Routine Fade(std::string track);
 
     IMainInstance& _main;
     std::vector<Engine::AudioSource*> _sources; // for one-shots
