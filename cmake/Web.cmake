@@ -63,13 +63,13 @@ target_link_options(${program} PRIVATE
     -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString,stringToNewUTF8,addRunDependency,removeRunDependency
     -sEXPORTED_FUNCTIONS=_main,_BramblecotBack,_BramblecotKey,_BramblecotText,_BramblecotPageHidden,_BramblecotPageLeaving,_BramblecotProbe,_BramblecotSavesStored,_BramblecotSavesKeeping,_BramblecotLeave
     -lopenal
-    "--js-library=${web_back_end}/Library.js")
+    "--js-library=${web_back_end}/Library.js" "--js-library=${web_back_end}/Music.js")
 # The page's scripts, in this order: each uses only those before it.
 foreach(script SaveRecords SaveLegacy SaveFolder SaveKeeping SaveTiming SaveWriter SaveStore Page)
     target_link_options(${program} PRIVATE "--pre-js=${web_back_end}/${script}.js")
     set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS "${web_back_end}/${script}.js")
 endforeach()
-set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS "${web_back_end}/Library.js")
+set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS "${web_back_end}/Library.js" "${web_back_end}/Music.js")
 
 # The benchmarks, in a page of their own (tools/web-test/bench.js), where the test and benchmark libraries have been
 # built for the browser (install_web_bench_libraries). Their data is the desktop build's bake, packed beside them.
@@ -91,7 +91,8 @@ if(GTest_FOUND AND benchmark_FOUND AND bench_sources)
         -sUSE_WEBGL2=1 -sFULL_ES3=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
         -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=96MB -sMAXIMUM_MEMORY=1GB -sSTACK_SIZE=2MB
         -sENVIRONMENT=web,worker -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=FS -lopenal
-        "--js-library=${web_back_end}/Library.js" "--preload-file=${WEB_BAKE}@/data")
+        "--js-library=${web_back_end}/Library.js" "--js-library=${web_back_end}/Music.js"
+        "--preload-file=${WEB_BAKE}@/data")
     if(WEB_THREADS)
         set_target_properties(bramblecot-bench PROPERTIES OUTPUT_NAME bramblecot-bench-threads)
     endif()

@@ -23,10 +23,11 @@ def name_for_contents(name):
     return named
 
 
-# What page.js loads itself, with the sizes that its bar needs. The threads build's workers load the same script as
-# the page does, by its name.
-loaded = ["bramblecot.data", "bramblecot-data.js", "bramblecot.js", "bramblecot.wasm", "bramblecot-exnref.wasm",
-          "bramblecot-threads.js", "bramblecot-threads.wasm", "bramblecot-threads-exnref.wasm"]
+# What page.js loads itself, with the sizes that its bar needs: the game's data in its parts, and the builds. The
+# threads build's workers load the same script as the page does, by its name.
+loaded = sorted(path.name for path in site.glob("bramblecot*.data"))
+loaded += ["bramblecot.js", "bramblecot.wasm", "bramblecot-exnref.wasm", "bramblecot-threads.js",
+           "bramblecot-threads.wasm", "bramblecot-threads-exnref.wasm"]
 site_files = {}
 for name in loaded:
     size = (site / name).stat().st_size
@@ -39,7 +40,7 @@ page.write_text(page.read_text().replace("{/* site files */}", json.dumps(site_f
 html = site / "index.html"
 text = html.read_text()
 named = {}
-for name in ["texts.js", "features.js", "saves.js", "page.css", "page.js"]:
+for name in ["texts.js", "features.js", "saves.js", "data.js", "page.css", "page.js"]:
     named[name] = name_for_contents(name)
     text, count = re.subn(rf'(src|href)="{re.escape(name)}"', rf'\1="{named[name]}"', text)
     if count != 1:

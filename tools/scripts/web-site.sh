@@ -34,8 +34,9 @@ translate_exceptions() {
         --enable-sign-ext --enable-mutable-globals --enable-threads
 }
 
-# build/web/ from the page in src/app/web, the icons and the data of the native bake in build/release, and the two
-# builds in build/wasm, each in both forms of exceptions. Every file that the page loads is named for its contents,
+# build/web/ from the page in src/app/web, the icons and the data of the native bake in build/release, in the parts
+# that the page downloads one after another (web-data-parts.py), and the two builds in build/wasm, each in both forms
+# of exceptions. Every file that the page loads is named for its contents,
 # and the page for the names, so that a page never loads two builds' files together. It is written beside and then
 # put in place whole, so that a server never serves half of it.
 assemble_web_site() (
@@ -53,7 +54,7 @@ assemble_web_site() (
 
     rm -rf "$site.new"
     mkdir -p "$site.new/icons"
-    cp "$page"/{index.html,page.css,page.js,texts.js,features.js,saves.js,manifest.webmanifest} "$site.new/"
+    cp "$page"/{index.html,page.css,page.js,texts.js,features.js,saves.js,data.js,manifest.webmanifest} "$site.new/"
     cp "$bake"/web-icons/*.png "$site.new/icons/"
     cp "$wasm"/web/bramblecot.{js,wasm} "$site.new/"
     cp "$wasm"/web-threads/bramblecot-threads.{js,wasm} "$site.new/"
@@ -62,8 +63,7 @@ assemble_web_site() (
     done
     # Older compilers give the threads their own worker script.
     [ ! -f "$wasm/web-threads/bramblecot-threads.worker.js" ] || cp "$wasm/web-threads/bramblecot-threads.worker.js" "$site.new/"
-    python3 "$web_emscripten/tools/file_packager.py" "$site.new/bramblecot.data" --preload "$bake/data@/data" \
-        --js-output="$site.new/bramblecot-data.js" --no-node --quiet
+    python3 tools/scripts/web-data-parts.py "$bake/data" "$site.new"
 
     python3 tools/scripts/web-site-names.py "$site.new" "$page/service-worker.js"
     rm -rf "$site.old"

@@ -25,6 +25,7 @@ import puppeteer from "puppeteer-core";
 import {frameFigures} from "./frame-bench.mjs";
 import {autosaveFigure} from "./saves-bench.mjs";
 import {memoryFigures} from "./memory-bench.mjs";
+import {downloadFigures} from "./download-bench.mjs";
 
 const options = {desktop: null, rounds: "3", wasm: "build/wasm", site: "build/web", out: null};
 for (let i = 2; i < process.argv.length; i += 2) {
@@ -418,6 +419,8 @@ say(`a phone's frames, its processor slowed, without threads (load ${load()})`);
 const phoneFrames = await frameFigures(options.site);
 say(`memory over a long play (load ${load()})`);
 const memory = await memoryFigures(options.site);
+say(`a first visit over a slow line, and Lighthouse (load ${load()})`);
+const downloads = await downloadFigures(options.site, load);
 
 // Of the pairs of one kind: the median of a figure with its spread.
 function overPairs(kind, of) {
@@ -478,17 +481,20 @@ const figures = [
              `wasm heap ${fixed(Math.max(...inline.map((pair) => pair.heapMB)), 0)}, ` +
              `${fixed(Math.max(...kinds.threads.pairs.map((pair) => pair.heapMB)), 0)}`,
      load: visit.load},
+    ...downloads,
 ];
 
 console.log("");
 console.log(`${"figure".padEnd(84)}${"value".padStart(8)}${"target".padStart(9)}  within   load (1 min, before / after)`);
 const missed = [];
 for (const row of figures) {
-    const within = row.target === null ? "" : row.value <= row.target ? "yes" : "NO";
+    const within = row.target === null ? "" : (row.atLeast ? row.value >= row.target : row.value <= row.target) ? "yes"
+                                                                                                             : "NO";
     if (within === "NO")
         missed.push(row.figure);
     console.log(`${row.figure.padEnd(84)}${fixed(row.value).padStart(8)}` +
-                `${(row.target === null ? "" : "≤ " + fixed(row.target)).padStart(9)}  ${within.padEnd(8)} ` +
+                `${(row.target === null ? "" : (row.atLeast ? "≥ " : "≤ ") + fixed(row.target)).padStart(9)}  ` +
+                `${within.padEnd(8)} ` +
                 row.load);
     console.log(`    ${row.detail}`);
 }

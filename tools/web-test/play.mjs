@@ -19,6 +19,7 @@ import path from "node:path";
 import {Failure, launch, say, serve} from "./lib/driver.mjs";
 import {Game} from "./lib/game.mjs";
 import {firstVisit, firstVisitIsolated} from "./cases/first-visit.mjs";
+import {cutNetwork} from "./cases/cut-network.mjs";
 import {hideAndKill, hideAndKillWithThreads} from "./cases/hide-and-kill.mjs";
 import {kills, killsWithThreads} from "./cases/kills.mjs";
 import {lostContext} from "./cases/lost-context.mjs";
@@ -46,6 +47,7 @@ const cases = [
     hideAndKill,
     lostContext,
     offlineAndNewBuild,
+    cutNetwork,
     firstVisitIsolated,
     killsWithThreads,
     hideAndKillWithThreads,

@@ -1,5 +1,6 @@
-// The page around the game: it downloads the game with a loading bar, hands the engine its canvas, asks for the full
-// screen on the first touch, and shows what is left when the game has quit or failed.
+// The page around the game: it downloads the game and the menu's data with a loading bar, hands the engine its canvas,
+// downloads the rest of the data once the menu shows (data.js), asks for the full screen on the first touch, and shows
+// what is left when the game has quit or failed.
 "use strict";
 
 // The files of this build that the page loads itself, each with the name that it has in the site and its size,
@@ -11,6 +12,7 @@ const siteName = (name) => siteFiles[name]?.name ?? name;
 const texts = pageTexts[pageLanguage(navigator.languages?.length ? navigator.languages : [navigator.language ?? ""])];
 document.documentElement.lang = Object.keys(pageTexts).find((language) => pageTexts[language] === texts);
 
+// The menu's part of the data, which holds the index of the others.
 const dataName = "bramblecot.data";
 
 const canvas = document.getElementById("canvas");
@@ -20,7 +22,7 @@ const fill = loading.querySelector(".fill");
 const statusLine = loading.querySelector(".status");
 
 let registration = null; // of the service worker, once it is registered
-let packageData = null;  // the game's data, until its loader takes it
+let dataMounted = false; // the menu's data is in the data folder, and the game is starting
 let over = false;        // the game has quit or failed, and the page shows a message instead
 let build = null;        // the build that this page runs: {name, script, threads, why}
 
@@ -193,7 +195,9 @@ function gameStarted() {
     loading.classList.add("gone");
     setTimeout(() => { loading.hidden = true; }, 500);
     canvas.focus({preventScroll: true});
-    registerServiceWorker();
+    // The worker keeps the game for offline play from the browser's cache once it has all of it, so that nothing
+    // is downloaded twice and the rest of the data has the line to itself meanwhile.
+    pageData.downloadTheRest(registerServiceWorker);
 }
 
 // What the engine reads before it starts. Its own script adds the rest.
@@ -205,7 +209,7 @@ var Module = {
     printErr: (...text) => (/^warning:/i.test(String(text[0])) ? console.warn : console.error)(...text),
 
     setStatus(text) {
-        if (text === "" && packageData === null && downloads.size > 0)
+        if (text === "" && dataMounted)
             gameStarted();
     },
     monitorRunDependencies(left) {
@@ -213,12 +217,11 @@ var Module = {
             showProgress(null, texts.starting);
     },
 
-    // The data loader asks for its package here before it would fetch it again.
-    getPreloadedPackage(name) {
-        const data = name.endsWith(dataName) ? packageData : null;
-        packageData = null;
-        return data;
-    },
+    preRun: [() => {
+        pageData.mount();
+        dataMounted = true;
+    }],
+    bramblecotData: pageData,
 
     // After a lost drawing context that the browser would not give back, the title says why the game stopped.
     onGameQuit(saved) {
@@ -250,12 +253,11 @@ async function start() {
     showDownloads();
     try {
         const [data, wasm] = await Promise.all([download(dataName), download(`${build.name}.wasm`)]);
-        packageData = data;
+        pageData.takeMenu(data);
         Module.wasmBinary = wasm;
         showProgress(null, texts.starting);
         // One game per copy of the site: this page may have to wait for another to let it go.
         await pageSaves.takeTheGame();
-        await loadScript("bramblecot-data.js");
         await loadScript(`${build.script}.js`);
     } catch (error) {
         console.error(error);
@@ -267,7 +269,6 @@ async function start() {
 
 function showMessage(title, body, detail, button) {
     over = true;
-    packageData = null;
     canvas.remove();
     loading.hidden = true;
     if (document.fullscreenElement)
@@ -290,8 +291,8 @@ function playAgain() {
 
 // ---- Offline -------------------------------------------------------------------------------------------------------
 
-// After the game has started, so that the first visit downloads nothing twice: the worker then finds the files in
-// the browser's own cache.
+// After the game has started and the rest of its data has come, so that the first visit downloads nothing twice: the
+// worker then finds the files in the browser's own cache.
 function registerServiceWorker() {
     if (!("serviceWorker" in navigator) || location.protocol === "file:")
         return;
@@ -306,7 +307,7 @@ function registerServiceWorker() {
 // The worker keeps what it guesses this browser runs; the page tells it what it does run, which differs where the
 // threads build fell back.
 function keepForOffline(found) {
-    const names = [dataName, "bramblecot-data.js", `${build.name}.wasm`, `${build.script}.js`].map(siteName);
+    const names = [...pageData.files(), `${build.name}.wasm`, `${build.script}.js`].map(siteName);
     const worker = found.installing ?? found.waiting ?? found.active;
     worker?.postMessage({keep: names});
 }

@@ -121,9 +121,11 @@ class Sha256 {
 // Keeps a file of this build, fetched past the browser's own cache (but revalidated, so an unchanged file is not
 // downloaded again). Its bytes go into the cache as they arrive, hashed on the way, so that not even the game's data is
 // ever held whole here; a file that is not this build's, as when the host is half-way through taking a new one, is
-// taken out again and refused.
+// taken out again and refused. A file of the game's data that the page has kept already, or that an older build
+// kept, is taken from there: those are named for their contents, and checked all the same.
 async function keepChecked(cache, name) {
-    const response = await fetch(name, {cache: "no-cache"});
+    const kept = name.endsWith(".data") ? await caches.match(name) : undefined;
+    const response = kept ?? await fetch(name, {cache: "no-cache"});
     if (!response.ok)
         throw new Error(`${name}: ${response.status}`);
     const hash = new Sha256();

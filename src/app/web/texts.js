@@ -41,6 +41,18 @@ const pageTexts = {
         offlineBody: "This browser has too little room to keep a copy of the game, so it needs a connection each " +
                      "time it starts. Free some space on the device, and it can keep one.",
         playOn: "Play on",
+        missingTitle: "Part of the game has not downloaded yet",
+        missingOffline: "The connection went before the game had finished downloading. Still to come: {what} ({size} " +
+                        "MB). The menu works and your saves are untouched; once the connection is back, the rest " +
+                        "follows.",
+        missingForWorld: "This world cannot be entered yet. Not downloaded: {what} ({size} MB). Check the connection " +
+                         "and try again. Nothing has been saved, and your saves are untouched.",
+        missingParts: {
+            game: "the pictures and sounds of the worlds",
+            worlds: "the maps that new worlds are made from",
+            music: "the music",
+        },
+        understood: "OK",
     },
     fr: {
         loading: "Chargement…",
@@ -84,6 +96,19 @@ const pageTexts = {
         offlineBody: "Ce navigateur manque de place pour garder une copie du jeu : il lui faudra une connexion à " +
                      "chaque démarrage. Libérez de l’espace sur l’appareil pour qu’il puisse en garder une.",
         playOn: "Continuer",
+        missingTitle: "Une partie du jeu n’est pas encore téléchargée",
+        missingOffline: "La connexion a été perdue avant la fin du téléchargement du jeu. Il manque encore : {what} " +
+                        "({size} Mo). Le menu fonctionne et vos sauvegardes sont intactes ; le reste suivra dès le " +
+                        "retour de la connexion.",
+        missingForWorld: "Impossible d’entrer dans ce monde pour l’instant. Pas encore téléchargé : {what} ({size} " +
+                         "Mo). Vérifiez la connexion et réessayez. Rien n’a été sauvegardé, et vos sauvegardes sont " +
+                         "intactes.",
+        missingParts: {
+            game: "les images et les sons des mondes",
+            worlds: "les cartes dont naissent les nouveaux mondes",
+            music: "la musique",
+        },
+        understood: "OK",
     },
     de: {
         loading: "Wird geladen…",
@@ -129,6 +154,19 @@ const pageTexts = {
                      "bei jedem Start eine Verbindung. Schaffe etwas Platz auf dem Gerät, dann kann er eine " +
                      "behalten.",
         playOn: "Weiterspielen",
+        missingTitle: "Ein Teil des Spiels ist noch nicht heruntergeladen",
+        missingOffline: "Die Verbindung ist abgebrochen, bevor das Spiel fertig heruntergeladen war. Es fehlen noch: " +
+                        "{what} ({size} MB). Das Menü funktioniert und deine Spielstände sind unberührt; sobald die " +
+                        "Verbindung zurück ist, kommt der Rest.",
+        missingForWorld: "Diese Welt kann noch nicht betreten werden. Noch nicht heruntergeladen: {what} ({size} MB). " +
+                         "Prüfe die Verbindung und versuche es noch einmal. Es wurde nichts gespeichert, und deine " +
+                         "Spielstände sind unberührt.",
+        missingParts: {
+            game: "die Bilder und Klänge der Welten",
+            worlds: "die Karten, aus denen neue Welten entstehen",
+            music: "die Musik",
+        },
+        understood: "OK",
     },
     pt: {
         loading: "Carregando…",
@@ -171,6 +209,18 @@ const pageTexts = {
         offlineBody: "Este navegador não tem espaço para guardar uma cópia do jogo, então vai precisar de conexão " +
                      "sempre que o jogo for aberto. Libere espaço no aparelho para que ele possa guardá-la.",
         playOn: "Continuar jogando",
+        missingTitle: "Parte do jogo ainda não foi baixada",
+        missingOffline: "A conexão caiu antes de o jogo terminar de baixar. Ainda falta: {what} ({size} MB). O menu " +
+                        "funciona e os seus jogos salvos estão intactos; quando a conexão voltar, o resto vem em " +
+                        "seguida.",
+        missingForWorld: "Ainda não é possível entrar neste mundo. Falta baixar: {what} ({size} MB). Verifique a " +
+                         "conexão e tente de novo. Nada foi salvo, e os seus jogos salvos estão intactos.",
+        missingParts: {
+            game: "as imagens e os sons dos mundos",
+            worlds: "os mapas de que nascem os novos mundos",
+            music: "a música",
+        },
+        understood: "OK",
     },
     ru: {
         loading: "Загрузка…",
@@ -215,6 +265,17 @@ const pageTexts = {
         offlineBody: "Браузеру не хватает места, чтобы сохранить копию игры, поэтому для каждого запуска нужен " +
                      "интернет. Освободите место на устройстве, и браузер сможет её сохранить.",
         playOn: "Играть дальше",
+        missingTitle: "Часть игры ещё не загружена",
+        missingOffline: "Связь пропала раньше, чем игра загрузилась целиком. Ещё не загружено: {what} ({size} МБ). " +
+                        "Меню работает, ваши сохранения не тронуты; когда связь вернётся, загрузится остальное.",
+        missingForWorld: "В этот мир пока нельзя войти. Не загружено: {what} ({size} МБ). Проверьте подключение и " +
+                         "попробуйте ещё раз. Ничего не сохранено, ваши сохранения не тронуты.",
+        missingParts: {
+            game: "картинки и звуки миров",
+            worlds: "карты, из которых создаются новые миры",
+            music: "музыка",
+        },
+        understood: "Понятно",
     },
     es: {
         loading: "Cargando…",
@@ -258,6 +319,19 @@ const pageTexts = {
         offlineBody: "Este navegador no tiene espacio para guardar una copia del juego, así que necesitará conexión " +
                      "cada vez que lo abras. Libera algo de espacio en el dispositivo para que pueda guardarla.",
         playOn: "Seguir jugando",
+        missingTitle: "Parte del juego aún no se ha descargado",
+        missingOffline: "La conexión se cortó antes de que el juego terminara de descargarse. Aún falta: {what} " +
+                        "({size} MB). El menú funciona y tus partidas guardadas están intactas; cuando vuelva la " +
+                        "conexión, llegará el resto.",
+        missingForWorld: "Todavía no se puede entrar en este mundo. Falta por descargar: {what} ({size} MB). " +
+                         "Comprueba la conexión y vuelve a intentarlo. No se ha guardado nada y tus partidas " +
+                         "guardadas están intactas.",
+        missingParts: {
+            game: "las imágenes y los sonidos de los mundos",
+            worlds: "los mapas con los que se crean los mundos nuevos",
+            music: "la música",
+        },
+        understood: "Entendido",
     },
 };
 

@@ -77,8 +77,8 @@ export async function startUpFailures(run) {
     await context.close();
     say("the program answering 404 was told in French, with Play again, which then started the game");
 
-    // The data's loader throwing as it runs: an exception that nothing catches.
-    const loader = files["bramblecot-data.js"].name;
+    // The program's script throwing as it runs: an exception that nothing catches.
+    const loader = files["bramblecot.js"].name;
     server.build = new Map([[loader, Buffer.from("throw new Error('the loader broke');\n")]]);
     context = await run.browser.createBrowserContext();
     game = await Game.open(context, server.address_, phone);

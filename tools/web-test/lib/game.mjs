@@ -7,7 +7,7 @@ import {bidiClient} from "./firefox.mjs";
 
 // Runs in every document of the page before its own scripts. Whatever reaches the output of an audio context goes to
 // a meter as well, and so, apart, does each voice of the game, told by its buffers: the music is stereo, each sound
-// mono. The meters run on the audio thread and keep the loudest sample of every block, so that a short sound is not
+// mono; music that the browser decodes comes from a media element. The meters run on the audio thread and keep the loudest sample of every block, so that a short sound is not
 // missed however slow the page's frames are. The page also keeps the longest audio buffer that it made.
 function listenInThePage() {
     const listened = {contexts: [], peaks: {all: 0, music: 0, sounds: 0}, longestBuffer: 0};
@@ -68,6 +68,8 @@ function listenInThePage() {
             connect.call(this, meterOf(this.context, "all"));
         else if (this instanceof AudioBufferSourceNode && this.buffer && target instanceof AudioNode)
             connect.call(target, meterOf(this.context, this.buffer.numberOfChannels === 2 ? "music" : "sounds"));
+        else if (this instanceof MediaElementAudioSourceNode && target instanceof AudioNode)
+            connect.call(target, meterOf(this.context, "music"));
         return result;
     };
     const createBuffer = BaseAudioContext.prototype.createBuffer;

@@ -142,8 +142,11 @@ public:
 
     std::unique_ptr<Voice> Play(const AudioClip& clip, bool loop, float gain) override
     {
-        if (clip.Seconds() > LongestBufferedClip)
+        if (clip.Seconds() > LongestBufferedClip) {
+            if (std::unique_ptr<Voice> voice = PlayDecodedByPlatform(clip, loop, gain))
+                return voice;
             return std::make_unique<StreamedVoice>(clip, loop, gain);
+        }
         return std::make_unique<BufferedVoice>(BufferOf(clip), loop, gain);
     }
 

@@ -4,6 +4,7 @@
 
 #include <AL/alc.h>
 
+#include <memory>
 #include <optional>
 
 namespace Quorvale::Engine {
@@ -19,5 +20,8 @@ struct OpenAlOutput {
 std::optional<OpenAlOutput> OpenOpenAlOutput(AudioOutput output);
 // Stereo frames of a loopback output, interleaved.
 void RenderOpenAlLoopback(ALCdevice* device, float* samples, int frames);
+// A long clip played by the platform's own decoder, off the game's frames, into the same output; null where the
+// platform has none, and the clip is then streamed through OpenAL.
+std::unique_ptr<Voice> PlayDecodedByPlatform(const AudioClip& clip, bool loop, float gain);
 
 } // namespace Quorvale::Engine

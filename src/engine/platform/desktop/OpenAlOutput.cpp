@@ -49,4 +49,9 @@ void RenderOpenAlLoopback(ALCdevice* device, float* samples, int frames)
     alcRenderSamplesSOFT(device, samples, frames);
 }
 
+std::unique_ptr<Voice> PlayDecodedByPlatform(const AudioClip&, bool, float)
+{
+    return nullptr;
+}
+
 } // namespace Quorvale::Engine

@@ -36,6 +36,12 @@ addToLibrary({
         Module.bramblecotGraphicsGone = true;
     },
 
+    // How much of a part of the data has come (engine/files/DataParts.h): 1 once it is in the data folder, -1 when
+    // it cannot be had now. A page that downloads its data whole has every part.
+    BramblecotWantData: function (part) {
+        return Module.bramblecotData ? Module.bramblecotData.want(UTF8ToString(part)) : 1;
+    },
+
     BramblecotShowKeyboard: function (shown) {
         if (Module.bramblecotKeyboard)
             Module.bramblecotKeyboard.show(!!shown);

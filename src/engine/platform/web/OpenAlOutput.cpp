@@ -1,5 +1,16 @@
 #include "engine/audio/openal/OpenAlOutput.h"
 
+#include "engine/files/Files.h"
+
+// The page's side is in Music.js.
+extern "C" {
+int BramblecotTrackPlay(const char* file, int loop, double gain);
+void BramblecotTrackGain(int track, double gain);
+void BramblecotTrackPause(int track, int paused);
+int BramblecotTrackEnded(int track);
+void BramblecotTrackStop(int track);
+}
+
 namespace Quorvale::Engine {
 
 // The page's sound is its Web Audio context, which the browser holds silent until the player first touches the page;
@@ -18,5 +29,34 @@ std::optional<OpenAlOutput> OpenOpenAlOutput(AudioOutput output)
 }
 
 void RenderOpenAlLoopback(ALCdevice*, float*, int) {}
+
+namespace {
+
+// A track that the browser's own decoder plays, on its media thread, from a copy of the file.
+class PageVoice final : public Voice {
+public:
+    explicit PageVoice(int track) : _track(track) {}
+    PageVoice(const PageVoice&) = delete;
+    PageVoice& operator=(const PageVoice&) = delete;
+    ~PageVoice() override { BramblecotTrackStop(_track); }
+
+    void SetGain(float gain) override { BramblecotTrackGain(_track, gain); }
+    void SetPaused(bool paused) override { BramblecotTrackPause(_track, paused); }
+    bool HasEnded() const override { return BramblecotTrackEnded(_track) != 0; }
+
+private:
+    int _track;
+};
+
+} // namespace
+
+std::unique_ptr<Voice> PlayDecodedByPlatform(const AudioClip& clip, bool loop, float gain)
+{
+    const std::string file = (Files::DataFolder() / (clip.Name() + ".ogg")).string();
+    const int track = BramblecotTrackPlay(file.c_str(), loop, gain);
+    if (track == 0)
+        return nullptr;
+    return std::make_unique<PageVoice>(track);
+}
 
 } // namespace Quorvale::Engine

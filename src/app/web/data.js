@@ -1,0 +1,210 @@
+// The game's data, in the parts that the site is put together with (tools/scripts/web-data-parts.py). The menu's part
+// is downloaded before the game starts and put in the data folder whole. Every other part's files are there from the
+// start too, but cannot be opened until the part has come: once the menu shows, the parts are downloaded one after
+// another, in the order that the next taps need them, each kept in the browser's cache and then let go; a part comes
+// into the data folder only when the game asks for it (engine/files/DataParts.h), ahead of the rest. Where the page
+// is offline before all have come, it says what is missing.
+"use strict";
+
+const pageData = (() => {
+    let parts = [];          // of the index, in the order of their download, each with its state below
+    const byName = new Map();
+    let menu = null;         // the menu's part until it is in the data folder: {index, bytes}
+    let background = null;   // the download of the parts after the menu, while it runs
+    let afterAll = null;     // called once every part has been downloaded
+    let told = false;        // the page has said that the background download stopped, since it last went on
+
+    // The menu's part: the index, and the files after it.
+    function takeMenu(buffer) {
+        const view = new DataView(buffer);
+        const length = view.getUint32(0, true);
+        const index = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, length)));
+        menu = {index, bytes: new Uint8Array(buffer, 4 + length)};
+        parts = index.parts.map((part) => ({...part, kept: part.name === "menu", inFolder: part.name === "menu",
+                                            wanted: false, received: 0, download: null, error: null}));
+        for (const part of parts)
+            byName.set(part.name, part);
+    }
+
+    function write(path, bytes) {
+        const file = `/data/${path}`;
+        Module.FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
+        if (Module.FS.analyzePath(file).exists)
+            Module.FS.unlink(file);
+        Module.FS.writeFile(file, bytes); // a copy, so that the part's buffer can go
+    }
+
+    // Before the game starts: the menu's files, and every other one as a file that cannot yet be opened, so that
+    // the game sees the whole data folder (a new world's template is chosen from the templates there).
+    function mount() {
+        for (const [path, offset, size] of menu.index.parts[0].files)
+            write(path, menu.bytes.subarray(offset, offset + size));
+        for (const part of parts.slice(1)) {
+            for (const [path] of part.files) {
+                write(path, new Uint8Array(0));
+                Module.FS.chmod(`/data/${path}`, 0);
+            }
+        }
+        menu = null;
+    }
+
+    // Where the page keeps what it downloaded until the service worker has it: the worker's own caches begin the same,
+    // and it takes what it needs from this one before it lets it go.
+    const downloadsCache = `bramblecot ${new URL("./", location.href).href} downloads`;
+    const hasCaches = typeof caches === "object" && caches !== null;
+
+    // The whole part, into one buffer of its size, counting on the way: from any cache of the page's that has it,
+    // else from the network, and then kept. A file of the site is named for its contents, so whatever copy the
+    // browser has kept is the right one, however old.
+    async function fetchPart(part) {
+        const name = siteName(part.file);
+        const kept = hasCaches ? await caches.match(name).catch(() => undefined) : undefined;
+        const response = kept ?? await fetch(name, {cache: "force-cache"});
+        if (!response.ok)
+            throw new Error(`${name}: ${response.status} ${response.statusText}`);
+        const bytes = new Uint8Array(part.size);
+        const reader = response.body.getReader();
+        part.received = 0;
+        for (;;) {
+            const {done, value} = await reader.read();
+            if (done)
+                break;
+            if (part.received + value.length > bytes.length)
+                throw new Error(`${name} is larger than the index says`);
+            bytes.set(value, part.received);
+            part.received += value.length;
+        }
+        if (part.received !== bytes.length)
+            throw new Error(`${name} ended after ${part.received} of ${bytes.length} bytes`);
+        if (!kept && hasCaches) {
+            // A browser short of room keeps nothing; the part is still here for this visit.
+            await caches.open(downloadsCache).then((cache) => cache.put(name, new Response(bytes, {
+                headers: {"Content-Type": "application/octet-stream", "Content-Length": String(bytes.length)},
+            }))).catch((error) => console.warn(`bramblecot: ${name} is not kept:`, error));
+        }
+        return bytes;
+    }
+
+    // One download of the part at a time, whoever asks: it is put in the data folder if the game has asked for it
+    // by the time it has come, and let go otherwise.
+    function download(part) {
+        part.download ??= fetchPart(part).then((bytes) => {
+            part.kept = true;
+            if (part.wanted && !part.inFolder) {
+                for (const [path, offset, size] of part.files)
+                    write(path, bytes.subarray(offset, offset + size));
+                part.inFolder = true;
+            }
+        }).finally(() => {
+            part.download = null;
+        });
+        return part.download;
+    }
+
+    // The parts after the menu's, one after another; it stops at the first that will not come, as the page is then
+    // offline, and goes on when the browser says that it is online again.
+    function downloadTheRest() {
+        background ??= (async () => {
+            try {
+                for (const part of parts) {
+                    if (!part.kept)
+                        await download(part);
+                }
+            } catch (error) {
+                console.warn("bramblecot: the rest of the game's data stopped downloading:", error);
+                tellMissing(texts.missingOffline);
+                addEventListener("online", () => {
+                    told = false;
+                    downloadTheRest();
+                }, {once: true});
+                return;
+            } finally {
+                background = null;
+            }
+            console.log("bramblecot: all of the game's data has been downloaded");
+            afterAll?.();
+            afterAll = null;
+        })();
+    }
+
+    // What has not come yet, said plainly: which kinds of thing, and how many megabytes.
+    function tellMissing(body) {
+        const missing = parts.filter((part) => !part.kept);
+        if (told || !missing.length)
+            return;
+        told = true;
+        const kinds = [];
+        for (const [kind, test] of [["game", (part) => part.name === "game"],
+                                    ["worlds", (part) => /^world_/.test(part.name)],
+                                    ["music", (part) => /^Music\//.test(part.name)]]) {
+            if (missing.some(test))
+                kinds.push(texts.missingParts[kind]);
+        }
+        const megabytes = missing.reduce((sum, part) => sum + part.size - part.received, 0) / 1e6;
+        const what = new Intl.ListFormat(document.documentElement.lang || "en", {type: "conjunction"}).format(kinds);
+        showNotice(texts.missingTitle, body.replace("{what}", what).replace("{size}", megabytes.toLocaleString(
+            document.documentElement.lang || "en", {maximumFractionDigits: 1})));
+    }
+
+    function showNotice(title, body) {
+        document.getElementById("notice")?.remove();
+        const notice = document.createElement("div");
+        notice.id = "notice";
+        notice.className = "sheet";
+        notice.setAttribute("role", "status");
+        const heading = document.createElement("h1");
+        heading.textContent = title;
+        const text = document.createElement("p");
+        text.textContent = body;
+        const close = document.createElement("button");
+        close.type = "button";
+        close.textContent = texts.understood;
+        close.onclick = () => notice.remove();
+        notice.append(heading, text, close);
+        document.body.append(notice);
+    }
+
+    return {
+        takeMenu,
+        mount,
+
+        // Once the menu shows; `then` runs when every part has been downloaded.
+        downloadTheRest(then) {
+            afterAll = then;
+            downloadTheRest();
+        },
+
+        // Every part's site file, for keeping the game offline.
+        files: () => parts.map((part) => part.file),
+
+        // The engine's side (Library.js): how much of the part has come, 1 once it is in the data folder, -1 once
+        // when it could not be had; the next call tries again. A name that is no part of its own is there.
+        want(name) {
+            const part = byName.get(name);
+            if (!part || part.inFolder)
+                return 1;
+            if (part.error) {
+                part.error = null;
+                part.wanted = false;
+                return -1;
+            }
+            if (!part.wanted) {
+                part.wanted = true;
+                const downloaded = part.download ?? download(part);
+                downloaded.catch((error) => {
+                    console.warn(`bramblecot: ${part.name} could not be downloaded:`, error);
+                    part.error = error;
+                    // A track that cannot be had is only not played; a world that cannot be entered is told.
+                    if (!/^Music\//.test(part.name)) {
+                        told = false;
+                        tellMissing(texts.missingForWorld);
+                    }
+                });
+                // A part that came before the game asked for it is in the browser's cache: it comes again from there.
+                if (part.kept)
+                    part.received = 0;
+            }
+            return Math.min(part.received / Math.max(part.size, 1), 0.99);
+        },
+    };
+})();

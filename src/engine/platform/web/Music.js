@@ -1,0 +1,84 @@
+// Long clips (the music) played by the browser's own decoder, which decodes on its media thread rather than in the
+// game's frames, into the game's sound context so that they are heard, held and woken with the rest of its sound
+// (OpenAlOutput.cpp). A track plays a copy of its file, which goes when it stops.
+
+addToLibrary({
+    $bramblecotTracks: {next: 1, playing: {}, watching: false},
+
+    // Browsers refuse to start a media element before the player has touched the page; each touch, click or key
+    // starts those that were refused, as it wakes the sound context that they play into.
+    $bramblecotStartTracks__deps: ["$bramblecotTracks"],
+    $bramblecotStartTracks: function () {
+        for (var id in bramblecotTracks.playing) {
+            var track = bramblecotTracks.playing[id];
+            if (!track.paused && track.element.paused && !track.element.ended)
+                track.element.play().catch(function () {});
+        }
+    },
+
+    // 0 where the browser cannot decode the file, or the game has no sound context: the game decodes it itself then.
+    BramblecotTrackPlay__deps: ["$AL", "$bramblecotTracks", "$bramblecotStartTracks"],
+    BramblecotTrackPlay: function (file, loop, gain) {
+        var context = AL.currentCtx && AL.currentCtx.audioCtx;
+        if (!context || typeof Audio === "undefined" || !new Audio().canPlayType('audio/ogg; codecs="vorbis"'))
+            return 0;
+        var url = URL.createObjectURL(new Blob([FS.readFile(UTF8ToString(file))], {type: "audio/ogg"}));
+        var element = new Audio();
+        element.loop = !!loop;
+        element.src = url;
+        var source = context.createMediaElementSource(element);
+        var volume = context.createGain();
+        volume.gain.value = gain;
+        source.connect(volume);
+        volume.connect(context.destination);
+        var id = bramblecotTracks.next++;
+        bramblecotTracks.playing[id] = {element: element, url: url, source: source, volume: volume, paused: false};
+        if (!bramblecotTracks.watching) {
+            bramblecotTracks.watching = true;
+            ["touchend", "pointerup", "click", "keydown"].forEach(function (type) {
+                document.addEventListener(type, bramblecotStartTracks, true);
+            });
+        }
+        element.play().catch(function () {});
+        return id;
+    },
+
+    BramblecotTrackGain__deps: ["$bramblecotTracks"],
+    BramblecotTrackGain: function (id, gain) {
+        var track = bramblecotTracks.playing[id];
+        if (track)
+            track.volume.gain.value = gain;
+    },
+
+    BramblecotTrackPause__deps: ["$bramblecotTracks"],
+    BramblecotTrackPause: function (id, paused) {
+        var track = bramblecotTracks.playing[id];
+        if (!track)
+            return;
+        track.paused = !!paused;
+        if (paused)
+            track.element.pause();
+        else
+            track.element.play().catch(function () {});
+    },
+
+    BramblecotTrackEnded__deps: ["$bramblecotTracks"],
+    BramblecotTrackEnded: function (id) {
+        var track = bramblecotTracks.playing[id];
+        return !track || track.element.ended ? 1 : 0;
+    },
+
+    BramblecotTrackStop__deps: ["$bramblecotTracks"],
+    BramblecotTrackStop: function (id) {
+        var track = bramblecotTracks.playing[id];
+        if (!track)
+            return;
+        delete bramblecotTracks.playing[id];
+        track.element.pause();
+        track.source.disconnect();
+        track.volume.disconnect();
+        track.element.removeAttribute("src");
+        track.element.load();
+        URL.revokeObjectURL(track.url);
+    },
+});
