@@ -178,3 +178,49 @@ export async function downloadFigures(site, load) {
          detail: "Lighthouse 12.2.3, its mobile preset", load: audit.load},
     ];
 }
+
+// Pictures of a first visit over the line, for looking at: the menu while the rest of the data comes, the loading
+// screen of a world entered at once, whose parts are still coming, and that world once it is drawn.
+async function pictures(site, folder) {
+    const server = await serveOverALine(site);
+    const {browser, close} = await launch();
+    try {
+        const context = await browser.createBrowserContext();
+        const game = await Game.open(context, "about:blank", phone);
+        await game.client.send("Emulation.setCPUThrottlingRate", {rate: CpuSlowdown});
+        await game.page.evaluateOnNewDocument(skipTheTutorial);
+        await game.page.goto(server.url, {waitUntil: "load", timeout: 0});
+        await menuShown(game);
+        await game.page.screenshot({path: path.join(folder, "menu-while-the-rest-comes.png")});
+        await game.press("PlayButton", () => game.control("CreateCharacterButton"), "opening the players");
+        await game.press("CreateCharacterButton", () => game.control("InputField"), "making a player");
+        await type(game, "Wren");
+        await game.press("EnterButton", () => game.control("CreateWorldButton"), "naming the player");
+        await game.press("CreateWorldButton", () => game.control("InputField"), "making a world");
+        await type(game, "Bramblemoor");
+        await game.tapControl("EnterButton");
+        await new Promise((resolve) => setTimeout(resolve, 3000));
+        await game.page.screenshot({path: path.join(folder, "world-whose-files-are-coming.png")});
+        await worldDrawn(game);
+        await game.page.screenshot({path: path.join(folder, "world-drawn-while-the-rest-comes.png")});
+        await context.close();
+    } finally {
+        await close();
+        server.close();
+    }
+}
+
+// By itself: node download-bench.mjs SITE [--pictures DIR], the rows without the rest of the bench.
+if (import.meta.url === `file://${process.argv[1]}`) {
+    const site = path.resolve(process.argv[2] ?? "build/web");
+    const at = process.argv.indexOf("--pictures");
+    const load = () => readFileSync("/proc/loadavg", "utf8").split(" ")[0];
+    if (at > 0) {
+        await pictures(site, path.resolve(process.argv[at + 1]));
+    } else {
+        for (const row of await downloadFigures(site, load))
+            console.log(`${row.figure}: ${row.value.toFixed(2)} (${row.atLeast ? "≥" : "≤"} ${row.target}); ` +
+                        `${row.detail}; load ${row.load}`);
+    }
+    process.exit(0);
+}
