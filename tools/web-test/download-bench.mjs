@@ -1,6 +1,7 @@
 // A phone's first visit over a slow line, for the web bench (bench.mjs): on a fresh profile, from a server of this
 // machine that sends the site over an emulated line of 9 Mbit/s with 60 ms before each answer, shared by everything
-// that the page and its workers download, and with the page's processor slowed 4 times by the browser:
+// that the page and its workers download, compressing the program and the page's text as hosts do, and with the
+// page's processor slowed 4 times by the browser:
 //   - the bytes that came over the line before the menu takes a tap, and which files they were;
 //   - the time from opening the page to a menu that takes a tap;
 //   - a new player and world made as a player naming them would, the world's name entered 20 s after the menu shows,
@@ -8,6 +9,7 @@
 //   - Lighthouse's mobile audit of the same site: its performance score and the total blocking time.
 import http from "node:http";
 import {readFileSync, statSync} from "node:fs";
+import {gzipSync} from "node:zlib";
 import path from "node:path";
 import {launch, phone} from "./lib/driver.mjs";
 import {Game} from "./lib/game.mjs";
@@ -26,10 +28,16 @@ const types = {
     ".data": "application/octet-stream",
 };
 
+// What hosts of static sites send compressed to a browser that takes it (the program and the page's text); the data
+// and the pictures go as they are.
+const compressed = new Set([".html", ".js", ".css", ".wasm", ".json", ".webmanifest"]);
+
 // The site over one line: each answer waits for the latency, and then its bytes take their turn on the line in pieces,
-// so that two downloads at once share it. It counts what it sent of each file, and when.
+// so that two downloads at once share it. As a host does, it compresses what hosts compress. It counts what it sent of
+// each file, and when.
 function serveOverALine(site, {line = true} = {}) {
     let lineFreeAt = 0;
+    const gzipped = new Map();
     const sent = []; // {name, bytes, at} for each piece, `at` in ms since the server started
     const started = Date.now();
     const server = http.createServer(async (request, response) => {
@@ -44,10 +52,17 @@ function serveOverALine(site, {line = true} = {}) {
             response.writeHead(404).end();
             return;
         }
+        const headers = {"Content-Type": types[path.extname(file)] ?? "application/octet-stream"};
+        if (compressed.has(path.extname(file)) && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "")) {
+            if (!gzipped.has(file))
+                gzipped.set(file, gzipSync(body));
+            body = gzipped.get(file);
+            headers["Content-Encoding"] = "gzip";
+        }
+        headers["Content-Length"] = body.length;
         if (line)
             await new Promise((resolve) => setTimeout(resolve, LatencyMs));
-        response.writeHead(200, {"Content-Type": types[path.extname(file)] ?? "application/octet-stream",
-                                 "Content-Length": body.length});
+        response.writeHead(200, headers);
         for (let at = 0; at < body.length && !response.destroyed; at += PieceBytes) {
             const piece = body.subarray(at, at + PieceBytes);
             const now = Date.now();
@@ -63,6 +78,7 @@ function serveOverALine(site, {line = true} = {}) {
     return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
         since: () => Date.now() - started,
+        sinceStart: (epochMs) => epochMs - started,
         // What was sent up to a moment, file by file, largest first.
         sentBy(moment) {
             const files = new Map();
@@ -72,6 +88,18 @@ function serveOverALine(site, {line = true} = {}) {
         },
         close: () => server.close(),
     })));
+}
+
+// The moment, in the machine's clock, of the first of the game's frames that draws the menu with the page's loading
+// cover gone, read at the end of the game's own frame callback.
+function watchForTheMenu() {
+    const requestFrame = window.requestAnimationFrame;
+    window.requestAnimationFrame = (callback) => requestFrame.call(window, (time) => {
+        callback(time);
+        if (!window.benchMenuAt && window.Module?.bramblecotProbe?.("scene") === "Menu" &&
+            document.getElementById("loading")?.classList.contains("gone"))
+            window.benchMenuAt = performance.timeOrigin + performance.now();
+    });
 }
 
 // A first visit goes through the player list, as the test's does: no first-time tutorial, no rating window. Written
@@ -88,7 +116,19 @@ function skipTheTutorial() {
     }});
 }
 
+// From the menu to a world's name typed, as a player does it; the world is made when its name is entered.
+async function nameAPlayerAndAWorld(game) {
+    await game.press("PlayButton", () => game.control("CreateCharacterButton"), "opening the players");
+    await game.press("CreateCharacterButton", () => game.control("InputField"), "making a player");
+    await type(game, "Wren");
+    await game.press("EnterButton", () => game.control("CreateWorldButton"), "naming the player");
+    await game.press("CreateWorldButton", () => game.control("InputField"), "making a world");
+    await type(game, "Bramblemoor");
+}
+
 const megabytes = (bytes) => bytes / 1e6;
+// The files' own sizes, as they would come from a host that compresses nothing.
+const uncompressed = (site, files) => files.reduce((sum, [name]) => sum + statSync(path.join(site, name)).size, 0);
 const listed = (files) => files.map(([name, bytes]) => `${name.replace(/\.\w{16}\./, ".")} ${megabytes(bytes).toFixed(2)}`)
     .join(", ");
 
@@ -101,18 +141,14 @@ async function firstVisitOverALine(site, load) {
         const game = await Game.open(context, "about:blank", phone);
         await game.client.send("Emulation.setCPUThrottlingRate", {rate: CpuSlowdown});
         await game.page.evaluateOnNewDocument(skipTheTutorial);
+        await game.page.evaluateOnNewDocument(watchForTheMenu);
         const opened = server.since();
         await game.page.goto(server.url, {waitUntil: "load", timeout: 0});
         await menuShown(game);
-        const menuAt = server.since();
+        const menuAt = server.sinceStart(await game.evaluate(() => window.benchMenuAt));
         const beforeMenu = server.sentBy(menuAt);
 
-        await game.press("PlayButton", () => game.control("CreateCharacterButton"), "opening the players");
-        await game.press("CreateCharacterButton", () => game.control("InputField"), "making a player");
-        await type(game, "Wren");
-        await game.press("EnterButton", () => game.control("CreateWorldButton"), "naming the player");
-        await game.press("CreateWorldButton", () => game.control("InputField"), "making a world");
-        await type(game, "Bramblemoor");
+        await nameAPlayerAndAWorld(game);
         await new Promise((resolve) => setTimeout(resolve, Math.max(0, menuAt + WorldAfterMenuMs - server.since())));
         const made = server.since();
         const beforeWorld = server.sentBy(made);
@@ -125,6 +161,7 @@ async function firstVisitOverALine(site, load) {
         const sum = (files) => files.reduce((total, [, bytes]) => total + bytes, 0);
         return {
             menuSeconds: (menuAt - opened) / 1000, beforeMenu, beforeMenuMB: megabytes(sum(beforeMenu)),
+            beforeMenuFilesMB: megabytes(uncompressed(site, beforeMenu)),
             worldSeconds: (drawn - made) / 1000, beforeWorld, beforeWorldMB: megabytes(sum(beforeWorld)),
             wholeMB: megabytes(sum(whole)), load: `${loadBefore} / ${load()}`,
         };
@@ -163,7 +200,8 @@ export async function downloadFigures(site, load) {
     const line = "9 Mbit/s, 60 ms, processor slowed 4 times, 844 x 390 x 3";
     return [
         {figure: "a first visit's bytes before the menu takes a tap, MB", value: visit.beforeMenuMB, target: 8,
-         detail: `${visit.beforeMenu.length} files: ${listed(visit.beforeMenu)}`, load: visit.load},
+         detail: `${visit.beforeMenu.length} files, ${visit.beforeMenuFilesMB.toFixed(2)} MB as they are: ` +
+                 listed(visit.beforeMenu), load: visit.load},
         {figure: "page opened to a menu that takes a tap, first visit, s", value: visit.menuSeconds, target: 10,
          detail: line, load: visit.load},
         {figure: "a new player and world made 20 s after the menu shows, to the world drawn, s",
@@ -192,12 +230,7 @@ async function pictures(site, folder) {
         await game.page.goto(server.url, {waitUntil: "load", timeout: 0});
         await menuShown(game);
         await game.page.screenshot({path: path.join(folder, "menu-while-the-rest-comes.png")});
-        await game.press("PlayButton", () => game.control("CreateCharacterButton"), "opening the players");
-        await game.press("CreateCharacterButton", () => game.control("InputField"), "making a player");
-        await type(game, "Wren");
-        await game.press("EnterButton", () => game.control("CreateWorldButton"), "naming the player");
-        await game.press("CreateWorldButton", () => game.control("InputField"), "making a world");
-        await type(game, "Bramblemoor");
+        await nameAPlayerAndAWorld(game);
         await game.tapControl("EnterButton");
         await new Promise((resolve) => setTimeout(resolve, 3000));
         await game.page.screenshot({path: path.join(folder, "world-whose-files-are-coming.png")});

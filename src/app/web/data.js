@@ -13,6 +13,7 @@ const pageData = (() => {
     let background = null;   // the download of the parts after the menu, while it runs
     let afterAll = null;     // called once every part has been downloaded
     let told = false;        // the page has said that the background download stopped, since it last went on
+    let started = false;     // the menu has shown, and the rest may come
 
     // The menu's part: the index, and the files after it.
     function takeMenu(buffer) {
@@ -107,8 +108,13 @@ const pageData = (() => {
         background ??= (async () => {
             try {
                 for (const part of parts) {
-                    if (!part.kept)
-                        await download(part);
+                    if (!part.kept) {
+                        await download(part).catch((error) => {
+                            if (part.wanted && !part.inFolder)
+                                part.error = error;
+                            throw error;
+                        });
+                    }
                 }
             } catch (error) {
                 console.warn("bramblecot: the rest of the game's data stopped downloading:", error);
@@ -164,14 +170,28 @@ const pageData = (() => {
         document.body.append(notice);
     }
 
+    // Nothing else takes the line until the menu has been drawn a few times and takes a tap.
+    function startOnceTheMenuShows() {
+        let frames = 0;
+        const look = () => {
+            if (Module.bramblecotProbe?.("scene") !== "Menu" || ++frames < 3) {
+                requestAnimationFrame(look);
+                return;
+            }
+            started = true;
+            downloadTheRest();
+        };
+        requestAnimationFrame(look);
+    }
+
     return {
         takeMenu,
         mount,
 
-        // Once the menu shows; `then` runs when every part has been downloaded.
+        // Once the game runs; `then` runs when every part has been downloaded.
         downloadTheRest(then) {
             afterAll = then;
-            downloadTheRest();
+            startOnceTheMenuShows();
         },
 
         // Every part's site file, for keeping the game offline.
@@ -188,7 +208,8 @@ const pageData = (() => {
                 part.wanted = false;
                 return -1;
             }
-            if (!part.wanted) {
+            // What the menu asks for before it shows (its music) comes first once it does.
+            if (!part.wanted && started) {
                 part.wanted = true;
                 const downloaded = part.download ?? download(part);
                 downloaded.catch((error) => {
@@ -204,6 +225,7 @@ const pageData = (() => {
                 if (part.kept)
                     part.received = 0;
             }
+            part.wanted = true;
             return Math.min(part.received / Math.max(part.size, 1), 0.99);
         },
     };
