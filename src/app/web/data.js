@@ -86,17 +86,30 @@ const pageData = (() => {
         return bytes;
     }
 
+    // Whether a cache of the page's holds the part already, as after a whole visit: then nothing need be read.
+    async function inACache(part) {
+        const kept = hasCaches ? await caches.match(siteName(part.file)).catch(() => undefined) : undefined;
+        await kept?.body?.cancel().catch(() => {});
+        return kept !== undefined;
+    }
+
     // One download of the part at a time, whoever asks: it is put in the data folder if the game has asked for it
     // by the time it has come, and let go otherwise.
     function download(part) {
-        part.download ??= fetchPart(part).then((bytes) => {
+        part.download ??= (async () => {
+            if (!part.wanted && await inACache(part)) {
+                part.kept = true;
+                if (!part.wanted) // the game may have asked for it meanwhile
+                    return;
+            }
+            const bytes = await fetchPart(part);
             part.kept = true;
             if (part.wanted && !part.inFolder) {
                 for (const [path, offset, size] of part.files)
                     write(path, bytes.subarray(offset, offset + size));
                 part.inFolder = true;
             }
-        }).finally(() => {
+        })().finally(() => {
             part.download = null;
         });
         return part.download;
