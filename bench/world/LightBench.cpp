@@ -8,17 +8,18 @@
 namespace Quorvale {
 namespace {
 
-// A pass as the game runs it: reading three chunks' cells, then lighting them.
+// A pass as the game runs it: reading what light needs of three chunks' cells, which the chunks keep, then lighting
+// them.
 template <class Compute>
 void TimePass(benchmark::State& state, RowBand rows, Compute compute)
 {
-    const ChunkRecord left = TemplateTerrain(2048);
-    const ChunkRecord own = TemplateTerrain(2080);
-    const ChunkRecord right = TemplateTerrain(2112);
+    const LightCells left(TemplateTerrain(2048).tiles);
+    const LightCells own(TemplateTerrain(2080).tiles);
+    const LightCells right(TemplateTerrain(2112).tiles);
     const auto inputs = std::make_unique<LightInputs>();
     const auto levels = std::make_unique<LightLevels>();
     for (auto _ : state) {
-        inputs->Read(left.tiles, own.tiles, right.tiles, rows);
+        inputs->Read(&left, own, &right, rows);
         compute(*inputs, rows, *levels);
         benchmark::DoNotOptimize(*levels);
     }

@@ -18,7 +18,9 @@ std::unique_ptr<LightLevels> Lit(const Cells& left, const Cells& own, const Cell
 {
     const auto inputs = std::make_unique<LightInputs>();
     auto levels = std::make_unique<LightLevels>();
-    inputs->Read(left, own, right, rows);
+    const LightCells leftCells(left);
+    const LightCells rightCells(right);
+    inputs->Read(left.empty() ? nullptr : &leftCells, LightCells(own), right.empty() ? nullptr : &rightCells, rows);
     if (sweep)
         LightSweep::Compute(*inputs, rows, *levels);
     else

@@ -48,6 +48,7 @@ void Chunk::Init(const ChunkRecord& record)
 {
     _worldPos = Vector1i(record.x);
     _tiles = record.tiles;
+    _lightCells.Assign(_tiles);
     _lights = record.light;
     for (int x = 0; x < Constants::ChunkSizeX; ++x)
         _heightMap[x] = TopColliderBelow(x, Constants::ChunkSizeY);
@@ -128,9 +129,11 @@ void Chunk::DisposeOccupants()
 
 void Chunk::SetTile(Vector2i pos, TileData tile, ChunkletLayer layer, bool updateBiome)
 {
-    TileData& cell = _tiles[CellIndex(pos.x, pos.y)];
+    const int index = CellIndex(pos.x, pos.y);
+    TileData& cell = _tiles[index];
     CountCell(pos.y, cell, -1, updateBiome);
     WriteLayer(cell, tile, layer);
+    _lightCells.Set(index, cell);
     CountCell(pos.y, cell, 1, updateBiome);
     RecalculateHeight(pos);
     _isChanged = true;

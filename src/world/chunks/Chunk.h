@@ -48,6 +48,7 @@ public:
     // False when the row had that light already. Light does not mark the chunk changed.
     bool TrySetLightRow(int y, std::span<const LightData, Constants::ChunkSizeX> row);
     LightProcessor& GetLightProcessor() { return _lightProcessor; }
+    const LightCells& GetLightCells() const { return _lightCells; }
     void CalculateSkyLight(std::function<void()> onComplete = {}) override;
 
     const std::vector<Drop*>& Items() const override { return _items; }
@@ -75,6 +76,7 @@ private:
     Chunk* _rightNeighbor = nullptr;
     std::vector<TileData> _tiles = std::vector<TileData>(CellCount);
     std::vector<LightData> _lights = std::vector<LightData>(CellCount);
+    LightCells _lightCells; // follows _tiles
     std::array<int, Constants::ChunkSizeX> _heightMap{};
     std::array<Chunklet, ChunkletCount> _chunklets;
     LightProcessor _lightProcessor{*this};

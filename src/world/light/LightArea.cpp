@@ -12,7 +12,7 @@ namespace Quorvale {
 namespace {
 
 constexpr int RowWidth = Constants::ChunkSizeX;
-constexpr std::uint8_t AirFlag = 0x80;
+constexpr std::uint8_t AirFlag = LightCells::AirFlag;
 
 // For each id, the block light it gives off, or AirFlag. Every bit pattern has an entry, so a damaged cell needs no
 // test.
@@ -34,8 +34,8 @@ const NativeTileMap& TileMap()
     return map;
 }
 
-// Reading the cells is most of a pass, and holds the world lock. So the first loop only picks out bytes, and the
-// second, which the compiler vectorises, does the rest.
+// Every chunk that loads packs all its cells. So the first loop only picks out bytes, and the second, which the
+// compiler vectorises, does the rest.
 template <std::size_t Count>
 struct InfoRow {
     std::array<std::uint8_t, Count> hasWall;
@@ -64,18 +64,39 @@ struct InfoRow {
     }
 };
 
-void ReadColumn(LightInputs& inputs, std::span<const TileData> cells, int firstX, RowBand rows)
+constexpr int ChunkCells = Constants::ChunkSizeX * Constants::ChunkSizeY;
+
+// The compiler turns these into SSE2 or NEON registers.
+constexpr int LaneCount = 16;
+using Lanes = std::uint8_t __attribute__((vector_size(LaneCount)));
+static_assert(RowWidth % LaneCount == 0);
+
+// The light pass's share of a row of cells.
+void Pack(const TileData* cells, std::uint8_t* hasWall, std::uint8_t* glow)
 {
-    const NativeTileMap& map = TileMap();
-    std::array<TileData, RowWidth> unloaded;
-    unloaded.fill(TileSet::Void);
+    const InfoRow<RowWidth> row(cells, TileMap());
+    std::memcpy(hasWall, row.hasWall.data(), RowWidth);
+    for (int x = 0; x < RowWidth; ++x)
+        glow[x] = row.isAir[x] ? LightCells::AirFlag : row.lightSource[x];
+}
+
+void ReadColumn(LightInputs& inputs, const LightCells* cells, int firstX, RowBand rows)
+{
+    static const LightCells unloaded(std::vector<TileData>(ChunkCells, TileSet::Void));
+    const LightCells& column = cells ? *cells : unloaded;
 
     for (int y = rows.begin; y < rows.end; ++y) {
-        const InfoRow<RowWidth> row(cells.empty() ? unloaded.data() : &cells[y * RowWidth], map);
         const int first = LightArea::Index(firstX, y);
-        std::memcpy(&inputs.hasWall[first], row.hasWall.data(), RowWidth);
-        std::memcpy(&inputs.lightSource[first], row.lightSource.data(), RowWidth);
-        std::memcpy(&inputs.isAir[first], row.isAir.data(), RowWidth);
+        const std::uint8_t* glow = column.Glow(y * RowWidth);
+        std::memcpy(&inputs.hasWall[first], column.HasWall(y * RowWidth), RowWidth);
+        for (int x = 0; x < RowWidth; x += LaneCount) {
+            Lanes lanes;
+            std::memcpy(&lanes, glow + x, LaneCount);
+            const Lanes source = lanes & static_cast<std::uint8_t>(~LightCells::AirFlag);
+            const Lanes isAir = lanes >> 7;
+            std::memcpy(&inputs.lightSource[first + x], &source, LaneCount);
+            std::memcpy(&inputs.isAir[first + x], &isAir, LaneCount);
+        }
     }
 }
 
@@ -87,12 +108,36 @@ TileInfo TileInfo::Of(const TileData& cell)
     return {row.hasWall[0], row.lightSource[0], row.isAir[0]};
 }
 
-void LightInputs::Read(std::span<const TileData> left, std::span<const TileData> own, std::span<const TileData> right,
-                       RowBand rows)
+LightCells::LightCells(std::span<const TileData> cells) : _hasWall(ChunkCells), _glow(ChunkCells)
+{
+    if (!cells.empty())
+        Assign(cells);
+}
+
+void LightCells::Assign(std::span<const TileData> cells)
+{
+    for (int first = 0; first < ChunkCells; first += RowWidth)
+        Pack(&cells[first], &_hasWall[first], &_glow[first]);
+}
+
+void LightCells::Set(int index, const TileData& cell)
+{
+    const TileInfo info = TileInfo::Of(cell);
+    _hasWall[index] = info.hasWall;
+    _glow[index] = info.isAir ? AirFlag : info.lightSource;
+}
+
+TileInfo LightCells::At(int index) const
+{
+    const std::uint8_t glow = _glow[index];
+    return {_hasWall[index], static_cast<std::uint8_t>(glow & ~AirFlag), static_cast<std::uint8_t>(glow >> 7)};
+}
+
+void LightInputs::Read(const LightCells* left, const LightCells& own, const LightCells* right, RowBand rows)
 {
     static_assert(LightArea::Margin == Constants::ChunkSizeX);
     ReadColumn(*this, left, -LightArea::Margin, rows);
-    ReadColumn(*this, own, 0, rows);
+    ReadColumn(*this, &own, 0, rows);
     ReadColumn(*this, right, Constants::ChunkSizeX, rows);
 }
 

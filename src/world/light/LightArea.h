@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace Quorvale {
 
@@ -57,6 +58,27 @@ struct TileInfo {
     bool operator==(const TileInfo&) const = default;
 };
 
+// What light needs of each of a chunk's cells, kept beside the cells, so that a pass reads two bytes a cell rather
+// than the cells themselves.
+class LightCells final {
+public:
+    explicit LightCells(std::span<const TileData> cells = {});
+
+    void Assign(std::span<const TileData> cells);
+    void Set(int index, const TileData& cell);
+
+    TileInfo At(int index) const;
+    const std::uint8_t* HasWall(int index) const { return &_hasWall[index]; }
+    // A cell's light source, or AirFlag for air, which gives none.
+    const std::uint8_t* Glow(int index) const { return &_glow[index]; }
+
+    static constexpr std::uint8_t AirFlag = 0x80;
+
+private:
+    std::vector<std::uint8_t> _hasWall;
+    std::vector<std::uint8_t> _glow;
+};
+
 // A light pass works on a chunk's columns and as many of each neighbour's, since light crosses borders.
 namespace LightArea {
 
@@ -88,9 +110,8 @@ struct LightInputs {
 
     TileInfo At(int index) const { return {hasWall[index], lightSource[index], isAir[index]}; }
 
-    // A neighbour that is not loaded is an empty span, and counts as walled rock.
-    void Read(std::span<const TileData> left, std::span<const TileData> own, std::span<const TileData> right,
-              RowBand rows);
+    // A neighbour that is not loaded is null, and counts as walled rock.
+    void Read(const LightCells* left, const LightCells& own, const LightCells* right, RowBand rows);
     void CopyRows(const LightInputs& from, RowBand rows);
 };
 

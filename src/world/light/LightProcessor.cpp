@@ -37,9 +37,9 @@ struct Workspace {
 // No cell has this source value, so a cell that no pass has seen always counts as changed.
 constexpr std::uint8_t UnknownSource = 255;
 
-std::span<const TileData> TilesOf(const IChunk* chunk)
+const LightCells* LightCellsOf(const Chunk* chunk)
 {
-    return chunk ? chunk->Tiles() : std::span<const TileData>();
+    return chunk ? &chunk->GetLightCells() : nullptr;
 }
 
 void Announce(const LightContext::MeshUpdate& update, RenderSource source)
@@ -212,7 +212,8 @@ RowBand LightProcessor::TakeRows(std::optional<std::int64_t> request)
 
 void LightProcessor::ReadInputs(RowBand rows, LightInputs& inputs)
 {
-    inputs.Read(TilesOf(_chunk.LeftNeighbor()), _chunk.Tiles(), TilesOf(_chunk.RightNeighbor()), rows);
+    inputs.Read(LightCellsOf(_chunk.LeftNeighbor()), _chunk.GetLightCells(), LightCellsOf(_chunk.RightNeighbor()),
+                rows);
     _tiles->CopyRows(inputs, rows);
 }
 
