@@ -14,10 +14,14 @@ public:
 
 private:
     void PinchInWorld(float zoomValue, bool finished);
+    // Steps of the camera's zoom, wider when positive.
+    float Steps(float zoomValue) const;
 
     IPlayerClient& _player;
     bool _canOpenMiniMap = true; // once a gesture
-    float _dragShift = 0;        // of the pinch that is about to open the map
+    bool _began = false;         // the gesture has made its first step
+    bool _beganWidest = false;   // at the camera's widest view
+    float _dragShift = 0;        // of the pinch that is about to open the map, two hundred to a step
 };
 
 } // namespace Quorvale

@@ -43,7 +43,12 @@ void PlayerController::Init(IInput* input)
     _input = input;
     if (input) {
         input->Click.Subscribe(_player, [this](Vector2 point) { OnClicked(point); });
-        input->LongClick.Subscribe(_player, [this](Vector2 point, float) { OnHold(point); });
+        // Placing waits for a long press, so that a tap places one block; digging, which a hold is for, goes on
+        // from the input's quarter of a second.
+        input->LongClick.Subscribe(_player, [this](Vector2 point, float held) {
+            if (_state != State::Build || held > LongPressSeconds)
+                OnHold(point);
+        });
         input->Release.Subscribe(_player, [this](Vector2) { OnRelease(); });
         input->Move.Subscribe(_player, [this](Vector2 axes) { OnMoved(axes); });
         input->DigJoystick.Subscribe(_player, [this](Vector2 direction, float) { DigJoystick(direction); });

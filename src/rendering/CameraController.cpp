@@ -32,6 +32,19 @@ float ScaleAtSize(float size)
     return Engine::Screen::Size().y / (2 * PixelsPerTile * size);
 }
 
+// Between two whole steps the size moves in proportion, so that half a step of a pinch goes half-way in size, and a
+// gesture ends on the step that it came nearer, whichever way it went.
+float PositionAtSize(float size)
+{
+    const float step = std::max(1.0f, std::floor(ScaleAtSize(size)));
+    return step + (SizeAtScale(step) - size) / (SizeAtScale(step) - SizeAtScale(step + 1));
+}
+float SizeAtPosition(float position)
+{
+    const float step = std::max(1.0f, std::floor(position));
+    return SizeAtScale(step) - (position - step) * (SizeAtScale(step) - SizeAtScale(step + 1));
+}
+
 // Unlike std::clamp, this is defined when the view is larger than the world.
 float Confine(float value, float min, float max)
 {
@@ -95,11 +108,13 @@ void CameraController::LateUpdate()
 }
 
 // A zoom that the player chose keeps its tiles' size in pixels, so that a larger window shows more of the world and
-// a phone turned and turned back shows what it did. Otherwise the screen's density chooses again.
+// a phone turned and turned back shows what it did, as far as the camera's narrowest view allows on the new screen.
+// Otherwise the screen's density chooses again.
 void CameraController::FollowResize()
 {
-    const float scale = std::round(_screenSize.y / (2 * PixelsPerTile * _lastPerfectSize));
+    const float chosenScale = std::round(_screenSize.y / (2 * PixelsPerTile * _lastPerfectSize));
     _screenSize = Engine::Screen::Size();
+    const float scale = std::min(chosenScale, std::max(1.0f, std::floor(ScaleAtSize(MinCamSize))));
     const bool chosen = Main::Instance().GetPrefsManager().CameraSizeComponent.Get() > 0;
     Settle(chosen ? SizeAtScale(scale) : SnappedInitialSize());
     _nextPerfectSize = _lastPerfectSize;
@@ -154,6 +169,17 @@ bool CameraController::GetNextSize(float zoomStep)
         _nextPerfectSize = SizeAtScale(zoomStep > 0 ? std::floor(scale) : std::ceil(scale));
     }
     return std::abs(_actualCamSize - _lastPerfectSize) >= std::abs(_actualCamSize - _nextPerfectSize);
+}
+
+float CameraController::PinchForSteps(float steps) const
+{
+    const float position = std::clamp(PositionAtSize(_actualCamSize) - steps, 1.0f, PositionAtSize(MinCamSize));
+    return (SizeAtPosition(position) - _actualCamSize) / ZOOM_SPEED;
+}
+
+float CameraController::StepsToWidest() const
+{
+    return PositionAtSize(_actualCamSize) - 1;
 }
 
 float CameraController::CurrentCamSize() const

@@ -37,6 +37,10 @@ public:
     bool IsMaxZoom() const { return _actualCamSize == MaxCamSize(); }
     // The pinch, in pixels by which the fingers close, that takes the view to its widest.
     float PinchToWidest() const { return (MaxCamSize() - _actualCamSize) / ZOOM_SPEED; }
+    // The pinch that takes the view that many steps of its scale wider (or narrower, when negative) from where the
+    // fingers have taken it, as far as the camera's limits; and how many steps wider it can go.
+    float PinchForSteps(float steps) const;
+    float StepsToWidest() const;
     // The screen's width over its height.
     static float ScreenFactor();
 

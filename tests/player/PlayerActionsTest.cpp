@@ -1,11 +1,14 @@
 #include "catalogue/Item.h"
 #include "catalogue/ItemSet.h"
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "items/drops/DropManager.h"
 #include "player/ShowcaseBuilder.h"
 #include "player/views/ItemInHandVisualizer.h"
 #include "player/views/PlayerGO.h"
+#include "rendering/CameraController.h"
+#include "support/Hands.h"
 #include "support/PlaygroundTest.h"
 
 namespace Quorvale::Testing {
@@ -104,6 +107,23 @@ TEST_F(PlayerActions, BuildingPaysForEveryCellAlsoFromOtherStacks)
     EXPECT_EQ(CellAt(5, 1).tileId, ItemId::Dirt);
     EXPECT_EQ(CellAt(5, 0).tileId, ItemId::Dirt);
     EXPECT_EQ(Count(ItemId::Dirt), 2);
+}
+
+// A rope placed on a hanging rope lengthens it, so a hold lays one after another; a tap, up to half a second long,
+// only one.
+TEST_F(PlayerActions, ATapPlacesOneThingAndOnlyAHoldMore)
+{
+    Put(5, 4, ItemId::Stone);
+    const Vector2 under = Hero().GetCameraController()->Cam().WorldToScreenPoint(At(5, 3).ToVector2());
+    for (const auto& [seconds, placed] : {std::pair{0.1, 1}, {0.3, 1}, {0.45, 1}, {1.5, 4}}) {
+        for (const double framesPerSecond : {5.0, 20.0}) {
+            Put({5, 0}, {5, 3}, ItemId::Air);
+            Wield(ItemId::Rope, 10);
+            const int held = Count(ItemId::Rope);
+            Hands::TapAtRate(under, seconds, framesPerSecond);
+            EXPECT_EQ(held - Count(ItemId::Rope), placed) << seconds << " s at " << framesPerSecond;
+        }
+    }
 }
 
 TEST_F(PlayerActions, SomeItemsArePlacedAsSomethingElse)

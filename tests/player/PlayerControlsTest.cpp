@@ -107,13 +107,19 @@ TEST_F(PlayerControls, OneThumbJumpsWhileAFingerDigsTheCellUnderIt)
 
 TEST_F(PlayerControls, APinchZoomsByWholeStepsAndPastTheWidestViewOpensTheMap)
 {
+    // A quarter's change in the fingers' distance, from 444 to 556 pixels apart, is a step; an eighth is half a step,
+    // which a lift rounds to a whole one.
     const float widest = CameraController::MaxCamSize();
-    Spread(400);
+    Spread(60);
     EXPECT_EQ(Camera().CurrentCamSize(), widest / 2);
-    Spread(-400);
+    Spread(-60);
+    EXPECT_EQ(Camera().CurrentCamSize(), widest);
+    Spread(112);
+    EXPECT_EQ(Camera().CurrentCamSize(), widest / 2);
+    Spread(-112);
     EXPECT_EQ(Camera().CurrentCamSize(), widest);
     EXPECT_FALSE(Hands::Sees("WorldMapWindow"));
-    Spread(-400);
+    Spread(-112);
     EXPECT_TRUE(Hands::Sees("WorldMapWindow"));
 }
 

@@ -256,17 +256,20 @@ protected:
 
     // Two fingers from `from` to `to` pixels apart over that many frames, lifting in the frame of their last move, as
     // a quick pinch comes at a low frame rate.
+    // Upright, one finger above the other.
     void Pinch(float from, float to, int frames)
     {
         namespace Feed = Engine::Input::Feed;
-        const Vector2 middle(1266, 760);
-        Feed::FingerDown(0, middle - Vector2(from / 2, 0));
-        Feed::FingerDown(1, middle + Vector2(from / 2, 0));
+        const Vector2 screen = Engine::Screen::Size();
+        const Vector2 middle = screen * Vector2(0.5f, 0.65f);
+        const Vector2 axis = screen.x > screen.y ? Vector2(0.5f, 0) : Vector2(0, 0.5f);
+        Feed::FingerDown(0, middle - axis * from);
+        Feed::FingerDown(1, middle + axis * from);
         RunFrames(1);
         for (int frame = 1; frame <= frames; ++frame) {
             const float apart = from + (to - from) * static_cast<float>(frame) / static_cast<float>(frames);
-            Feed::FingerMove(0, middle - Vector2(apart / 2, 0));
-            Feed::FingerMove(1, middle + Vector2(apart / 2, 0));
+            Feed::FingerMove(0, middle - axis * apart);
+            Feed::FingerMove(1, middle + axis * apart);
             if (frame == frames) {
                 Feed::FingerUp(0);
                 Feed::FingerUp(1);
@@ -291,6 +294,39 @@ TEST_F(PhoneViewTest, APinchPastTheWidestViewOpensTheMapAtAnyFrameRate)
         Pinch(300, 1500, frames);
         EXPECT_FALSE(Camera().IsMaxZoom()) << frames;
     }
+}
+
+// A thumb and a finger 160 CSS pixels apart that spread or close by a quarter zoom by a step from every view: at the
+// widest, after the map has been open and upright, where a block stays as large as it was. Closing so at the widest
+// view opens the map.
+TEST_F(PhoneViewTest, AQuartersPinchZoomsFromEveryViewAndPastTheWidestOpensTheMap)
+{
+    const auto spread = [this] { Pinch(480, 600, 4); };
+    const auto close = [this] { Pinch(600, 480, 4); };
+    const auto toWidest = [&] {
+        for (int pinches = 0; pinches < 10 && !Camera().IsMaxZoom(); ++pinches)
+            close();
+        ASSERT_TRUE(Camera().IsMaxZoom());
+        EXPECT_FALSE(MapIsOpen()) << "a pinch that reaches the widest view stops there";
+    };
+    toWidest();
+    const float widest = Camera().CurrentCamSize();
+    spread();
+    EXPECT_FLOAT_EQ(Camera().CurrentCamSize(), widest / 2) << "a step from the widest view";
+    toWidest();
+    close();
+    ASSERT_TRUE(MapIsOpen()) << "past the widest view";
+    Testing::Hands::Tap("WorldMapWindow/ADS container/CloseButton");
+    RunFrames(2);
+    spread();
+    EXPECT_FLOAT_EQ(Camera().CurrentCamSize(), widest / 2) << "after the map";
+
+    Engine::Screen::SetSize(1170, 2532);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(Camera().CurrentCamSize(), 2532 / 120.0f) << "a block keeps its size, upright";
+    toWidest();
+    spread();
+    EXPECT_FLOAT_EQ(Camera().CurrentCamSize(), 2532 / 120.0f) << "a step from the widest view, upright";
 }
 
 // Only two fingers choose a zoom: taps on the interface, which lift the one finger of a window's pinch, leave the

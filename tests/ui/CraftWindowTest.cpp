@@ -69,17 +69,35 @@ TEST_F(CraftTab, ListsWhatCanBeMadeHereFirstAndNeedsTheStation)
     EXPECT_EQ(In(1), Stack(WoodenChair, 1));
 }
 
-TEST_F(CraftTab, ATapOfATenthOfASecondMakesOneThingAtAnyFrameRate)
+// A deliberate tap, or one that a busy phone delivers late, lasts up to half a second.
+TEST_F(CraftTab, ATapMakesOneThingAtAnyFrameRate)
 {
-    for (const double framesPerSecond : {5.0, 20.0, 60.0}) {
+    for (const double seconds : {0.1, 0.3, 0.45}) {
+        for (const double framesPerSecond : {5.0, 20.0, 60.0}) {
+            EmptyPack();
+            Give(0, Wood, 30);
+            OpenCrafting();
+            Tap("CraftItem_Workbench");
+            Hands::TapAtRate(Hands::PlaceOf("CraftButton"), seconds, framesPerSecond);
+            RunSeconds(1);
+            EXPECT_EQ(In(0), Stack(Wood, 20)) << seconds << " s at " << framesPerSecond;
+            EXPECT_EQ(In(1), Stack(Workbench, 1)) << seconds << " s at " << framesPerSecond;
+            Close();
+        }
+    }
+}
+
+// From the long press on, once a quarter of a second, and the lift's click makes one more.
+TEST_F(CraftTab, AHoldRepeatsFromTheLongPressOn)
+{
+    for (const double framesPerSecond : {20.0, 60.0}) {
         EmptyPack();
-        Give(0, Wood, 30);
+        Give(0, Wood, 100);
         OpenCrafting();
         Tap("CraftItem_Workbench");
-        Hands::TapAtRate(Hands::PlaceOf("CraftButton"), 0.1, framesPerSecond);
+        Hands::TapAtRate(Hands::PlaceOf("CraftButton"), 1.5, framesPerSecond);
         RunSeconds(1);
-        EXPECT_EQ(In(0), Stack(Wood, 20)) << framesPerSecond;
-        EXPECT_EQ(In(1), Stack(Workbench, 1)) << framesPerSecond;
+        EXPECT_EQ(In(1), Stack(Workbench, 5)) << framesPerSecond;
         Close();
     }
 }

@@ -360,9 +360,9 @@ TEST_F(Hud, AHeldButtonRepeatsUntilItIsHidden)
 
     Tap("Craft");
     EXPECT_EQ(repeats, 0);
-    // Past a tap's quarter of a second, and then a tenth of a second later.
+    // Once the press is a long one, after half a second, and then a tenth of a second later.
     Feed::FingerDown(0, PlaceOf("Craft"));
-    RunSeconds(0.45f);
+    RunSeconds(0.7f);
     object.SetActive(false);
     Feed::FingerUp(0);
     RunFrames(1);

@@ -10,7 +10,7 @@ class MyButton final : public Ui::Button {
 public:
     explicit MyButton(float holdDelay = 0.1f) : _holdDelay(holdDelay) {}
 
-    // First one interval after the press, so a tap raises only Clicked.
+    // Once the press is a long one, and then once an interval, so a tap raises only Clicked.
     Engine::Event<> ButtonPressed;
 
     // Until the next press.

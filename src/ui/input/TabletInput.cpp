@@ -10,6 +10,7 @@
 #include "ui/GameUI.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Quorvale {
@@ -23,7 +24,6 @@ using Engine::Key;
 using Engine::MouseButton;
 
 // A notch is a pinch just long enough for one step of the camera's zoom or, in a window, of the map's.
-constexpr float CameraPinchPerNotch = 0.48f; // of the screen's height
 constexpr float WindowPinchPerNotch = 200;
 constexpr float NotchSeconds = 0.12f;
 constexpr float WheelGestureGap = 0.3f; // notches closer together than this are one pinch
@@ -191,8 +191,8 @@ void TabletInput::StepPinch()
     if (_inputEnabled && !_inZoom && (_digJoystickHeld || InJoystickArea(a.position) || InJoystickArea(b.position)))
         return;
     _inZoom = true;
-    PinchZoomed.Raise(glm::distance(a.position - a.delta, b.position - b.delta) - glm::distance(a.position, b.position),
-                      false);
+    _pinchSpread = glm::distance(a.position, b.position);
+    PinchZoomed.Raise(glm::distance(a.position - a.delta, b.position - b.delta) - _pinchSpread, false);
 }
 
 void TabletInput::StepMouseAim()
@@ -217,14 +217,26 @@ void TabletInput::StepWheel()
     // Over the interface the wheel is for its lists, as a click there is for its buttons.
     const bool rests = _isCovered() || (_inputEnabled && IsOverInterface(Input::MousePosition()));
     const float notches = rests ? 0 : -Input::Wheel();
-    const float notchLength = _inputEnabled ? CameraPinchPerNotch * Engine::Screen::Size().y : WindowPinchPerNotch;
-    _wheelPinch += notches * notchLength;
+    if (_wheelRest <= 0 && _wheelPinch == 0)
+        _wheelSpread = Engine::Screen::Size().y;
+    if (_inputEnabled && notches != 0) {
+        // Each notch brings the fingers that the wheel stands for a step closer, or takes them a step apart.
+        const float spread = _wheelSpread / std::pow(PinchStepRatio, notches);
+        _wheelPinch += _wheelSpread - spread;
+        _wheelSpread = spread;
+    } else {
+        _wheelPinch += notches * WindowPinchPerNotch;
+    }
 
     if (_wheelPinch != 0) {
         // The camera follows the pinch directly, so there it is spread over a few frames.
+        const float notchLength = _inputEnabled ? _wheelSpread * (PinchStepRatio - 1) : WindowPinchPerNotch;
         const float most = std::max(notchLength, std::abs(_wheelPinch)) * Engine::Time::Delta() / NotchSeconds;
         const float delta = _inputEnabled ? std::clamp(_wheelPinch, -most, most) : _wheelPinch;
         _wheelPinch -= delta;
+        // Under a window, fingers as far apart as make each notch a step, however many come in one frame.
+        _pinchSpread = _inputEnabled ? _wheelSpread + _wheelPinch
+                                     : delta / (std::pow(PinchStepRatio, delta / WindowPinchPerNotch) - 1);
         _wheelRest = WheelGestureGap;
         _wheelCloses = delta > 0;
         PinchZoomed.Raise(delta, false);

@@ -34,6 +34,7 @@ public:
     void SetupMovementJoystick(Ui::JoystickType type, bool visible) override;
     void SetupDigJoystick(Ui::JoystickType type, bool visible) override;
     bool ClicksAt(Vector2 screen) const override;
+    float PinchSpread() const override { return _pinchSpread; }
 
     // Pins the movement joystick in view, whatever is asked.
     void SetVisible(bool) { SetupMovementJoystick(Ui::JoystickType::Static, true); }
@@ -71,9 +72,11 @@ private:
     int _digJoystickFingerId = InvalidId;
     bool _pinchZoomEnabled = false;
     bool _inZoom = false;
+    float _pinchSpread = 0;
     std::set<Engine::Key> _heldKeys; // only those pressed since the input was enabled
     bool _aimingWithMouse = false;
     float _wheelPinch = 0;     // still to be reported
+    float _wheelSpread = 0;    // of the fingers that the wheel stands for, once it has reported all it has
     float _wheelRest = 0;      // seconds until the wheel's gesture counts as finished
     bool _wheelCloses = false; // the wheel's gesture is that of closing fingers
     std::optional<Vector2> _scriptedMove;

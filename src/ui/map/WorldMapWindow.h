@@ -41,6 +41,8 @@ public:
     void HandleHalting();
     // How far it has faded in, from 0 to 1.
     float Shown() const { return _scaleStart > 0 ? std::min(1.0f, _zoomValue / _scaleStart) : 1.0f; }
+    // The pinch that fades it in all the way.
+    float PinchToFadeIn() const { return _scaleStart / PINCH_SPEED; }
 
 private:
     void Awake() override;
