@@ -6,6 +6,7 @@
 #include "creatures/effects/IEffectManager.h"
 #include "creatures/spawning/ISpawnManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "entities/LivingCreature.h"
 #include "items/IBackpack.h"
@@ -347,6 +348,52 @@ TEST_F(Hud, FloatingLabelsStackRatherThanOverlap)
     for (std::size_t one = 0; one < labels.size(); ++one) {
         for (std::size_t other = one + 1; other < labels.size(); ++other)
             EXPECT_TRUE(labels[one]->Rest().Intersection(labels[other]->Rest()).IsEmpty()) << one << " and " << other;
+    }
+}
+
+// Each pick-up rests 2 tiles to the right of where it was picked up and one tile higher for each live pick-up label;
+// only a label whose rest would overlap another's rises above it.
+TEST_F(Hud, FloatingLabelsRestWhereTheirOrderPutsThemAndRiseOnlyOverAnother)
+{
+    IFloatingTextManager& texts = GetMain().GetFloatingTextManager();
+    const Vector2 spot = GetPlayer().GetBounds().center;
+    const auto restOf = [](ItemId id) {
+        for (const FloatingCombatText* label : Engine::FindObjectsOfType<FloatingCombatText>())
+            if (Ui::Find<Ui::Text>(label->GetGameObject(), "FloatingText")
+                    .GetText()
+                    .starts_with(GetMain().GetLocalizationController().GetItemDescription(id).name))
+                return label->Rest().Center();
+        return Vector2(-1);
+    };
+    const Vector2 aside = spot + Vector2(-6, -2);
+    texts.ShowFloatingDropText(*ItemSet::GetItemClone(ItemId::Wood), spot, Color{});
+    texts.ShowFloatingDropText(*ItemSet::GetItemClone(ItemId::Fat), aside, Color{});
+    texts.ShowFloatingDropText(*ItemSet::GetItemClone(ItemId::Stone), spot, Color{});
+    for (const auto& [id, rest] : {std::pair{ItemId::Wood, spot + Vector2(2, 4)},
+                                   {ItemId::Fat, aside + Vector2(2, 5)},
+                                   {ItemId::Stone, spot + Vector2(2, 6)}}) {
+        EXPECT_FLOAT_EQ(restOf(id).x, rest.x) << EnumName(id);
+        EXPECT_FLOAT_EQ(restOf(id).y, rest.y) << EnumName(id);
+    }
+
+    // A hit's number rests where the third pick-up does, so it goes above.
+    const FloatingCombatText* hit = texts.ShowFloatingCombatText("12", spot, Color{});
+    EXPECT_FLOAT_EQ(hit->Rest().Center().x, spot.x + 2);
+    EXPECT_GT(hit->Rest().y, spot.y + 6);
+    RunSeconds(2.5f);
+    texts.ShowFloatingDropText(*ItemSet::GetItemClone(ItemId::Stone), spot, Color{});
+    EXPECT_FLOAT_EQ(restOf(ItemId::Stone).y, spot.y + 4) << "alone again";
+}
+
+TEST_F(Hud, TheRightStickShowsWhatItDoesWithTheItemInHand)
+{
+    const auto& icon = Ui::Find<Ui::Image>(GetPlayer().GetPlayerHud()->DigJoystick().GetGameObject(), "Knob/Icon");
+    for (const auto& [id, shown] : {std::pair{ItemId::WoodenSword, "IconSwords"},
+                                    {ItemId::CopperHammer, "IconHammer"},
+                                    {ItemId::WoodenBow, "IconSwords"},
+                                    {ItemId::CopperPickaxe, "IconPick"}}) {
+        GetPlayer().TakeItemInHand(ItemSet::GetItemClone(id));
+        EXPECT_EQ(icon.GetSprite()->name, shown) << EnumName(id);
     }
 }
 

@@ -48,9 +48,14 @@ void Canvas::Lower(GameObject& element)
 // canvas lies in the safe area, so that nothing of the interface is hidden or out of a finger's reach.
 float Canvas::PixelsPerUnit() const
 {
+    return ScreenPixelsPerUnit(referenceSize);
+}
+
+float Canvas::ScreenPixelsPerUnit(Vector2 reference)
+{
     const Vector2 screen = glm::max(Screen::SafeMax() - Screen::SafeMin(), Vector2(1));
-    const Vector2 reference = screen.y > screen.x ? Vector2(referenceSize.y, referenceSize.x) : referenceSize;
-    const Vector2 fit = screen / reference;
+    const Vector2 turned = screen.y > screen.x ? Vector2(reference.y, reference.x) : reference;
+    const Vector2 fit = screen / turned;
     return std::min(fit.x, fit.y);
 }
 

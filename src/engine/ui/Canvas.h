@@ -31,8 +31,9 @@ public:
     static void Lower(GameObject& element);
 
     Space GetSpace() const { return _space; }
-    // Of a screen canvas.
+    // Of a screen canvas; the second, of one with the default reference size.
     float PixelsPerUnit() const;
+    static float ScreenPixelsPerUnit(Vector2 reference = {1066, 800});
     // What draws a world canvas: it holds the material and the sorting.
     Renderer& WorldRenderer();
 

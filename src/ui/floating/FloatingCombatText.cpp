@@ -3,12 +3,16 @@
 #include "core/Main.h"
 #include "core/pools/PoolManager.h"
 #include "engine/base/Time.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/Layouts.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace Quorvale {
 namespace {
@@ -16,7 +20,9 @@ namespace {
 constexpr float FloatingSpeed = 2;
 constexpr float Lifetime = 2;      // seconds
 constexpr float UnitsPerTile = 32; // of the label's world canvas
-const Vector2 RestFromStart{2, 3};
+constexpr float RestRight = 2;     // tiles
+constexpr float RestAbove = 3;     // tiles, and one more for each live pick-up label
+constexpr float LeastCaption = 22; // units of a screen canvas
 
 std::string DropText(const std::string& name, int count)
 {
@@ -37,24 +43,36 @@ FloatingCombatText* FloatingCombatText::CreatePooled()
     return &label;
 }
 
-void FloatingCombatText::Show(const std::string& text, Vector2 worldPos, Color color)
+void FloatingCombatText::Show(const std::string& text, Vector2 worldPos, int order, Color color)
 {
     UpdateText(text);
     _textMesh->color = color;
     GetGameObject().SetPosition(worldPos);
-    _finishPos = worldPos + RestFromStart;
+    GetGameObject().SetLocalScale(Vector2(Scale()));
+    _finishPos = worldPos + Vector2(RestRight, static_cast<float>(order) + RestAbove);
 }
 
-void FloatingCombatText::ShowDropText(const std::string& name, int value, Vector2 worldPos, Color color)
+void FloatingCombatText::ShowDropText(const std::string& name, int value, Vector2 worldPos, int order, Color color)
 {
     _stackCount = value;
-    Show(DropText(name, value), worldPos, color);
+    Show(DropText(name, value), worldPos, order, color);
 }
 
 Rect FloatingCombatText::Rest() const
 {
-    const Vector2 size = _textMesh->Lines().extent / UnitsPerTile;
+    const Vector2 size = _textMesh->Lines().extent * Scale() / UnitsPerTile;
     return {_finishPos.x - size.x / 2, _finishPos.y - size.y / 2, size.x, size.y};
+}
+
+float FloatingCombatText::Scale() const
+{
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera || camera->OrthographicSize() <= 0)
+        return 1;
+    const float pixelsPerTile = Engine::Screen::Size().y / (2 * camera->OrthographicSize());
+    const float drawn = _textMesh->style.size / UnitsPerTile * pixelsPerTile;
+    const float least = LeastCaption * Ui::Canvas::ScreenPixelsPerUnit();
+    return std::max(1.0f, least / drawn);
 }
 
 void FloatingCombatText::UpdateText(const std::string& text)
@@ -86,6 +104,7 @@ void FloatingCombatText::Update()
 {
     if (_timer >= Lifetime)
         return Dispose();
+    GetGameObject().SetLocalScale(Vector2(Scale()));
     const Vector2 position = GetGameObject().Position();
     if (Math::SqrMagnitude(_finishPos - position) > 0.1f)
         GetGameObject().SetPosition(Math::Lerp(position, _finishPos, FloatingSpeed * Engine::Time::Delta()));

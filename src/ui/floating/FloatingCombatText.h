@@ -21,13 +21,15 @@ public:
     static constexpr PoolPolicy Pooling{.startCapacity = 3, .maxCapacity = 10};
     static FloatingCombatText* CreatePooled();
 
-    // The label drifts up and to the side of `worldPos`, to its rest.
-    void Show(const std::string& text, Vector2 worldPos, Color color);
-    void ShowDropText(const std::string& name, int value, Vector2 worldPos, Color color);
+    // The label drifts to its rest, 2 tiles to the right of `worldPos` and `order` + 3 above it.
+    void Show(const std::string& text, Vector2 worldPos, int order, Color color);
+    void ShowDropText(const std::string& name, int value, Vector2 worldPos, int order, Color color);
 
-    // Where the label comes to rest, in the world, as large as its text.
+    // Where the label comes to rest, in the world, as large as its text is drawn.
     Rect Rest() const;
     void SetRest(Vector2 middle) { _finishPos = middle; }
+    // Never smaller on the screen than the interface's own captions, however wide the view.
+    float Scale() const;
 
     void UpdateText(const std::string& text);
     // These two add to the number shown.

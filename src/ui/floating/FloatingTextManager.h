@@ -21,10 +21,11 @@ public:
 
 private:
     void StackUp(FloatingCombatText& label);
+    int LivePickUps();
 
     IMainInstance& _main;
-    std::map<ItemId, Engine::Handle<FloatingCombatText>> _dropTexts;
-    std::vector<Engine::Handle<FloatingCombatText>> _shown; // and some that have gone back to their pool since
+    std::map<ItemId, Engine::Handle<FloatingCombatText>> _dropTexts; // the live pick-up labels
+    std::vector<Engine::Handle<FloatingCombatText>> _shown;          // and some that have gone back to their pool since
 };
 
 } // namespace Quorvale

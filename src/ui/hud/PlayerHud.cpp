@@ -4,6 +4,7 @@
 #include "core/Main.h"
 #include "creatures/effects/IEffectManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "player/IPlayerClient.h"
 #include "progression/quests/QuestJournal.h"
@@ -19,6 +20,23 @@
 #include "ui/quests/QuestWindow.h"
 
 namespace Quorvale {
+namespace {
+
+// What the right stick does with the item in hand: dig, shape with a hammer, or fight.
+const char* DigStickIcon(const Item* item)
+{
+    if (!item)
+        return "Ui/IconPick";
+    const ItemProperties& properties = item->Properties();
+    if (properties.tool.toolType == ToolType::Hammer)
+        return "Ui/IconHammer";
+    if (properties.tool.toolType == ToolType::Pickaxe)
+        return "Ui/IconPick";
+    const bool throws = properties.projectile.projectileType != ProjectileType::None && properties.projectile.canThrow;
+    return properties.weapon.weaponType != WeaponType::None || throws ? "Ui/IconSwords" : "Ui/IconPick";
+}
+
+} // namespace
 
 PlayerHud& PlayerHud::Create()
 {
@@ -78,6 +96,12 @@ void PlayerHud::BindHotbar()
     });
     _hotbarViewer.InventoryButtonClicked.Subscribe(_session, [] { GameUI::Instance()->ProcessInventory(); });
     _hotbarViewer.Init(*_playerClient->GetBackpack(), _playerClient->GetEffectManager());
+
+    auto& stickIcon = Ui::Find<Ui::Image>(_digJoystick.GetGameObject(), "Base/Knob/Icon");
+    stickIcon.SetSpriteByName(DigStickIcon(_playerClient->ItemInHand().get()));
+    _playerClient->ItemInHandChanged.Subscribe(_session, [&stickIcon](const ItemPtr&, const ItemPtr& item) {
+        stickIcon.SetSpriteByName(DigStickIcon(item.get()));
+    });
 }
 
 void PlayerHud::BindEffects()
