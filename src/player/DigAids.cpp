@@ -11,7 +11,7 @@
 
 namespace Quorvale {
 
-void DigAids::Create(CameraController* camera, Vector2i worldSize)
+void DigAids::Create(CameraController* camera, Vector2i worldSize, std::function<Bounds()> body)
 {
     _tileCursor = TileCursor::Create();
     _tileParticle = TileParticle::Create();
@@ -19,7 +19,7 @@ void DigAids::Create(CameraController* camera, Vector2i worldSize)
     _grid->Disable();
     if (camera) {
         _magnifyGlass = MagnifyGlass::Create();
-        _magnifyGlass->Init(*camera, worldSize.ToVector2());
+        _magnifyGlass->Init(*camera, worldSize.ToVector2(), std::move(body));
     }
 }
 

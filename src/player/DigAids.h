@@ -3,6 +3,9 @@
 #include "catalogue/cells/TileData.h"
 #include "core/Vector2i.h"
 #include "engine/base/Handle.h"
+#include "engine/math/Bounds.h"
+
+#include <functional>
 
 namespace Quorvale {
 
@@ -16,7 +19,8 @@ class TileParticle;
 class DigAids final {
 public:
     // Makes the scene objects. Without a camera there is no magnifier.
-    void Create(CameraController* camera, Vector2i worldSize);
+    // The magnifier keeps off the box that `body` gives.
+    void Create(CameraController* camera, Vector2i worldSize, std::function<Bounds()> body);
 
     // Asking for the present state does nothing, whatever is said about the magnifier.
     void SetActive(bool active, bool showMagnifyGlass);

@@ -38,7 +38,7 @@ PlayerController::PlayerController(IPlayerClient& player, IMainInstance& mainIns
 
 void PlayerController::Init(IInput* input)
 {
-    _aids.Create(_player.GetCameraController(), World().Size());
+    _aids.Create(_player.GetCameraController(), World().Size(), [this] { return _player.GetBounds(); });
 
     _input = input;
     if (input) {

@@ -10,6 +10,7 @@
 #include "services/AdvertisingController.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Quorvale {
 namespace {
@@ -50,10 +51,11 @@ void MagnifyGlass::Awake()
     }
 }
 
-void MagnifyGlass::Init(CameraController& camera, Vector2 worldSize)
+void MagnifyGlass::Init(CameraController& camera, Vector2 worldSize, std::function<Bounds()> body)
 {
     _mainCamera = camera;
     _worldSize = worldSize;
+    _body = std::move(body);
 }
 
 void MagnifyGlass::Enable()
@@ -86,21 +88,36 @@ void MagnifyGlass::KeepClearOf(Engine::Ui::RectTransform& element)
     _keptClear.emplace_back(element);
 }
 
-// To the left of the finger, unless there is no room there or something that must stay in view: then to its right, or
-// else below what it would cover.
+// To the left of the finger, unless there is no room there, or something that must stay in view, or the player: then
+// to its right, or else below what it would cover. Its border stays whole within the screen.
 Engine::PixelRect MagnifyGlass::LensSquare() const
 {
     const int side = Engine::Screen::Width() / SquaresAcrossScreen;
     const int finger = RoundAwayFromZero(_magnifyGlassPosition.x);
-    const int top = Engine::Screen::Height() - side - RoundAwayFromZero(BannerOffset());
+    const int border = static_cast<int>(std::ceil(BorderOutside()));
+    const int top = static_cast<int>(Engine::Screen::SafeMax().y) - side - border - RoundAwayFromZero(BannerOffset());
     const int onTheLeft = finger - side - GapToFinger;
     const Engine::PixelRect left{onTheLeft, top, side, side};
     const Engine::PixelRect right{finger + GapToFinger, top, side, side};
-    if (onTheLeft >= 0 && !Blocked(left))
-        return left;
-    if (right.x + side <= Engine::Screen::Width() && !Blocked(right))
-        return right;
-    Engine::PixelRect square = onTheLeft >= 0 ? left : right;
+    const auto fits = [&](const Engine::PixelRect& square) {
+        return square.x >= border && square.x + side + border <= Engine::Screen::Width() && !Blocked(square);
+    };
+    // Beside the finger, or else beside the player, whose head a finger digging over it is near.
+    std::vector<Engine::PixelRect> clearOfBody{left, right};
+    if (const std::optional<Rect> body = BodyOnScreen()) {
+        const int gap = GapToFinger / 5;
+        clearOfBody.push_back({static_cast<int>(std::floor(body->x)) - side - gap, top, side, side});
+        clearOfBody.push_back({static_cast<int>(std::ceil(body->Max().x)) + gap, top, side, side});
+    }
+    for (const Engine::PixelRect& square : clearOfBody) {
+        if (fits(square) && !CoversBody(square))
+            return square;
+    }
+    for (const Engine::PixelRect& square : {left, right}) {
+        if (fits(square))
+            return square;
+    }
+    Engine::PixelRect square = onTheLeft >= border ? left : right;
     for (int moves = 0; moves < 8; ++moves) {
         const std::optional<Rect> blocked = Blocked(square);
         if (!blocked)
@@ -108,6 +125,29 @@ Engine::PixelRect MagnifyGlass::LensSquare() const
         square.y = static_cast<int>(std::floor(blocked->y)) - side - GapToFinger / 5;
     }
     return square;
+}
+
+std::optional<Rect> MagnifyGlass::BodyOnScreen() const
+{
+    if (!_body)
+        return std::nullopt;
+    const Engine::Camera& camera = _mainCamera->Cam();
+    const Bounds body = _body();
+    return Rect::FromMinMax(camera.WorldToScreenPoint(body.Min()), camera.WorldToScreenPoint(body.Max()));
+}
+
+bool MagnifyGlass::CoversBody(const Engine::PixelRect& square) const
+{
+    const std::optional<Rect> body = BodyOnScreen();
+    const Rect lens{static_cast<float>(square.x), static_cast<float>(square.y), static_cast<float>(square.width),
+                    static_cast<float>(square.height)};
+    return body && !lens.Intersection(*body).IsEmpty();
+}
+
+float MagnifyGlass::BorderOutside() const
+{
+    const Engine::Camera& camera = _mainCamera->Cam();
+    return BorderWidth / 2 * Engine::Screen::Size().y / (2 * camera.OrthographicSize());
 }
 
 std::optional<Rect> MagnifyGlass::Blocked(const Engine::PixelRect& square) const

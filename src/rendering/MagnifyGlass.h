@@ -2,11 +2,13 @@
 
 #include "engine/base/Handle.h"
 #include "engine/graphics/Image.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,7 +29,8 @@ public:
     // It starts switched off.
     static MagnifyGlass& Create();
 
-    void Init(CameraController& camera, Vector2 worldSize);
+    // `body` gives the box of the player in the world, which the lens keeps off.
+    void Init(CameraController& camera, Vector2 worldSize, std::function<Bounds()> body = {});
     void Enable();
     void Disable();
     // The touched point, in the world.
@@ -44,6 +47,10 @@ private:
     Engine::PixelRect LensSquare() const;
     // What the square would cover of the elements kept clear, or nothing.
     std::optional<Rect> Blocked(const Engine::PixelRect& square) const;
+    std::optional<Rect> BodyOnScreen() const;
+    bool CoversBody(const Engine::PixelRect& square) const;
+    // Pixels of the border that stand outside the square.
+    float BorderOutside() const;
     void PlaceBorders(Engine::PixelRect square);
     static float BannerOffset();
 
@@ -53,6 +60,7 @@ private:
     Vector2 _magnifyGlassPosition{}; // the touched point, on the screen
     Vector2 _worldSize{};
     std::vector<Engine::Handle<Engine::Ui::RectTransform>> _keptClear;
+    std::function<Bounds()> _body;
 };
 
 } // namespace Quorvale

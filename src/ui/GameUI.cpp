@@ -294,6 +294,11 @@ void GameUI::ShowAlert(Ui::Text* textField, std::string text, InfoView infoView)
     _alertTextController.ShowAlert(textField, std::move(text), infoView);
 }
 
+void GameUI::KeepAlertClearOf(const Rect& touched)
+{
+    _alertTextController.KeepClearOf(touched);
+}
+
 void GameUI::ExitToMainMenu()
 {
     // From here on no window resumes the game, and the exit cannot begin again.

@@ -2,6 +2,7 @@
 
 #include "catalogue/ids/EntityId.h"
 #include "engine/base/Event.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Routine.h"
 #include "ui/InfoView.h"
@@ -68,6 +69,8 @@ public:
     void ShowWorldMap() { OpenWorldMap(true); }
     // For two seconds, in `textField` or, with none, on a plaque of its own.
     void ShowAlert(Ui::Text* textField, std::string text, InfoView infoView);
+    // The plaque of the alert just shown keeps off what the finger is on, a rectangle of the screen.
+    void KeepAlertClearOf(const Rect& touched);
 
 private:
     void Awake() override;

@@ -211,6 +211,7 @@ TEST_F(WorldViewTest, TheDensityChoosesTheViewOnEveryTurnUntilAPinchChoosesIt)
     Engine::Screen::SetDpi(0);
 }
 
+// Its frame, three pixels wide outside the square at this view, stays whole below the top of the screen.
 TEST_F(WorldViewTest, TheMagnifierSitsBesideTheFingerAndLooksUnderIt)
 {
     auto& glass = *Engine::FindObjectOfType<MagnifyGlass>();
@@ -219,7 +220,7 @@ TEST_F(WorldViewTest, TheMagnifierSitsBesideTheFingerAndLooksUnderIt)
         const Vector2 touched = Camera().Cam().ScreenToWorldPoint({finger, 300});
         glass.SetPosition(touched);
         RunFrames(1);
-        EXPECT_EQ(glass.Lens().GetPixelRect(), (Engine::PixelRect{left, 507, 213, 213}));
+        EXPECT_EQ(glass.Lens().GetPixelRect(), (Engine::PixelRect{left, 504, 213, 213}));
         EXPECT_LT(glm::distance(glass.Lens().GetGameObject().Position(), touched), 0.01f);
     }
 }

@@ -5,8 +5,10 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
@@ -21,18 +23,24 @@
 #include "progression/tutorial/MonkeyProtector.h"
 #include "progression/tutorial/TutorialArrow.h"
 #include "progression/tutorial/TutorialController.h"
+#include "rendering/CameraController.h"
 #include "rendering/MagnifyGlass.h"
 #include "support/GameTest.h"
 #include "support/Hands.h"
 #include "ui/GameUI.h"
+#include "ui/IFloatingTextManager.h"
 #include "ui/ILoadingScreen.h"
+#include "ui/floating/FloatingCombatText.h"
 #include "ui/framework/Toast.h"
 #include "ui/localization/LocalizationController.h"
+#include "ui/slots/SelectedItemViewer.h"
 #include "world/IBuildManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <map>
+#include <ranges>
 
 namespace Quorvale::Testing {
 namespace {
@@ -502,6 +510,137 @@ TEST_P(UprightScreen, TheMenuTheHudAndTheTutorialKeepAFingersWidth)
     EXPECT_LT(tab("BackpackToggle").x, tab("ShopToggle").x);
     ExpectClear(Collect());
 }
+
+// What shows beside a finger, and what floats up from the player, keeps clear of the finger and stays on the screen.
+class Touched : public Windows {
+protected:
+    static Rect Shown(const char* path) { return Ui::RectTransform::Of(*Engine::GameObject::Find(path)).ScreenRect(); }
+
+    static Rect ScreenRectOf(const Engine::PixelRect& square)
+    {
+        return {static_cast<float>(square.x), static_cast<float>(square.y), static_cast<float>(square.width),
+                static_cast<float>(square.height)};
+    }
+
+    static Rect Whole()
+    {
+        const Vector2 screen = Engine::Screen::Size();
+        return {0, 0, screen.x, screen.y};
+    }
+
+    static void ExpectOnScreen(const Rect& rect, std::string_view what)
+    {
+        constexpr float Slack = 0.5f; // pixels
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(rect.Min(), Whole().Min() - Slack)) &&
+                    glm::all(glm::lessThanEqual(rect.Max(), Whole().Max() + Slack)))
+            << what << " leaves the screen: " << Describe(rect);
+    }
+};
+
+// A full grid of recipes, tapped in its first and its last row.
+TEST_P(Touched, TheTooltipKeepsOffTheTappedCell)
+{
+    EnterWorld();
+    GetPlayer().GetBackpack()->AddItem(ItemSet::GetItemClone(ItemId::Wood), 999, OriginOfItem::Generated);
+    Tap("BackpackButton(Clone)");
+    Tap("CraftToggle");
+    std::vector<Engine::GameObject*> cells;
+    for (Engine::GameObject* cell : Engine::FindObjectsOfType<SelectedItemViewer>() |
+                                        std::views::transform([](auto* viewer) { return &viewer->GetGameObject(); }))
+        if (cell->Name().starts_with("CraftItem_") && cell->ActiveInHierarchy())
+            cells.push_back(cell);
+    ASSERT_FALSE(cells.empty());
+    const auto height = [](Engine::GameObject* cell) { return Ui::RectTransform::Of(*cell).ScreenRect().y; };
+    const auto [lowest, highest] = std::ranges::minmax_element(cells, {}, height);
+    for (Engine::GameObject* cell : {*highest, *lowest}) {
+        const Rect touched = Ui::RectTransform::Of(*cell).ScreenRect();
+        Tap(touched.Center());
+        Look();
+        const Rect tooltip = Shown("AlertTextBack");
+        ExpectOnScreen(tooltip, "the tooltip");
+        EXPECT_TRUE(tooltip.Intersection(touched).IsEmpty())
+            << "the tooltip at " << Describe(tooltip) << " covers " << cell->Name() << " at " << Describe(touched);
+    }
+}
+
+// Digging at the top of the screen, from one side to the other, at the widest view and the narrowest, the lens keeps
+// off the finger and the player, and its frame stays whole on the screen.
+TEST_P(Touched, TheMagnifierKeepsOffTheFingerAndThePlayerAtTheTopOfTheScreen)
+{
+    EnterWorld();
+    MagnifyGlass& lens = *Engine::FindObjectOfType<MagnifyGlass>();
+    lens.Enable();
+    CameraController& camera = *GetPlayer().GetCameraController();
+    for (const float pinch : {10000.0f, -10000.0f}) {
+        camera.PinchZoom(pinch, false);
+        camera.PinchZoom(0, true);
+        RunFrames(2);
+        const Engine::Camera& view = camera.Cam();
+        const Bounds body = GetPlayer().GetBounds();
+        const Rect player = Rect::FromMinMax(view.WorldToScreenPoint(body.Min()), view.WorldToScreenPoint(body.Max()));
+        const Vector2 screen = Engine::Screen::Size();
+        const float border = 0.1f * screen.y / (2 * camera.CurrentCamSize()); // half the frame's width
+        for (const float across : {0.05f, 0.3f, 0.5f, 0.7f, 0.95f}) {
+            const Vector2 finger = screen * Vector2(across, 0.95f);
+            lens.SetPosition(view.ScreenToWorldPoint(finger));
+            RunFrames(1);
+            const Rect seen = ScreenRectOf(lens.Lens().GetPixelRect());
+            ExpectOnScreen({seen.x - border, seen.y - border, seen.width + 2 * border, seen.height + 2 * border},
+                           "the lens's frame");
+            const Rect fingertip{finger.x - 1, finger.y - 1, 2, 2};
+            EXPECT_TRUE(seen.Intersection(fingertip).IsEmpty())
+                << "the lens at " << Describe(seen) << " covers the finger";
+            EXPECT_TRUE(seen.Intersection(player).IsEmpty())
+                << "the lens at " << Describe(seen) << " covers the player at " << Describe(player);
+        }
+        Look();
+    }
+}
+
+// Three pick-ups at once come to rest apart and in view, at the widest and at the narrowest view.
+TEST_P(Touched, LabelsOfThreePickUpsStayApartAndOnTheScreen)
+{
+    EnterWorld();
+    CameraController& camera = *GetPlayer().GetCameraController();
+    for (const float pinch : {10000.0f, -10000.0f}) {
+        camera.PinchZoom(pinch, false);
+        camera.PinchZoom(0, true);
+        RunSeconds(2.5f);
+        IFloatingTextManager& texts = GetMain().GetFloatingTextManager();
+        for (const ItemId id : {ItemId::Wood, ItemId::Fat, ItemId::CopperOre})
+            texts.ShowFloatingDropText(*ItemSet::GetItemClone(id), GetPlayer().GetBounds().center, Color{1, 1, 1, 1});
+        RunSeconds(1.4f);
+        Look(); // and half a second more, when they are at rest and about to go
+        std::vector<Rect> rests;
+        for (const FloatingCombatText* label : Engine::FindObjectsOfType<FloatingCombatText>()) {
+            const auto& text = Ui::Find<Ui::Text>(label->GetGameObject(), "FloatingText");
+            if (text.GetText().empty())
+                continue;
+            // Where it comes to rest: by the drift's rule it stops within a third of a tile of there.
+            const float pixelsPerTile = Engine::Screen::Size().y / (2 * camera.CurrentCamSize());
+            const Rect rest = label->Rest();
+            const Engine::Camera& view = camera.Cam();
+            const Rect rect =
+                Rect::FromMinMax(view.WorldToScreenPoint(rest.Min()), view.WorldToScreenPoint(rest.Max()));
+            EXPECT_LT(glm::distance(label->GetGameObject().Position(), rest.Center()), 0.33f) << text.GetText();
+            ExpectOnScreen(rect, text.GetText());
+            EXPECT_GE(text.Lines().size * label->Scale() / 32 * pixelsPerTile,
+                      SmallestSize * Ui::Canvas::ScreenPixelsPerUnit() - 0.5f)
+                << text.GetText() << " is small";
+            for (const Rect& other : rests)
+                EXPECT_TRUE(rect.Intersection(other).IsEmpty())
+                    << text.GetText() << " at " << Describe(rect) << " overlaps another at " << Describe(other);
+            rests.push_back(rect);
+        }
+        EXPECT_EQ(rests.size(), 3u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Touched,
+                         testing::Combine(testing::Values(Language::English),
+                                          testing::ValuesIn(std::array{Screens[0], Screens[1], Screens[2], Screens[3],
+                                                                       Screens[4], Upright[0]})),
+                         [](const auto& test) { return PrintToString(test.param); });
 
 INSTANTIATE_TEST_SUITE_P(, UprightScreen,
                          testing::Combine(testing::Values(Language::English, Language::German),

@@ -23,6 +23,7 @@ constexpr float UnitsPerTile = 32; // of the label's world canvas
 constexpr float RestRight = 2;     // tiles
 constexpr float RestAbove = 3;     // tiles, and one more for each live pick-up label
 constexpr float LeastCaption = 22; // units of a screen canvas
+constexpr float ViewShare = 0.9f;
 
 std::string DropText(const std::string& name, int count)
 {
@@ -69,10 +70,14 @@ float FloatingCombatText::Scale() const
     const Engine::Camera* camera = Engine::Camera::Main();
     if (!camera || camera->OrthographicSize() <= 0)
         return 1;
-    const float pixelsPerTile = Engine::Screen::Size().y / (2 * camera->OrthographicSize());
+    const Vector2 screen = Engine::Screen::Size();
+    const float pixelsPerTile = screen.y / (2 * camera->OrthographicSize());
     const float drawn = _textMesh->style.size / UnitsPerTile * pixelsPerTile;
     const float least = LeastCaption * Ui::Canvas::ScreenPixelsPerUnit();
-    return std::max(1.0f, least / drawn);
+    // And no wider than the view, as at the narrowest view of a phone held upright.
+    const float width = _textMesh->Lines().extent.x / UnitsPerTile * pixelsPerTile;
+    const float most = width > 0 ? ViewShare * screen.x / width : 1;
+    return std::min(most, std::max(1.0f, least / drawn));
 }
 
 void FloatingCombatText::UpdateText(const std::string& text)

@@ -30,17 +30,26 @@ bool Inside(const Rect& rect, const Rect& view)
     return rect.Intersection(view) == rect;
 }
 
+// Where a span starts that lies within another, or, when it is the longer, is centred on it.
+float Within(float start, float length, float outerStart, float outerLength)
+{
+    if (length >= outerLength)
+        return outerStart + (outerLength - length) / 2;
+    return std::clamp(start, outerStart, outerStart + outerLength - length);
+}
+
 // What the main camera shows of the world, less a margin.
 std::optional<Rect> View()
 {
     const Engine::Camera* camera = Engine::Camera::Main();
     if (!camera)
         return std::nullopt;
-    const Vector2 min = camera->ScreenToWorldPoint({0, 0}) + Vector2(ViewMargin);
-    const Vector2 max = camera->ScreenToWorldPoint(Engine::Screen::Size()) - Vector2(ViewMargin);
+    const Vector2 min = camera->ScreenToWorldPoint({0, 0});
+    const Vector2 max = camera->ScreenToWorldPoint(Engine::Screen::Size());
+    const Vector2 margin = glm::min(Vector2(ViewMargin), (max - min) / 4.0f);
     if (min.x >= max.x || min.y >= max.y)
         return std::nullopt;
-    return Rect::FromMinMax(min, max);
+    return Rect::FromMinMax(min + margin, max - margin);
 }
 
 } // namespace
@@ -100,8 +109,8 @@ void FloatingTextManager::StackUp(FloatingCombatText& label)
     };
     settle(1);
     if (const std::optional<Rect> view = View(); view && !Inside(rest, *view)) {
-        rest.x = std::clamp(rest.x, view->x, std::max(view->x, view->Max().x - rest.width));
-        rest.y = std::clamp(rest.y, view->y, std::max(view->y, view->Max().y - rest.height));
+        rest.x = Within(rest.x, rest.width, view->x, view->width);
+        rest.y = Within(rest.y, rest.height, view->y, view->height);
         settle(-1);
     }
     label.SetRest(rest.Center());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Handle.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/Behaviour.h"
 #include "ui/InfoView.h"
 #include "ui/Toolkit.h"
@@ -18,6 +19,8 @@ public:
 
     // Without a `textField` the message stands on a plaque at the place that `info` names.
     void ShowAlert(Ui::Text* textField, std::string text, InfoView info);
+    // Moves the plaque off what the finger is on, a rectangle of the screen: above it, or else below it.
+    void KeepClearOf(const Rect& touched);
     void EndAlert();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "catalogue/Item.h"
 #include "core/Main.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/GameUI.h"
 #include "ui/localization/LocalizationController.h"
 #include "ui/slots/SelectedItemViewer.h"
@@ -10,8 +11,11 @@ namespace Quorvale {
 
 void ItemAlerts::Describe(const SelectedItemViewer& viewer, bool selected)
 {
-    if (selected && viewer.GetItem())
-        GameUI::Instance()->ShowAlert(nullptr, viewer.GetItem()->GetDescription(true, true), InfoView::FromBackpack);
+    if (!selected || !viewer.GetItem())
+        return;
+    GameUI& ui = *GameUI::Instance();
+    ui.ShowAlert(nullptr, viewer.GetItem()->GetDescription(true, true), InfoView::FromBackpack);
+    ui.KeepAlertClearOf(Ui::RectTransform::Of(viewer.GetGameObject()).ScreenRect());
 }
 
 void ItemAlerts::NoFreeSpace()
