@@ -1,12 +1,14 @@
 #include "app/GameProbes.h"
 
 #include "catalogue/Item.h"
+#include "catalogue/ItemSet.h"
 #include "catalogue/TileSettings.h"
 #include "core/Constants.h"
 #include "core/IFrameEvents.h"
 #include "core/IMainInstance.h"
 #include "core/Main.h"
 #include "core/threads/ThreadProcessor.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Probes.h"
 #include "engine/base/Text.h"
 #include "engine/base/Time.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "entities/EntityBehavior.h"
 #include "entities/ILivingCreature.h"
+#include "items/IBackpack.h"
 #include "persistence/WorldHelper.h"
 #include "player/IPlayer.h"
 #include "player/IPlayerClient.h"
@@ -233,6 +236,41 @@ std::string Map(std::string_view)
     return nlohmann::json{{"open", map.IsOpen()}, {"shown", map.IsOpen() ? map.Shown() : 0.0f}}.dump();
 }
 
+// "give NAME COUNT [hand]": for the browser test, puts that many of the item, by its name, in the backpack, taken in
+// hand if asked, and answers the item's number and how many the backpack then holds, as "pack NAME" answers too.
+std::string Give(std::string_view arguments)
+{
+    const auto words = Engine::Text::Split(arguments, ' ');
+    IPlayer* player = PlayerInPlay();
+    if (!player || words.size() < 2)
+        return {};
+    const std::optional<ItemId> id = ParseEnum<ItemId>(words[0]);
+    const int count = Engine::Text::ParseInt(words[1]).value_or(0);
+    if (!id || count <= 0)
+        return {};
+    const ItemPtr item = ItemSet::GetItemClone(*id);
+    if (!item)
+        return {};
+    player->GetBackpack()->AddItem(item, count, OriginOfItem::Generated);
+    if (words.size() >= 3 && words[2] == "hand") {
+        const auto& held = player->GetBackpack()->Items();
+        const auto stack =
+            std::ranges::find_if(held, [&](const ItemPtr& one) { return one && one->IsSameItem(*item); });
+        if (stack != held.end())
+            player->TakeItemInHand(*stack);
+    }
+    return nlohmann::json{{"id", static_cast<int>(*id)}, {"count", player->GetBackpack()->GetItemCount(*id)}}.dump();
+}
+
+std::string Pack(std::string_view name)
+{
+    const IPlayer* player = PlayerInPlay();
+    const std::optional<ItemId> id = ParseEnum<ItemId>(name);
+    if (!player || !id)
+        return {};
+    return nlohmann::json{{"id", static_cast<int>(*id)}, {"count", player->GetBackpack()->GetItemCount(*id)}}.dump();
+}
+
 } // namespace
 
 void Install()
@@ -249,6 +287,8 @@ void Install()
     Engine::Probes::Set("notice", LastSaveNotice);
     Engine::Probes::Set("map", Map);
     Engine::Probes::Set("keeping", SavesKeepingLine);
+    Engine::Probes::Set("give", Give);
+    Engine::Probes::Set("pack", Pack);
     // Where the workers' tasks run on the main thread: the longest that one step of them took since this was last
     // asked, in ms.
     Engine::Probes::Set("workers", [](std::string_view) {
