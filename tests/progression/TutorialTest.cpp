@@ -1,3 +1,4 @@
+#include "catalogue/TileSet.h"
 #include "core/IFrameEvents.h"
 #include "core/IMainInstance.h"
 #include "endurance/Setting.h"
@@ -8,14 +9,17 @@
 #include "persistence/settings/PrefsManager.h"
 #include "player/IArmor.h"
 #include "player/IPlayerClient.h"
+#include "player/PlayerController.h"
 #include "progression/Pupil.h"
 #include "progression/tutorial/MonkeyProtector.h"
 #include "progression/tutorial/TutorialArrow.h"
+#include "progression/tutorial/WorldSteps.h"
 #include "services/games/LocalGamesService.h"
 #include "support/Hands.h"
 #include "support/MemorySink.h"
 #include "ui/GameUI.h"
 #include "ui/hud/PlayerHud.h"
+#include "world/IBuildManager.h"
 #include "world/IWorld.h"
 #include "world/WorldData.h"
 
@@ -220,6 +224,33 @@ TEST_F(TutorialTest, AFinishedStepThatReportsAgainChangesNothing)
     ASSERT_EQ(Step(), 8);
     finished->StepCompleted.Raise();
     EXPECT_EQ(Step(), 8);
+}
+
+// A furnace is three cells wide: a player who stands beside it on either side, on the ground, is near it from the
+// start.
+TEST_F(TutorialTest, AStepToAStationNoticesAPlayerAlreadyBesideIt)
+{
+    Begin(Device::Fingers);
+    RunSeconds(1);
+    const Bounds body = GetPlayer().GetBounds();
+    const int floor = static_cast<int>(std::lround(body.Min().y - 0.5f));
+    for (const int side : {-1, 1}) {
+        const int near = side < 0 ? static_cast<int>(std::floor(body.Min().x - 0.5f))
+                                  : static_cast<int>(std::ceil(body.Max().x + 0.5f));
+        const Vector2i corner(side < 0 ? near - 2 : near, floor + 1);
+        Fill({near - 6, floor}, {near + 6, floor}, ItemId::Stone);
+        Fill({near - 6, floor + 1}, {near + 6, floor + 3}, ItemId::Air);
+        ASSERT_TRUE(GetMain().GetBuildManager().Build(nullptr, MoveDirection::Right, corner,
+                                                      TileSet::GetTile(ItemId::Furnace), true, true, true));
+        RunSeconds(0.5f);
+        ASSERT_TRUE(GetPlayer().GetPlayerController().GetMovementController().IsGrounded());
+        ComeToCraftingStationStep step(Tutorial(), UIText::Tutorial33, CraftingStation::Furnace);
+        bool completed = false;
+        step.StepCompleted.Subscribe(Tutorial(), [&] { completed = true; });
+        step.Start();
+        EXPECT_TRUE(completed) << (side < 0 ? "to its right" : "to its left");
+        Fill({near - 6, floor + 1}, {near + 6, floor + 3}, ItemId::Air);
+    }
 }
 
 // A step, and the text that marks the moment within it when the step has several.

@@ -19,6 +19,8 @@
 #include "ui/hud/PlayerHud.h"
 #include "world/IWorld.h"
 
+#include <algorithm>
+
 namespace Quorvale {
 
 namespace {
@@ -169,13 +171,12 @@ ComeToCraftingStationStep::ComeToCraftingStationStep(TutorialController& control
 void ComeToCraftingStationStep::Start()
 {
     ShowDescription();
-    const Vector2i station = GetCraftingStationPosition();
-    if (StandsNear(GetPlayer(), station, StationReach))
+    if (StandsNearStation())
         return RaiseComplete();
 
-    PointAtWorld(station.ToVector2() + AbovePlace);
-    const auto check = [this, station](const auto&...) {
-        if (StandsNear(GetPlayer(), station, StationReach))
+    PointAtWorld(GetCraftingStationPosition().ToVector2() + AbovePlace);
+    const auto check = [this](const auto&...) {
+        if (StandsNearStation())
             RaiseComplete();
     };
     GetPlayer().WorldPositionChanhged.Subscribe(_running, check);
@@ -185,15 +186,31 @@ void ComeToCraftingStationStep::Start()
 
 Vector2i ComeToCraftingStationStep::GetCraftingStationPosition() const
 {
+    const std::vector<Vector2i> cells = StationCells();
+    return cells.empty() ? Vector2i(0, 0) : cells.front();
+}
+
+// In the order of the search, column by column from the left.
+std::vector<Vector2i> ComeToCraftingStationStep::StationCells() const
+{
     const IWorld& world = _controller.GetMainInstance().GetWorld();
+    std::vector<Vector2i> cells;
     for (int x = -StationSearchRadius; x <= StationSearchRadius; ++x) {
         for (int y = -StationSearchRadius; y <= StationSearchRadius; ++y) {
             const Vector2i cell = GetPlayer().CurrentPosWorld() + Vector2i(x, y);
             if (world.GetTileData(cell).GetTileSettings().GetCraftingStation() == _craftingStation)
-                return cell;
+                cells.push_back(cell);
         }
     }
-    return {0, 0};
+    return cells;
+}
+
+// Near any cell of the station: measured to the first cell that the search finds alone, a player who stands beside a
+// wide station on its right is not near it, and must walk into it before the step notices.
+bool ComeToCraftingStationStep::StandsNearStation() const
+{
+    return std::ranges::any_of(StationCells(),
+                               [this](Vector2i cell) { return StandsNear(GetPlayer(), cell, StationReach); });
 }
 
 TapOnScreenStep::TapOnScreenStep(TutorialController& controller, UIText text)

@@ -87,6 +87,8 @@ public:
 private:
     // (0, 0) when there is none within ten cells.
     Vector2i GetCraftingStationPosition() const;
+    std::vector<Vector2i> StationCells() const;
+    bool StandsNearStation() const;
 
     CraftingStation _craftingStation;
 };
