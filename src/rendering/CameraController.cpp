@@ -114,7 +114,8 @@ void CameraController::FollowResize()
 {
     const float chosenScale = std::round(_screenSize.y / (2 * PixelsPerTile * _lastPerfectSize));
     _screenSize = Engine::Screen::Size();
-    const float scale = std::min(chosenScale, std::max(1.0f, std::floor(ScaleAtSize(MinCamSize))));
+    // As narrow as a pinch can take it, which ends on the whole step past the narrowest size.
+    const float scale = std::min(chosenScale, std::max(1.0f, std::ceil(ScaleAtSize(MinCamSize) - ScaleTolerance)));
     const bool chosen = Main::Instance().GetPrefsManager().CameraSizeComponent.Get() > 0;
     Settle(chosen ? SizeAtScale(scale) : SnappedInitialSize());
     _nextPerfectSize = _lastPerfectSize;
