@@ -58,8 +58,12 @@ void PinchGesture::PinchInWorld(float zoomValue, bool finished)
     CameraController& camera = *_player.GetCameraController();
     if (!std::exchange(_began, true))
         _beganWidest = camera.IsMaxZoom();
+    // A frame in which the fingers rest is still the gesture's, as when a busy page takes their moves less often
+    // than it draws: it neither zooms nor forgets how far the pinch has gone toward the map.
+    if (zoomValue == 0 && !finished)
+        return;
     float steps = Steps(zoomValue);
-    if (!windows.GetWorldMapWindow().MapEnabled() || zoomValue <= 0 || !_canOpenMiniMap || finished) {
+    if (!windows.GetWorldMapWindow().MapEnabled() || zoomValue < 0 || !_canOpenMiniMap || finished) {
         _dragShift = 0;
         camera.PinchZoom(camera.PinchForSteps(steps), finished);
         return;

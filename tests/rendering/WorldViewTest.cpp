@@ -257,8 +257,9 @@ protected:
 
     // Two fingers from `from` to `to` pixels apart over that many frames, lifting in the frame of their last move, as
     // a quick pinch comes at a low frame rate.
-    // Upright, one finger above the other.
-    void Pinch(float from, float to, int frames)
+    // Upright, one finger above the other. With `rest`, a frame without a move follows each move, as when a busy page
+    // takes the fingers' moves less often than it draws.
+    void Pinch(float from, float to, int frames, bool rest = false)
     {
         namespace Feed = Engine::Input::Feed;
         const Vector2 screen = Engine::Screen::Size();
@@ -275,7 +276,7 @@ protected:
                 Feed::FingerUp(0);
                 Feed::FingerUp(1);
             }
-            RunFrames(1);
+            RunFrames(rest && frame < frames ? 2 : 1);
         }
         RunFrames(2);
     }
@@ -302,8 +303,8 @@ TEST_F(PhoneViewTest, APinchPastTheWidestViewOpensTheMapAtAnyFrameRate)
 // view opens the map.
 TEST_F(PhoneViewTest, AQuartersPinchZoomsFromEveryViewAndPastTheWidestOpensTheMap)
 {
-    const auto spread = [this] { Pinch(480, 600, 4); };
-    const auto close = [this] { Pinch(600, 480, 4); };
+    const auto spread = [this] { Pinch(480, 600, 4, true); };
+    const auto close = [this] { Pinch(600, 480, 4, true); };
     const auto toWidest = [&] {
         for (int pinches = 0; pinches < 10 && !Camera().IsMaxZoom(); ++pinches)
             close();
