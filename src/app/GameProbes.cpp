@@ -160,7 +160,8 @@ std::string Dig(std::string_view)
     return {};
 }
 
-// What a finger can press on the screen's canvases: each control's name and rectangle, [left, top, width, height].
+// What a finger can press on the screen's canvases: each control's name, its parent's and its rectangle, [left, top,
+// width, height].
 std::string Controls(std::string_view)
 {
     auto controls = nlohmann::json::array();
@@ -173,8 +174,10 @@ std::string Controls(std::string_view)
         if (!canvas || canvas->GetSpace() != Engine::Ui::Canvas::Space::Screen || !control->TakesPresses())
             continue;
         const Rect rect = control->GetRect().ScreenRect();
+        const Engine::GameObject* parent = control->GetGameObject().Parent();
         controls.push_back(
             {{"name", control->GetGameObject().Name()},
+             {"parent", parent ? parent->Name() : std::string()},
              {"rect",
               {rect.x, static_cast<float>(Engine::Screen::Height()) - rect.y - rect.height, rect.width, rect.height}}});
     }

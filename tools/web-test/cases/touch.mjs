@@ -1,6 +1,7 @@
 // A world in a phone's hand, by touch alone: the density that the page reads, the view that it chooses, two fingers
-// that zoom it and open the map, a phone turned and turned back, and a notched screen whose corners no control
-// takes. On the first visit's player and world, in a page of its own.
+// that zoom it and open the map, a thumb and a finger that close or spread by a quarter, a phone turned and turned
+// back, slow taps on Craft and on the world while the page is busy, a held Craft, and a notched screen whose corners
+// no control takes. On the first visit's player and world, in a page of its own.
 import {Failure, phone, say} from "../lib/driver.mjs";
 import {Game} from "../lib/game.mjs";
 import {enterListed, openAndCloseBackpack} from "../lib/steps.mjs";
@@ -28,6 +29,9 @@ export async function touch(run) {
         await densityAndView(game);
         await pinchZoomsAndOpensTheMap(game);
         await turningKeepsTheZoom(game);
+        await quarterPinches(game);
+        await slowTapsCraftOnce(game);
+        await slowTapsPlaceOnce(game);
         await notchedScreen(game);
     } finally {
         await game.close();
@@ -160,4 +164,209 @@ async function notchedScreen(game) {
             `${control.name} at ${control.x.toFixed(0)}, ${control.y.toFixed(0)}`).join("; ")}`);
     say(`with a notch of ${notch.left} CSS pixels on the left and a home bar of ${notch.bottom}, ` +
         `none of ${controls.length} controls lies in them`);
+}
+
+// ---- A quarter's pinch ------------------------------------------------------------------------------------------
+
+// A thumb and a finger 160 CSS pixels apart that spread to 200, or close from 200 to 160: a change of a quarter in
+// their distance, a step of the zoom at every view.
+const spread = (game) => pinch(game, 160, 200, 6);
+const close = (game) => pinch(game, 200, 160, 6);
+
+// At the widest view a block is drawn thirty pixels across, whichever way up.
+async function toWidest(game) {
+    let seen = null;
+    await game.until("the widest view, by quarter pinches together", async () => {
+        seen = await cellSize(game);
+        return seen === pixelsPerTile;
+    }, {act: () => close(game), frames: 30, within: 900}).catch((error) => {
+        throw new Failure(`${error.message}; a block was drawn ${seen} pixels across`);
+    });
+}
+
+async function spreadChanges(game, where) {
+    const before = await cellSize(game);
+    await game.until(`a quarter's spread drawing the world closer ${where}`, async () => (await cellSize(game)) > before,
+                     {act: () => spread(game), frames: 60});
+    say(`a quarter's spread ${where} drew a block ${before} and then ${await cellSize(game)} pixels across`);
+}
+
+async function quarterPinches(game) {
+    await toWidest(game);
+    await spreadChanges(game, "at the widest view");
+    await toWidest(game);
+    say("at the widest view again");
+    let seen = null;
+    await game.until("the map opened by a quarter's pinch together at the widest view", async () => {
+        seen = {map: await game.probe("map"), cellSize: await cellSize(game)};
+        return seen.map?.open;
+    }, {act: () => close(game), frames: 60, within: 900}).catch((error) => {
+        throw new Failure(`${error.message}; it showed ${JSON.stringify(seen)}`);
+    });
+    say("a quarter's pinch together at the widest view opened the map");
+    const closeButton = await game.until("the map's close button", async () =>
+        (await game.controls()).findLast((control) => control.name === "CloseButton"));
+    await game.until("the map closed", async () => !(await game.probe("map"))?.open,
+                     {act: () => game.tap(closeButton.x, closeButton.y), frames: 60});
+    await spreadChanges(game, "after the map");
+    const upright = {...phone, width: phone.height, height: phone.width};
+    await game.emulate(upright);
+    await game.until("the world upright", async () =>
+        (await game.probe("screen"))?.size[0] === upright.width * upright.deviceScaleFactor, {within: 600});
+    await toWidest(game);
+    await spreadChanges(game, "upright, from the widest view");
+    await game.emulate(phone);
+    await game.until("the world on its side again", async () =>
+        (await game.probe("screen"))?.size[0] === phone.width * phone.deviceScaleFactor, {within: 600});
+}
+
+// ---- Slow taps on a busy page -----------------------------------------------------------------------------------
+
+// A finger down and up `ms` apart by the touches' own time stamps, on a page that is busy until the lift, as a slow
+// phone drawing a long frame is: the lift comes while it works and is taken late.
+async function slowTap(game, x, y, ms) {
+    await game.evaluate(() => {
+        window.bramblecotPressedAt = null;
+        addEventListener("touchstart", () => { window.bramblecotPressedAt = performance.now(); },
+                         {capture: true, once: true});
+    });
+    const down = Date.now() / 1000;
+    await game.touch("touchStart", [[x, y, 0]], down);
+    await game.evaluate((held) => {
+        setTimeout(() => {
+            const end = (window.bramblecotPressedAt ?? performance.now()) + held;
+            while (performance.now() < end)
+                ;
+        }, 0);
+    }, ms);
+    await game.touch("touchEnd", [], down + ms / 1000);
+    await game.frames();
+}
+
+// Held in the page's real time, its frames going on, then lifted.
+async function hold(game, x, y, ms) {
+    const down = Date.now() / 1000;
+    await game.touch("touchStart", [[x, y, 0]], down);
+    while (Date.now() / 1000 < down + ms / 1000)
+        await game.frames();
+    await game.touch("touchEnd", [], down + ms / 1000);
+    await game.frames();
+}
+
+const count = async (game, item) => (await game.probe(`pack ${item}`))?.count ?? NaN;
+
+async function settled(game, item, expected, description) {
+    await game.until(description, async () => (await count(game, item)) === expected, {frames: 30}).catch(
+        async (error) => {
+            throw new Failure(`${error.message}: the backpack holds ${await count(game, item)} ${item}`);
+        });
+}
+
+// Taps of 100, 300 and 450 ms on Craft each make one workbench of ten wood; a hold of a second and a half goes on
+// making them from half a second on, one a quarter of a second, and the lift makes one more.
+async function slowTapsCraftOnce(game) {
+    await game.until("wood in the backpack", () => game.probe("give Wood 200"));
+    await game.press("BackpackButton", () => game.control("CraftToggle"), "opening the backpack");
+    await game.press("CraftToggle", () => game.control("CraftButton"), "opening the crafting tab");
+    const recipe = await game.until("the workbench's recipe", async () =>
+        (await game.controls()).find((control) => control.parent === "CraftItem_Workbench"));
+    await game.tap(recipe.x, recipe.y);
+    const craft = await game.until("the craft button", () => game.control("CraftButton"));
+    for (const ms of [100, 300, 450]) {
+        const [wood, made] = [await count(game, "Wood"), await count(game, "Workbench")];
+        await game.keep(`before a tap of ${ms} ms on Craft`);
+        await slowTap(game, craft.x, craft.y, ms);
+        await settled(game, "Workbench", made + 1, `one workbench from a tap of ${ms} ms`);
+        // Long enough for a repeat that should not come.
+        for (let frame = 0; frame < 15; frame++)
+            await game.frames();
+        await game.keep(`after a tap of ${ms} ms on Craft`);
+        if (await count(game, "Workbench") !== made + 1 || await count(game, "Wood") !== wood - 10)
+            throw new Failure(`a tap of ${ms} ms on Craft made ${await count(game, "Workbench") - made} ` +
+                              `workbenches of ${wood - await count(game, "Wood")} wood`);
+    }
+    say("taps of 100, 300 and 450 ms on Craft, each lifted while the page was busy, made one workbench each");
+    const made = await count(game, "Workbench");
+    await hold(game, craft.x, craft.y, 1500);
+    for (let frame = 0; frame < 15; frame++)
+        await game.frames();
+    const held = await count(game, "Workbench") - made;
+    if (held < 4 || held > 5)
+        throw new Failure(`a hold of 1.5 s on Craft made ${held} workbenches rather than 4 or 5`);
+    say(`a hold of 1.5 s on Craft made ${held} workbenches: repeats from half a second on, and the lift's one`);
+    await uprightTapCraftsOnce(game);
+    const closeButton = (await game.controls()).filter((control) => control.name === "CloseButton").at(-1);
+    say(`closing the backpack by its button at ${closeButton?.x?.toFixed(0)}, ${closeButton?.y?.toFixed(0)}`);
+    await game.until("the backpack closed", async () => !(await game.control("CraftToggle")),
+                     {act: () => game.tap(closeButton.x, closeButton.y), within: 600});
+}
+
+// The same, held upright: a tap of 450 ms makes one workbench.
+async function uprightTapCraftsOnce(game) {
+    const upright = {...phone, width: phone.height, height: phone.width};
+    await game.emulate(upright);
+    await game.until("the crafting tab upright", async () =>
+        (await game.probe("screen"))?.size[0] === upright.width * upright.deviceScaleFactor &&
+        await game.control("CraftButton"), {within: 600});
+    await game.frames();
+    const craft = await game.control("CraftButton");
+    const made = await count(game, "Workbench");
+    await game.keep("upright before a tap of 450 ms on Craft");
+    await slowTap(game, craft.x, craft.y, 450);
+    await settled(game, "Workbench", made + 1, "one workbench from a tap of 450 ms upright");
+    for (let frame = 0; frame < 15; frame++)
+        await game.frames();
+    await game.keep("upright after a tap of 450 ms on Craft");
+    if (await count(game, "Workbench") !== made + 1)
+        throw new Failure(`a tap of 450 ms on Craft upright made ${await count(game, "Workbench") - made} workbenches`);
+    await game.emulate(phone);
+    await game.until("the crafting tab on its side again", async () =>
+        (await game.probe("screen"))?.size[0] === phone.width * phone.deviceScaleFactor &&
+        await game.control("CraftButton"), {within: 600});
+    say("upright, a tap of 450 ms on Craft made one workbench");
+}
+
+// Beside the player, an empty cell on solid ground, and its middle on the screen in CSS pixels.
+const air = 0;
+async function emptyCellBeside(game) {
+    const player = await game.until("the player in play", () => game.probe("player"));
+    const ratio = game.screen.deviceScaleFactor;
+    for (const dx of [2, -2, 3, -3])
+        for (const dy of [0, 1]) {
+            const [x, y] = [player.cell[0] + dx, player.cell[1] + dy];
+            const [here, below] = [await game.probe(`tile ${x} ${y}`), await game.probe(`tile ${x} ${y - 1}`)];
+            if (here?.tile !== air || !below || below.tile === air)
+                continue;
+            const screen = [(player.screen[0] + (x - player.position[0]) * player.cellSize) / ratio,
+                            (player.screen[1] - (y - player.position[1]) * player.cellSize) / ratio];
+            return {cell: [x, y], screen};
+        }
+    return null;
+}
+
+// Taps of 100, 300 and 450 ms with a block in hand each place one block. A villager who walks into the cell takes
+// the tap to talk instead, so a cell that stays empty is tried again beside another.
+async function slowTapsPlaceOnce(game) {
+    const {id: dirt} = await game.until("dirt in hand", () => game.probe("give Dirt 20 hand"), {within: 600});
+    for (const ms of [100, 300, 450]) {
+        let placed = false;
+        for (let tries = 0; tries < 4 && !placed; tries++) {
+            await game.until("no window open", async () => !(await game.control("CloseButton")),
+                             {act: () => game.tapControl("CloseButton"), within: 600});
+            const target = await game.until("an empty cell beside the player", () => emptyCellBeside(game),
+                                            {within: 600});
+            const held = await count(game, "Dirt");
+            await slowTap(game, target.screen[0], target.screen[1], ms);
+            for (let frame = 0; frame < 30; frame++)
+                await game.frames();
+            placed = (await game.probe(`tile ${target.cell[0]} ${target.cell[1]}`))?.tile === dirt;
+            const used = held - await count(game, "Dirt");
+            if (used !== (placed ? 1 : 0))
+                throw new Failure(`a tap of ${ms} ms at ${target.cell} placed ${used} blocks`);
+            say(`a tap of ${ms} ms at ${target.cell} ${placed ? "placed one block" : "placed none"}`);
+        }
+        if (!placed)
+            throw new Failure(`four taps of ${ms} ms beside the player placed no block`);
+    }
+    say("taps of 100, 300 and 450 ms on the world, each lifted while the page was busy, placed one block each");
 }

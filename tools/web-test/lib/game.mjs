@@ -216,11 +216,12 @@ export class Game {
         }));
     }
 
-    // The controls on the screen by name, each with its middle in CSS pixels and its size.
+    // The controls on the screen by name and their parents' names, each with its middle in CSS pixels and its size.
     async controls() {
         const ratio = this.screen.deviceScaleFactor;
-        return ((await this.probe("controls")) ?? []).map(({name, rect: [x, y, width, height]}) => ({
+        return ((await this.probe("controls")) ?? []).map(({name, parent, rect: [x, y, width, height]}) => ({
             name: name.replace(/\(Clone\)$/, ""),
+            parent: parent?.replace(/\(Clone\)$/, ""),
             x: (x + width / 2) / ratio,
             y: (y + height / 2) / ratio,
             width: width / ratio,
@@ -233,14 +234,16 @@ export class Game {
         return (await this.controls()).findLast((control) => control.name === name) ?? null;
     }
 
-    // The protocol takes an end only while fingers are down.
-    async touch(type, points) {
+    // The protocol takes an end only while fingers are down. A `timestamp`, in seconds since 1970, is when the finger
+    // did it, whenever the page takes it.
+    async touch(type, points, timestamp = undefined) {
         if (type === "touchEnd" && !this.fingers)
             return;
         this.fingers = type === "touchEnd" || type === "touchCancel" ? 0 : points.length;
         await this.client.send("Input.dispatchTouchEvent", {
             type,
             touchPoints: points.map(([x, y, id]) => ({x, y, id, radiusX: 4, radiusY: 4, force: 1})),
+            ...(timestamp === undefined ? {} : {timestamp}),
         });
     }
 
