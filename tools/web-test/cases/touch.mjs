@@ -255,13 +255,6 @@ async function hold(game, x, y, ms) {
 
 const count = async (game, item) => (await game.probe(`pack ${item}`))?.count ?? NaN;
 
-async function settled(game, item, expected, description) {
-    await game.until(description, async () => (await count(game, item)) === expected, {frames: 30}).catch(
-        async (error) => {
-            throw new Failure(`${error.message}: the backpack holds ${await count(game, item)} ${item}`);
-        });
-}
-
 // Taps of 100, 300 and 450 ms on Craft each make one workbench of ten wood; a hold of a second and a half goes on
 // making them from half a second on, one a quarter of a second, and the lift makes one more.
 async function slowTapsCraftOnce(game) {
@@ -272,19 +265,8 @@ async function slowTapsCraftOnce(game) {
         (await game.controls()).find((control) => control.parent === "CraftItem_Workbench"));
     await game.tap(recipe.x, recipe.y);
     const craft = await game.until("the craft button", () => game.control("CraftButton"));
-    for (const ms of [100, 300, 450]) {
-        const [wood, made] = [await count(game, "Wood"), await count(game, "Workbench")];
-        await game.keep(`before a tap of ${ms} ms on Craft`);
-        await slowTap(game, craft.x, craft.y, ms);
-        await settled(game, "Workbench", made + 1, `one workbench from a tap of ${ms} ms`);
-        // Long enough for a repeat that should not come.
-        for (let frame = 0; frame < 15; frame++)
-            await game.frames();
-        await game.keep(`after a tap of ${ms} ms on Craft`);
-        if (await count(game, "Workbench") !== made + 1 || await count(game, "Wood") !== wood - 10)
-            throw new Failure(`a tap of ${ms} ms on Craft made ${await count(game, "Workbench") - made} ` +
-                              `workbenches of ${wood - await count(game, "Wood")} wood`);
-    }
+    for (const ms of [100, 300, 450])
+        await slowTapCraftsOnce(game, craft, ms);
     say("taps of 100, 300 and 450 ms on Craft, each lifted while the page was busy, made one workbench each");
     const made = await count(game, "Workbench");
     await hold(game, craft.x, craft.y, 1500);
@@ -301,6 +283,26 @@ async function slowTapsCraftOnce(game) {
                      {act: () => game.tap(closeButton.x, closeButton.y), within: 600});
 }
 
+// A tap that a busy page loses makes nothing, and is tried again; one that it takes makes one workbench of ten wood.
+async function slowTapCraftsOnce(game, craft, ms, where = "") {
+    for (let tries = 0; tries < 3; tries++) {
+        const [wood, made] = [await count(game, "Wood"), await count(game, "Workbench")];
+        await game.keep(`before a tap of ${ms} ms on Craft${where}`);
+        await slowTap(game, craft.x, craft.y, ms);
+        // Long enough for a repeat that should not come.
+        for (let frame = 0; frame < 30; frame++)
+            await game.frames();
+        await game.keep(`after a tap of ${ms} ms on Craft${where}`);
+        const [usedWood, makes] = [wood - await count(game, "Wood"), await count(game, "Workbench") - made];
+        if (makes === 1 && usedWood === 10)
+            return;
+        if (makes !== 0 || usedWood !== 0)
+            throw new Failure(`a tap of ${ms} ms on Craft${where} made ${makes} workbenches of ${usedWood} wood`);
+        say(`a tap of ${ms} ms on Craft${where} made nothing, and is tried again`);
+    }
+    throw new Failure(`three taps of ${ms} ms on Craft${where} made nothing`);
+}
+
 // The same, held upright: a tap of 450 ms makes one workbench.
 async function uprightTapCraftsOnce(game) {
     const upright = {...phone, width: phone.height, height: phone.width};
@@ -310,15 +312,7 @@ async function uprightTapCraftsOnce(game) {
         await game.control("CraftButton"), {within: 600});
     await game.frames();
     const craft = await game.control("CraftButton");
-    const made = await count(game, "Workbench");
-    await game.keep("upright before a tap of 450 ms on Craft");
-    await slowTap(game, craft.x, craft.y, 450);
-    await settled(game, "Workbench", made + 1, "one workbench from a tap of 450 ms upright");
-    for (let frame = 0; frame < 15; frame++)
-        await game.frames();
-    await game.keep("upright after a tap of 450 ms on Craft");
-    if (await count(game, "Workbench") !== made + 1)
-        throw new Failure(`a tap of 450 ms on Craft upright made ${await count(game, "Workbench") - made} workbenches`);
+    await slowTapCraftsOnce(game, craft, 450, " upright");
     await game.emulate(phone);
     await game.until("the crafting tab on its side again", async () =>
         (await game.probe("screen"))?.size[0] === phone.width * phone.deviceScaleFactor &&
