@@ -224,10 +224,13 @@ async function quarterPinches(game) {
 
 // A finger down and up `ms` apart by the touches' own time stamps, on a page that is busy until the lift, as a slow
 // phone drawing a long frame is: the lift comes while it works and is taken late.
+// Gives how far apart the page took the two, in ms: the game measures a press by that.
 async function slowTap(game, x, y, ms) {
     await game.evaluate(() => {
-        window.bramblecotPressedAt = null;
+        window.bramblecotPressedAt = window.bramblecotLiftedAt = null;
         addEventListener("touchstart", () => { window.bramblecotPressedAt = performance.now(); },
+                         {capture: true, once: true});
+        addEventListener("touchend", () => { window.bramblecotLiftedAt = performance.now(); },
                          {capture: true, once: true});
     });
     const down = Date.now() / 1000;
@@ -241,7 +244,12 @@ async function slowTap(game, x, y, ms) {
     }, ms);
     await game.touch("touchEnd", [], down + ms / 1000);
     await game.frames();
+    return game.evaluate(() => window.bramblecotLiftedAt - window.bramblecotPressedAt);
 }
+
+// A machine so busy that the page takes a lift later than a long press after its touch holds the finger down for
+// the game, whatever the touches' stamps say: such a tap is tried again rather than judged.
+const tooLate = 480; // ms
 
 // Held in the page's real time, its frames going on, then lifted.
 async function hold(game, x, y, ms) {
@@ -285,22 +293,26 @@ async function slowTapsCraftOnce(game) {
 
 // A tap that a busy page loses makes nothing, and is tried again; one that it takes makes one workbench of ten wood.
 async function slowTapCraftsOnce(game, craft, ms, where = "") {
-    for (let tries = 0; tries < 3; tries++) {
+    for (let tries = 0; tries < 5; tries++) {
         const [wood, made] = [await count(game, "Wood"), await count(game, "Workbench")];
         await game.keep(`before a tap of ${ms} ms on Craft${where}`);
-        await slowTap(game, craft.x, craft.y, ms);
+        const taken = await slowTap(game, craft.x, craft.y, ms);
         // Long enough for a repeat that should not come.
         for (let frame = 0; frame < 30; frame++)
             await game.frames();
         await game.keep(`after a tap of ${ms} ms on Craft${where}`);
         const [usedWood, makes] = [wood - await count(game, "Wood"), await count(game, "Workbench") - made];
+        if (taken >= tooLate) {
+            say(`the page took a tap of ${ms} ms on Craft${where} as ${taken.toFixed(0)} ms, and it is tried again`);
+            continue;
+        }
         if (makes === 1 && usedWood === 10)
             return;
         if (makes !== 0 || usedWood !== 0)
             throw new Failure(`a tap of ${ms} ms on Craft${where} made ${makes} workbenches of ${usedWood} wood`);
         say(`a tap of ${ms} ms on Craft${where} made nothing, and is tried again`);
     }
-    throw new Failure(`three taps of ${ms} ms on Craft${where} made nothing`);
+    throw new Failure(`five taps of ${ms} ms on Craft${where} were lost or taken too late`);
 }
 
 // The same, held upright: a tap of 450 ms makes one workbench.
@@ -350,11 +362,16 @@ async function slowTapsPlaceOnce(game) {
             const target = await game.until("an empty cell beside the player", () => emptyCellBeside(game),
                                             {within: 600});
             const held = await count(game, "Dirt");
-            await slowTap(game, target.screen[0], target.screen[1], ms);
+            const taken = await slowTap(game, target.screen[0], target.screen[1], ms);
             for (let frame = 0; frame < 30; frame++)
                 await game.frames();
             placed = (await game.probe(`tile ${target.cell[0]} ${target.cell[1]}`))?.tile === dirt;
             const used = held - await count(game, "Dirt");
+            if (taken >= tooLate) {
+                say(`the page took a tap of ${ms} ms as ${taken.toFixed(0)} ms, and it is tried again`);
+                placed = false;
+                continue;
+            }
             if (used !== (placed ? 1 : 0))
                 throw new Failure(`a tap of ${ms} ms at ${target.cell} placed ${used} blocks`);
             say(`a tap of ${ms} ms at ${target.cell} ${placed ? "placed one block" : "placed none"}`);
