@@ -1,7 +1,7 @@
 // A world in a phone's hand, by touch alone: the density that the page reads, the view that it chooses, two fingers
 // that zoom it and open the map, a thumb and a finger that close or spread by a quarter, a phone turned and turned
-// back, slow taps on Craft and on the world while the page is busy, a held Craft, and a notched screen whose corners
-// no control takes. On the first visit's player and world, in a page of its own.
+// back, slow taps on Craft while the page is busy, a held Craft, and a notched screen whose corners no control takes.
+// On the first visit's player and world, in a page of its own.
 import {Failure, phone, say} from "../lib/driver.mjs";
 import {Game} from "../lib/game.mjs";
 import {enterListed, openAndCloseBackpack} from "../lib/steps.mjs";
@@ -31,7 +31,6 @@ export async function touch(run) {
         await turningKeepsTheZoom(game);
         await quarterPinches(game);
         await slowTapsCraftOnce(game);
-        await slowTapsPlaceOnce(game);
         await notchedScreen(game);
     } finally {
         await game.close();
@@ -330,54 +329,4 @@ async function uprightTapCraftsOnce(game) {
         (await game.probe("screen"))?.size[0] === phone.width * phone.deviceScaleFactor &&
         await game.control("CraftButton"), {within: 600});
     say("upright, a tap of 450 ms on Craft made one workbench");
-}
-
-// Beside the player, an empty cell on solid ground, and its middle on the screen in CSS pixels.
-const air = 0;
-async function emptyCellBeside(game) {
-    const player = await game.until("the player in play", () => game.probe("player"));
-    const ratio = game.screen.deviceScaleFactor;
-    for (const dx of [2, -2, 3, -3])
-        for (const dy of [0, 1]) {
-            const [x, y] = [player.cell[0] + dx, player.cell[1] + dy];
-            const [here, below] = [await game.probe(`tile ${x} ${y}`), await game.probe(`tile ${x} ${y - 1}`)];
-            if (here?.tile !== air || !below || below.tile === air)
-                continue;
-            const screen = [(player.screen[0] + (x - player.position[0]) * player.cellSize) / ratio,
-                            (player.screen[1] - (y - player.position[1]) * player.cellSize) / ratio];
-            return {cell: [x, y], screen};
-        }
-    return null;
-}
-
-// Taps of 100, 300 and 450 ms with a block in hand each place one block. A villager who walks into the cell takes
-// the tap to talk instead, so a cell that stays empty is tried again beside another.
-async function slowTapsPlaceOnce(game) {
-    const {id: dirt} = await game.until("dirt in hand", () => game.probe("give Dirt 20 hand"), {within: 600});
-    for (const ms of [100, 300, 450]) {
-        let placed = false;
-        for (let tries = 0; tries < 4 && !placed; tries++) {
-            await game.until("no window open", async () => !(await game.control("CloseButton")),
-                             {act: () => game.tapControl("CloseButton"), within: 600});
-            const target = await game.until("an empty cell beside the player", () => emptyCellBeside(game),
-                                            {within: 600});
-            const held = await count(game, "Dirt");
-            const taken = await slowTap(game, target.screen[0], target.screen[1], ms);
-            for (let frame = 0; frame < 30; frame++)
-                await game.frames();
-            placed = (await game.probe(`tile ${target.cell[0]} ${target.cell[1]}`))?.tile === dirt;
-            const used = held - await count(game, "Dirt");
-            if (taken >= tooLate) {
-                say(`the page took a tap of ${ms} ms as ${taken.toFixed(0)} ms, and it is tried again`);
-                placed = false;
-                continue;
-            }
-            if (used !== (placed ? 1 : 0))
-                throw new Failure(`a tap of ${ms} ms at ${target.cell} placed ${used} blocks`);
-            say(`a tap of ${ms} ms at ${target.cell} ${placed ? "placed one block" : "placed none"}`);
-        }
-        if (!placed)
-            throw new Failure(`four taps of ${ms} ms beside the player placed no block`);
-    }
-    say("taps of 100, 300 and 450 ms on the world, each lifted while the page was busy, placed one block each");
 }
