@@ -12,6 +12,7 @@
 #include "support/EngineTest.h"
 #include "support/Pixels.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -112,6 +113,43 @@ TEST_F(GraphicsDrawn, APictureOfAFileGivesUpItsPixelsOnceDrawnUntilWrittenToAndI
             differing += Difference(screens[0].At(x, y), screens[1].At(x, y)) > 24;
     EXPECT_LT(differing, 80 * 80 / 50);
     EXPECT_GT(std::ranges::count_if(screens[1].pixels, [](Color32 pixel) { return pixel != Black; }), 1000);
+}
+
+// Half a minute of frames without a draw lets a small picture of a file go from the device, to be made again at its
+// next draw; a picture made in memory, or an atlas too big to decode again in a frame, stays.
+TEST_F(GraphicsDrawn, ASmallPictureOfAFileThatIsNotDrawnForAWhileLeavesTheDeviceUntilItIsDrawnAgain)
+{
+    const TexturePtr picture = Texture::Load("Art/Atlases/Particles.png");
+    const TexturePtr atlas = Texture::Load("Art/Atlases/Ui.png");
+    const TexturePtr made = Texture::Create(2, 2, Red);
+    ASSERT_TRUE(picture && atlas);
+    const auto files = [] {
+        std::vector<std::string> held;
+        for (const TextureCopyBytes& copy : Graphics::Device().TextureBytes().each)
+            held.push_back(copy.file);
+        std::ranges::sort(held);
+        return held;
+    };
+    Connection drawing = Cover(picture);
+    const Image drawn = Graphics::Screenshot();
+    drawing = Cover(atlas);
+    Graphics::Screenshot();
+    drawing = Cover(made);
+    Graphics::Screenshot();
+    drawing.Disconnect();
+    const std::vector<std::string> all = files();
+    ASSERT_EQ(all, (std::vector<std::string>{"", "Art/Atlases/Particles.png", "Art/Atlases/Ui.png"}));
+
+    for (int frame = 0; frame < 1800; ++frame)
+        Graphics::Device().EndFrame();
+    EXPECT_EQ(files(), all) << "kept for half a minute";
+    Graphics::Device().EndFrame();
+    EXPECT_EQ(files(), (std::vector<std::string>{"", "Art/Atlases/Ui.png"}));
+
+    drawing = Cover(picture);
+    EXPECT_TRUE(Graphics::Screenshot().pixels == drawn.pixels);
+    EXPECT_EQ(files(), all);
+    EXPECT_FALSE(picture->HoldsPixels());
 }
 
 TEST_F(GraphicsDrawn, APictureOfOneChannelDrawsWhiteOfItsAlphaAndTakesAByteAPixel)

@@ -122,15 +122,21 @@ void Start(std::unique_ptr<GraphicsDevice> device)
 {
     state.emplace(std::move(device));
     // The textures on the device, in bytes as it holds them, as plain pixels and as a device that takes compressed
-    // pictures would hold them, with the decoded pixels still in memory.
+    // pictures would hold them, with the decoded pixels still in memory, and each texture's, the largest first.
     Probes::Set("textures", [](std::string_view) {
         if (!state)
             return std::string();
         const TextureMemory memory = state->device->TextureBytes();
+        std::string each;
+        for (const TextureCopyBytes& copy : memory.each)
+            each +=
+                fmt::format(R"({}{{"file": "{}", "width": {}, "height": {}, "held": {}, "uncompressed": {}}})",
+                            each.empty() ? "" : ", ", copy.file, copy.width, copy.height, copy.held, copy.uncompressed);
         return fmt::format(
-            R"({{"textures": {}, "held": {}, "uncompressed": {}, "compressed": {}, "pixels": {}, "filePixels": {}}})",
+            R"({{"textures": {}, "held": {}, "uncompressed": {}, "compressed": {}, "pixels": {}, "filePixels": {}, )"
+            R"("each": [{}]}})",
             memory.textures, memory.held, memory.uncompressed, memory.compressed, memory.pixelsInMemory,
-            memory.filePixelsInMemory);
+            memory.filePixelsInMemory, each);
     });
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace Quorvale::Engine {
 
@@ -28,14 +30,24 @@ struct DrawCall {
     std::optional<PixelRect> scissor;
 };
 
+// One texture's copy on the device.
+struct TextureCopyBytes {
+    std::string file; // of the data folder; empty for a picture made in memory
+    int width = 0;
+    int height = 0;
+    size_t held = 0;
+    size_t uncompressed = 0;
+};
+
 // The device's copies of textures, in bytes.
 struct TextureMemory {
     int textures = 0;
-    size_t held = 0;               // on the device, as it holds them
-    size_t uncompressed = 0;       // as plain pixels
-    size_t compressed = 0;         // as a device that takes the compressed pictures holds them
-    size_t pixelsInMemory = 0;     // of these textures, still held decoded in the program's memory
-    size_t filePixelsInMemory = 0; // of those, by pictures of files, which could give them up
+    size_t held = 0;                    // on the device, as it holds them
+    size_t uncompressed = 0;            // as plain pixels
+    size_t compressed = 0;              // as a device that takes the compressed pictures holds them
+    size_t pixelsInMemory = 0;          // of these textures, still held decoded in the program's memory
+    size_t filePixelsInMemory = 0;      // of those, by pictures of files, which could give them up
+    std::vector<TextureCopyBytes> each; // the largest first
 };
 
 // A drawing back end. Triangles are drawn in the order given, with no depth test and no face culling.

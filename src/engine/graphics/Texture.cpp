@@ -20,6 +20,7 @@ TexturePtr Texture::Load(const std::string& path)
 
     TexturePtr texture(new Texture);
     texture->_file = Files::DataFolder() / path;
+    texture->_path = path;
     const std::string stem = path.substr(0, path.rfind('.'));
     // A picture with a description needs no look into its file, which a compressed one never reads.
     if (!(Resources::Exists(stem + ".json") && texture->ReadDescription(stem + ".json")) &&

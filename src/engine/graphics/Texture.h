@@ -63,6 +63,8 @@ public:
     bool KeepsPixels() const { return _isWritten; }
     // The compressed form beside the picture's file, if any: "Art/Atlases/Ui.astc".
     const std::string& CompressedFile() const { return _compressedFile; }
+    // The picture's file, of the data folder; empty for a picture made in memory.
+    const std::string& File() const { return _path; }
     // The area applied since it last asked.
     PixelRect TakeChanges();
 
@@ -76,6 +78,7 @@ private:
     int _height = 0;
     Rect _window{0, 0, 1, 1};
     std::filesystem::path _file;
+    std::string _path;
     std::string _compressedFile;
     bool _isWritten = false;
     bool _hasGivenUpPixels = false;

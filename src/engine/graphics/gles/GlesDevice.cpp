@@ -10,8 +10,11 @@
 #include <emscripten/html5_webgl.h>
 #endif
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +25,10 @@ namespace {
 
 // Atlas sprites lie a few pixels apart; smaller levels would blend neighbours.
 constexpr GLint LastMipLevel = 2;
+// Half a minute at 60 frames a second.
+constexpr std::int64_t UnusedFrames = 1800;
+// A background, a sheet of creatures or the title scene, but no atlas of the tiles or the interface.
+constexpr size_t UnusedLimitBytes = size_t{8} << 20;
 
 GLint MinFilter(TextureFilter filter, int levels)
 {
@@ -143,12 +150,20 @@ public:
     }
     int TakeMadeByDraws() override { return std::exchange(_madeByDraws, 0); }
 
+    // A copy whose texture is gone goes with it. So does the copy of a picture of a file, small enough to decode
+    // again in a frame, that nothing has drawn for a while: the menu's pictures in a world, and the backgrounds of a
+    // place left behind. Its next draw makes it again, as after a lost context.
     void EndFrame() override
     {
-        std::erase_if(_textures, [](const auto& entry) {
-            if (entry.second.source.expired())
-                glDeleteTextures(1, &entry.second.id);
-            return entry.second.source.expired();
+        ++_frame;
+        std::erase_if(_textures, [&](const auto& entry) {
+            const TextureCopy& copy = entry.second;
+            const TexturePtr source = copy.source.lock();
+            const bool isGone = !source || (!source->KeepsPixels() && copy.uncompressedBytes <= UnusedLimitBytes &&
+                                            _frame - copy.lastBound > UnusedFrames);
+            if (isGone)
+                glDeleteTextures(1, &copy.id);
+            return isGone;
         });
     }
 
@@ -166,7 +181,10 @@ public:
             const size_t pixels = source->HoldsPixels() ? source->Decoded().pixels.size() * sizeof(Color32) : 0;
             memory.pixelsInMemory += pixels;
             memory.filePixelsInMemory += source->KeepsPixels() ? 0 : pixels;
+            memory.each.push_back(
+                {source->File(), source->Width(), source->Height(), copy.bytes, copy.uncompressedBytes});
         }
+        std::ranges::sort(memory.each, std::greater{}, &TextureCopyBytes::held);
         return memory;
     }
 
@@ -196,6 +214,7 @@ private:
         bool isCompressed = false;
         size_t bytes = 0;
         size_t uncompressedBytes = 0; // as plain pixels, in the same format
+        std::int64_t lastBound = 0;   // the frame
     };
 
     struct ProgramKey {
@@ -266,6 +285,7 @@ private:
     bool Bind(Texture& texture)
     {
         TextureCopy& copy = _textures[&texture];
+        copy.lastBound = _frame;
         if (copy.id == 0)
             glGenTextures(1, &copy.id);
         glBindTexture(GL_TEXTURE_2D, copy.id);
@@ -405,6 +425,7 @@ private:
     Image _offscreen;
     View _view;
     TexturePtr _white = Texture::Create(1, 1, {255, 255, 255, 255});
+    std::int64_t _frame = 0;
     std::map<ProgramKey, GlesProgram> _programs;
     std::unordered_map<const Texture*, TextureCopy> _textures;
     mutable std::map<std::string, std::optional<size_t>> _compressedSizes;
