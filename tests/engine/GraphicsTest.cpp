@@ -12,8 +12,12 @@
 #include "support/EngineTest.h"
 #include "support/Pixels.h"
 
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 namespace Quorvale::Engine {
@@ -284,6 +288,56 @@ TEST_F(GraphicsDrawn, TheOverlayIsClippedAndShowsWhatWasWrittenToItsTexture)
     EXPECT_EQ(screen.At(75, 25), Green);
     EXPECT_EQ(screen.At(75, 79), Red);
     EXPECT_EQ(screen.At(75, 80), Black);
+}
+
+// The game's own pictures, which are decoded a row at a time, and a picture of each of the rows' filters, read as the
+// plain decoder reads them; a picture of another kind goes to it, and a damaged or cut one reads as empty.
+TEST_F(GraphicsDrawn, APictureReadsAsThePlainDecoderReadsIt)
+{
+    const auto plainly = [](const std::filesystem::path& file) {
+        int width = 0, height = 0;
+        stbi_uc* data = stbi_load(file.c_str(), &width, &height, nullptr, 4);
+        Image image = Image::Filled(width, height, {});
+        for (int y = 0; y < height; ++y)
+            std::memcpy(static_cast<void*>(&image.At(0, height - 1 - y)), data + size_t(y) * width * 4,
+                        size_t(width) * 4);
+        stbi_image_free(data);
+        return image;
+    };
+    // Noise, smooth slopes and flat runs, so that the writer chooses each filter for some row.
+    Image mixed = Image::Filled(61, 47, {});
+    for (int y = 0; y < mixed.height; ++y)
+        for (int x = 0; x < mixed.width; ++x) {
+            const auto noise = static_cast<std::uint8_t>((x * 7919 + y * 104729) % 251);
+            mixed.At(x, y) = y % 3 == 0   ? Color32{noise, std::uint8_t(noise * 3), std::uint8_t(x), 255}
+                             : y % 3 == 1 ? Color32{std::uint8_t(x * 4), std::uint8_t(y * 5), 90, std::uint8_t(x + y)}
+                                          : Color32{10, 20, 30, 40};
+        }
+    const std::filesystem::path written = scratch.Path() / "mixed.png";
+    ASSERT_TRUE(mixed.SavePng(written));
+    const std::filesystem::path rgb = scratch.Path() / "rgb.png";
+    const std::uint8_t threeChannels[] = {200, 10, 10, 10, 200, 10};
+    ASSERT_TRUE(stbi_write_png(rgb.c_str(), 2, 1, 3, threeChannels, 6));
+
+    const std::filesystem::path art = Files::DefaultDataFolder() / "Art";
+    for (const std::filesystem::path& file :
+         {art / "Tiles/Tiles.png", art / "Atlases/Ui.png", art / "Backgrounds/Cloud1.png", written, rgb}) {
+        const Image image = Image::Load(file);
+        EXPECT_GT(image.width, 0) << file;
+        EXPECT_TRUE(image.width == plainly(file).width && image.pixels == plainly(file).pixels) << file;
+    }
+    EXPECT_TRUE(Image::Load(written).pixels == mixed.pixels);
+
+    std::ifstream whole(written, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(whole), {}};
+    const std::filesystem::path cut = scratch.Path() / "cut.png", damaged = scratch.Path() / "damaged.png";
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    std::string spoiled = bytes;
+    for (size_t at = 60; at < 90; ++at)
+        spoiled[at] = static_cast<char>(0xA5);
+    std::ofstream(damaged, std::ios::binary) << spoiled;
+    for (const std::filesystem::path& file : {cut, damaged, scratch.Path() / "missing.png"})
+        EXPECT_TRUE(Image::Load(file).pixels.empty()) << file;
 }
 
 TEST_F(GraphicsDrawn, ASecondCameraDrawsOnlyItsLayersIntoItsRectangleOrAnImage)
