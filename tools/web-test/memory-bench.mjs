@@ -62,7 +62,7 @@ async function readMark(browser, game, minute) {
     return {minute, pageMB: privateMB(processesOf(browser, "renderer")),
             gpuMB: privateMB(processesOf(browser, "gpu-process")), heapMB,
             textures: textures.textures, heldMiB: textures.held / MiB, uncompressedMiB: textures.uncompressed / MiB,
-            compressedMiB: textures.compressed / MiB, pixelsMiB: textures.pixels / MiB,
+            compressedMiB: textures.compressed / MiB, pixelsMiB: textures.pixels / MiB, each: textures.each ?? [],
             world: (await game.probe("player"))?.world ?? "-", load: os.loadavg()[0].toFixed(1)};
 }
 
@@ -72,6 +72,13 @@ function describeMark(mark) {
            `${mark.heldMiB.toFixed(1)} MiB on the device, ${mark.uncompressedMiB.toFixed(1)} as plain pixels, ` +
            `${mark.compressedMiB.toFixed(1)} compressed, ${mark.pixelsMiB.toFixed(1)} decoded in the heap; ` +
            `${mark.turns} turns of walking and digging; load ${mark.load}`;
+}
+
+// Each texture on the device, the largest first: its file (or "made" for one made in memory), as held, as plain.
+function describeTextures(mark) {
+    return mark.each.map((copy) => `${copy.file || "made"} ${copy.width}x${copy.height} ` +
+                                   `${(copy.held / MiB).toFixed(1)}/${(copy.uncompressed / MiB).toFixed(1)}`)
+        .join(", ");
 }
 
 // Holds the left stick towards a side for two seconds of the game's frames, wherever that gets the player: a wall
@@ -123,6 +130,9 @@ export async function playForMemory(site, {minutes = 10, marks = [1, minutes], p
         await menuShown(game);
         await seedSettings(game);
         await game.page.reload({waitUntil: "load"});
+        await menuShown(game);
+        const menu = {...await readMark(opened.browser, game, 0), turns: 0};
+        say(`${describeMark(menu)}\n  textures (MiB held/plain): ${describeTextures(menu)}`);
         await makePlayerAndWorld(game, "Bench", "Benchmoor", false);
         const started = Date.now();
         const elapsed = () => (Date.now() - started) / 60_000;
@@ -138,7 +148,7 @@ export async function playForMemory(site, {minutes = 10, marks = [1, minutes], p
                 await playOnce(game, turn++);
             }
             readings.push({...await readMark(opened.browser, game, mark), turns: turn});
-            say(describeMark(readings.at(-1)));
+            say(`${describeMark(readings.at(-1))}\n  textures (MiB held/plain): ${describeTextures(readings.at(-1))}`);
         }
         await context.close();
         return readings;
