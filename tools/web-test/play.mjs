@@ -35,6 +35,7 @@ import {startUpFailures} from "./cases/start-up.mjs";
 import {touch} from "./cases/touch.mjs";
 import {waysOut, waysOutIsolated} from "./cases/ways-out.mjs";
 import {savesKeeping} from "./cases/saves-keeping.mjs";
+import {littleRoom} from "./cases/little-room.mjs";
 import {printFigures} from "./lib/engines.mjs";
 
 const cases = [
@@ -54,6 +55,7 @@ const cases = [
     waysOut,
     waysOutIsolated,
     savesKeeping,
+    littleRoom,
     startUpFailures,
     twoFolders,
     touch,
