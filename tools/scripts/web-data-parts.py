@@ -4,9 +4,12 @@
 # menu shows, in their order here: the menu's music, what every world draws and plays, the world templates in the
 # order that new worlds take them, and the rest of the music track by track.
 #
-# A part is its files one after the other; the menu's starts with the length of the index (4 bytes, little-endian)
-# and the index as JSON: {"parts": [{"name", "file", "size", "files": [[path, offset, size], ...]}, ...]}, offsets
-# counted from the end of the index.
+# A picture with a compressed form beside it (Art/Atlases/Ui.png and Ui.astc) is downloaded in the one form that the
+# page's graphics take, so a part holding such pictures is written once for each form, as "png" and "astc": each of
+# its files holds what the part's others share and that form's pictures. SITE/bramblecot.data is the length of the
+# index (4 bytes, little-endian) and the index as JSON: {"parts": [{"name", "forms": {FORM: {"file", "size", "files":
+# [[path, offset, size], ...]}}}, ...]}, where a part with one form only has it as "both"; the menu's part follows the
+# index in its form "both", offsets counted from the end of the index, or in a file of its own for each form.
 import json
 import pathlib
 import re
@@ -61,24 +64,50 @@ for path in sorted(p for p in data.rglob("*") if p.is_file()):
     relative = path.relative_to(data).as_posix()
     parts.setdefault(part_of(relative), []).append(relative)
 
+compressed = {path.relative_to(data).with_suffix("").as_posix() for path in data.rglob("*.astc")}
+
+
+# Pictures whose pixels the game reads as well as draws (a background's rows of sky and of nothing): their plain form
+# comes in either.
+READ_PICTURES = ("Art/Backgrounds/",)
+
+
+def form_of(relative):
+    """The form of picture that the file is, or None for a file that every form takes."""
+    stem, suffix = relative.rsplit(".", 1) if "." in relative else (relative, "")
+    if stem not in compressed or suffix == "json" or (suffix != "astc" and relative.startswith(READ_PICTURES)):
+        return None
+    return "astc" if suffix == "astc" else "png"
+
+
+def laid_out(files, file):
+    form, offset = {"file": file, "files": []}, 0
+    for relative in files:
+        size = (data / relative).stat().st_size
+        form["files"].append([relative, offset, size])
+        offset += size
+    form["size"] = offset
+    return form
+
+
 index = []
 for name in sorted(parts, key=order):
-    files, offset = [], 0
-    for relative in parts[name]:
-        size = (data / relative).stat().st_size
-        files.append([relative, offset, size])
-        offset += size
-    index.append({"name": name, "file": file_name(name), "size": offset, "files": files})
+    forms = {form_of(relative) for relative in parts[name]} - {None}
+    if not forms:
+        index.append({"name": name, "forms": {"both": laid_out(parts[name], file_name(name))}})
+        continue
+    index.append({"name": name, "forms": {
+        form: laid_out([relative for relative in parts[name] if form_of(relative) in (None, form)],
+                       file_name(name if name != "menu" else "menu-pictures").removesuffix(".data") + f"-{form}.data")
+        for form in ("png", "astc")}})
 
+text = json.dumps({"parts": index}, separators=(",", ":")).encode()
+with open(site / file_name("menu"), "wb") as out:
+    out.write(struct.pack("<I", len(text)) + text)
 for part in index:
-    header = b""
-    if part["name"] == "menu":
-        text = json.dumps({"parts": index}, separators=(",", ":")).encode()
-        header = struct.pack("<I", len(text)) + text
-    with open(site / part["file"], "wb") as out:
-        out.write(header)
-        for relative, _, _ in part["files"]:
-            out.write((data / relative).read_bytes())
-
-for part in index:
-    print(f"  {part['file']}: {len(part['files'])} files, {part['size'] / 1e6:.1f} MB")
+    for form in part["forms"].values():
+        with open(site / form["file"], "ab") as out:
+            for relative, _, _ in form["files"]:
+                out.write((data / relative).read_bytes())
+    for form in part["forms"].values():
+        print(f"  {form['file']}: {len(form['files'])} files, {form['size'] / 1e6:.1f} MB")

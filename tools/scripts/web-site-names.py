@@ -66,10 +66,18 @@ def exceptions(name):
     return "second" if name.endswith("-exnref.wasm") else "first"
 
 
+def pictures(name):
+    """Which form of pictures the file holds: plain (png), compressed (astc) or both, as a part of the data that
+    holds no picture with a compressed form."""
+    form = re.search(r"-(png|astc)\.data$", logical.get(name, name))
+    return form[1] if form else "both"
+
+
 files = {}
 for path in sorted(p for p in site.rglob("*") if p.is_file()):
     name = path.relative_to(site).as_posix()
-    files[name] = {"variant": variant(name), "exceptions": exceptions(name), "sha256": digest(path)}
+    files[name] = {"variant": variant(name), "exceptions": exceptions(name), "pictures": pictures(name),
+                   "sha256": digest(path)}
 build = hashlib.sha256(json.dumps(files, sort_keys=True).encode()).hexdigest()[:16]
 
 worker = template.read_text().replace("@BUILD@", build, 1).replace("@FEATURES@", named["features.js"], 1)

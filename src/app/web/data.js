@@ -15,16 +15,32 @@ const pageData = (() => {
     let told = false;        // the page has said that the background download stopped, since it last went on
     let started = false;     // the menu has shown, and the rest may come
 
-    // The menu's part: the index, and the files after it.
-    function takeMenu(buffer) {
-        const view = new DataView(buffer);
-        const length = view.getUint32(0, true);
+    let others = [];         // the files of the forms of pictures that this page does not take
+
+    // The index, with each part in the form of pictures given, or in the one form that it has. Gives the site file of
+    // the menu's part, which is this one where it follows the index.
+    function takeIndex(buffer, form) {
+        const length = new DataView(buffer).getUint32(0, true);
         const index = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, length)));
-        menu = {index, bytes: new Uint8Array(buffer, 4 + length)};
-        parts = index.parts.map((part) => ({...part, kept: part.name === "menu", inFolder: part.name === "menu",
-                                            wanted: false, received: 0, download: null, error: null}));
+        parts = index.parts.map((part) => ({name: part.name, ...(part.forms[form] ?? part.forms.both), kept: false,
+                                            inFolder: false, wanted: false, received: 0, download: null, error: null}));
+        for (const [i, part] of index.parts.entries()) {
+            const taken = new Set(parts[i].files.map(([path]) => path));
+            for (const other of Object.values(part.forms))
+                others.push(...other.files.map(([path]) => path).filter((path) => !taken.has(path)));
+        }
+        others = [...new Set(others)];
         for (const part of parts)
             byName.set(part.name, part);
+        parts[0].kept = parts[0].inFolder = true;
+        return parts[0].file;
+    }
+
+    // The menu's part: its files, after the index where they follow it.
+    function takeMenu(buffer) {
+        const view = new DataView(buffer);
+        const start = parts[0].file === "bramblecot.data" ? 4 + view.getUint32(0, true) : 0;
+        menu = {bytes: new Uint8Array(buffer, start)};
     }
 
     function write(path, bytes) {
@@ -38,15 +54,15 @@ const pageData = (() => {
     // Before the game starts: the menu's files, and every other one as a file that cannot yet be opened, so that
     // the game sees the whole data folder (a new world's template is chosen from the templates there).
     function mount() {
-        for (const [path, offset, size] of menu.index.parts[0].files)
+        for (const [path, offset, size] of parts[0].files)
             write(path, menu.bytes.subarray(offset, offset + size));
-        for (const part of parts.slice(1)) {
-            for (const [path] of part.files) {
-                write(path, new Uint8Array(0));
-                Module.FS.chmod(`/data/${path}`, 0);
-            }
+        // The pictures of the other form are there too, and never open.
+        for (const path of [...parts.slice(1).flatMap((part) => part.files.map(([file]) => file)), ...others]) {
+            write(path, new Uint8Array(0));
+            Module.FS.chmod(`/data/${path}`, 0);
         }
         menu = null;
+        others = [];
     }
 
     // Where the page keeps what it downloaded until the service worker has it: the worker's own caches begin the same,
@@ -198,6 +214,7 @@ const pageData = (() => {
     }
 
     return {
+        takeIndex,
         takeMenu,
         mount,
 

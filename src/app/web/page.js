@@ -95,10 +95,17 @@ function loadScript(source) {
     });
 }
 
-// The context is left for the collector: losing it on purpose makes some browsers warn on every load.
+// The context is left for the collector: losing it on purpose makes some browsers warn on every load. It also tells
+// the form of the pictures to download: compressed where the context takes them, as the game's graphics then send them
+// so, plain otherwise.
+let picturesForm = "png";
+
 function hasWebgl2() {
     try {
-        return document.createElement("canvas").getContext("webgl2") != null;
+        const context = document.createElement("canvas").getContext("webgl2");
+        if (context?.getExtension("WEBGL_compressed_texture_astc"))
+            picturesForm = "astc";
+        return context != null;
     } catch {
         return false;
     }
@@ -252,8 +259,11 @@ async function start() {
     await chooseBuild();
     showDownloads();
     try {
-        const [data, wasm] = await Promise.all([download(dataName), download(`${build.name}.wasm`)]);
-        pageData.takeMenu(data);
+        const menu = download(dataName).then(async (index) => {
+            const file = pageData.takeIndex(index, picturesForm);
+            pageData.takeMenu(file === dataName ? index : await download(file));
+        });
+        const [wasm] = await Promise.all([download(`${build.name}.wasm`), menu]);
         Module.wasmBinary = wasm;
         showProgress(null, texts.starting);
         // One game per copy of the site: this page may have to wait for another to let it go.
@@ -296,7 +306,7 @@ function playAgain() {
 function registerServiceWorker() {
     if (!("serviceWorker" in navigator) || location.protocol === "file:")
         return;
-    navigator.serviceWorker.register("service-worker.js").then(
+    navigator.serviceWorker.register(`service-worker.js?pictures=${picturesForm}`).then(
         (found) => {
             registration = found;
             keepForOffline(found);

@@ -21,12 +21,17 @@ function sharedMemory() {
     }
 }
 
-// The page, its data, the icons and the manifest, and the variant of the game that this browser can run.
+// The form of pictures that the page downloads, as it tells in the worker's address: a worker cannot try the graphics.
+const pictures = new URL(self.location.href).searchParams.get("pictures") === "astc" ? "astc" : "png";
+
+// The page, its data with the pictures in the page's form, the icons and the manifest, and the variant of the game that
+// this browser can run.
 function wantedFiles() {
     const variant = sharedMemory() ? "threads" : "plain";
     const form = hasExceptionRefs() ? "second" : "first";
     return Object.keys(files).filter((name) => [variant, "both"].includes(files[name].variant) &&
-                                               [form, "both"].includes(files[name].exceptions));
+                                               [form, "both"].includes(files[name].exceptions) &&
+                                               [pictures, "both"].includes(files[name].pictures));
 }
 
 // SHA-256 of bytes that arrive in pieces. The browser's own digest takes one whole buffer, and copies it: for the game's

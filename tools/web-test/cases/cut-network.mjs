@@ -6,8 +6,8 @@ import {Game} from "../lib/game.mjs";
 import {menuShown} from "../lib/steps.mjs";
 import {worldDrawn} from "../lib/world.mjs";
 
-// The parts of the data after the menu's, as the site names them.
-const laterPart = /\/bramblecot-[\w-]+\.\w{16}\.data$/;
+// The parts of the data after the menu's (whose pictures come in a file of their own), as the site names them.
+const laterPart = /\/bramblecot-(?!menu-pictures-)[\w-]+\.\w{16}\.data$/;
 
 async function notice(game, description) {
     return game.until(description, () => game.evaluate(() => {
