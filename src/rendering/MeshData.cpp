@@ -60,8 +60,8 @@ void MeshData::BuildFaceLiquid(int x, int y, const TileData& tileData, const Lig
 void MeshData::BuildShore(int x, int y, const TileData& mask, const LightDatas& lights)
 {
     const auto index = static_cast<size_t>(MuralLayer::Shore);
-    AddQuad({x - 0.5f, x + 0.5f, y - 0.5f, y + 0.5f}, mask, lights, ChunkletLayer::Main, GetMeshId(MuralsBefore[index]),
-            _muralTriangles[index]);
+    AddQuad({x - 0.5f, x + 0.5f, y - 0.5f, y + 0.5f}, mask, lights, ChunkletLayer::Main, Helper::GetMaskSize(),
+            GetMeshId(MuralsBefore[index]), _muralTriangles[index]);
 }
 
 void MeshData::BuildMural(MuralLayer layer, const std::array<Engine::Vertex, 4>& corners)
@@ -96,16 +96,17 @@ float MeshData::GetOffsetY(const TileData& tileData, Submesh submesh)
 void MeshData::AddQuad(Face face, const TileData& tileData, const LightDatas& lights, Submesh submesh,
                        ChunkletLayer layer)
 {
-    AddQuad(face, tileData, lights, layer, GetMeshId(submesh), _triangles[static_cast<size_t>(submesh)]);
+    // A mask names the block whose fringe it is, and is drawn from the atlas of the masks.
+    const AtlasGrid grid = submesh == Submesh::Mask ? Helper::GetMaskSize() : Helper::GetTileSize(tileData, layer);
+    AddQuad(face, tileData, lights, layer, grid, GetMeshId(submesh), _triangles[static_cast<size_t>(submesh)]);
 }
 
-void MeshData::AddQuad(Face face, const TileData& tileData, const LightDatas& lights, ChunkletLayer layer, int meshId,
-                       std::vector<std::uint32_t>& triangles)
+void MeshData::AddQuad(Face face, const TileData& tileData, const LightDatas& lights, ChunkletLayer layer,
+                       const AtlasGrid& grid, int meshId, std::vector<std::uint32_t>& triangles)
 {
     const Vector2 middle(face.left + 0.5f, face.bottom + 0.5f);
     const Vector2i place(static_cast<int>(middle.x), static_cast<int>(middle.y));
-    const Vector2i cell = UVSet::GetVariedUV(tileData, layer, place);
-    const AtlasGrid grid = Helper::GetTileSize(tileData, layer);
+    const Vector2i cell = grid.Place(UVSet::GetVariedUV(tileData, layer, place));
     const Vector2 uvMin = Vector2(cell.x, cell.y) * grid.cellSize + grid.inset;
     const Vector2 uvMax = Vector2(cell.x + 1, cell.y + 1) * grid.cellSize - grid.inset;
     const float scale = layer == ChunkletLayer::Wall ? WallLightScale : 1;

@@ -13,6 +13,7 @@
 
 namespace Quorvale {
 
+struct AtlasGrid;
 struct LightDatas;
 
 // The geometry of one chunklet, on its way from the worker that builds it to the object that shows it. Positions
@@ -68,8 +69,8 @@ private:
 
     static float GetOffsetY(const TileData& tileData, Submesh submesh);
     void AddQuad(Face face, const TileData& tileData, const LightDatas& lights, Submesh submesh, ChunkletLayer layer);
-    void AddQuad(Face face, const TileData& tileData, const LightDatas& lights, ChunkletLayer layer, int meshId,
-                 std::vector<std::uint32_t>& triangles);
+    void AddQuad(Face face, const TileData& tileData, const LightDatas& lights, ChunkletLayer layer,
+                 const AtlasGrid& grid, int meshId, std::vector<std::uint32_t>& triangles);
 
     std::array<std::vector<Engine::Vertex>, MeshCount> _vertices;
     std::array<std::vector<std::uint32_t>, ForegroundIds.size() + BackgroundIds.size()> _triangles;

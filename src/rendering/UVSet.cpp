@@ -5,6 +5,7 @@
 #include "catalogue/TileSettings.h"
 #include "core/Constants.h"
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/files/Resources.h"
 
 #include <vector>
@@ -32,18 +33,76 @@ CellTable ReadCellTable(const char* file)
     return table;
 }
 
+constexpr int BlockGridSide = 64;
+
+// The blocks' atlas as its description gives it: the cells of the grid that have a picture, in the order that they
+// lie in the file, row by row from its lower left, and after them the empty cell that shows every other cell of the
+// grid, and for a cell past the grid. The file is as wide as the grid; a file of the whole grid lists none.
+struct PackedAtlas {
+    Vector2 scale{1}; // of a cell's size in texture coordinates, to that in the whole grid
+    std::vector<Vector2i> places;
+};
+
+PackedAtlas ReadPackedAtlas()
+{
+    const Engine::Json description = Engine::Resources::ReadJson("Art/Tiles/Tiles.json");
+    const std::vector<Engine::Json> cells = description["cells"].Elements();
+    const Vector2 size = description["size"].AsVector2();
+    const int cellPixels = static_cast<int>(size.x) / BlockGridSide;
+    const size_t slots =
+        cellPixels > 0 ? static_cast<size_t>(BlockGridSide) * (static_cast<int>(size.y) / cellPixels) : 0;
+    if (cells.empty())
+        return {};
+    if (cells.size() >= slots) {
+        Engine::Log::Error("The blocks' atlas lists {} cells, and has room for {}", cells.size(), slots);
+        return {};
+    }
+    const auto slot = [](size_t index) {
+        return Vector2i(static_cast<int>(index % BlockGridSide), static_cast<int>(index / BlockGridSide));
+    };
+    PackedAtlas packed{{1, size.x / size.y},
+                       std::vector<Vector2i>(BlockGridSide * BlockGridSide + 1, slot(cells.size()))};
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const Vector2i cell(cells[i][0].AsInt(), cells[i][1].AsInt());
+        if (cell.x >= 0 && cell.y >= 0 && cell.x < BlockGridSide && cell.y < BlockGridSide)
+            packed.places[static_cast<size_t>(cell.y * BlockGridSide + cell.x)] = slot(i);
+    }
+    return packed;
+}
+
+const AtlasGrid& BlockGrid()
+{
+    static const PackedAtlas packed = ReadPackedAtlas();
+    static const AtlasGrid grid{Vector2(Constants::TileSize_2kAtlas) * packed.scale,
+                                Vector2(Constants::TexCrc_2kAtlas) * packed.scale,
+                                packed.places.empty() ? nullptr : &packed.places};
+    return grid;
+}
+
 } // namespace
+
+Vector2i AtlasGrid::Place(Vector2i cell) const
+{
+    if (!places)
+        return cell;
+    const bool isInGrid = cell.x >= 0 && cell.y >= 0 && cell.x < BlockGridSide && cell.y < BlockGridSide;
+    return isInGrid ? (*places)[static_cast<size_t>(cell.y * BlockGridSide + cell.x)] : places->back();
+}
+
+AtlasGrid Helper::GetMaskSize()
+{
+    return {Vector2(Constants::TileSize_2kAtlas), Vector2(Constants::TexCrc_2kAtlas)};
+}
 
 AtlasGrid Helper::GetTileSize(const TileData& tileData, ChunkletLayer layer)
 {
-    constexpr AtlasGrid Large{Constants::TileSize_2kAtlas, Constants::TexCrc_2kAtlas};
-    constexpr AtlasGrid Small{Constants::TileSize_1kAtlas, Constants::TexCrc_1kAtlas};
+    const AtlasGrid small{Vector2(Constants::TileSize_1kAtlas), Vector2(Constants::TexCrc_1kAtlas)};
     switch (layer) {
-    case ChunkletLayer::Liquid: return Large;
-    case ChunkletLayer::Wall: return Small;
+    case ChunkletLayer::Liquid: return GetMaskSize();
+    case ChunkletLayer::Wall: return small;
     case ChunkletLayer::Main: {
         const Submesh submesh = tileData.GetTileSettings().GetSubmesh();
-        return submesh == Submesh::Tiles ? Large : submesh == Submesh::NonColliders ? Small : AtlasGrid{};
+        return submesh == Submesh::Tiles ? BlockGrid() : submesh == Submesh::NonColliders ? small : AtlasGrid{};
     }
     default: return {};
     }

@@ -4,19 +4,27 @@
 #include "core/Vector2i.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Quorvale {
 
-// The grid of an atlas, in texture coordinates. The inset keeps a face's samples inside its cell.
+// The grid of an atlas, in texture coordinates. The inset keeps a face's samples inside its cell. The blocks' atlas
+// holds only its cells that have a picture, packed: a cell of the grid is found in the file through `places`.
 struct AtlasGrid {
-    float cellSize = 0;
-    float inset = 0;
+    Vector2 cellSize{0};
+    Vector2 inset{0};
+    const std::vector<Vector2i>* places = nullptr; // of the grid's cells, row by row from the lower left, and of none
+
+    // The cell of the file that shows a cell of the grid.
+    Vector2i Place(Vector2i cell) const;
 };
 
 namespace Helper {
 
 // The grid of the atlas that draws a layer of a cell; zero when there is none.
 AtlasGrid GetTileSize(const TileData& tileData, ChunkletLayer layer);
+// The grid of the masks' and the liquids' atlases, which are cut but not packed.
+AtlasGrid GetMaskSize();
 
 } // namespace Helper
 

@@ -13,11 +13,32 @@ namespace {
 
 using TileAtlas = Testing::EngineTest;
 
+// The grid of the blocks' atlas, each cell read where the game finds it in the packed file.
+Engine::Image UnpackBlocks(const Engine::Image& file)
+{
+    constexpr int Side = 64;
+    const int cell = file.width / Side;
+    const AtlasGrid grid = Helper::GetTileSize({.tileId = ItemId::Dirt}, ChunkletLayer::Main);
+    EXPECT_NE(grid.places, nullptr);
+    EXPECT_LT(file.height, Side * cell / 2) << "the empty cells of the grid are left out";
+    Engine::Image whole = Engine::Image::Filled(Side * cell, Side * cell, {0, 0, 0, 0});
+    for (int row = 0; row < Side; ++row)
+        for (int column = 0; column < Side; ++column) {
+            const Vector2i place = grid.Place({column, row});
+            for (int y = 0; y < cell; ++y)
+                for (int x = 0; x < cell; ++x)
+                    whole.At(column * cell + x, row * cell + y) = file.At(place.x * cell + x, place.y * cell + y);
+        }
+    return whole;
+}
+
 // The whole grid, where the file holds only the part of it that has cells, as its description says.
 Engine::Image LoadAtlas(const std::string& name)
 {
     const Engine::Image file = Engine::Image::Load(Engine::Files::DataFolder() / "Art/Tiles" / (name + ".png"));
     const Engine::Json description = Engine::Resources::ReadJson("Art/Tiles/" + name + ".json");
+    if (description.Has("cells"))
+        return UnpackBlocks(file);
     if (!description.Has("window"))
         return file;
     const Vector2 size = description["size"].AsVector2();

@@ -21,10 +21,10 @@ bool TileMaterials::ShowCell(Engine::Material& material, const TileData& tileDat
     else if (layer == ChunkletLayer::Wall)
         cell = UVSet::GetUV(tileData.wallId, tileData.wallDecorId);
 
-    const float size = Helper::GetTileSize(tileData, layer).cellSize;
+    const AtlasGrid grid = Helper::GetTileSize(tileData, layer);
     material.mainTexture = atlas->mainTexture;
-    material.textureOffset = cell.ToVector2() * size;
-    material.textureScale = Vector2(size);
+    material.textureOffset = grid.Place(cell).ToVector2() * grid.cellSize;
+    material.textureScale = grid.cellSize;
     return true;
 }
 

@@ -114,6 +114,33 @@ void SaveCut(const Picture& atlas, const AtlasFormat& format, const fs::path& im
         throw ArtError("{}: cannot be written", file.string());
 }
 
+// The cells that hold something lie side by side in the file, row by row from its lower left in the order of the
+// grid, and one empty cell after them stands for every empty cell of the grid. The description lists, cell by cell
+// of the file, the cell of the grid that it holds, as (column, row) from the lower left; the game counts in the grid
+// and looks each cell up.
+void SavePacked(const Picture& atlas, const AtlasFormat& format, const fs::path& image)
+{
+    const int cell = format.cellPixels, side = format.cells;
+    const auto cut = [&](Cell at) { return atlas.Cut({at.x * cell, (side - 1 - at.y) * cell, cell, cell}); };
+    std::vector<Cell> held;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (cut({x, y}).DrawnArea().width > 0)
+                held.emplace_back(x, y);
+    const int rows = int(held.size()) / side + 1;
+    Picture packed(side * cell, rows * cell);
+    auto cells = nlohmann::json::array();
+    for (size_t i = 0; i < held.size(); ++i) {
+        packed.Draw(cut(held[i]), double(int(i) % side * cell), double((rows - 1 - int(i) / side) * cell));
+        cells.push_back({held[i].x, held[i].y});
+    }
+    packed.Save(image);
+    const auto description = nlohmann::json{{"size", {packed.Width(), packed.Height()}}, {"cells", cells}};
+    const fs::path file = fs::path(image).replace_extension(".json");
+    if (!(std::ofstream(file) << description << '\n' << std::flush))
+        throw ArtError("{}: cannot be written", file.string());
+}
+
 class TileBaker final {
 public:
     TileBaker()
@@ -178,10 +205,15 @@ public:
     {
         // Deflating them is most of the time they take, so they are written side by side, the icons last.
         InParallel(_atlases.size() + 1, [&](size_t i) {
-            if (i < _atlases.size())
-                SaveCut(_atlases[i], Formats[i], folders.output / "Tiles" / (std::string(Formats[i].name) + ".png"));
-            else
+            if (i == _atlases.size()) {
                 SaveAtlas(_icons, IconSize, {}, folders.output / "Atlases" / "TileIcons.png");
+                return;
+            }
+            const fs::path file = folders.output / "Tiles" / (std::string(Formats[i].name) + ".png");
+            if (i == size_t(TileAtlas::Tiles))
+                SavePacked(_atlases[i], Formats[i], file);
+            else
+                SaveCut(_atlases[i], Formats[i], file);
         });
         SaveContactSheet(_icons, folders.sheets / "TileIcons.png");
         for (const auto& [name, sprites] : _sheets)
@@ -253,6 +285,7 @@ void AddSources(Fingerprint& fingerprint, const TileLayout& layout, const fs::pa
 {
     std::ifstream text(file);
     fingerprint.Add(std::string(std::istreambuf_iterator<char>(text), {}));
+    fingerprint.Add("the blocks' cells packed"); // a change of how the files are laid out bakes them again
     for (const MaterialEntry& entry : layout.materials) {
         fingerprint.Add({&entry.ground, 1});
         fingerprint.Add({&entry.texture, 1});
