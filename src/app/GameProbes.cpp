@@ -37,6 +37,7 @@
 #include "world/records/PlayerData.h"
 
 #include <algorithm>
+#include <malloc.h>
 
 #include <nlohmann/json.hpp>
 
@@ -297,6 +298,16 @@ void Install()
     Engine::Probes::Set("workers", [](std::string_view) {
         const std::chrono::duration<double, std::milli> longest = ThreadProcessor::Instance().TakeLongestInlineTask();
         return nlohmann::json{{"longestStepMs", longest.count()}}.dump();
+    });
+    // The program's heap: the bytes that its allocations hold now, and those that it has taken from the system.
+    Engine::Probes::Set("heap", [](std::string_view) {
+#ifdef __EMSCRIPTEN__
+        const struct mallinfo info = mallinfo();
+#else
+        const struct mallinfo2 info = mallinfo2();
+#endif
+        return nlohmann::json{{"used", static_cast<size_t>(info.uordblks)}, {"taken", static_cast<size_t>(info.arena)}}
+            .dump();
     });
     // The screen as the game sees it: its density, and the safe area's corners in pixels from the lower left.
     Engine::Probes::Set("screen", [](std::string_view) {

@@ -6,12 +6,15 @@
 #include "rendering/UVSet.h"
 #include "support/EngineTest.h"
 
+#include <filesystem>
 #include <set>
+#include <vector>
 
 namespace Quorvale {
 namespace {
 
 using TileAtlas = Testing::EngineTest;
+using SpriteAtlases = Testing::EngineTest;
 
 // The grid of the blocks' atlas, each cell read where the game finds it in the packed file.
 Engine::Image UnpackBlocks(const Engine::Image& file)
@@ -101,4 +104,31 @@ TEST_F(TileAtlas, VariesBuriedBlocksFromPlaceToPlaceButNotTheirEdges)
 }
 
 } // namespace
+// Each sprite atlas keeps its sprites apart by their padding, inside the picture, and wastes little of it.
+TEST_F(SpriteAtlases, HoldTheirSpritesApartAndClose)
+{
+    constexpr int Apart = 8; // twice the padding round each sprite
+    int64_t drawn = 0, whole = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Engine::Files::DataFolder() / "Art/Atlases")) {
+        if (entry.path().extension() != ".json")
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        const Engine::Json description = Engine::Resources::ReadJson("Art/Atlases/" + entry.path().filename().string());
+        const Vector2 size = description["size"].AsVector2();
+        std::vector<Vector4> rects;
+        for (const auto& [name, sprite] : description["sprites"].Members()) {
+            const Vector4 rect = sprite["rect"].AsVector4();
+            EXPECT_TRUE(rect.x >= 0 && rect.y >= 0 && rect.x + rect.z <= size.x && rect.y + rect.w <= size.y) << name;
+            for (const Vector4& other : rects)
+                EXPECT_TRUE(rect.x + rect.z + Apart <= other.x || other.x + other.z + Apart <= rect.x ||
+                            rect.y + rect.w + Apart <= other.y || other.y + other.w + Apart <= rect.y)
+                    << name;
+            rects.push_back(rect);
+            drawn += int64_t(rect.z * rect.w);
+        }
+        whole += int64_t(size.x * size.y);
+    }
+    EXPECT_GT(double(drawn) / double(whole), 0.8);
+}
+
 } // namespace Quorvale

@@ -59,8 +59,10 @@ async function readMark(browser, game, minute) {
     // A build that does not count its textures reads as none.
     const textures = await game.probe("textures") ?? {textures: 0, held: 0, uncompressed: 0, compressed: 0, pixels: 0};
     const heapMB = await game.evaluate(() => Module.HEAP8.length) / MiB;
+    // Of it, what the program's allocations hold at the mark; a build that does not tell reads as all of it.
+    const heapUsedMB = ((await game.probe("heap"))?.used ?? heapMB * MiB) / MiB;
     return {minute, pageMB: privateMB(processesOf(browser, "renderer")),
-            gpuMB: privateMB(processesOf(browser, "gpu-process")), heapMB,
+            gpuMB: privateMB(processesOf(browser, "gpu-process")), heapMB, heapUsedMB,
             textures: textures.textures, heldMiB: textures.held / MiB, uncompressedMiB: textures.uncompressed / MiB,
             compressedMiB: textures.compressed / MiB, pixelsMiB: textures.pixels / MiB, each: textures.each ?? [],
             world: (await game.probe("player"))?.world ?? "-", load: os.loadavg()[0].toFixed(1)};
@@ -68,7 +70,7 @@ async function readMark(browser, game, minute) {
 
 function describeMark(mark) {
     return `at ${mark.minute} min (in ${mark.world}): page ${mark.pageMB.toFixed(0)} MB, wasm heap ` +
-           `${mark.heapMB.toFixed(0)} MB, GPU process ${mark.gpuMB.toFixed(0)} MB; ${mark.textures} textures, ` +
+           `${mark.heapMB.toFixed(0)} MB (${mark.heapUsedMB.toFixed(0)} in use), GPU process ${mark.gpuMB.toFixed(0)} MB; ${mark.textures} textures, ` +
            `${mark.heldMiB.toFixed(1)} MiB on the device, ${mark.uncompressedMiB.toFixed(1)} as plain pixels, ` +
            `${mark.compressedMiB.toFixed(1)} compressed, ${mark.pixelsMiB.toFixed(1)} decoded in the heap; ` +
            `${mark.turns} turns of walking and digging; load ${mark.load}`;

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace Quorvale::Bake {
@@ -14,31 +17,60 @@ namespace {
 
 constexpr int Padding = 4;
 constexpr int LargestSide = 4096;
+constexpr int WidthStep = 128;
 
 struct Packing {
     std::vector<PixelRect> places;
     int width = 0, height = 0;
+    bool fits = true; // whether every sprite is as narrow as the width asked for
 };
 
-// Shelves, the tallest sprites first.
+// On a skyline, the tallest sprites first: each goes where its top is lowest, the leftmost of those places. A sprite
+// takes its padding round it, so that neighbours stay apart in the smaller levels too.
 Packing PackInto(std::span<const RenderedSprite> sprites, int width)
 {
     std::vector<size_t> order(sprites.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, std::greater(), [&](size_t i) { return sprites[i].picture.Height(); });
 
-    Packing packing{std::vector<PixelRect>(sprites.size()), width, 0};
-    int x = 0, y = 0;
+    struct Step {
+        int x, y; // the skyline is at y from x to the next step's x
+    };
+    std::vector<Step> skyline{{0, 0}, {width, 0}};
+    Packing packing{std::vector<PixelRect>(sprites.size())};
     for (const size_t i : order) {
         const Picture& picture = sprites[i].picture;
-        if (x + picture.Width() + 2 * Padding > width) {
-            x = 0;
-            y = packing.height;
+        const int w = picture.Width() + 2 * Padding, h = picture.Height() + 2 * Padding;
+        if (w > width) {
+            packing.fits = false;
+            return packing;
         }
-        packing.places[i] = {x + Padding, y + Padding, picture.Width(), picture.Height()};
-        x += picture.Width() + 2 * Padding;
-        packing.width = std::max(packing.width, x);
-        packing.height = std::max(packing.height, y + picture.Height() + 2 * Padding);
+        int bestX = 0, bestY = std::numeric_limits<int>::max();
+        for (size_t step = 0; step + 1 < skyline.size() && skyline[step].x + w <= width; ++step) {
+            int top = 0;
+            for (size_t under = step; under + 1 < skyline.size() && skyline[under].x < skyline[step].x + w; ++under)
+                top = std::max(top, skyline[under].y);
+            if (top < bestY) {
+                bestX = skyline[step].x;
+                bestY = top;
+            }
+        }
+        packing.places[i] = {bestX + Padding, bestY + Padding, picture.Width(), picture.Height()};
+        packing.width = std::max(packing.width, bestX + w);
+        packing.height = std::max(packing.height, bestY + h);
+
+        // The sprite's top replaces the skyline under it; the step that it ends on goes on at its old height.
+        const int right = bestX + w;
+        int after = 0;
+        for (const Step& step : skyline)
+            if (step.x <= right)
+                after = step.y;
+        std::erase_if(skyline, [&](const Step& step) { return step.x >= bestX && step.x <= right; });
+        const auto at = std::ranges::find_if(skyline, [&](const Step& step) { return step.x > right; });
+        skyline.insert(skyline.insert(at, {right, after}), {bestX, bestY + h});
+        std::erase_if(skyline, [&, previous = -1](const Step& step) mutable {
+            return std::exchange(previous, step.y) == step.y && step.x != width;
+        });
     }
     return packing;
 }
@@ -59,18 +91,22 @@ void DrawWithApron(Picture& atlas, const Picture& picture, const PixelRect& plac
 void SaveAtlas(std::span<const RenderedSprite> sprites, double pixelsPerUnit, const NineSliceBorders& borders,
                const std::filesystem::path& image)
 {
-    Packing packing = PackInto(sprites, 128);
-    for (int width = 256; width <= LargestSide && (packing.height > packing.width || packing.width >= width);
-         width *= 2)
-        packing = PackInto(sprites, width);
-    if (std::max(packing.width, packing.height) > LargestSide)
+    // Of the widths that hold them, the one that wastes the fewest pixels.
+    std::optional<Packing> packing;
+    for (int width = WidthStep; width <= LargestSide; width += WidthStep) {
+        Packing tried = PackInto(sprites, width);
+        const auto area = [](const Packing& it) { return int64_t(it.width) * std::max(it.height, 1); };
+        if (tried.fits && tried.height <= LargestSide && (!packing || area(tried) < area(*packing)))
+            packing = std::move(tried);
+    }
+    if (!packing)
         throw ArtError("{}: the sprites do not fit {} pixels square", image.filename().string(), LargestSide);
 
-    Picture atlas(packing.width, std::max(packing.height, 1));
+    Picture atlas(packing->width, std::max(packing->height, 1));
     nlohmann::json table = nlohmann::json::object();
     for (size_t i = 0; i < sprites.size(); ++i) {
         const RenderedSprite& sprite = sprites[i];
-        const PixelRect& place = packing.places[i];
+        const PixelRect& place = packing->places[i];
         DrawWithApron(atlas, sprite.picture, place);
         const auto border = borders.find(sprite.name);
         table[sprite.name] = {
