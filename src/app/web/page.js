@@ -374,6 +374,18 @@ function askForFullScreen(event) {
     }
 }
 
+// A page that goes leaves full screen and lets the keys go first, as it asked for them: a browser keeps for going back
+// no page that holds the keys, nor one that it takes out of full screen itself once the page has gone. One that stays
+// after all asks again at the next touch.
+function leaveFullScreen() {
+    navigator.keyboard?.unlock?.();
+    const exit = document.exitFullscreen ?? document.webkitExitFullscreen;
+    if ((document.fullscreenElement || document.webkitFullscreenElement) && exit)
+        Promise.resolve(exit.call(document)).catch(() => {});
+}
+addEventListener("beforeunload", leaveFullScreen);
+addEventListener("pagehide", leaveFullScreen);
+
 // Only once the tap has reached everything else on the page: the request uses up the tap, and the game's sound, which
 // wakes on the same tap, would otherwise stay asleep until the next one in a browser that wants it woken by a tap.
 addEventListener("pointerup", askForFullScreen);
