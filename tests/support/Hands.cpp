@@ -33,19 +33,23 @@ void Hands::Tap(Vector2 screen)
     Step();
 }
 
-void Hands::TapAtRate(Vector2 screen, double seconds, double framesPerSecond)
+void Hands::TapAtRate(Vector2 screen, double seconds, double framesPerSecond, double handedOverLate)
 {
     const double frame = 1 / framesPerSecond;
     const double down = Engine::Time::PreciseNow() + frame / 2;
     const double up = down + seconds;
     for (bool pressed = false, lifted = false; !lifted;) {
         const double next = Engine::Time::PreciseNow() + frame;
-        if (!pressed && down <= next)
+        bool pressedLate = false;
+        if (!pressed && down + handedOverLate <= next) {
             Feed::FingerDown(0, screen, down);
-        pressed = pressed || down <= next;
-        if (pressed && up <= next)
+            pressed = true;
+            pressedLate = handedOverLate > 0;
+        }
+        if (pressed && !pressedLate && up <= next) {
             Feed::FingerUp(0, up);
-        lifted = pressed && up <= next;
+            lifted = true;
+        }
         Engine::Application::Instance().Step(frame);
     }
     Engine::Application::Instance().Step(frame);

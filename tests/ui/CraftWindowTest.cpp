@@ -69,20 +69,24 @@ TEST_F(CraftTab, ListsWhatCanBeMadeHereFirstAndNeedsTheStation)
     EXPECT_EQ(In(1), Stack(WoodenChair, 1));
 }
 
-// A deliberate tap, or one that a busy phone delivers late, lasts up to half a second.
+// A deliberate tap, or one that a busy phone delivers late, lasts up to half a second. A page busy for longer than
+// that hands the press over after its time, and its lift only in the frame after.
 TEST_F(CraftTab, ATapMakesOneThingAtAnyFrameRate)
 {
-    for (const double seconds : {0.1, 0.3, 0.45}) {
-        for (const double framesPerSecond : {5.0, 20.0, 60.0}) {
-            EmptyPack();
-            Give(0, Wood, 30);
-            OpenCrafting();
-            Tap("CraftItem_Workbench");
-            Hands::TapAtRate(Hands::PlaceOf("CraftButton"), seconds, framesPerSecond);
-            RunSeconds(1);
-            EXPECT_EQ(In(0), Stack(Wood, 20)) << seconds << " s at " << framesPerSecond;
-            EXPECT_EQ(In(1), Stack(Workbench, 1)) << seconds << " s at " << framesPerSecond;
-            Close();
+    for (const double late : {0.0, 0.6}) {
+        for (const double seconds : {0.1, 0.3, 0.45}) {
+            for (const double framesPerSecond : {5.0, 20.0, 60.0}) {
+                EmptyPack();
+                Give(0, Wood, 30);
+                OpenCrafting();
+                Tap("CraftItem_Workbench");
+                Hands::TapAtRate(Hands::PlaceOf("CraftButton"), seconds, framesPerSecond, late);
+                RunSeconds(1);
+                const auto tap = fmt::format("{} s at {} handed over {} s late", seconds, framesPerSecond, late);
+                EXPECT_EQ(In(0), Stack(Wood, 20)) << tap;
+                EXPECT_EQ(In(1), Stack(Workbench, 1)) << tap;
+                Close();
+            }
         }
     }
 }

@@ -96,6 +96,9 @@ TEST_F(TouchInput, ATapOrAHoldIsToldByTheFingersOwnTimesAtAnyFrameRate)
         TapAtRate(Open, 0.1, framesPerSecond);
         EXPECT_THAT(events, ElementsAre("click 600", "release 600")) << framesPerSecond;
         events.clear();
+        TapAtRate(Open, 0.1, framesPerSecond, 0.6);
+        EXPECT_THAT(events, ElementsAre("click 600", "release 600")) << framesPerSecond << ", handed over late";
+        events.clear();
         TapAtRate(Open, 0.6, framesPerSecond);
         EXPECT_THAT(events, ElementsAre("click 600", "long", "release 600")) << framesPerSecond;
     }

@@ -110,7 +110,7 @@ async function playOnce(game, turn) {
 }
 
 // Runs in the page before its own scripts: its WebGL contexts neither list nor give the extension of ASTC.
-function hideCompressedPictures() {
+export function hideCompressedPictures() {
     for (const kind of [WebGL2RenderingContext, WebGLRenderingContext]) {
         const list = kind.prototype.getSupportedExtensions, get = kind.prototype.getExtension;
         kind.prototype.getSupportedExtensions = function () {

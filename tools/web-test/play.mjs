@@ -36,6 +36,7 @@ import {touch} from "./cases/touch.mjs";
 import {waysOut, waysOutIsolated} from "./cases/ways-out.mjs";
 import {savesKeeping} from "./cases/saves-keeping.mjs";
 import {littleRoom} from "./cases/little-room.mjs";
+import {pictureForms} from "./cases/picture-forms.mjs";
 import {printFigures} from "./lib/engines.mjs";
 
 const cases = [
@@ -59,6 +60,7 @@ const cases = [
     startUpFailures,
     twoFolders,
     touch,
+    pictureForms,
     firefox,
     webkit,
 ];

@@ -6,6 +6,18 @@
 // is offline before all have come, it says what is missing.
 "use strict";
 
+// Work that would run long in one go, as reading a file that came whole, gives the page its turn every few
+// milliseconds, so that no task keeps a tap waiting. Each call of the function that this gives is a place to pause.
+function takingTurns(turnMs = 8) {
+    let since = performance.now();
+    return async () => {
+        if (performance.now() - since < turnMs)
+            return;
+        await new Promise((resolve) => setTimeout(resolve, 0));
+        since = performance.now();
+    };
+}
+
 const pageData = (() => {
     let parts = [];          // of the index, in the order of their download, each with its state below
     const byName = new Map();
@@ -52,12 +64,17 @@ const pageData = (() => {
     }
 
     // Before the game starts: the menu's files, and every other one as a file that cannot yet be opened, so that
-    // the game sees the whole data folder (a new world's template is chosen from the templates there).
-    function mount() {
-        for (const [path, offset, size] of parts[0].files)
+    // the game sees the whole data folder (a new world's template is chosen from the templates there). In turns,
+    // as the page draws meanwhile.
+    async function mount() {
+        const turn = takingTurns();
+        for (const [path, offset, size] of parts[0].files) {
+            await turn();
             write(path, menu.bytes.subarray(offset, offset + size));
+        }
         // The pictures of the other form are there too, and never open.
         for (const path of [...parts.slice(1).flatMap((part) => part.files.map(([file]) => file)), ...others]) {
+            await turn();
             write(path, new Uint8Array(0));
             Module.FS.chmod(`/data/${path}`, 0);
         }
@@ -81,8 +98,10 @@ const pageData = (() => {
             throw new Error(`${name}: ${response.status} ${response.statusText}`);
         const bytes = new Uint8Array(part.size);
         const reader = response.body.getReader();
+        const turn = takingTurns();
         part.received = 0;
         for (;;) {
+            await turn();
             const {done, value} = await reader.read();
             if (done)
                 break;
@@ -94,8 +113,10 @@ const pageData = (() => {
         if (part.received !== bytes.length)
             throw new Error(`${name} ended after ${part.received} of ${bytes.length} bytes`);
         if (!kept && hasCaches) {
-            // A browser short of room keeps nothing; the part is still here for this visit.
-            await caches.open(downloadsCache).then((cache) => cache.put(name, new Response(bytes, {
+            // A browser short of room keeps nothing; the part is still here for this visit. As a blob, which the
+            // browser writes to its cache by itself: from the bytes, the page would hand them over piece by piece.
+            const blob = new Blob([bytes], {type: "application/octet-stream"});
+            await caches.open(downloadsCache).then((cache) => cache.put(name, new Response(blob, {
                 headers: {"Content-Type": "application/octet-stream", "Content-Length": String(bytes.length)},
             }))).catch((error) => console.warn(`bramblecot: ${name} is not kept:`, error));
         }
@@ -109,8 +130,12 @@ const pageData = (() => {
         return kept !== undefined;
     }
 
+    // What every world draws and plays goes in the data folder as soon as it has come, so that entering the first
+    // world does not read it again from the browser's cache.
+    const neededByEveryWorld = (part) => part.name === "game";
+
     // One download of the part at a time, whoever asks: it is put in the data folder if the game has asked for it
-    // by the time it has come, and let go otherwise.
+    // by the time it has come, or every world needs it, and let go otherwise.
     function download(part) {
         part.download ??= (async () => {
             if (!part.wanted && await inACache(part)) {
@@ -120,9 +145,12 @@ const pageData = (() => {
             }
             const bytes = await fetchPart(part);
             part.kept = true;
-            if (part.wanted && !part.inFolder) {
-                for (const [path, offset, size] of part.files)
+            if ((part.wanted || neededByEveryWorld(part)) && !part.inFolder) {
+                const turn = takingTurns();
+                for (const [path, offset, size] of part.files) {
+                    await turn();
                     write(path, bytes.subarray(offset, offset + size));
+                }
                 part.inFolder = true;
             }
         })().finally(() => {
@@ -241,6 +269,7 @@ const pageData = (() => {
             // What the menu asks for before it shows (its music) comes first once it does.
             if (!part.wanted && started) {
                 part.wanted = true;
+                const coming = part.download !== null;
                 const downloaded = part.download ?? download(part);
                 downloaded.catch((error) => {
                     console.warn(`bramblecot: ${part.name} could not be downloaded:`, error);
@@ -252,7 +281,7 @@ const pageData = (() => {
                     }
                 });
                 // A part that came before the game asked for it is in the browser's cache: it comes again from there.
-                if (part.kept)
+                if (part.kept && !coming)
                     part.received = 0;
             }
             part.wanted = true;

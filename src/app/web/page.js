@@ -69,7 +69,9 @@ async function download(name) {
     // held twice.
     let bytes = new Uint8Array(progress.total);
     const reader = response.body.getReader();
+    const turn = takingTurns();
     for (;;) {
+        await turn();
         const {done, value} = await reader.read();
         if (done)
             break;
@@ -95,14 +97,15 @@ function loadScript(source) {
     });
 }
 
-// The context is left for the collector: losing it on purpose makes some browsers warn on every load. It also tells
-// the form of the pictures to download: compressed where the context takes them, as the game's graphics then send them
-// so, plain otherwise.
+// The context is the game's own, made on its canvas as the game asks for it (engine/platform/Window.cpp: no alpha,
+// depth or stencil, and no smoothing of edges), so that the game is handed this one rather than making a second: a
+// context takes long to make. It also tells the form of the pictures to download: compressed where the context takes
+// them, as the game's graphics then send them so, plain otherwise.
 let picturesForm = "png";
 
 function hasWebgl2() {
     try {
-        const context = document.createElement("canvas").getContext("webgl2");
+        const context = canvas.getContext("webgl2", {alpha: false, depth: false, stencil: false, antialias: false});
         if (context?.getExtension("WEBGL_compressed_texture_astc"))
             picturesForm = "astc";
         return context != null;
@@ -225,8 +228,11 @@ var Module = {
     },
 
     preRun: [() => {
-        pageData.mount();
-        dataMounted = true;
+        Module.addRunDependency("data");
+        pageData.mount().then(() => {
+            dataMounted = true;
+            Module.removeRunDependency("data");
+        }, startFailed);
     }],
     bramblecotData: pageData,
 
@@ -247,7 +253,18 @@ var Module = {
     },
 };
 
+// The page's own splash on the screen: its picture decoded and a frame drawn with it, or a moment passed where the
+// browser draws no frames (a tab opened behind others).
+function splashShown() {
+    const picture = loading.querySelector("img");
+    const decoded = picture?.decode?.().catch(() => {}) ?? Promise.resolve();
+    const drawn = decoded.then(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    return Promise.race([drawn, new Promise((resolve) => setTimeout(resolve, 1000))]);
+}
+
 async function start() {
+    // The splash first, so that a phone shows it at once rather than after the first megabytes of the game.
+    await splashShown();
     if (!hasVectors()) {
         showMessage(texts.errorTitle, texts.tooOld, "", texts.tryAgain);
         return;
@@ -373,6 +390,18 @@ function askForFullScreen(event) {
         // Refused: the game plays in the window.
     }
 }
+
+// A page that goes leaves full screen and lets the keys go first, as it asked for them: a browser keeps for going back
+// no page that holds the keys, nor one that it takes out of full screen itself once the page has gone. One that stays
+// after all asks again at the next touch.
+function leaveFullScreen() {
+    navigator.keyboard?.unlock?.();
+    const exit = document.exitFullscreen ?? document.webkitExitFullscreen;
+    if ((document.fullscreenElement || document.webkitFullscreenElement) && exit)
+        Promise.resolve(exit.call(document)).catch(() => {});
+}
+addEventListener("beforeunload", leaveFullScreen);
+addEventListener("pagehide", leaveFullScreen);
 
 // Only once the tap has reached everything else on the page: the request uses up the tap, and the game's sound, which
 // wakes on the same tap, would otherwise stay asleep until the next one in a browser that wants it woken by a tap.

@@ -11,6 +11,7 @@ const pageSaves = (() => {
 
     let release = null;   // gives the lock up, while this page holds it
     let moved = false;    // the game went on in another tab
+    let away = false;     // kept for going back, with the lock given up
     const channel = typeof BroadcastChannel === "function" ? new BroadcastChannel(lockName) : null;
 
     // A sheet over the page that leaves the game and its loading as they are.
@@ -125,27 +126,56 @@ const pageSaves = (() => {
         navigator.serviceWorker.startMessages();
     }
 
-    // Back from being kept for going back, the page plays on only if no other tab started the game meanwhile: one that
-    // did may have saved since, and this page's game would write older saves over them. Otherwise it writes nothing
-    // more, and shows what a second tab shows; playing here starts the page again, from the saves as they are now.
+    // Kept for going back, the page is frozen and can answer no other tab: it gives the lock up once its last writes
+    // have all begun (Page.js), so that a tab opened meanwhile starts at once, and reads them.
+    function kept() {
+        if (!release || moved)
+            return;
+        release();
+        release = null;
+        away = true;
+    }
+
+    // Back from being kept for going back, the page plays on only if no other tab has the game now or started it
+    // meanwhile: one that did may have saved since, and this page's game would write older saves over them. Otherwise
+    // it writes nothing more, and shows what a second tab shows; playing here starts the page again, from the saves as
+    // they are now.
     function restored(goOn) {
         const store = Module.bramblecotStore;
-        if (!release || moved || !store || store.state !== "kept")
+        const wasAway = away;
+        away = false;
+        if ((!release && !wasAway) || moved || !store || store.state !== "kept")
             return true;
-        store.playedElsewhere((elsewhere) => {
-            if (!elsewhere) {
-                goOn();
+        takeBack(wasAway).then((held) => {
+            if (!held) {
+                playedElsewhere(store);
                 return;
             }
-            console.warn("bramblecot: another tab played while this page was kept for going back");
-            moved = true;
-            Module.bramblecotMoved = true;
-            store.state = "moved";
-            release();
-            release = null;
-            showSheet(texts.elsewhereTitle, texts.elsewhereBody, texts.playHere, () => location.reload());
+            store.playedElsewhere((elsewhere) => (elsewhere ? playedElsewhere(store) : goOn()));
         });
         return false;
+    }
+
+    // Resolves with whether this page holds the lock again: only if it is free.
+    function takeBack(wasAway) {
+        if (!wasAway)
+            return Promise.resolve(true);
+        return new Promise((resolve) => {
+            navigator.locks.request(lockName, {ifAvailable: true}, (lock) => {
+                resolve(lock !== null);
+                return lock ? hold() : undefined;
+            }).catch(() => resolve(false));
+        });
+    }
+
+    function playedElsewhere(store) {
+        console.warn("bramblecot: another tab played while this page was kept for going back");
+        moved = true;
+        Module.bramblecotMoved = true;
+        store.state = "moved";
+        release?.();
+        release = null;
+        showSheet(texts.elsewhereTitle, texts.elsewhereBody, texts.playHere, () => location.reload());
     }
 
     return {
@@ -162,6 +192,7 @@ const pageSaves = (() => {
             onSavesNotKept() {
                 showSheet(texts.notKeptTitle, texts.notKeptBody, texts.playAnyway, () => {});
             },
+            onPageKept: kept,
             onPageRestored: restored,
         },
 

@@ -12,6 +12,10 @@ namespace Quorvale::Engine {
 
 double Finger::HeldSeconds() const
 {
+    // A page busy past a long press hands the press over late, and a browser hands over the lift only once the press
+    // has been taken, so a frame may come between them: the frame that shows a press does not yet hold it.
+    if (phase == FingerPhase::Down && !IsLifting())
+        return 0;
     return std::min(liftTime, Input::Now()) - pressTime;
 }
 

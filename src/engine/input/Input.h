@@ -27,7 +27,8 @@ struct Finger {
     double pressTime = 0;
     double liftTime = std::numeric_limits<double>::infinity();
 
-    // How long it has been held: until now, or until it lifted.
+    // How long it has been held: until now, or until it lifted; nothing yet in the frame that shows its press, unless
+    // its lift is known.
     double HeldSeconds() const;
     bool IsLifting() const { return liftTime != std::numeric_limits<double>::infinity(); }
 };

@@ -3,11 +3,13 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/TouchAges.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -72,6 +74,14 @@ std::optional<MouseButton> ToButton(Uint8 button)
 double Seconds(Uint32 ticks)
 {
     return ticks / 1000.0;
+}
+
+// A touch's press or lift on the clock of SDL's stamps, by when it happened where the platform knows that better: a
+// page busy drawing hands a touch over only once it is free.
+double TouchTime(const SDL_TouchFingerEvent& event)
+{
+    const double age = Platform::TouchAge(event.fingerId, event.type == SDL_FINGERUP);
+    return std::isnan(age) ? Seconds(event.timestamp) : Seconds(SDL_GetTicks()) - age;
 }
 
 [[noreturn]] void Fail(std::string_view what)
@@ -143,6 +153,8 @@ struct Window::Native {
 
     void OnFinger(const SDL_TouchFingerEvent& event)
     {
+        // Asked of every press and lift, so that the platform's account keeps in step.
+        const double time = event.type == SDL_FINGERMOTION ? 0 : TouchTime(event);
         if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT)
             return;
         auto slot = std::ranges::find(fingers, std::optional(event.fingerId));
@@ -158,12 +170,12 @@ struct Window::Native {
         const int index = static_cast<int>(slot - fingers.begin());
         const Vector2 position = Vector2(event.x, 1 - event.y) * Screen::Size();
         if (event.type == SDL_FINGERDOWN) {
-            Input::Feed::FingerDown(index, position, Seconds(event.timestamp));
+            Input::Feed::FingerDown(index, position, time);
             return;
         }
         Input::Feed::FingerMove(index, position);
         if (event.type == SDL_FINGERUP) {
-            Input::Feed::FingerUp(index, Seconds(event.timestamp));
+            Input::Feed::FingerUp(index, time);
             slot->reset();
         }
     }

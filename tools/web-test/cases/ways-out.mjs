@@ -71,12 +71,16 @@ async function sendAway(game, away) {
     await game.page.goto(away, {waitUntil: "load"});
 }
 
-// Back through the history, to the game's page: restored as it was, or loaded again. Gives whether it was restored.
-async function comeBack(game) {
+// Back through the history, to the game's page, which must come back as it was kept: a page in full screen, as the
+// game is after a touch, or holding the keys, would not be kept, nor would a page that anything reaches while frozen.
+async function comeBack(game, how) {
     const {currentIndex, entries} = await game.client.send("Page.getNavigationHistory");
     await game.client.send("Page.navigateToHistoryEntry", {entryId: entries[currentIndex - 1].id});
     await until("the game's page again", () => game.evaluate(() => typeof Module !== "undefined").catch(() => false));
-    return (await game.evaluate(() => window.bramblecotRestored)) > 0;
+    if (await game.evaluate(() => window.bramblecotRestored) === 0) {
+        throw new Failure(`the page was not kept for going back ${how} (${[...new Set(game.notKept)].join(", ") ||
+                          "no reason given"})`);
+    }
 }
 
 // Dug, sent to another address `ms` after, and closed there.
@@ -94,32 +98,26 @@ async function sentAwayAfter(context, url, away, playerName, worldName, ms) {
     say(`sent away ${ms} ms after a dig (${meanwhile - before} writes meanwhile) and closed: the dig was kept`);
 }
 
-// Dug, sent away, and brought back: a page restored plays on, and digs again; either way, both digs are kept.
+// Dug, sent away, and brought back: the page restored plays on, and digs again; both digs are kept.
 async function keptForGoingBack(context, url, away, playerName, worldName) {
     const game = await open(context, url);
     await enterListed(game, playerName, worldName);
     const first = await dig(game);
     await sendAway(game, away);
-    const restored = await comeBack(game);
-    if (restored) {
-        await game.until("the world going on once restored", async () => {
-            const clock = await game.probe("clock");
-            return clock && !clock.paused;
-        });
-    } else {
-        await enterListed(game, playerName, worldName);
-    }
+    await comeBack(game, "after a dig");
+    await game.until("the world going on once restored", async () => {
+        const clock = await game.probe("clock");
+        return clock && !clock.paused;
+    });
     const second = await dig(game);
     await game.close();
     await allDug(context, url, playerName, worldName, [first, second], "the tab came back and was closed");
-    say(restored ? "restored from being kept for going back, the game played on, and both digs were kept"
-                 : `not kept for going back (${[...new Set(game.notKept)].join(", ") || "no reason given"}), the ` +
-                   "game loaded again, and both digs were kept");
-    return restored;
+    say("restored from being kept for going back, the game played on, and both digs were kept");
 }
 
-// Dug and sent away; a second tab plays and digs meanwhile, and closes; the first comes back. Kept for going back,
-// it must not play on over what the second saved: it says what a second tab says, and playing there starts it again.
+// Dug and sent away; a second tab plays and digs meanwhile, and closes; the first comes back. Kept for going back, the
+// first gave the game up, and the second starts at once; restored, the first must not play on over what the second
+// saved: it says what a second tab says, writes nothing, and playing there starts it again.
 async function secondTabMeanwhile(context, url, away, playerName, worldName) {
     const first = await open(context, url);
     await enterListed(first, playerName, worldName);
@@ -129,11 +127,10 @@ async function secondTabMeanwhile(context, url, away, playerName, worldName) {
 
     const second = await open(context, url);
     const page = await texts(second);
-    // Where the first is kept, frozen, with the game's lock, the second is told so and takes the game when asked.
-    await until("the second tab starting or waiting", async () => (await second.scene()) ||
-                                                             (await pageSays(second)) === page.elsewhereTitle);
+    await until("the second tab starting", async () => (await second.scene()) ||
+                                                    (await pageSays(second)) === page.elsewhereTitle);
     if (!await second.scene())
-        await second.page.tap(".cover.saves button");
+        throw new Failure("the second tab waited on the first, which was kept for going back");
     await enterListed(second, playerName, worldName);
     const dugSecond = await dig(second);
     await leaveWorld(second);
@@ -141,23 +138,21 @@ async function secondTabMeanwhile(context, url, away, playerName, worldName) {
         throw new Failure("the second tab's save was not stored");
     await second.close();
 
-    const restored = await comeBack(first);
-    if (restored) {
-        await until("the first tab saying the game is open elsewhere",
-                    async () => (await pageSays(first)) === page.elsewhereTitle);
-        await first.keep("restored after a second tab played");
-        const writes = await writesSoFar(first);
-        await first.frames();
-        if (await first.evaluate(() => Module.bramblecotStore.state) !== "moved" || await writesSoFar(first) !== writes)
-            throw new Failure("the restored tab went on writing after a second tab had played");
-        await first.page.click(".cover.saves button");
-        await until("the first tab starting again", () => first.evaluate(() => window.bramblecotRestored === 0));
-    }
+    await comeBack(first, "while a second tab played");
+    await until("the first tab saying the game is open elsewhere",
+                async () => (await pageSays(first)) === page.elsewhereTitle);
+    await first.keep("restored after a second tab played");
+    const writes = await writesSoFar(first);
+    await first.frames();
+    if (await first.evaluate(() => Module.bramblecotStore.state) !== "moved" || await writesSoFar(first) !== writes)
+        throw new Failure("the restored tab went on writing after a second tab had played");
+    await first.page.click(".cover.saves button");
+    await until("the first tab starting again", () => first.evaluate(() => window.bramblecotRestored === 0));
     await enterListed(first, playerName, worldName);
     await first.close();
     await allDug(context, url, playerName, worldName, [dugFirst, dugSecond], "a second tab played meanwhile");
-    say(`a second tab played while the first was away (${restored ? "kept for going back, and restored: it said " +
-        "the game was open elsewhere and started again" : "not kept for going back"}): both digs were kept`);
+    say("a second tab started at once and played while the first was kept for going back; restored, the first said " +
+        "the game was open elsewhere, wrote nothing, and started again: both digs were kept");
 }
 
 async function waysOutOf(run, {context, playerName, worldName}, url, away) {

@@ -1,10 +1,12 @@
 #include "engine/platform/Platform.h"
+#include "engine/platform/TouchAges.h"
 
 #include <fmt/core.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <thread>
 
 namespace Quorvale::Engine::Platform {
@@ -45,6 +47,11 @@ float Dpi()
 std::array<float, 4> SafeAreaInsets()
 {
     return {};
+}
+
+double TouchAge(long long, bool)
+{
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 std::vector<bool> TakeFocusChanges()

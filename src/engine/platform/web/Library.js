@@ -164,4 +164,48 @@ addToLibrary({
             opened.opener = null;
         return opened ? 1 : 0;
     },
+
+    // Each touch's going down and lifting on the canvas by the event's own time stamp, on the clock of
+    // performance.now(), for each finger in the order they came, until the game takes them. A page busy drawing hands
+    // a touch to the game only once it is free, long after the finger moved.
+    $bramblecotTouches: {watched: false, byFinger: {}},
+    BramblecotWatchTouches__deps: ["$bramblecotTouches"],
+    BramblecotWatchTouches: function () {
+        var touches = bramblecotTouches;
+        if (touches.watched || !Module.canvas)
+            return;
+        touches.watched = true;
+        function note(event) {
+            var lifted = event.type !== "touchstart";
+            for (var i = 0; i < event.changedTouches.length; i++) {
+                var finger = event.changedTouches[i].identifier;
+                var told = touches.byFinger[finger] || (touches.byFinger[finger] = []);
+                told.push({lifted: lifted, time: event.timeStamp});
+                // Of a finger that the game never heard of, only the last few can matter.
+                if (told.length > 8)
+                    told.shift();
+            }
+        }
+        ["touchstart", "touchend", "touchcancel"].forEach(function (type) {
+            Module.canvas.addEventListener(type, note, {capture: true, passive: true});
+        });
+    },
+
+    // How long ago, in seconds, the finger's next press or lift in order went, or NaN when none is known. One that
+    // the game never took is passed over by the next of the other kind.
+    BramblecotTouchAge__deps: ["$bramblecotTouches"],
+    BramblecotTouchAge: function (finger, lifted) {
+        var told = bramblecotTouches.byFinger[finger];
+        if (!told)
+            return NaN;
+        for (var i = 0; i < told.length; i++) {
+            if (told[i].lifted === !!lifted) {
+                var event = told.splice(0, i + 1)[i];
+                if (!told.length)
+                    delete bramblecotTouches.byFinger[finger];
+                return Math.max(0, performance.now() - event.time) / 1000;
+            }
+        }
+        return NaN;
+    },
 });

@@ -138,7 +138,12 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                     onVisibility();
             }, 0);
         });
-        window.addEventListener("pagehide", leave);
+        window.addEventListener("pagehide", function (event) {
+            leave();
+            // Kept for going back, it lets the game go while it is away, now that its last writes have all begun.
+            if (event.persisted && Module.onPageKept)
+                Module.onPageKept();
+        });
         document.addEventListener("freeze", leave);
         // Back from being kept for going back: the game goes on here only if no other tab has played meanwhile.
         window.addEventListener("pageshow", function (event) {

@@ -1,4 +1,5 @@
 #include "engine/platform/Platform.h"
+#include "engine/platform/TouchAges.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Probes.h"
@@ -30,6 +31,8 @@ int BramblecotPageHeight();
 int BramblecotCanvasCssSize(double* width, double* height);
 double BramblecotScreenDpi();
 double BramblecotSafeAreaInset(int edge);
+void BramblecotWatchTouches();
+double BramblecotTouchAge(double finger, int lifted);
 }
 
 namespace Quorvale::Engine::Platform {
@@ -141,6 +144,7 @@ void RunFrames(std::function<bool()> frame, std::function<void()> finish)
     loop.emplace(std::move(frame), std::move(finish));
     emscripten_set_webglcontextlost_callback(Canvas, nullptr, false, OnContextLost);
     emscripten_set_webglcontextrestored_callback(Canvas, nullptr, false, OnContextRestored);
+    BramblecotWatchTouches();
     // Called back by the browser before each repaint; this returns at once and main after it.
     emscripten_set_main_loop(Frame, 0, false);
 }
@@ -179,6 +183,11 @@ std::array<float, 4> SafeAreaInsets()
     for (int edge = 0; edge < 4; ++edge)
         insets[static_cast<size_t>(edge)] = static_cast<float>(BramblecotSafeAreaInset(edge));
     return insets;
+}
+
+double TouchAge(long long finger, bool lifted)
+{
+    return BramblecotTouchAge(static_cast<double>(finger), lifted ? 1 : 0);
 }
 
 std::vector<bool> TakeFocusChanges()
