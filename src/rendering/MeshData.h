@@ -27,7 +27,7 @@ public:
     // By MuralLayer: the submesh just before which it is painted, and whose mesh it shares.
     static constexpr std::array MuralsBefore{Submesh::Wall,  Submesh::NonColliders, Submesh::NonColliders,
                                              Submesh::Tiles, Submesh::Mask,         Submesh::Mask,
-                                             Submesh::Water, Submesh::Tiles};
+                                             Submesh::Mask,  Submesh::Water,        Submesh::Tiles};
     static constexpr size_t Points = 8192;
     static constexpr float WallLightScale = 195.0f / 255;
 

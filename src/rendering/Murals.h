@@ -18,7 +18,18 @@ struct Mural {
 };
 
 // Shore holds the fringes of the ground round a liquid, which lie under it, or a thin film would hide.
-enum class MuralLayer : std::uint8_t { WallPattern, Trunk, Foliage, Crust, BlockPattern, Trimming, Shore, Ripples };
+// A SolidPattern is a pattern on a wholly buried cell, opaque all over, which is painted without blending.
+enum class MuralLayer : std::uint8_t {
+    WallPattern,
+    Trunk,
+    Foliage,
+    Crust,
+    BlockPattern,
+    SolidPattern,
+    Trimming,
+    Shore,
+    Ripples
+};
 
 // The murals of one kind of tile or wall. Each list holds takes of one thing, and is empty if the kind has none.
 struct Murals {

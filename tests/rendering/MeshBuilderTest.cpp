@@ -231,7 +231,14 @@ TEST_F(MeshBuilderTest, APatternReplacesBuriedCellsAndFadesTowardsTheAir)
             EXPECT_EQ(corner.color.a, std::max(fromMiddle.x, fromMiddle.y) < 0.51f ? 255 : 0);
         }
     }
-    EXPECT_EQ(Shares(MuralLayer::BlockPattern).size(), 9u);
+    EXPECT_EQ(Shares(MuralLayer::BlockPattern).size(), 8u);
+    // Only the middle one is buried all round, and is painted without blending.
+    const auto solid = Shares(MuralLayer::SolidPattern);
+    ASSERT_EQ(solid.size(), 1u);
+    for (const Engine::Vertex& corner : solid.front()) {
+        EXPECT_EQ(corner.color.a, 255);
+        EXPECT_LT(glm::distance(glm::abs(corner.position - 1.0f), Vector2(0.5f)), 1e-4f);
+    }
 }
 
 TEST_F(MeshBuilderTest, TurfRunsUnbrokenUpASlope)

@@ -37,8 +37,9 @@ public:
 
     std::shared_ptr<Engine::Material> GetChunkletMaterial(Submesh submesh) const;
     // What chunklets draw with beside their submeshes' materials: the murals', by MuralLayer, and the liquids' depths.
-    static constexpr std::array<const char*, 8> MuralMaterials{
-        "WallMurals", "Murals", "Murals", "LavaCrust", "Murals", "Murals", "Chunklets/Mask", "WaterRipples"};
+    static constexpr std::array<const char*, 9> MuralMaterials{"WallMurals", "Murals",         "Murals",
+                                                               "LavaCrust",  "Murals",         "SolidMurals",
+                                                               "Murals",     "Chunklets/Mask", "WaterRipples"};
     static constexpr const char* LiquidDepthsMaterial = "LiquidDepths";
     // Every material that chunklets draw with: their submeshes', the murals' and the liquids' depths. Needs no
     // manager, so that they can be made ready before one is.

@@ -100,7 +100,8 @@ bool MuralMesher::AddBlockPattern(const Mural& pattern, const TileData& tile)
     const Vector2 place = PlaceIn(pattern);
     const Rect part = Rect::FromMinMax(place + Vector2(rim(LeftBit), rim(BottomBit)),
                                        place + 1.0f - Vector2(rim(RightBit), rim(TopBit)));
-    Add(MuralLayer::BlockPattern, pattern, part, -place, buried);
+    // Wholly buried, it hides all behind it: blending would only read back what it covers.
+    Add(buried == Opaque ? MuralLayer::SolidPattern : MuralLayer::BlockPattern, pattern, part, -place, buried);
     return buried == Opaque;
 }
 
