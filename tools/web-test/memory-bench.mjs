@@ -61,15 +61,19 @@ async function readMark(browser, game, minute) {
     const heapMB = await game.evaluate(() => Module.HEAP8.length) / MiB;
     // Of it, what the program's allocations hold at the mark; a build that does not tell reads as all of it.
     const heapUsedMB = ((await game.probe("heap"))?.used ?? heapMB * MiB) / MiB;
+    // The page's script heap, which its process holds beside the wasm memory.
+    const {usedSize} = await game.client.send("Runtime.getHeapUsage");
+    const scriptMB = usedSize / MiB;
     return {minute, pageMB: privateMB(processesOf(browser, "renderer")),
-            gpuMB: privateMB(processesOf(browser, "gpu-process")), heapMB, heapUsedMB,
+            gpuMB: privateMB(processesOf(browser, "gpu-process")), heapMB, heapUsedMB, scriptMB,
             textures: textures.textures, heldMiB: textures.held / MiB, uncompressedMiB: textures.uncompressed / MiB,
             compressedMiB: textures.compressed / MiB, pixelsMiB: textures.pixels / MiB, each: textures.each ?? [],
             world: (await game.probe("player"))?.world ?? "-", load: os.loadavg()[0].toFixed(1)};
 }
 
 function describeMark(mark) {
-    return `at ${mark.minute} min (in ${mark.world}): page ${mark.pageMB.toFixed(0)} MB, wasm heap ` +
+    return `at ${mark.minute} min (in ${mark.world}): page ${mark.pageMB.toFixed(0)} MB (script heap ` +
+           `${mark.scriptMB.toFixed(0)}), wasm heap ` +
            `${mark.heapMB.toFixed(0)} MB (${mark.heapUsedMB.toFixed(0)} in use), GPU process ${mark.gpuMB.toFixed(0)} MB; ${mark.textures} textures, ` +
            `${mark.heldMiB.toFixed(1)} MiB on the device, ${mark.uncompressedMiB.toFixed(1)} as plain pixels, ` +
            `${mark.compressedMiB.toFixed(1)} compressed, ${mark.pixelsMiB.toFixed(1)} decoded in the heap; ` +
