@@ -146,9 +146,11 @@ const pageData = (() => {
             const bytes = await fetchPart(part);
             part.kept = true;
             if ((part.wanted || neededByEveryWorld(part)) && !part.inFolder) {
+                // In turns while the menu is drawn; at once when the game waits for it behind its loading screen.
                 const turn = takingTurns();
                 for (const [path, offset, size] of part.files) {
-                    await turn();
+                    if (!part.wanted)
+                        await turn();
                     write(path, bytes.subarray(offset, offset + size));
                 }
                 part.inFolder = true;
