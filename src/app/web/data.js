@@ -101,7 +101,9 @@ const pageData = (() => {
         const turn = takingTurns();
         part.received = 0;
         for (;;) {
-            await turn();
+            // The game waiting for the part behind its loading screen has it read at once.
+            if (!part.wanted)
+                await turn();
             const {done, value} = await reader.read();
             if (done)
                 break;
