@@ -35,7 +35,7 @@ const compressed = new Set([".html", ".js", ".css", ".wasm", ".json", ".webmanif
 // The site over one line: each answer waits for the latency, and then its bytes take their turn on the line in pieces,
 // so that two downloads at once share it. As a host does, it compresses what hosts compress. It counts what it sent of
 // each file, and when.
-export function serveOverALine(site, {line = true} = {}) {
+function serveOverALine(site, {line = true} = {}) {
     let lineFreeAt = 0;
     const gzipped = new Map();
     const sent = []; // {name, bytes, at} for each piece, `at` in ms since the server started

@@ -101,7 +101,9 @@ const pageData = (() => {
         const turn = takingTurns();
         part.received = 0;
         for (;;) {
-            await turn();
+            // The game waiting for the part behind its loading screen has it read at once.
+            if (!part.wanted)
+                await turn();
             const {done, value} = await reader.read();
             if (done)
                 break;
@@ -146,9 +148,11 @@ const pageData = (() => {
             const bytes = await fetchPart(part);
             part.kept = true;
             if ((part.wanted || neededByEveryWorld(part)) && !part.inFolder) {
+                // In turns while the menu is drawn; at once when the game waits for it behind its loading screen.
                 const turn = takingTurns();
                 for (const [path, offset, size] of part.files) {
-                    await turn();
+                    if (!part.wanted)
+                        await turn();
                     write(path, bytes.subarray(offset, offset + size));
                 }
                 part.inFolder = true;
