@@ -329,13 +329,14 @@ async function uprightTapCraftsOnce(game) {
     say("upright, a tap of 450 ms on Craft made one workbench");
 }
 
-// Beside the player, an empty cell on solid ground, and its middle on the screen in CSS pixels.
+// Beside the player, an empty cell on solid ground, and its middle on the screen in CSS pixels; on a block placed
+// before, when the ground beside is taken.
 const air = 0;
 async function emptyCellBeside(game) {
     const player = await game.until("the player in play", () => game.probe("player"));
     const ratio = game.screen.deviceScaleFactor;
-    for (const dx of [2, -2, 3, -3])
-        for (const dy of [0, 1]) {
+    for (const dx of [2, -2, 3, -3, 4, -4])
+        for (const dy of [0, 1, 2]) {
             const [x, y] = [player.cell[0] + dx, player.cell[1] + dy];
             const [here, below] = [await game.probe(`tile ${x} ${y}`), await game.probe(`tile ${x} ${y - 1}`)];
             if (here?.tile !== air || !below || below.tile === air)
