@@ -25,15 +25,15 @@ TEST_F(InputTest, TwoFingersAreFollowedSeparately)
     Input::Feed::FingerMove(1, {910, 290});
     RunFrames(1);
     EXPECT_THAT(Input::Fingers(),
-                ElementsAre(FieldsAre(0, Stationary, Vector2(100, 100), Vector2(0), false, false, _, _),
-                            FieldsAre(1, Moved, Vector2(910, 290), Vector2(10, -10), false, false, _, _)));
+                ElementsAre(FieldsAre(0, Stationary, Vector2(100, 100), Vector2(0), false, false, _, _, _),
+                            FieldsAre(1, Moved, Vector2(910, 290), Vector2(10, -10), false, false, _, _, _)));
 
     Input::Feed::FingerUp(0);
     RunFrames(1);
     EXPECT_EQ(Input::Fingers()[0].phase, Up);
     EXPECT_EQ(Input::ActiveFingerCount(), 1);
     RunFrames(1);
-    EXPECT_THAT(Input::Fingers(), ElementsAre(FieldsAre(1, Stationary, _, _, _, _, _, _)));
+    EXPECT_THAT(Input::Fingers(), ElementsAre(FieldsAre(1, Stationary, _, _, _, _, _, _, _)));
 }
 
 TEST_F(InputTest, ClicksWithinOneFrameAreAllSeenWhereTheyFell)
@@ -45,7 +45,7 @@ TEST_F(InputTest, ClicksWithinOneFrameAreAllSeenWhereTheyFell)
     }
     for (const auto& [phase, x] : {std::pair{Down, 10}, {Up, 10}, {Down, 20}, {Up, 20}}) {
         RunFrames(1);
-        EXPECT_THAT(Input::Fingers(), ElementsAre(FieldsAre(0, phase, Vector2(x, 5), _, true, false, _, _)));
+        EXPECT_THAT(Input::Fingers(), ElementsAre(FieldsAre(0, phase, Vector2(x, 5), _, true, false, _, _, _)));
     }
 }
 
@@ -71,7 +71,7 @@ TEST_F(InputTest, LosingTheFocusLetsGoOfEverything)
     RunFrames(2);
     EXPECT_TRUE(Input::WasReleased(Key::D));
     EXPECT_TRUE(Input::WasReleased(MouseButton::Right));
-    EXPECT_THAT(Input::Fingers(), ElementsAre(FieldsAre(2, Up, _, _, _, true, _, _)));
+    EXPECT_THAT(Input::Fingers(), ElementsAre(FieldsAre(2, Up, _, _, _, true, _, _, _)));
 }
 
 } // namespace

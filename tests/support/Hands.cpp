@@ -4,6 +4,8 @@
 #include "engine/base/Time.h"
 #include "engine/ui/RectTransform.h"
 
+#include <optional>
+
 namespace Quorvale::Testing {
 namespace {
 
@@ -35,18 +37,18 @@ void Hands::Tap(Vector2 screen)
 
 void Hands::TapAtRate(Vector2 screen, double seconds, double framesPerSecond, double handedOverLate)
 {
+    // As a browser on a loaded machine, some frames after the press.
+    constexpr double LateLift = 0.25;
     const double frame = 1 / framesPerSecond;
     const double down = Engine::Time::PreciseNow() + frame / 2;
     const double up = down + seconds;
-    for (bool pressed = false, lifted = false; !lifted;) {
+    std::optional<double> pressed;
+    for (bool lifted = false; !lifted;) {
         const double next = Engine::Time::PreciseNow() + frame;
-        bool pressedLate = false;
         if (!pressed && down + handedOverLate <= next) {
             Feed::FingerDown(0, screen, down);
-            pressed = true;
-            pressedLate = handedOverLate > 0;
-        }
-        if (pressed && !pressedLate && up <= next) {
+            pressed = next;
+        } else if (pressed && up <= next && (handedOverLate == 0 || *pressed + LateLift <= next)) {
             Feed::FingerUp(0, up);
             lifted = true;
         }

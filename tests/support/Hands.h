@@ -15,8 +15,8 @@ void Tap(Vector2 screen);
 void Tap(std::string_view path);
 // A touch that lasts that long by its own times, while frames come that many to a second; it goes down half-way
 // between two of them, and each of its events shows in the first frame after it. A busy page hands the press over
-// that much later, and a lift that came meanwhile in the frame after the press, as a browser hands over a touch only
-// once the one before it has been taken.
+// that much later, and a lift that came meanwhile a quarter of a second after the press, as a browser on a loaded
+// machine hands over a touch only once the one before it has been taken.
 void TapAtRate(Vector2 screen, double seconds, double framesPerSecond, double handedOverLate = 0);
 void Drag(Vector2 from, Vector2 to);
 void Press(Engine::Key key);

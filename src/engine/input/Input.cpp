@@ -13,10 +13,14 @@ namespace Quorvale::Engine {
 double Finger::HeldSeconds() const
 {
     // A page busy past a long press hands the press over late, and a browser hands over the lift only once the press
-    // has been taken, so a frame may come between them: the frame that shows a press does not yet hold it.
-    if (phase == FingerPhase::Down && !IsLifting())
-        return 0;
-    return std::min(liftTime, Input::Now()) - pressTime;
+    // has been taken: a frame later, or on a loaded machine a few. Until the press has been shown for most of a long
+    // press, a finger whose lift is not known holds no longer than it has been shown.
+    constexpr double LiftPatience = 0.4;
+    const double now = Input::Now();
+    if (IsLifting())
+        return std::min(liftTime, now) - pressTime;
+    const double shown = now - shownTime;
+    return shown < LiftPatience ? std::min(shown, now - pressTime) : now - pressTime;
 }
 
 namespace Input {
@@ -86,7 +90,8 @@ bool Press(int index, Vector2 position, bool isMouse, double time)
 {
     if (const Finger* finger = FindFinger(index))
         return finger->phase != FingerPhase::Up;
-    state.fingers.push_back({.index = index, .position = position, .isMouse = isMouse, .pressTime = TimeOf(time)});
+    state.fingers.push_back(
+        {.index = index, .position = position, .isMouse = isMouse, .pressTime = TimeOf(time), .shownTime = state.now});
     state.usesTouch = !isMouse;
     return true;
 }

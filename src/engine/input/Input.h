@@ -26,9 +26,10 @@ struct Finger {
     // when it lifted once that is known, which may be a frame before its Up shows.
     double pressTime = 0;
     double liftTime = std::numeric_limits<double>::infinity();
+    double shownTime = 0; // of the frame that showed its press
 
-    // How long it has been held: until now, or until it lifted; nothing yet in the frame that shows its press, unless
-    // its lift is known.
+    // How long it has been held: until now, or until it lifted. While its lift is not known it holds no longer than it
+    // has been shown, for the first moments: a busy page hands a press over late, and its lift after it.
     double HeldSeconds() const;
     bool IsLifting() const { return liftTime != std::numeric_limits<double>::infinity(); }
 };

@@ -1,7 +1,7 @@
 // A world in a phone's hand, by touch alone: the density that the page reads, the view that it chooses, two fingers
 // that zoom it and open the map, a thumb and a finger that close or spread by a quarter, a phone turned and turned
-// back, slow taps on Craft while the page is busy, a held Craft, and a notched screen whose corners no control takes.
-// On the first visit's player and world, in a page of its own.
+// back, slow taps on Craft and on the world while the page is busy, a held Craft, and a notched screen whose corners
+// no control takes. On the first visit's player and world, in a page of its own.
 import {Failure, phone, say} from "../lib/driver.mjs";
 import {Game} from "../lib/game.mjs";
 import {enterListed, openAndCloseBackpack} from "../lib/steps.mjs";
@@ -31,6 +31,7 @@ export async function touch(run) {
         await turningKeepsTheZoom(game);
         await quarterPinches(game);
         await slowTapsCraftOnce(game);
+        await slowTapsPlaceOnce(game);
         await notchedScreen(game);
     } finally {
         await game.close();
@@ -221,42 +222,47 @@ async function quarterPinches(game) {
 
 // ---- Slow taps on a busy page -----------------------------------------------------------------------------------
 
-// A finger down and up `ms` apart by the touches' own time stamps, on a page that is busy until the lift, as a slow
-// phone drawing a long frame is: the lift comes while it works and is taken late.
-// Gives how far apart the page took the two, in ms: the game measures a press by that.
+// How long the page stays busy past a slow tap's lift: as long as a slow phone's long frame, so that the lift is taken
+// well after its time. The lift is sent at its time, as a phone's screen would, and waits while the page works.
+const busyPastTheLift = 250; // ms
+
+// A finger down and up `ms` apart by the touches' own time stamps, on a page that is busy from the touch until well
+// after the lift, as a slow phone drawing a long frame is; the page may take both in one frame.
+// Gives when the page took the press and the lift, in ms after the touch's own time.
 async function slowTap(game, x, y, ms) {
-    await game.evaluate(() => {
-        window.bramblecotPressedAt = window.bramblecotLiftedAt = null;
-        addEventListener("touchstart", () => { window.bramblecotPressedAt = performance.now(); },
-                         {capture: true, once: true});
-        addEventListener("touchend", () => { window.bramblecotLiftedAt = performance.now(); },
-                         {capture: true, once: true});
-    });
-    const down = Date.now() / 1000;
-    await game.touch("touchStart", [[x, y, 0]], down);
-    await game.evaluate((held) => {
+    const down = Date.now() + 20, up = down + ms;
+    await game.evaluate((down, up, busy) => {
+        const seen = window.bramblecotTapSeen = {};
+        addEventListener("touchstart", () => { seen.press = Date.now() - down; }, {capture: true, once: true});
+        addEventListener("touchend", () => { seen.lift = Date.now() - down; }, {capture: true, once: true});
         setTimeout(() => {
-            const end = (window.bramblecotPressedAt ?? performance.now()) + held;
-            while (performance.now() < end)
+            while (Date.now() < up + busy)
                 ;
         }, 0);
-    }, ms);
-    await game.touch("touchEnd", [], down + ms / 1000);
+    }, down, up, busyPastTheLift);
+    await until(down);
+    const pressed = game.touch("touchStart", [[x, y, 0]], down / 1000);
+    await until(up);
+    await game.touch("touchEnd", [], up / 1000);
+    await pressed;
     await game.frames();
-    return game.evaluate(() => window.bramblecotLiftedAt - window.bramblecotPressedAt);
+    return game.evaluate(() => window.bramblecotTapSeen);
 }
 
-// A machine so busy that the page takes a lift later than a long press after its touch holds the finger down for
-// the game, whatever the touches' stamps say: such a tap is tried again rather than judged.
-const tooLate = 480; // ms
+// Waits in the test's own time, which the busy page does not hold up.
+async function until(time) {
+    while (Date.now() < time)
+        await new Promise((resolve) => setTimeout(resolve, 2));
+}
 
-// Held in the page's real time, its frames going on, then lifted.
+const taken = (seen) => `the page took its press ${seen.press} ms and its lift ${seen.lift} ms after the touch`;
+
+// Held in the page's real time, its frames going on, then lifted at its time.
 async function hold(game, x, y, ms) {
-    const down = Date.now() / 1000;
-    await game.touch("touchStart", [[x, y, 0]], down);
-    while (Date.now() / 1000 < down + ms / 1000)
-        await game.frames();
-    await game.touch("touchEnd", [], down + ms / 1000);
+    const down = Date.now(), up = down + ms;
+    await game.touch("touchStart", [[x, y, 0]], down / 1000);
+    await until(up);
+    await game.touch("touchEnd", [], up / 1000);
     await game.frames();
 }
 
@@ -290,28 +296,20 @@ async function slowTapsCraftOnce(game) {
                      {act: () => game.tap(closeButton.x, closeButton.y), within: 600});
 }
 
-// A tap that a busy page loses makes nothing, and is tried again; one that it takes makes one workbench of ten wood.
+// A tap that makes one workbench of ten wood, however late the busy page took its lift.
 async function slowTapCraftsOnce(game, craft, ms, where = "") {
-    for (let tries = 0; tries < 5; tries++) {
-        const [wood, made] = [await count(game, "Wood"), await count(game, "Workbench")];
-        await game.keep(`before a tap of ${ms} ms on Craft${where}`);
-        const taken = await slowTap(game, craft.x, craft.y, ms);
-        // Long enough for a repeat that should not come.
-        for (let frame = 0; frame < 30; frame++)
-            await game.frames();
-        await game.keep(`after a tap of ${ms} ms on Craft${where}`);
-        const [usedWood, makes] = [wood - await count(game, "Wood"), await count(game, "Workbench") - made];
-        if (taken >= tooLate) {
-            say(`the page took a tap of ${ms} ms on Craft${where} as ${taken.toFixed(0)} ms, and it is tried again`);
-            continue;
-        }
-        if (makes === 1 && usedWood === 10)
-            return;
-        if (makes !== 0 || usedWood !== 0)
-            throw new Failure(`a tap of ${ms} ms on Craft${where} made ${makes} workbenches of ${usedWood} wood`);
-        say(`a tap of ${ms} ms on Craft${where} made nothing, and is tried again`);
-    }
-    throw new Failure(`five taps of ${ms} ms on Craft${where} were lost or taken too late`);
+    const [wood, made] = [await count(game, "Wood"), await count(game, "Workbench")];
+    await game.keep(`before a tap of ${ms} ms on Craft${where}`);
+    const seen = await slowTap(game, craft.x, craft.y, ms);
+    // Long enough for a repeat that should not come.
+    for (let frame = 0; frame < 30; frame++)
+        await game.frames();
+    await game.keep(`after a tap of ${ms} ms on Craft${where}`);
+    const [usedWood, makes] = [wood - await count(game, "Wood"), await count(game, "Workbench") - made];
+    if (makes !== 1 || usedWood !== 10)
+        throw new Failure(`a tap of ${ms} ms on Craft${where} made ${makes} workbenches of ${usedWood} wood; ` +
+                          taken(seen));
+    say(`a tap of ${ms} ms on Craft${where} made one workbench; ${taken(seen)}`);
 }
 
 // The same, held upright: a tap of 450 ms makes one workbench.
@@ -329,4 +327,56 @@ async function uprightTapCraftsOnce(game) {
         (await game.probe("screen"))?.size[0] === phone.width * phone.deviceScaleFactor &&
         await game.control("CraftButton"), {within: 600});
     say("upright, a tap of 450 ms on Craft made one workbench");
+}
+
+// Beside the player, an empty cell on solid ground, and its middle on the screen in CSS pixels; on a block placed
+// before, when the ground beside is taken.
+const air = 0;
+async function emptyCellBeside(game) {
+    const player = await game.until("the player in play", () => game.probe("player"));
+    const ratio = game.screen.deviceScaleFactor;
+    for (const dx of [2, -2, 3, -3, 4, -4])
+        for (const dy of [0, 1, 2]) {
+            const [x, y] = [player.cell[0] + dx, player.cell[1] + dy];
+            const [here, below] = [await game.probe(`tile ${x} ${y}`), await game.probe(`tile ${x} ${y - 1}`)];
+            if (here?.tile !== air || !below || below.tile === air)
+                continue;
+            const screen = [(player.screen[0] + (x - player.position[0]) * player.cellSize) / ratio,
+                            (player.screen[1] - (y - player.position[1]) * player.cellSize) / ratio];
+            return {cell: [x, y], screen};
+        }
+    return null;
+}
+
+// Taps of 100, 300 and 450 ms with a block in hand each place one block. A villager who walks into the cell takes
+// the tap to talk instead, so a cell that stays empty is tried again beside another.
+async function slowTapsPlaceOnce(game) {
+    const {id: dirt} = await game.until("dirt in hand", () => game.probe("give Dirt 20 hand"), {within: 600});
+    for (const ms of [100, 300, 450]) {
+        let placed = false;
+        for (let tries = 0; tries < 3 && !placed; tries++) {
+            await game.until("no window open", async () => !(await game.control("CloseButton")), {
+                act: async () => {
+                    const close = await game.control("CloseButton");
+                    if (close)
+                        await game.tap(close.x, close.y);
+                },
+                within: 600,
+            });
+            const target = await game.until("an empty cell beside the player", () => emptyCellBeside(game),
+                                            {within: 600});
+            const held = await count(game, "Dirt");
+            const seen = await slowTap(game, target.screen[0], target.screen[1], ms);
+            for (let frame = 0; frame < 30; frame++)
+                await game.frames();
+            placed = (await game.probe(`tile ${target.cell[0]} ${target.cell[1]}`))?.tile === dirt;
+            const used = held - await count(game, "Dirt");
+            if (used !== (placed ? 1 : 0))
+                throw new Failure(`a tap of ${ms} ms at ${target.cell} placed ${used} blocks; ${taken(seen)}`);
+            say(`a tap of ${ms} ms at ${target.cell} placed ${placed ? "one block" : "none"}; ${taken(seen)}`);
+        }
+        if (!placed)
+            throw new Failure(`three taps of ${ms} ms beside the player placed no block`);
+    }
+    say("taps of 100, 300 and 450 ms on the world, each lifted while the page was busy, placed one block each");
 }
