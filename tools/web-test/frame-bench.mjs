@@ -206,12 +206,15 @@ async function digOnce(game) {
 
 // Places the block in hand in an empty cell beside the player, by a finger held on it from the first touch, with the
 // processor slowed. Infinity when no change shows there within 600 frames; null when the cell was not filled (a
-// creature came into it, or the player moved), which does not count.
+// creature came into it, or the player moved), which does not count; undefined when no cell in reach takes a block.
 async function placeOnce(game) {
-    const target = await game.until("a cell to place a block in", async () => {
+    // The game takes fingers on the world, and then names a cell or none.
+    const target = await game.until("a cell to place a block in, or none", async () => {
         const found = await game.probe("place");
-        return found?.cell ? found : null;
+        return found?.ready === false ? null : found ?? {none: true};
     });
+    if (target.none)
+        return undefined;
     await game.client.send("Emulation.setCPUThrottlingRate", {rate: SlowerBy});
     try {
         const ratio = game.screen.deviceScaleFactor;
@@ -301,6 +304,8 @@ export async function frameFigures(site, {framesOnly = false} = {}) {
             const placed = [];
             for (let tries = 0; placed.length < Tries && tries < 2 * Tries; tries++) {
                 const frames = await placeOnce(game);
+                if (frames === undefined)
+                    break;
                 if (frames !== null)
                     placed.push(frames);
             }
