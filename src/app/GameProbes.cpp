@@ -2,6 +2,7 @@
 
 #include "catalogue/Item.h"
 #include "catalogue/ItemSet.h"
+#include "catalogue/TileSet.h"
 #include "catalogue/TileSettings.h"
 #include "core/Constants.h"
 #include "core/IFrameEvents.h"
@@ -31,6 +32,7 @@
 #include "ui/ILoadingScreen.h"
 #include "ui/SaveNotice.h"
 #include "ui/map/WorldMapWindow.h"
+#include "world/IBuildManager.h"
 #include "world/IWorld.h"
 #include "world/WorldData.h"
 #include "world/building/Destroyer.h"
@@ -38,6 +40,7 @@
 
 #include <algorithm>
 #include <malloc.h>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -108,6 +111,28 @@ std::string Tile(std::string_view arguments)
     return nlohmann::json{{"tile", static_cast<int>(tile.tileId)}, {"wall", static_cast<int>(tile.wallId)}}.dump();
 }
 
+// What a probe of a cell under a finger needs: the player in play, the camera and the input. Nothing in `answer` when
+// there is none of them; {"ready": false} there while the game takes no fingers on the world or still shows its
+// loading screen, behind which the player is not yet where it will stand.
+struct FingerOnTheWorld {
+    const IPlayer* player = nullptr;
+    const Engine::Camera* camera = nullptr;
+    const IInput* input = nullptr;
+    std::optional<std::string> answer;
+};
+
+FingerOnTheWorld ReadyForAFinger()
+{
+    FingerOnTheWorld ready{PlayerInPlay(), Engine::Camera::Main()};
+    const auto* client = dynamic_cast<const IPlayerClient*>(ready.player);
+    ready.input = client ? client->Input() : nullptr;
+    if (!ready.player || !ready.camera || !ready.input)
+        ready.answer = std::string();
+    else if (!ready.input->Enabled() || Main::Instance().GetLoadingScreen().IsShown())
+        ready.answer = nlohmann::json{{"ready", false}}.dump();
+    return ready;
+}
+
 // "dig": a block that the held pickaxe digs from where the player stands, in the order that a player would try them,
 // beside and then below, and that a finger on its middle digs: the cell, its item number, its middle on the screen,
 // the seconds of holding that it takes and the player's cell that it was chosen from. {"ready": false} while the game
@@ -117,14 +142,9 @@ std::string Tile(std::string_view arguments)
 // interface are left out, and so is a block that a villager stands in front of, whom a finger there talks to.
 std::string Dig(std::string_view)
 {
-    const IPlayer* player = PlayerInPlay();
-    const Engine::Camera* camera = Engine::Camera::Main();
-    const auto* client = dynamic_cast<const IPlayerClient*>(player);
-    const IInput* input = client ? client->Input() : nullptr;
-    if (!player || !camera || !input)
-        return {};
-    if (!input->Enabled() || Main::Instance().GetLoadingScreen().IsShown())
-        return nlohmann::json{{"ready", false}}.dump();
+    const auto [player, camera, input, answer] = ReadyForAFinger();
+    if (answer)
+        return *answer;
     const ItemPtr& tool = player->ItemInHand();
     if (!tool || tool->Properties().tool.toolType != ToolType::Pickaxe)
         return {};
@@ -156,6 +176,41 @@ std::string Dig(std::string_view)
                                   {"seconds", PlayerController::MiningSpeed(tile, *tool)},
                                   {"from", {at.x, at.y}}}
                 .dump();
+        }
+    }
+    return {};
+}
+
+// "place": an empty cell that a finger on its middle fills with the block in hand, from where the player stands, beside
+// the player and then below and above it: the cell and its middle on the screen. {"ready": false} as for "dig".
+// Nothing when the hand holds no block or no such cell is in reach: one that the player or a creature stands in, or
+// whose middle lies under a joystick's corner or a control of the interface, is left out.
+std::string Place(std::string_view)
+{
+    const auto [player, camera, input, answer] = ReadyForAFinger();
+    if (answer)
+        return *answer;
+    const ItemPtr& held = player->ItemInHand();
+    const TileData block = held ? TileSet::GetTile(held->GetItemId()) : TileData{};
+    if (!held || block.tileId == ItemId::Void || block.tileId == ItemId::Air)
+        return {};
+    IWorld& world = Main::Instance().GetWorld();
+    const PlayerController& controller = player->GetPlayerController();
+    const Vector2i at = player->CurrentPosWorld();
+    for (const int dy : {0, -1, 1, -2, 2}) {
+        for (const int dx : {1, -1, 2, -2}) {
+            const Vector2i cell = at + Vector2i(dx, dy);
+            const TileData tile = world.GetTileData(cell);
+            const MoveDirection facing = dx > 0 ? MoveDirection::Right : MoveDirection::Left;
+            if (!controller.InRange(cell, Constants::DIG_RADIUS) || tile.tileId != ItemId::Air ||
+                player->GetBounds().Intersects(Bounds{cell.ToVector2(), {1, 1}}) ||
+                !Main::Instance().GetBuildManager().CanBuildOverEntity(std::array{cell}, cell) ||
+                !block.GetTileSettings(ChunkletLayer::Main)
+                     .CanBuild(cell, block.tileId, facing, ChunkletLayer::Main, world) ||
+                !input->ClicksAt(camera->WorldToScreenPoint(cell.ToVector2())))
+                continue;
+            const Vector2 screen = OnScreen(*camera, cell.ToVector2());
+            return nlohmann::json{{"cell", {cell.x, cell.y}}, {"screen", {screen.x, screen.y}}}.dump();
         }
     }
     return {};
@@ -285,6 +340,7 @@ void Install()
     Engine::Probes::Set("player", Player);
     Engine::Probes::Set("tile", Tile);
     Engine::Probes::Set("dig", Dig);
+    Engine::Probes::Set("place", Place);
     Engine::Probes::Set("controls", Controls);
     Engine::Probes::Set("saves", Saves);
     Engine::Probes::Set("clock", Clock);

@@ -29,6 +29,32 @@ private:
     Journal& _journal;
 };
 
+// A behaviour with no frame hooks of its own, and one that has them only from the class between it and Behaviour.
+class Starter : public Behaviour {
+public:
+    Starter(Journal& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
+
+protected:
+    void Start() override { Note("start"); }
+    void Note(std::string_view what) { _journal.push_back(_name + " " + std::string(what)); }
+
+private:
+    Journal& _journal;
+    std::string _name;
+};
+
+class Stepper : public Starter {
+public:
+    using Starter::Starter;
+    void Update() override { Note("update"); }
+    void Animate() override { Note("animate"); }
+};
+
+class InheritedStepper final : public Stepper {
+public:
+    using Stepper::Stepper;
+};
+
 Routine EachFrame(std::function<void()> step)
 {
     while (true) {
@@ -80,6 +106,22 @@ TEST_F(Lifetimes, HooksRunInOrderFromTheFirstActivation)
     parent.Destroy();
     RunFrames(2);
     EXPECT_THAT(journal, ElementsAre("awake", "enable", "start", "update", "late", "disable", "destroy"));
+}
+
+TEST_F(Lifetimes, InheritedHooksRunAndABehaviourWithoutHooksStillStartsInTurn)
+{
+    Journal journal;
+    GameObject::Create("Still").AddComponent<Starter>(journal, "still");
+    GameObject& moving = GameObject::Create("Moving");
+    moving.AddComponent<InheritedStepper>(journal, "moving");
+    GameObject::Create("Last").AddComponent<Starter>(journal, "last");
+    RunFrames(1);
+    // Off and on again within a frame: it keeps its place in no pass, and does not start twice.
+    moving.SetActive(false);
+    moving.SetActive(true);
+    RunFrames(1);
+    EXPECT_THAT(journal, ElementsAre("still start", "moving start", "moving update", "last start", "moving animate",
+                                     "moving update", "moving animate"));
 }
 
 TEST_F(Lifetimes, AHandleGoesStaleAtOnceButTheMemoryLastsTheFrame)

@@ -1,11 +1,14 @@
 // For bench.mjs: a phone's frames on the page without threads, its processor slowed four times, at 844 x 390 x 3.
 //   - the game's own work in each frame (its repaint's callback, from start to end, as the page's clock tells it) by
 //     day, at night among creatures and underground: the 99th percentile, and the share of frames over a 60 Hz frame;
-//   - a dug block: the frames from the one that took the touch to the first that shows a change at the block's middle,
-//     read from what the game drew at the end of each frame (the median of 10).
+//   - a dug block, and a placed one: the frames from the one that took the touch to the first that shows a change at
+//     the block's middle, read from what the game drew at the end of each frame (the median of 10 each).
 // Alone, for a look at these figures only:
 //
-//   node frame-bench.mjs [SITE]     SITE is build/web unless given; fails when a figure misses its target
+//   node frame-bench.mjs [SITE] [--frames-only]
+//
+// SITE is build/web unless given; fails when a figure misses its target. With --frames-only, it times the frames and
+// touches no block.
 import os from "node:os";
 import path from "node:path";
 import {pathToFileURL} from "node:url";
@@ -17,7 +20,8 @@ import {makePlayerAndWorld} from "./cases/saves-tabs.mjs";
 const SlowerBy = 4;
 const FrameMs = 1000 / 60;
 const Frames = 600; // of each kind
-const Tries = 10;   // of digging
+const Tries = 10;   // of digging, and of placing
+const Dirt = 1;     // the item's number
 
 // Runs in the page before its own scripts. Times each repaint's callback, while `benchTiming`; counts the frames; and,
 // while `benchWatch` names a cell, reads a few pixels round its middle at the end of each frame, noting the first frame
@@ -113,6 +117,48 @@ async function changeWorlds(game, {tickOfDay = null, rowsDown = 0}) {
     }), tickOfDay, rowsDown);
 }
 
+// Puts a stack of the item (by its number) in a free place of each saved player's hotbar, and that place in hand.
+async function giveSavedPlayers(game, item, count) {
+    await game.evaluate((item, count) => new Promise((resolve, reject) => {
+        const HotbarSize = 6;
+        const root = "/saves/save/bramblecot/PlayerData";
+        for (const folder of Module.FS.readdir(root).filter((name) => name.startsWith("$"))) {
+            const file = `${root}/${folder}/playerData`;
+            const bytes = Module.FS.readFile(file);
+            const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+            // version, size, never played; the id and the name; last played, health, its most, oxygen
+            let at = 1 + 4 + 1;
+            at += 4 + view.getInt32(at);
+            at += 4 + view.getInt32(at);
+            const selectedAt = at + 8 + 4 + 4 + 4;
+            const listAt = selectedAt + 4;
+            const items = view.getInt32(listAt);
+            const itemsAt = listAt + 4, itemsEnd = itemsAt + 8 * items;
+            // each item: its version, its number, how many, its place
+            const taken = new Set(Array.from({length: items}, (_, i) => bytes[itemsAt + 8 * i + 7]));
+            const slot = [...Array(HotbarSize).keys()].find((place) => !taken.has(place));
+            if (slot === undefined)
+                return reject(new Error("no free place in the hotbar"));
+            const added = new Uint8Array(8);
+            const addedView = new DataView(added.buffer);
+            added[0] = items ? bytes[itemsAt] : 1;
+            addedView.setInt16(1, item);
+            addedView.setInt32(3, count);
+            added[7] = slot;
+            const changed = new Uint8Array(bytes.length + 8);
+            changed.set(bytes.subarray(0, itemsEnd));
+            changed.set(added, itemsEnd);
+            changed.set(bytes.subarray(itemsEnd), itemsEnd + 8);
+            const changedView = new DataView(changed.buffer);
+            changedView.setInt32(1, changedView.getInt32(1) + 8);
+            changedView.setInt32(selectedAt, slot);
+            changedView.setInt32(listAt, items + 1);
+            Module.FS.writeFile(file, changed);
+        }
+        Module.bramblecotStore.settle((stored) => (stored ? resolve() : reject(new Error("the player not stored"))));
+    }), item, count);
+}
+
 // Watches the cell from the next frame on, does what touches it, and gives the frames from the one that took the
 // touch to the first that showed a change there: 1 is the next frame.
 async function framesToShow(game, cell, touch) {
@@ -129,6 +175,16 @@ async function framesToShow(game, cell, touch) {
     return watch.shownIn - watch.touchedIn;
 }
 
+// As framesToShow, or Infinity when no change shows within 600 frames.
+function framesToShowOrNever(game, cell, touch) {
+    return framesToShow(game, cell, touch).catch((error) => {
+        if (!(error instanceof Failure))
+            throw error;
+        say(`no change shown at ${cell}: ${error.message}`);
+        return Infinity;
+    });
+}
+
 // Digs a block beside the player, from the first touch, with the processor slowed. Infinity when no change shows
 // there within 600 frames; null when the game dug another block than the one watched (a villager's window opened
 // under the finger, or the player moved), which does not count.
@@ -140,13 +196,7 @@ async function digOnce(game) {
     await game.client.send("Emulation.setCPUThrottlingRate", {rate: SlowerBy});
     try {
         let cell = null;
-        const frames = await framesToShow(game, target.cell, async () => { cell = await dig(game); })
-                           .catch((error) => {
-                               if (!(error instanceof Failure))
-                                   throw error;
-                               say(`no change shown at ${target.cell}: ${error.message}`);
-                               return Infinity;
-                           });
+        const frames = await framesToShowOrNever(game, target.cell, async () => { cell = await dig(game); });
         return cell && cell.some((v, i) => v !== target.cell[i]) ? null : frames;
     } finally {
         await game.client.send("Emulation.setCPUThrottlingRate", {rate: 1});
@@ -154,12 +204,50 @@ async function digOnce(game) {
     }
 }
 
-// The rows of bench.mjs's table, from a browser of its own and a plain server of the site (no threads).
-export async function frameFigures(site) {
+// Places the block in hand in an empty cell beside the player, by a finger held on it from the first touch, with the
+// processor slowed. Infinity when no change shows there within 600 frames; null when the cell was not filled (a
+// creature came into it, or the player moved), which does not count; undefined when no cell in reach takes a block.
+async function placeOnce(game) {
+    // The game takes fingers on the world, and then names a cell or none.
+    const target = await game.until("a cell to place a block in, or none", async () => {
+        const found = await game.probe("place");
+        return found?.ready === false ? null : found ?? {none: true};
+    });
+    if (target.none)
+        return undefined;
+    await game.client.send("Emulation.setCPUThrottlingRate", {rate: SlowerBy});
+    try {
+        const ratio = game.screen.deviceScaleFactor;
+        const finger = target.screen.map((v) => v / ratio);
+        const frames = await framesToShowOrNever(game, target.cell, () => game.touch("touchStart", [[...finger, 2]]));
+        const filled = (await game.probe(`tile ${target.cell[0]} ${target.cell[1]}`))?.tile > 0;
+        say(filled ? `placed a block at ${target.cell}` : `no block placed at ${target.cell}`);
+        return filled ? frames : null;
+    } finally {
+        await game.touch("touchEnd", []);
+        await game.client.send("Emulation.setCPUThrottlingRate", {rate: 1});
+        await game.evaluate(() => { window.benchWatch = null; });
+    }
+}
+
+// Into the bench's world, once it is drawn and has settled.
+async function enterSettled(game) {
+    await enterListed(game, "Bench", "Benchmoor");
+    await game.until("the world drawn", async () => (await game.probe("player"))?.loading === false);
+    // Creatures come out at night, a few seconds of the game's in.
+    await game.until("the world settled", async () => (await game.frame()) > 0 &&
+                     game.evaluate(() => new Promise((resolve) => setTimeout(() => resolve(true), 5000))));
+}
+
+// The three kinds of frame that the bench times, each from a change of the saved worlds before they are entered.
+export const Kinds = [["by day", {tickOfDay: 6000}], ["at night", {tickOfDay: 18000}],
+                      ["underground", {tickOfDay: 6000, rowsDown: 150}]];
+
+// Opens the plain page (no threads) in a browser of its own, with a player and a world of its own, and calls
+// `each(game, label)` in the world as each of Kinds changes it, once it is drawn and has settled.
+export async function inEachKind(site, each) {
     const server = await serve(path.resolve(site), false);
     const opened = await launch();
-    const loadAvg = () => os.loadavg()[0].toFixed(1);
-    const rows = [];
     try {
         const context = await opened.browser.createBrowserContext();
         const game = await Game.open(context, server.address_, phone, [watchFrames]);
@@ -167,37 +255,10 @@ export async function frameFigures(site) {
         await seedSettings(game);
         await game.reload();
         await makePlayerAndWorld(game, "Bench", "Benchmoor");
-        for (const [label, change] of [["by day", {tickOfDay: 6000}], ["at night", {tickOfDay: 18000}],
-                                       ["underground", {tickOfDay: 6000, rowsDown: 150}]]) {
+        for (const [label, change] of Kinds) {
             await changeWorlds(game, change);
-            await enterListed(game, "Bench", "Benchmoor");
-            await game.until("the world drawn", async () => (await game.probe("player"))?.loading === false);
-            // Creatures come out at night, a few seconds of the game's in.
-            await game.until("the world settled", async () => (await game.frame()) > 0 &&
-                             game.evaluate(() => new Promise((resolve) => setTimeout(() => resolve(true), 5000))));
-            const loadBefore = loadAvg();
-            const times = await timeFrames(game);
-            const load = `${loadBefore} / ${loadAvg()}`;
-            const over = times.filter((ms) => ms > FrameMs).length / times.length;
-            rows.push({figure: `the game's work in a frame, processor slowed ${SlowerBy} times, ${label}, p99 ms`,
-                       value: percentile(times, 0.99), target: FrameMs,
-                       detail: `${times.length} frames at 844 x 390 x 3 without threads; median ` +
-                               `${median(times).toFixed(2)} ms, worst ${Math.max(...times).toFixed(2)} ms`,
-                       load},
-                      {figure: `  share of those frames over ${FrameMs.toFixed(1)} ms, ${label}, %`,
-                       value: over * 100, target: 2, detail: `${Math.round(over * times.length)} frames`, load});
-            if (label === "by day") {
-                const loadBefore = loadAvg();
-                const dug = [];
-                for (let tries = 0; dug.length < Tries && tries < 2 * Tries; tries++) {
-                    const frames = await digOnce(game);
-                    if (frames !== null)
-                        dug.push(frames);
-                }
-                rows.push({figure: "a dug block's first change shown, frames after the touch's frame (median)",
-                           value: median(dug), target: 1, detail: `${dug.length} digs: ${dug.join(", ")}`,
-                           load: `${loadBefore} / ${loadAvg()}`});
-            }
+            await enterSettled(game);
+            await each(game, label);
             await leaveWorld(game);
         }
         await context.close();
@@ -205,11 +266,61 @@ export async function frameFigures(site) {
         await opened.close();
         server.close();
     }
+}
+
+// The rows of bench.mjs's table, from a browser of its own and a plain server of the site (no threads).
+// With `framesOnly`, the frames' rows alone.
+export async function frameFigures(site, {framesOnly = false} = {}) {
+    const loadAvg = () => os.loadavg()[0].toFixed(1);
+    const rows = [];
+    await inEachKind(site, async (game, label) => {
+        const loadBefore = loadAvg();
+        const times = await timeFrames(game);
+        const load = `${loadBefore} / ${loadAvg()}`;
+        const over = times.filter((ms) => ms > FrameMs).length / times.length;
+        rows.push({figure: `the game's work in a frame, processor slowed ${SlowerBy} times, ${label}, p99 ms`,
+                   value: percentile(times, 0.99), target: FrameMs,
+                   detail: `${times.length} frames at 844 x 390 x 3 without threads; median ` +
+                           `${median(times).toFixed(2)} ms, worst ${Math.max(...times).toFixed(2)} ms`,
+                   load},
+                  {figure: `  share of those frames over ${FrameMs.toFixed(1)} ms, ${label}, %`,
+                   value: over * 100, target: 2, detail: `${Math.round(over * times.length)} frames`, load});
+        if (label === "by day" && !framesOnly) {
+            const loadBefore = loadAvg();
+            const dug = [];
+            for (let tries = 0; dug.length < Tries && tries < 2 * Tries; tries++) {
+                const frames = await digOnce(game);
+                if (frames !== null)
+                    dug.push(frames);
+            }
+            rows.push({figure: "a dug block's first change shown, frames after the touch's frame (median)",
+                       value: median(dug), target: 1, detail: `${dug.length} digs: ${dug.join(", ")}`,
+                       load: `${loadBefore} / ${loadAvg()}`});
+            // With a stack of dirt in hand, in the world that the digging left.
+            await leaveWorld(game);
+            await giveSavedPlayers(game, Dirt, 99);
+            await enterSettled(game);
+            const loadBeforePlacing = loadAvg();
+            const placed = [];
+            for (let tries = 0; placed.length < Tries && tries < 2 * Tries; tries++) {
+                const frames = await placeOnce(game);
+                if (frames === undefined)
+                    break;
+                if (frames !== null)
+                    placed.push(frames);
+            }
+            rows.push({figure: "a placed block shown, frames after the touch's frame (median)", value: median(placed),
+                       target: 1, detail: `${placed.length} blocks: ${placed.join(", ")}`,
+                       load: `${loadBeforePlacing} / ${loadAvg()}`});
+        }
+    });
     return rows;
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
-    const rows = await frameFigures(process.argv[2] ?? "build/web");
+    const given = process.argv.slice(2);
+    const rows = await frameFigures(given.find((arg) => !arg.startsWith("--")) ?? "build/web",
+                                    {framesOnly: given.includes("--frames-only")});
     let missed = 0;
     for (const row of rows) {
         const within = row.value <= row.target;

@@ -51,5 +51,8 @@ bool TakeGraphicsContextRestored();
 // The window system's drawable size, which a page corrects to its canvas's measured size times the device pixel
 // ratio, rounded, setting the canvas's buffer to it.
 void FitDrawingBuffer(int& width, int& height);
+// Whether the window's size, density or safe area may have changed since the last call, which the window system
+// does not always report: a page's canvas can change size by a fraction of a pixel. Always so on the desktop.
+bool LayoutMayHaveChanged();
 
 } // namespace Quorvale::Engine::Platform

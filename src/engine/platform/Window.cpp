@@ -279,8 +279,9 @@ WindowEvents Window::Poll()
         default: break;
         }
     }
-    // A page's canvas can change size by a fraction of a pixel, which the window system does not report.
-    if (!_native->offscreen)
+    // A page's canvas can change size by a fraction of a pixel, which the window system does not report; reading its
+    // size through the window system each frame would cost a good part of a phone's frame.
+    if (!_native->offscreen && Platform::LayoutMayHaveChanged())
         _native->PublishSize();
     events.time = Seconds(SDL_GetTicks());
     return events;

@@ -3,7 +3,9 @@
 #include "engine/base/Tracked.h"
 #include "engine/scene/Routine.h"
 
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
 
 namespace Quorvale::Engine {
 
@@ -44,6 +46,31 @@ private:
     friend class GameObject;
     friend class SceneGraph;
 
+    // The frame hooks, as flags.
+    enum Hook : std::uint8_t { UpdateHook = 1, AnimateHook = 2, LateUpdateHook = 4, AllHooks = 7 };
+
+    // The frame hooks that T has of its own. One that it leaves as this class's does nothing, and the scene graph
+    // calls it not; one that cannot be told from here (T declares it out of reach) counts as T's.
+    template <class T>
+    static constexpr std::uint8_t HooksOf()
+    {
+        using Plain = void (Behaviour::*)();
+        std::uint8_t hooks = 0;
+        if constexpr (!requires {
+                          { &T::Update } -> std::same_as<Plain>;
+                      })
+            hooks |= UpdateHook;
+        if constexpr (!requires {
+                          { &T::Animate } -> std::same_as<Plain>;
+                      })
+            hooks |= AnimateHook;
+        if constexpr (!requires {
+                          { &T::LateUpdate } -> std::same_as<Plain>;
+                      })
+            hooks |= LateUpdateHook;
+        return hooks;
+    }
+
     // Raises the hooks that the object's and the behaviour's flags now call for.
     void Refresh();
     void Destroy();
@@ -52,6 +79,7 @@ private:
     GameObject* _object = nullptr;
     Tracked _routineScope;
     std::size_t _runningIndex = 0;
+    std::uint8_t _hooks = AllHooks;
     bool _enabled = true;
     bool _awake = false;
     bool _started = false;

@@ -62,6 +62,7 @@ public:
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
+        component->_hooks = Behaviour::HooksOf<T>();
         Attach(std::move(component));
         return added;
     }

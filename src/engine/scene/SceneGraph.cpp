@@ -31,28 +31,40 @@ void SceneGraph::AddRunning(Behaviour& behaviour)
 {
     behaviour._runningIndex = _running.size();
     _running.push_back(&behaviour);
+    _runningHooks.push_back(behaviour._hooks | (behaviour._started ? Started : 0));
 }
 
 void SceneGraph::RemoveRunning(Behaviour& behaviour)
 {
     _running[behaviour._runningIndex] = nullptr;
+    _runningHooks[behaviour._runningIndex] = Started;
 }
 
 void SceneGraph::CompactRunning()
 {
-    if (std::erase(_running, nullptr) == 0)
-        return;
-    for (std::size_t i = 0; i < _running.size(); ++i)
-        _running[i]->_runningIndex = i;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _running.size(); ++i) {
+        if (!_running[i])
+            continue;
+        _running[kept] = _running[i];
+        _runningHooks[kept] = _runningHooks[i];
+        _running[kept]->_runningIndex = kept;
+        ++kept;
+    }
+    _running.resize(kept);
+    _runningHooks.resize(kept);
 }
 
-void SceneGraph::RunHook(void (Behaviour::*hook)())
+void SceneGraph::RunHook(void (Behaviour::*hook)(), std::uint8_t flag)
 {
     // A behaviour enabled during the pass waits for the next one.
     for (std::size_t i = 0, count = _running.size(); i < count; ++i) {
-        if (_running[i] && !std::exchange(_running[i]->_started, true))
-            _running[i]->Invoke(&Behaviour::Start);
-        if (_running[i])
+        if (!(_runningHooks[i] & Started)) {
+            _runningHooks[i] |= Started;
+            if (!std::exchange(_running[i]->_started, true))
+                _running[i]->Invoke(&Behaviour::Start);
+        }
+        if ((_runningHooks[i] & flag) && _running[i])
             _running[i]->Invoke(hook);
     }
 }

@@ -12,9 +12,9 @@ class SceneGraph final {
 public:
     static SceneGraph& Instance();
 
-    void Update() { RunHook(&Behaviour::Update); }
-    void Animate() { RunHook(&Behaviour::Animate); }
-    void LateUpdate() { RunHook(&Behaviour::LateUpdate); }
+    void Update() { RunHook(&Behaviour::Update, Behaviour::UpdateHook); }
+    void Animate() { RunHook(&Behaviour::Animate, Behaviour::AnimateHook); }
+    void LateUpdate() { RunHook(&Behaviour::LateUpdate, Behaviour::LateUpdateHook); }
 
     void DestroySceneObjects() { DestroyRoots(false); }
     void DestroyAllObjects() { DestroyRoots(true); }
@@ -30,11 +30,15 @@ private:
     void AddRunning(Behaviour& behaviour);
     void RemoveRunning(Behaviour& behaviour);
     void CompactRunning();
-    void RunHook(void (Behaviour::*hook)());
+    void RunHook(void (Behaviour::*hook)(), std::uint8_t flag);
     void DestroyRoots(bool persistentToo);
 
     std::vector<GameObject*> _roots;
     std::vector<Behaviour*> _running; // with gaps, until the end of the frame
+    // Beside each of _running, the hooks that it has and whether it has started, so that a pass reads no behaviour
+    // that has nothing to do in it.
+    static constexpr std::uint8_t Started = 8;
+    std::vector<std::uint8_t> _runningHooks;
     std::vector<Handle<GameObject>> _doomed;
     std::vector<std::unique_ptr<GameObject>> _buried;
     std::vector<std::unique_ptr<Behaviour>> _buriedComponents;

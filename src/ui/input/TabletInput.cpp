@@ -215,8 +215,10 @@ void TabletInput::StepMouseAim()
 void TabletInput::StepWheel()
 {
     // Over the interface the wheel is for its lists, as a click there is for its buttons.
-    const bool rests = _isCovered() || (_inputEnabled && IsOverInterface(Input::MousePosition()));
-    const float notches = rests ? 0 : -Input::Wheel();
+    // Only a turned wheel asks what lies under the pointer, which walks the whole interface.
+    const float wheel = Input::Wheel();
+    const bool rests = wheel == 0 || _isCovered() || (_inputEnabled && IsOverInterface(Input::MousePosition()));
+    const float notches = rests ? 0 : -wheel;
     if (_wheelRest <= 0 && _wheelPinch == 0)
         _wheelSpread = Engine::Screen::Size().y;
     if (_inputEnabled && notches != 0) {

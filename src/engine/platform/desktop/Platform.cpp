@@ -86,4 +86,9 @@ bool TakeGraphicsContextRestored()
 
 void FitDrawingBuffer(int&, int&) {}
 
+bool LayoutMayHaveChanged()
+{
+    return true;
+}
+
 } // namespace Quorvale::Engine::Platform

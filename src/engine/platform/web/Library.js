@@ -58,12 +58,13 @@ addToLibrary({
     // What the game reads of the page's layout each frame. Reading it makes the browser lay the page out, which takes
     // a good part of a frame, so it is read again only once the page has said that it changed.
     $bramblecotLayout: {watched: false, dirty: true, ratio: 0, coarse: null, width: 0, height: 0, insets: [0, 0, 0, 0],
-                        style: null},
+                        style: null, changes: 0, seen: null},
     $bramblecotMeasure__deps: ["$bramblecotLayout"],
     $bramblecotMeasure: function () {
         var layout = bramblecotLayout;
         function changed() {
             layout.dirty = true;
+            layout.changes++;
         }
         if (!layout.watched) {
             layout.watched = true;
@@ -75,6 +76,8 @@ addToLibrary({
             if (typeof ResizeObserver !== "undefined" && Module.canvas)
                 new ResizeObserver(changed).observe(Module.canvas);
             layout.coarse = window.matchMedia ? window.matchMedia("(pointer: coarse)") : null;
+            if (layout.coarse && layout.coarse.addEventListener)
+                layout.coarse.addEventListener("change", changed);
             // The safe area is known only through CSS: an element padded by it, through custom properties that a
             // page may set in its place.
             var sides = ["left", "bottom", "right", "top"];
@@ -101,6 +104,7 @@ addToLibrary({
         if (ratio !== layout.ratio) {
             layout.ratio = ratio;
             layout.dirty = true;
+            layout.changes++;
         }
         if (layout.dirty) {
             layout.dirty = false;
@@ -112,6 +116,18 @@ addToLibrary({
             });
         }
         return layout;
+    },
+
+    // Whether anything that the game reads of the layout, or the canvas's buffer, may have changed since the last
+    // call: the first call says so, and so does each after the page has told of a change.
+    BramblecotLayoutMayHaveChanged__deps: ["$bramblecotMeasure"],
+    BramblecotLayoutMayHaveChanged: function () {
+        var layout = bramblecotMeasure();
+        var canvas = Module.canvas;
+        var now = [layout.changes, canvas ? canvas.width : 0, canvas ? canvas.height : 0];
+        var seen = layout.seen;
+        layout.seen = now;
+        return !seen || seen.some(function (value, at) { return value !== now[at]; }) ? 1 : 0;
     },
 
     // The canvas's size in CSS pixels, fractions kept; 0 where it has none.

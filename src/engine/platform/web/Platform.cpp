@@ -30,6 +30,7 @@ int BramblecotPageWidth();
 int BramblecotPageHeight();
 int BramblecotCanvasCssSize(double* width, double* height);
 double BramblecotScreenDpi();
+int BramblecotLayoutMayHaveChanged();
 double BramblecotSafeAreaInset(int edge);
 void BramblecotWatchTouches();
 double BramblecotTouchAge(double finger, int lifted);
@@ -175,6 +176,11 @@ void FitWindow(int& width, int& height)
 float Dpi()
 {
     return static_cast<float>(BramblecotScreenDpi());
+}
+
+bool LayoutMayHaveChanged()
+{
+    return BramblecotLayoutMayHaveChanged() != 0;
 }
 
 std::array<float, 4> SafeAreaInsets()
