@@ -109,6 +109,7 @@ async function keptForGoingBack(context, url, away, playerName, worldName) {
         const clock = await game.probe("clock");
         return clock && !clock.paused;
     });
+    await game.keep("restored from being kept for going back");
     const second = await dig(game);
     await game.close();
     await allDug(context, url, playerName, worldName, [first, second], "the tab came back and was closed");
