@@ -67,7 +67,8 @@ target_link_options(${program} PRIVATE
     -lopenal
     "--js-library=${web_back_end}/Library.js" "--js-library=${web_back_end}/Music.js")
 # The page's scripts, in this order: each uses only those before it.
-foreach(script SaveRecords SaveLegacy SaveFolder SaveKeeping SaveTiming SaveWriter SaveStore Page)
+foreach(script SaveRecords SaveLegacy SaveFolder SaveKeeping SaveTiming SaveWriter SaveHandOver SaveTab SaveProblems
+               SaveStore Page)
     target_link_options(${program} PRIVATE "--pre-js=${web_back_end}/${script}.js")
     set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS "${web_back_end}/${script}.js")
 endforeach()

@@ -66,8 +66,15 @@ async function leftTheStore(context, url) {
     await reader.close();
 }
 
-// The address that the tab is sent to: a page of another origin, as a bookmark or a typed address would be.
-async function sendAway(game, away) {
+// The address that the tab is sent to: a page of another origin, as a bookmark or a typed address would be. A phone
+// shows its address bar and bookmarks only out of full screen, which the game takes at a touch: for the page to be
+// kept for going back, the player leaves it first. (The page leaves it too as it goes, but the browser may not have
+// done so before the next address opens.)
+async function sendAway(game, away, {outOfFullScreen = false} = {}) {
+    if (outOfFullScreen) {
+        await game.evaluate(() => document.fullscreenElement ? document.exitFullscreen() : null);
+        await until("the page out of full screen", () => game.evaluate(() => !document.fullscreenElement));
+    }
     await game.page.goto(away, {waitUntil: "load"});
 }
 
@@ -103,12 +110,13 @@ async function keptForGoingBack(context, url, away, playerName, worldName) {
     const game = await open(context, url);
     await enterListed(game, playerName, worldName);
     const first = await dig(game);
-    await sendAway(game, away);
+    await sendAway(game, away, {outOfFullScreen: true});
     await comeBack(game, "after a dig");
     await game.until("the world going on once restored", async () => {
         const clock = await game.probe("clock");
         return clock && !clock.paused;
     });
+    await game.keep("restored from being kept for going back");
     const second = await dig(game);
     await game.close();
     await allDug(context, url, playerName, worldName, [first, second], "the tab came back and was closed");
@@ -122,7 +130,7 @@ async function secondTabMeanwhile(context, url, away, playerName, worldName) {
     const first = await open(context, url);
     await enterListed(first, playerName, worldName);
     const dugFirst = await dig(first);
-    await sendAway(first, away);
+    await sendAway(first, away, {outOfFullScreen: true});
     await leftTheStore(context, url);
 
     const second = await open(context, url);

@@ -1,5 +1,5 @@
 // The save folder in the page's memory, /saves, as the store sees it (SaveStore.js): what a record of the browser's
-// storage lays out there, what the store takes as unchanged since it last wrote, the records that it writes, and
+// storage lays out there, what the store takes as changed since it last wrote, the records that it writes, and
 // the calls of the file system that change it. Runs before the program, in the page only.
 
 var bramblecotSaveFolder = (function () {
@@ -76,6 +76,33 @@ var bramblecotSaveFolder = (function () {
         return found;
     }
 
+    // What changed since the store last wrote, by `stored`, which maps each path to its stamp, or to {gone} once
+    // deleted: {now: every path under the root, puts: the paths to write, deletes: those to delete}.
+    function changedSince(stored) {
+        var now = walk();
+        var puts = [];
+        var deletes = [];
+        now.forEach(function (node, path) {
+            if (!unchanged(stored.get(path), node))
+                puts.push(path);
+        });
+        stored.forEach(function (entry, path) {
+            if (!now.has(path) && (!entry.gone || entry.stale))
+                deletes.push(path);
+        });
+        return {now: now, puts: puts, deletes: deletes};
+    }
+
+    // Once those changes are handed to the write numbered `write`.
+    function takeAsWritten(stored, changed, write) {
+        changed.puts.forEach(function (path) {
+            stored.set(path, stampOf(changed.now.get(path), write));
+        });
+        changed.deletes.forEach(function (path) {
+            stored.set(path, {gone: true, write: write});
+        });
+    }
+
     function under(path) {
         return typeof path === "string" && (path === Root || path.indexOf(Root + "/") === 0);
     }
@@ -101,6 +128,6 @@ var bramblecotSaveFolder = (function () {
         });
     }
 
-    return {Root: Root, stampOf: stampOf, layOut: layOut, unchanged: unchanged, recordOf: recordOf, walk: walk,
-            watch: watch};
+    return {Root: Root, stampOf: stampOf, layOut: layOut, recordOf: recordOf, changedSince: changedSince,
+            takeAsWritten: takeAsWritten, watch: watch};
 })();

@@ -1,5 +1,6 @@
-// Reading the saves from the browser's storage (SaveStore.js): a store is read record by record, so that one that
-// fails is tried again alone, and a store that cannot be read whole is not taken for less than it is. Runs before
+// The records of the saves in the browser's storage (SaveStore.js), and reading them: a store is read record by record, so that one that
+// fails is tried again alone, and a store that cannot be read whole is not taken for less than it is; one that will
+// not open or read at all is tried again a while later. Runs before
 // the program, in the page only.
 
 var bramblecotSaveRecords = (function () {
@@ -114,5 +115,58 @@ var bramblecotSaveRecords = (function () {
         round();
     }
 
-    return {Attempts: Attempts, indexedDatabase: indexedDatabase, open: open, readAll: readAll};
+    // The store of saves whole, each of its records, from a connection that openStore(done) gives as open() does:
+    // tried again a while later where it fails. Calls back done(null, db, records, created), or done(how, error)
+    // once the last attempt has failed: "off" where the store would not open, "unreadable" where it would not read.
+    function readStore(openStore, storeName, done) {
+        (function attempt(count) {
+            function again(how, error) {
+                if (count < Attempts)
+                    setTimeout(attempt, 100 * count, count + 1);
+                else
+                    done(how, error);
+            }
+            openStore(function (openError, db, created) {
+                if (openError) {
+                    again("off", openError);
+                    return;
+                }
+                readAll(db, storeName, function (readError, found) {
+                    if (!readError) {
+                        done(null, db, found, created);
+                        return;
+                    }
+                    db.close();
+                    again("unreadable", readError);
+                });
+            });
+        })(1);
+    }
+
+    // Puts each [key, value] of `entries` and deletes each key of `deletes` in one transaction, begun and sent at once
+    // rather than when this task ends, which it gives; where that throws, none of it is made.
+    function write(db, storeName, entries, deletes) {
+        var transaction = db.transaction(storeName, "readwrite");
+        try {
+            var objects = transaction.objectStore(storeName);
+            entries.forEach(function (entry) {
+                objects.put(entry[1], entry[0]);
+            });
+            deletes.forEach(function (key) {
+                objects.delete(key);
+            });
+        } catch (error) {
+            try {
+                transaction.abort();
+            } catch (ignored) {
+            }
+            throw error;
+        }
+        if (transaction.commit)
+            transaction.commit();
+        return transaction;
+    }
+
+    return {Attempts: Attempts, indexedDatabase: indexedDatabase, open: open, readAll: readAll, readStore: readStore,
+            write: write};
 })();

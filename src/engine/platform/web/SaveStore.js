@@ -12,20 +12,15 @@
 //
 // The store's other pieces: reading a store record by record (SaveRecords.js), the saves of older builds
 // (SaveLegacy.js), the folder in memory and what changed in it (SaveFolder.js), when a change is written
-// (SaveTiming.js), and whether the browser keeps the saves for good (SaveKeeping.js). One tab of a copy of the site
-// plays at a time: the page's saves.js holds the lock, and the store notes which tab plays.
+// (SaveTiming.js), the writes handed to the writer (SaveHandOver.js), and whether the browser keeps the saves for good
+// (SaveKeeping.js). One tab of a copy of the site plays at a time: the page's saves.js holds the lock, and the store
+// notes which tab plays (SaveTab.js).
 
 if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
     (function () {
         var Records = "files";
-        var RetryMs = 3000; // while writes fail
         // A record that is not a save: raised by each write that the page makes itself (SaveWriter.js).
         var GenerationKey = "generation";
-        // Another such record: {tab, left} of the tab that plays the game now, or played it last, which each puts as it
-        // starts; `left` once its last frame's writes have all been begun, before the page went or was frozen.
-        var TabKey = "tab";
-        var tab = Date.now().toString(36) + "-" + Math.random().toString(36).slice(2);
-
         // One store for each copy of the site, named after the folder that the page is in.
         var siteFolder = location.pathname.replace(/[^/]*$/, "");
         var databaseName = "bramblecot saves " + siteFolder;
@@ -38,17 +33,12 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
         var writes = 0;     // numbered
         var recordsPut = 0; // and deleted, by all of them
         var inFlight = 0;   // transactions not yet complete
-        var retryTimer = 0;
         var whenSettled = [];
         var timing = bramblecotSaveTiming(flush); // of the writes
         var schedule = timing.schedule;
         var changes = 0;     // to the saves, as the page was told of them
         var generation = 0;
-        var writer = null;          // that makes the writes after frames, once it has the store open (SaveWriter.js)
-        var writerStarting = null;  // until then
-        var handedOver = new Map(); // write's number to its puts and deletes, for those the writer has not answered
         var writingHere = new Set(); // the numbers of the page's own writes under way
-        var failureHeard = 0;        // the number of the last write that the writer said had failed
         var leaving = false;         // the page's last frame is under way
 
         var store = Module.bramblecotStore = {
@@ -71,7 +61,7 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
             },
             // "worker" while the writes after frames are made off the page's thread, "page" while they are not.
             get writer() {
-                return writer ? "worker" : "page";
+                return writer.running ? "worker" : "page";
             },
             flush: flush,
             // Runs the page's last frame, which saves: what is stored already goes at once, and then each file as it
@@ -84,7 +74,8 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                 } finally {
                     flush();
                     leaving = false;
-                    noteTheTab(true);
+                    if (database && store.state === "kept")
+                        tab.note(database, true);
                 }
             },
             // Around each of the game's frames, by the page's loop, with the work that it took.
@@ -98,11 +89,22 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
             },
             // Calls back with whether another tab has started the game since this one did, as it may have while
             // this page was kept for going back; true also where the store cannot say.
-            playedElsewhere: playedElsewhere,
+            playedElsewhere: function (done) {
+                tab.playedElsewhere(database, done);
+            },
         };
 
         var records = bramblecotSaveRecords;
         var folder = bramblecotSaveFolder;
+        var tab = bramblecotSaveTab(Records);
+        var problems = bramblecotSaveProblems(store, flush);
+        var writer = bramblecotSaveHandOver(databaseName, { // that makes the writes after frames (SaveWriter.js)
+            written: written,
+            notWritten: notWritten,
+            failed: failed,
+            schedule: schedule,
+            settleIfDone: settleIfDone,
+        });
 
         function openStore(done) {
             records.open(databaseName, 1, function (request) {
@@ -123,34 +125,19 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
 
         // ---- Reading ---------------------------------------------------------------------------------------------
 
-        function read(attempt) {
-            openStore(function (openError, db, created) {
-                if (openError) {
-                    if (attempt < records.Attempts) {
-                        setTimeout(read, 100 * attempt, attempt + 1);
-                        return;
-                    }
-                    console.error("bramblecot: the browser will keep no saves: " + openError);
+        function read() {
+            records.readStore(openStore, Records, function (problem, db, found, created) {
+                if (problem === "off") {
+                    console.error("bramblecot: the browser will keep no saves: " + db);
                     keepNothing();
-                    return;
-                }
-                records.readAll(db, Records, function (readError, found) {
-                    if (readError) {
-                        db.close();
-                        if (attempt < records.Attempts) {
-                            setTimeout(read, 100 * attempt, attempt + 1);
-                            return;
-                        }
-                        console.error("bramblecot: the saves cannot be read: " + readError);
-                        store.state = "unreadable";
-                        if (Module.onSavesUnreadable)
-                            Module.onSavesUnreadable(String(readError), readError.unreadable || 0);
-                        return;
-                    }
-                    if (!created || found.size > 0) {
-                        begin(db, found);
-                        return;
-                    }
+                } else if (problem) {
+                    console.error("bramblecot: the saves cannot be read: " + db);
+                    store.state = "unreadable";
+                    if (Module.onSavesUnreadable)
+                        Module.onSavesUnreadable(String(db), db.unreadable || 0);
+                } else if (!created || found.size > 0) {
+                    begin(db, found);
+                } else {
                     bramblecotReadLegacySaves(function (legacy) {
                         begin(db, legacy);
                         // They are new to this store.
@@ -159,7 +146,7 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                         });
                         flush();
                     });
-                });
+                }
             });
         }
 
@@ -169,50 +156,10 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
             var kept = found.get(GenerationKey);
             generation = typeof kept === "number" && isFinite(kept) ? kept : 0;
             stored = folder.layOut(found);
-            noteTheTab(false);
+            tab.note(db, false);
             bramblecotAskToKeepSaves();
-            startWriter();
+            writer.start();
             removeRunDependency("saves");
-        }
-
-        // ---- The tab that plays ----------------------------------------------------------------------------------
-
-        function noteTheTab(left) {
-            if (!database || store.state !== "kept")
-                return;
-            try {
-                var transaction = database.transaction(Records, "readwrite");
-                transaction.objectStore(Records).put({tab: tab, left: left}, TabKey);
-                if (transaction.commit)
-                    transaction.commit();
-                transaction.onabort = function () {
-                    console.warn("bramblecot: the saves do not tell which tab plays: " + transaction.error);
-                };
-            } catch (error) {
-                console.warn("bramblecot: the saves do not tell which tab plays: " + error);
-            }
-        }
-
-        function playedElsewhere(done) {
-            if (!database) {
-                done(true);
-                return;
-            }
-            try {
-                var request = database.transaction(Records, "readonly").objectStore(Records).get(TabKey);
-                request.onsuccess = function () {
-                    var elsewhere = !request.result || request.result.tab !== tab;
-                    if (!elsewhere)
-                        noteTheTab(false);
-                    done(elsewhere);
-                };
-                request.onerror = function (event) {
-                    event.preventDefault();
-                    done(true);
-                };
-            } catch (error) {
-                done(true);
-            }
         }
 
         function keepNothing() {
@@ -234,50 +181,32 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                 reopen();
                 return;
             }
-            var there = afterFrame === true && writer !== null && document.visibilityState !== "hidden";
+            var there = afterFrame === true && writer.running && document.visibilityState !== "hidden";
             // A write holds whatever may yet fail to land before it, so that the store never keeps a later write
             // without an earlier one, as a new world without its player: the page's own writes still under way; and,
             // for one of the page's, what the writer was handed, which it drops once this one is made. The writer keeps
             // its own writes in order itself. The page's last frame writes file by file, each whole, as a save of the
             // frames does.
             var again = leaving ? new Set() : writingHere;
-            if (again.size > 0 || (!there && handedOver.size > 0)) {
+            if (again.size > 0 || (!there && writer.waiting > 0)) {
                 stored.forEach(function (entry) {
-                    if (again.has(entry.write) || (!there && handedOver.has(entry.write)))
+                    if (again.has(entry.write) || (!there && writer.waitsFor(entry.write)))
                         entry.stale = true;
                 });
             }
-            var now = folder.walk();
-            var puts = [];
-            var deletes = [];
-            now.forEach(function (node, path) {
-                if (!folder.unchanged(stored.get(path), node))
-                    puts.push(path);
-            });
-            stored.forEach(function (entry, path) {
-                if (!now.has(path) && (!entry.gone || entry.stale))
-                    deletes.push(path);
-            });
+            var changed = folder.changedSince(stored);
+            var now = changed.now, puts = changed.puts, deletes = changed.deletes;
             if (puts.length === 0 && deletes.length === 0) {
                 settleIfDone();
                 return;
             }
 
             var write = ++writes;
-            if (there) {
-                if (!handOver(write, now, puts, deletes))
-                    return;
-            } else if (!writeHere(write, now, puts, deletes)) {
+            if (!(there && writer.handOver(write, generation, now, puts, deletes)) && !writeHere(write, now, puts, deletes))
                 return;
-            }
             recordsPut += puts.length + deletes.length;
             // Taken as written meanwhile, so that the next write does not repeat this one; undone if it fails.
-            puts.forEach(function (path) {
-                stored.set(path, folder.stampOf(now.get(path), write));
-            });
-            deletes.forEach(function (path) {
-                stored.set(path, {gone: true, write: write});
-            });
+            folder.takeAsWritten(stored, changed, write);
             inFlight++;
         }
 
@@ -286,30 +215,18 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
         function writeHere(write, now, puts, deletes) {
             var transaction;
             try {
-                transaction = database.transaction(Records, "readwrite");
-                var objects = transaction.objectStore(Records);
-                objects.put(++generation, GenerationKey);
-                puts.forEach(function (path) {
-                    objects.put(folder.recordOf(now.get(path)), path);
+                var entries = puts.map(function (path) {
+                    return [path, folder.recordOf(now.get(path))];
                 });
-                deletes.forEach(function (path) {
-                    objects.delete(path);
-                });
+                entries.push([GenerationKey, ++generation]);
+                transaction = records.write(database, Records, entries, deletes);
             } catch (error) {
-                if (transaction) {
-                    try {
-                        transaction.abort();
-                    } catch (ignored) {
-                    }
-                }
                 // A closed connection throws here.
                 if (error && error.name === "InvalidStateError")
                     lost(database);
                 failed(error);
                 return false;
             }
-            if (transaction.commit)
-                transaction.commit();
             writingHere.add(write);
             transaction.oncomplete = function () {
                 writingHere.delete(write);
@@ -320,27 +237,6 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                 notWritten(write, puts.concat(deletes));
                 failed(transaction.error);
             };
-            return true;
-        }
-
-        // With copies of the contents, which are handed over whole rather than copied again as they go.
-        function handOver(write, now, puts, deletes) {
-            var moved = [];
-            var records = puts.map(function (path) {
-                var record = folder.recordOf(now.get(path), true);
-                if (record.contents)
-                    moved.push(record.contents.buffer);
-                return [path, record];
-            });
-            try {
-                writer.handOver({write: write, generation: generation, heard: failureHeard, deletes: deletes,
-                                 puts: records}, moved);
-            } catch (error) {
-                console.warn("bramblecot: the saves' writer cannot be handed a write: " + error);
-                stopWriter();
-                return writeHere(write, now, puts, deletes);
-            }
-            handedOver.set(write, {puts: puts, deletes: deletes});
             return true;
         }
 
@@ -364,67 +260,6 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
             });
         }
 
-        // ---- The writer ------------------------------------------------------------------------------------------
-
-        // What it was handed and has not answered is written here again. Where the page can run no such worker,
-        // every write is made here.
-        function startWriter() {
-            if (writer || writerStarting)
-                return;
-            writerStarting = startSaveWriter(databaseName, {
-                opened: function (started) {
-                    if (started === writerStarting) {
-                        writer = started;
-                        writerStarting = null;
-                    }
-                },
-                answered: function (started, write, result, error) {
-                    if (started === writer)
-                        writerAnswered(write, result, error);
-                },
-                gone: function (started) {
-                    if (started === writer || started === writerStarting)
-                        stopWriter();
-                },
-            });
-        }
-
-        function stopWriter() {
-            var stopping = writer || writerStarting;
-            writer = writerStarting = null;
-            if (stopping)
-                stopping.stop();
-            handedOver.forEach(function (handed, write) {
-                notWritten(write, handed.puts.concat(handed.deletes));
-            });
-            if (handedOver.size > 0)
-                schedule();
-            handedOver.clear();
-            settleIfDone();
-        }
-
-        function writerAnswered(write, result, error) {
-            var handed = handedOver.get(write);
-            if (!handed)
-                return;
-            handedOver.delete(write);
-            if (result === "done") {
-                written(write, handed.deletes);
-                return;
-            }
-            notWritten(write, handed.puts.concat(handed.deletes));
-            if (result === "failed")
-                failureHeard = Math.max(failureHeard, write);
-            if (result === "superseded") {
-                schedule();
-                settleIfDone();
-                return;
-            }
-            if (error && error.name === "InvalidStateError")
-                stopWriter();
-            failed(error);
-        }
-
         function anyStale() {
             for (var entry of stored.values()) {
                 if (entry.stale)
@@ -433,41 +268,15 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
             return false;
         }
 
-        // Once a write has gone through with nothing left over from one that failed, everything is stored again.
         function succeeded() {
-            if (inFlight === 0 && store.problem !== null) {
-                if (anyStale()) {
-                    schedule();
-                } else {
-                    store.problem = null;
-                    clearTimeout(retryTimer);
-                    retryTimer = 0;
-                    report(0);
-                }
-            }
+            if (inFlight === 0 && problems.stillLeft(anyStale))
+                schedule();
             settleIfDone();
         }
 
         function failed(error) {
-            var problem = error && error.name === "QuotaExceededError" ? "full" : "refused";
-            console.error("bramblecot: the saves could not be stored: " + (error ? error.name + ": " +
-                          error.message : "refused"));
-            if (store.problem !== problem) {
-                store.problem = problem;
-                report(problem === "full" ? 1 : 2);
-            }
-            if (!retryTimer) {
-                retryTimer = setTimeout(function () {
-                    retryTimer = 0;
-                    flush();
-                }, RetryMs);
-            }
+            problems.failed(error);
             settleIfDone();
-        }
-
-        function report(code) {
-            if (Module._BramblecotSavesStored)
-                Module._BramblecotSavesStored(code);
         }
 
         // The browser closed the connection (the site's data cleared, an error): the next write opens it again and
@@ -494,7 +303,7 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                 stored.forEach(function (entry) {
                     entry.stale = true;
                 });
-                startWriter();
+                writer.start();
                 flush();
             });
         }
@@ -533,7 +342,7 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                 keepNothing();
                 return;
             }
-            read(1);
+            read();
         });
     })();
 }
