@@ -8,6 +8,8 @@
 #include "rendering/weather/WeatherController.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <fmt/core.h>
 
 namespace Quorvale {
 namespace {
@@ -15,10 +17,13 @@ namespace {
 using namespace Testing;
 
 template <class Fixture>
-void TimeFrames(Stage<Fixture>& stage, benchmark::State& state)
+void TimeFrames(Stage<Fixture>& stage, benchmark::State& state, std::string_view name)
 {
     for (int warmUp = 0; warmUp < 30; ++warmUp)
         stage.TimeFrame();
+    // A picture of the first timed frame, to tell that a change to the drawing leaves every pixel as it was.
+    if (const char* shot = std::getenv("BRAMBLECOT_FRAME_SHOT"))
+        Engine::Graphics::Screenshot().SavePng(fmt::format("{}-{}.png", shot, name));
     for (auto _ : state)
         stage.TimeFrame();
 }
@@ -46,7 +51,7 @@ void Frame(benchmark::State& state)
 {
     Meadow game(Drawn);
     game.Dress();
-    TimeFrames(game, state);
+    TimeFrames(game, state, "Frame");
 }
 
 // Four blended layers over the whole screen, and 6,000 small quads.
@@ -62,7 +67,7 @@ void BareFrame(benchmark::State& state)
             batch.Draw(texture.get(), Rect::FromMinMax(corner, corner + 12.0f), {0, 0, 1 / 64.0f, 1 / 64.0f}, {});
         }
     });
-    TimeFrames(engine, state);
+    TimeFrames(engine, state, "baseline");
 }
 
 void MeshChunklet(benchmark::State& state)

@@ -6,6 +6,11 @@
 #include <algorithm>
 
 namespace Quorvale {
+namespace {
+
+constexpr int StripWidth = 16; // pixels of the picture
+
+} // namespace
 
 ParallaxPicture::ParallaxPicture(const std::string& name)
     : _texture(Engine::Texture::Load("Art/Backgrounds/" + name + ".png"))
@@ -13,34 +18,69 @@ ParallaxPicture::ParallaxPicture(const std::string& name)
     if (!_texture || !Engine::Graphics::Device().ProducesPixels())
         return;
 
-    _texture->Read([this](const Engine::Image& image) { FindRows(image); });
+    _texture->Read([this](const Engine::Image& image) { FindStrips(image); });
 }
 
-void ParallaxPicture::FindRows(const Engine::Image& image)
+void ParallaxPicture::FindStrips(const Engine::Image& image)
 {
-    const auto rowIsAll = [&](int y, std::uint8_t alpha) {
-        return std::ranges::all_of(std::span(&image.At(0, y), image.width),
-                                   [=](Color32 pixel) { return pixel.a == alpha; });
-    };
-    int solid = 0;
-    while (solid < image.height && rowIsAll(solid, 255))
-        ++solid;
-    int used = image.height;
-    while (used > 0 && rowIsAll(used - 1, 0))
-        --used;
-
-    // Filtering smears each of the two boundaries by a row.
+    if (image.width <= 0 || image.height <= 0)
+        return;
     const auto height = static_cast<float>(image.height);
-    _solid = solid == image.height ? 1 : static_cast<float>(std::max(solid - 1, 0)) / height;
-    _used = std::min(static_cast<float>(used + 1) / height, 1.0f);
+    const auto width = static_cast<float>(image.width);
+    _strips.clear();
+    _solid = 1;
+    for (int left = 0; left < image.width; left += StripWidth) {
+        const int right = std::min(left + StripWidth, image.width);
+        // Filtering reads a pixel on either side of the strip, and smears each boundary by a row.
+        const int first = std::max(left - 1, 0);
+        const int last = std::min(right, image.width - 1);
+        const auto rowIsAll = [&](int y, std::uint8_t alpha) {
+            return std::ranges::all_of(std::span(&image.At(first, y), &image.At(last, y) + 1),
+                                       [=](Color32 pixel) { return pixel.a == alpha; });
+        };
+        int solid = 0;
+        while (solid < image.height && rowIsAll(solid, 255))
+            ++solid;
+        int used = image.height;
+        while (used > 0 && rowIsAll(used - 1, 0))
+            --used;
+
+        const Strip strip{static_cast<float>(left) / width,
+                          right == image.width ? 1 : static_cast<float>(right) / width,
+                          solid == image.height ? 1 : static_cast<float>(std::max(solid - 1, 0)) / height,
+                          std::min(static_cast<float>(used + 1) / height, 1.0f)};
+        _solid = std::min(_solid, strip.solid);
+        if (!_strips.empty() && _strips.back().solid == strip.solid && _strips.back().used == strip.used)
+            _strips.back().right = strip.right;
+        else
+            _strips.push_back(strip);
+    }
 }
 
-void ParallaxPicture::Draw(Engine::QuadBatch& batch, const Rect& area, float floor, Color32 tint) const
+void ParallaxPicture::Draw(Engine::QuadBatch& batch, const Rect& area, float floor, Color32 tint, Part part) const
 {
+    if (!_texture || tint.a == 0)
+        return;
     const float from = (std::max(floor, area.y) - area.y) / area.height;
-    if (_texture && from < _used)
-        batch.Draw(_texture.get(), {area.x, area.y + from * area.height, area.width, (_used - from) * area.height},
-                   {0, from, 1, _used - from}, tint);
+    const float bottom = area.y + from * area.height;
+    // Each edge is worked out once, so that neighbouring strips meet without a gap or an overlap.
+    const auto x = [&](float share) { return share == 1 ? area.x + area.width : area.x + share * area.width; };
+    const auto y = [&](float share) { return share == from ? bottom : area.y + share * area.height; };
+    const auto quad = [&](const Strip& strip, float lower, float upper) {
+        const Vector2 min{x(strip.left), y(lower)};
+        const Vector2 max{x(strip.right), y(upper)};
+        batch.Draw(_texture.get(), {Engine::Vertex{min, {strip.left, lower}, tint},
+                                    Engine::Vertex{{min.x, max.y}, {strip.left, upper}, tint},
+                                    Engine::Vertex{max, {strip.right, upper}, tint},
+                                    Engine::Vertex{{max.x, min.y}, {strip.right, lower}, tint}});
+    };
+    for (const Strip& strip : _strips) {
+        const float split = std::max(from, strip.solid);
+        const float lower = part == Part::Rest ? split : from;
+        const float upper = part == Part::Solid ? std::min(split, strip.used) : strip.used;
+        if (lower < upper)
+            quad(strip, lower, upper);
+    }
 }
 
 void ParallaxPicture::DrawFoot(Engine::QuadBatch& batch, const Rect& area, Color32 tint) const

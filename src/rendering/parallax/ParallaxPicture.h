@@ -4,6 +4,7 @@
 #include "engine/math/Rect.h"
 
 #include <string>
+#include <vector>
 
 namespace Quorvale {
 
@@ -11,10 +12,18 @@ namespace Engine {
 class QuadBatch;
 }
 
-// A background picture that knows which of its rows are empty and which are solid. Every blended pixel costs a
-// software rasteriser time, so empty and hidden rows are never drawn.
+// A background picture that knows, strip by strip of its columns, where it is empty and where it is solid. Every
+// blended pixel costs a software rasteriser time, so its empty parts are never drawn, and its solid ones may be drawn
+// without blending.
 class ParallaxPicture final {
 public:
+    // Which parts of the picture a draw lays down.
+    enum class Part {
+        Whole,
+        Solid, // only what is opaque to the last pixel, for a material that does not blend
+        Rest,  // all but that
+    };
+
     ParallaxPicture() = default;
     // Of "Art/Backgrounds"; one that is missing draws nothing.
     explicit ParallaxPicture(const std::string& name);
@@ -24,16 +33,22 @@ public:
     float SolidShare() const { return _solid; }
 
     // Leaves out what lies below the floor.
-    void Draw(Engine::QuadBatch& batch, const Rect& area, float floor, Color32 tint) const;
-    // Fills the area with the picture's bottom row.
+    void Draw(Engine::QuadBatch& batch, const Rect& area, float floor, Color32 tint, Part part = Part::Whole) const;
+    // Fills the area with the picture's bottom row, which is solid or not drawn at all.
     void DrawFoot(Engine::QuadBatch& batch, const Rect& area, Color32 tint) const;
 
 private:
-    void FindRows(const Engine::Image& image);
+    // Of its height, from the bottom.
+    struct Strip {
+        float left, right; // shares of its width
+        float solid, used; // below the first is opaque, above the second is empty
+    };
+
+    void FindStrips(const Engine::Image& image);
 
     Engine::TexturePtr _texture;
+    std::vector<Strip> _strips{{0, 1, 0, 1}};
     float _solid = 0;
-    float _used = 1; // the share below the empty rows at its top
 };
 
 } // namespace Quorvale

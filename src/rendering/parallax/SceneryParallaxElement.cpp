@@ -1,5 +1,6 @@
 #include "rendering/parallax/SceneryParallaxElement.h"
 
+#include "engine/graphics/Material.h"
 #include "engine/graphics/QuadBatch.h"
 
 #include <algorithm>
@@ -38,21 +39,42 @@ void SceneryParallaxElement::Draw(Engine::QuadBatch& batch, int)
 {
     const Rect view = batch.VisibleArea();
     const float floor = std::max(HiddenBelow(), view.y);
+    const Engine::MaterialPtr& blended = SharedMaterial();
+    if (Alpha() < 1 || !blended) {
+        DrawCopies(batch, view, floor, ParallaxPicture::Part::Whole);
+        return;
+    }
+
+    // What is opaque to the last pixel looks the same unblended, and costs less to fill.
+    if (!_opaque)
+        _opaque = std::make_shared<Engine::Material>();
+    *_opaque = *blended;
+    _opaque->blend = Engine::BlendMode::Opaque;
+    batch.SetMaterial(_opaque.get());
+    DrawCopies(batch, view, floor, ParallaxPicture::Part::Solid);
+    batch.SetMaterial(blended.get());
+    DrawCopies(batch, view, floor, ParallaxPicture::Part::Rest);
+}
+
+void SceneryParallaxElement::DrawCopies(Engine::QuadBatch& batch, const Rect& view, float floor,
+                                        ParallaxPicture::Part part) const
+{
     Rect first = PictureArea(0);
     first.x -= std::ceil((first.x - view.x) / first.width) * first.width;
 
     // As many copies as the view needs, however wide it is.
     for (Rect column = first; column.x < view.Max().x; column.x += column.width) {
         const float transitionHeight = column.width * _transition.PixelSize().y / _transition.PixelSize().x;
-        _transition.Draw(batch, {column.x, column.Max().y, column.width, transitionHeight}, floor, Tint());
+        _transition.Draw(batch, {column.x, column.Max().y, column.width, transitionHeight}, floor, Tint(), part);
 
         Rect area = column;
-        _picture.Draw(batch, area, floor, Tint());
+        _picture.Draw(batch, area, floor, Tint(), part);
         while (_repeats && area.y > floor) {
             area.y -= area.height;
-            _picture.Draw(batch, area, floor, Tint());
+            _picture.Draw(batch, area, floor, Tint(), part);
         }
-        _picture.DrawFoot(batch, {area.x, floor, area.width, area.y - floor}, Tint());
+        if (part != ParallaxPicture::Part::Rest)
+            _picture.DrawFoot(batch, {area.x, floor, area.width, area.y - floor}, Tint());
     }
 }
 

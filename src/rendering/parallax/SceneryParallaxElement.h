@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Material.h"
 #include "rendering/parallax/ParallaxPicture.h"
 #include "rendering/parallax/ParallaxTransformElement.h"
 
@@ -17,11 +18,13 @@ public:
 private:
     // Of the topmost copy, when it repeats.
     Rect PictureArea(int segment) const;
+    void DrawCopies(Engine::QuadBatch& batch, const Rect& view, float floor, ParallaxPicture::Part part) const;
 
     ParallaxPicture _picture;
     ParallaxPicture _transition; // stands on the top edge
     Vector2 _rows;               // the picture's bottom and top, from the layer's centre
     bool _repeats;
+    Engine::MaterialPtr _opaque; // the layer's own material, unblended
 };
 
 } // namespace Quorvale

@@ -1,0 +1,101 @@
+#include "rendering/parallax/ParallaxPicture.h"
+
+#include "engine/files/Files.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/QuadBatch.h"
+#include "support/EngineTest.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Quorvale {
+namespace {
+
+using Part = ParallaxPicture::Part;
+
+constexpr int Width = 320;
+constexpr int Height = 200;
+constexpr Color32 White{255, 255, 255, 255};
+constexpr Color32 Magenta{255, 0, 255, 255};
+
+class ParallaxPictureDrawn : public Testing::EngineTest {
+protected:
+    void SetUp() override
+    {
+        application.emplace(Engine::ApplicationOptions{.persistentFolder = scratch.Path(),
+                                                       .dataFolder = Engine::Files::DefaultDataFolder(),
+                                                       .width = Width,
+                                                       .height = Height,
+                                                       .headless = true,
+                                                       .offscreen = true});
+    }
+
+    // Over magenta, which shows through wherever a part is left out or blended that ought not to be.
+    template <class Drawing>
+    static Engine::Image Shot(Drawing&& drawing)
+    {
+        const Engine::Connection connection =
+            Engine::Graphics::DrawingOverlay().Subscribe([&](Engine::QuadBatch& batch) {
+                batch.Draw(nullptr, {0, 0, Width, Height}, {}, Magenta);
+                drawing(batch);
+            });
+        return Engine::Graphics::Screenshot();
+    }
+};
+
+// Its solid part drawn without blending and the rest blended look as the whole picture in one quad does, magnified over
+// its edges or shrunk, and cut off by a floor.
+TEST_F(ParallaxPictureDrawn, ItsSolidPartUnblendedAndTheRestLookAsTheWhole)
+{
+    const Engine::MaterialPtr opaque = std::make_shared<Engine::Material>();
+    opaque->blend = Engine::BlendMode::Opaque;
+    const struct {
+        const char* picture;
+        Rect area;
+        float floor;
+    } cases[] = {
+        {"ForestTrees", {-37, -420, 960, 600}, -1000},
+        {"ForestTrees", {0, 40, 320, 100}, 60},
+        {"ForestHills", {-200, -150, 800, 320}, 20},
+        {"EarthCaveRim", {-11, 60, 700, 80}, -1000},
+    };
+    for (const auto& [name, area, floor] : cases) {
+        SCOPED_TRACE(name);
+        const ParallaxPicture picture(name);
+        ASSERT_GT(picture.PixelSize().x, 1);
+        const Engine::TexturePtr texture = Engine::Texture::Load(fmt::format("Art/Backgrounds/{}.png", name));
+        const float from = (std::max(floor, area.y) - area.y) / area.height;
+        const Engine::Image whole = Shot([&](Engine::QuadBatch& batch) {
+            batch.Draw(texture.get(), {area.x, area.y + from * area.height, area.width, (1 - from) * area.height},
+                       {0, from, 1, 1 - from}, White);
+            picture.DrawFoot(batch, {area.x, floor, area.width, area.y - floor}, White);
+        });
+        const Engine::Image parts = Shot([&](Engine::QuadBatch& batch) {
+            batch.SetMaterial(opaque.get());
+            picture.Draw(batch, area, floor, White, Part::Solid);
+            picture.DrawFoot(batch, {area.x, floor, area.width, area.y - floor}, White);
+            batch.SetMaterial(nullptr);
+            picture.Draw(batch, area, floor, White, Part::Rest);
+        });
+
+        // The strips' corners interpolate the picture a hair differently, which shows on a few pixels of its soft
+        // edges against the magenta.
+        int differing = 0;
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                const Color32 one = whole.At(x, y);
+                const Color32 other = parts.At(x, y);
+                differing +=
+                    std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)}) > 2;
+            }
+        }
+        EXPECT_LE(differing, 24);
+    }
+}
+
+} // namespace
+} // namespace Quorvale
