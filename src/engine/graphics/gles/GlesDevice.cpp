@@ -129,7 +129,7 @@ public:
         if (!IsDrawing())
             return;
         Texture& texture = call.texture ? *call.texture : *_white;
-        const ProgramKey program{call.material ? call.material->shader : "", texture.Format() == TextureFormat::Alpha8};
+        const ProgramKey program{call.material ? call.material->shader : "", SamplingOf(call.texture)};
         if (MakeProgram(program))
             ++_madeByDraws;
         _programs.at(program).Use(_view, call.material, texture.Window());
@@ -146,7 +146,9 @@ public:
     void Prepare(const Material& material) override
     {
         const TexturePtr& texture = material.mainTexture;
-        MakeProgram({material.shader, texture && texture->Format() == TextureFormat::Alpha8});
+        MakeProgram({material.shader, SamplingOf(texture.get())});
+        if (!texture)
+            MakeProgram({material.shader, GlesProgram::Sampling::Picture});
     }
     int TakeMadeByDraws() override { return std::exchange(_madeByDraws, 0); }
 
@@ -219,9 +221,18 @@ private:
 
     struct ProgramKey {
         std::string shader;
-        bool alphaOnly = false;
+        GlesProgram::Sampling sampling = GlesProgram::Sampling::Picture;
         auto operator<=>(const ProgramKey&) const = default;
     };
+
+    // With no texture, the white one is left out.
+    static GlesProgram::Sampling SamplingOf(const Texture* texture)
+    {
+        if (!texture)
+            return GlesProgram::Sampling::None;
+        return texture->Format() == TextureFormat::Alpha8 ? GlesProgram::Sampling::AlphaOnly
+                                                          : GlesProgram::Sampling::Picture;
+    }
 
     bool TakesCompressed(const Texture& texture) const
     {
@@ -279,7 +290,7 @@ private:
     }
 
     // Answers whether it was made now: the link is what compiles it.
-    bool MakeProgram(const ProgramKey& key) { return _programs.try_emplace(key, key.shader, key.alphaOnly).second; }
+    bool MakeProgram(const ProgramKey& key) { return _programs.try_emplace(key, key.shader, key.sampling).second; }
 
     // Answers whether the device's copy was made now.
     bool Bind(Texture& texture)

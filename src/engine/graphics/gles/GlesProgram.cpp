@@ -54,6 +54,23 @@ out vec4 fragment;
 void main() { fragment = vec4(1.0, 1.0, 1.0, texture(mainTexture, vUv).r) * vColor; }
 )";
 
+// White, which a fetch from the white texture would multiply the colour by.
+constexpr const char* UntexturedFragmentSource = R"(#version 300 es
+precision highp float;
+in vec4 vColor;
+out vec4 fragment;
+void main() { fragment = vColor; }
+)";
+
+const char* FragmentSourceOf(GlesProgram::Sampling sampling)
+{
+    switch (sampling) {
+    case GlesProgram::Sampling::AlphaOnly: return AlphaOnlyFragmentSource;
+    case GlesProgram::Sampling::None: return UntexturedFragmentSource;
+    default: return FragmentSource;
+    }
+}
+
 std::string ReadSource(const std::string& file)
 {
     constexpr std::string_view Include = "#include \"";
@@ -86,7 +103,7 @@ void Attach(GLuint program, GLenum stage, const std::string& name, const char* s
 
 } // namespace
 
-GlesProgram::GlesProgram(const std::string& name, bool alphaOnly) : _alphaOnly(alphaOnly)
+GlesProgram::GlesProgram(const std::string& name, Sampling sampling) : _sampling(sampling)
 {
     std::string source;
     const bool isRead = !name.empty() && Log::Guard("loading a shader", [&] { source = ReadSource(name + ".vert"); });
@@ -120,7 +137,7 @@ bool GlesProgram::Link(const std::string& name, const std::string& vertexSource)
     glDeleteProgram(_id);
     _id = glCreateProgram();
     Attach(_id, GL_VERTEX_SHADER, name, (VertexPrologue + vertexSource).c_str());
-    Attach(_id, GL_FRAGMENT_SHADER, name, _alphaOnly ? AlphaOnlyFragmentSource : FragmentSource);
+    Attach(_id, GL_FRAGMENT_SHADER, name, FragmentSourceOf(_sampling));
     glLinkProgram(_id);
     GLint linked = GL_FALSE;
     glGetProgramiv(_id, GL_LINK_STATUS, &linked);

@@ -11,12 +11,15 @@
 namespace Quorvale::Engine {
 
 // A vertex shader of the data folder, linked with the one fragment shader: texture times vertex colour, where a
-// picture of one channel is white of that alpha. All lighting is per vertex, which is what keeps a software
+// picture of one channel is white of that alpha, and where there is no picture, the plain white texture that is left
+// out. All lighting is per vertex, which is what keeps a software
 // rasteriser at full speed.
 class GlesProgram final {
 public:
+    enum class Sampling { Picture, AlphaOnly, None };
+
     // A shader that does not compile is logged and drawn unlit.
-    GlesProgram(const std::string& name, bool alphaOnly);
+    GlesProgram(const std::string& name, Sampling sampling);
     ~GlesProgram();
     GlesProgram(const GlesProgram&) = delete;
     GlesProgram& operator=(const GlesProgram&) = delete;
@@ -38,7 +41,7 @@ private:
     bool Link(const std::string& name, const std::string& vertexSource);
     static void Upload(Uniform& uniform, std::span<const Vector4> values);
 
-    bool _alphaOnly;
+    Sampling _sampling;
     GLuint _id = 0;
     std::vector<Uniform> _uniforms;
 };
