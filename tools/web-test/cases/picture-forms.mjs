@@ -3,7 +3,7 @@
 // own form only, holds its textures on the device in that form, and draws a new world with them.
 import {Failure, phone, say} from "../lib/driver.mjs";
 import {Game} from "../lib/game.mjs";
-import {seedSettings} from "../lib/steps.mjs";
+import {menuShown, seedSettingsAndReload} from "../lib/steps.mjs";
 import {worldDrawn} from "../lib/world.mjs";
 import {hideCompressedPictures} from "../memory-bench.mjs";
 import {makePlayerAndWorld} from "./saves-tabs.mjs";
@@ -22,9 +22,8 @@ async function playInForm(run, form) {
         const game = await Game.open(context, "about:blank", phone, form === "png" ? [hideCompressedPictures] : null);
         watch(game.page);
         await game.page.goto(run.plain.address_, {waitUntil: "load"});
-        await game.until("the menu", async () => (await game.scene()) === "Menu");
-        await seedSettings(game);
-        await game.reload();
+        await menuShown(game);
+        await seedSettingsAndReload(game);
         await makePlayerAndWorld(game, "Rowan", form === "png" ? "Plainfield" : "Astcombe", false);
         const look = await worldDrawn(game);
 

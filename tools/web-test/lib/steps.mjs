@@ -264,6 +264,22 @@ export async function type(game, text) {
 
 // No rating window and no first-time tutorial, so that Play leads to the lists of players and worlds; and the
 // analytics log on, which tells what the game has seen.
+// Seeds the settings, reloads and waits for the menu, until the page has started with them: a settings write of the
+// game's own that lands between the seed and the reload (a notice told at the menu, say) writes its old values back.
+export async function seedSettingsAndReload(game) {
+    for (let tries = 1;; tries++) {
+        await seedSettings(game);
+        await game.reload();
+        await menuShown(game);
+        const kept = await game.evaluate(() => Module.FS.readFile("/saves/settings.ini", {encoding: "utf8"}));
+        if (/^FirstTime=0$/m.test(kept))
+            return;
+        if (tries === 3)
+            throw new Failure(`the seeded settings did not hold over ${tries} reloads: ${JSON.stringify(kept)}`);
+        say("the game wrote its settings over the seeded ones before the reload; seeding them again");
+    }
+}
+
 export async function seedSettings(game) {
     await game.evaluate(() => new Promise((resolve, reject) => {
         const file = "/saves/settings.ini";
