@@ -178,7 +178,7 @@ const pageData = (() => {
                     }
                 }
             } catch (error) {
-                console.warn("bramblecot: the rest of the game's data stopped downloading:", error);
+                console.warn(`bramblecot: the rest of the game's data stopped downloading: ${error?.stack ?? error}`);
                 tellMissing(texts.missingOffline);
                 addEventListener("online", () => {
                     told = false;

@@ -26,10 +26,18 @@ async function everyPage(run, engine, firstFormOn = null) {
     }
 }
 
-// With the network gone, the page starts again from the files that its service worker kept.
-async function startsOffline(game, server) {
+// With the network gone, the page starts again from the files that its service worker kept. The network goes only
+// once this page has all of the game's data too, as a page cut off while it still reads the rest says so (where the
+// test can read the page's console).
+async function startsOffline(game, server, hasConsole) {
     await game.until("the service worker active", () => game.evaluate(async () =>
         (await navigator.serviceWorker?.getRegistration())?.active?.state === "activated"));
+    await game.until("all of the game's data in this page", async () => {
+        if (!hasConsole)
+            return true;
+        const opened = game.log.findLastIndex((line) => line.startsWith("opened "));
+        return game.log.slice(opened + 1).some((line) => line.includes("all of the game's data has been downloaded"));
+    });
     server.down = true;
     try {
         await game.reload();
@@ -48,7 +56,7 @@ async function bothPages(run, engine, firstFormOn) {
         const server = isolated ? run.isolated : run.plain;
         const {context, game} = await visit(engine, server.address_, isolated,
                                             {figures: figuresOf(run, engine.name, page), ...firstForm});
-        await startsOffline(game, server);
+        await startsOffline(game, server, engine.console !== false);
         await game.close();
         await context?.close();
         say(`${engine.name} made a player and a world, walked, dug, opened the backpack and found it all after a ` +

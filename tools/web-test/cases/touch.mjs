@@ -269,7 +269,9 @@ async function hold(game, x, y, ms) {
 const count = async (game, item) => (await game.probe(`pack ${item}`))?.count ?? NaN;
 
 // Taps of 100, 300 and 450 ms on Craft each make one workbench of ten wood; a hold of a second and a half goes on
-// making them from half a second on, one a quarter of a second, and the lift makes one more.
+// making them from half a second on, one a quarter of a second, and the lift makes one more. Each repeat comes in the
+// first frame past its time, so a slow page makes one fewer, and the repeat due at 1.5 s itself comes where the page
+// takes the lift a frame after it: four to six in all.
 async function slowTapsCraftOnce(game) {
     await game.until("wood in the backpack", () => game.probe("give Wood 200"));
     await game.press("BackpackButton", () => game.control("CraftToggle"), "opening the backpack");
@@ -286,8 +288,8 @@ async function slowTapsCraftOnce(game) {
     for (let frame = 0; frame < 15; frame++)
         await game.frames();
     const held = await count(game, "Workbench") - made;
-    if (held < 4 || held > 5)
-        throw new Failure(`a hold of 1.5 s on Craft made ${held} workbenches rather than 4 or 5`);
+    if (held < 4 || held > 6)
+        throw new Failure(`a hold of 1.5 s on Craft made ${held} workbenches rather than 4 to 6`);
     say(`a hold of 1.5 s on Craft made ${held} workbenches: repeats from half a second on, and the lift's one`);
     await uprightTapCraftsOnce(game);
     const closeButton = (await game.controls()).filter((control) => control.name === "CloseButton").at(-1);
