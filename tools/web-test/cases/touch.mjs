@@ -337,8 +337,9 @@ const air = 0;
 async function emptyCellBeside(game) {
     const player = await game.until("the player in play", () => game.probe("player"));
     const ratio = game.screen.deviceScaleFactor;
-    for (const dx of [2, -2, 3, -3, 4, -4])
-        for (const dy of [0, 1, 2]) {
+    // Wide, as the earlier cases dig pits where the player stands.
+    for (const dx of [2, -2, 3, -3, 4, -4, 5, -5])
+        for (const dy of [0, 1, 2, -1, -2, 3, 4]) {
             const [x, y] = [player.cell[0] + dx, player.cell[1] + dy];
             const [here, below] = [await game.probe(`tile ${x} ${y}`), await game.probe(`tile ${x} ${y - 1}`)];
             if (here?.tile !== air || !below || below.tile === air)
