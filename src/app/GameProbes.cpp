@@ -88,6 +88,8 @@ std::string Player(std::string_view)
         {"worked",
          {{"cell", {player->GetPlayerController().WorkedCell().x, player->GetPlayerController().WorkedCell().y}},
           {"seconds", player->GetPlayerController().WorkedSeconds()}}},
+        // A newly taken item waits its whole use time before its first use.
+        {"useIn", player->GetPlayerController().SecondsToNextUse()},
     }
         .dump();
 }

@@ -44,9 +44,10 @@ void PlayerController::Init(IInput* input)
     if (input) {
         input->Click.Subscribe(_player, [this](Vector2 point) { OnClicked(point); });
         // Placing waits for a long press, so that a tap places one block; digging, which a hold is for, goes on
-        // from the input's quarter of a second.
+        // from the input's quarter of a second. A press that has placed nothing yet, as when it came before a newly
+        // taken block's use time was over, places its one block as soon as it can.
         input->LongClick.Subscribe(_player, [this](Vector2 point, float held) {
-            if (_state != State::Build || held > LongPressSeconds)
+            if (_state != State::Build || held > LongPressSeconds || !_inBuildingState)
                 OnHold(point);
         });
         input->Release.Subscribe(_player, [this](Vector2) { OnRelease(); });

@@ -50,6 +50,8 @@ public:
     // The cell that a held touch works last, and for how long it has worked it: none once the touch is let go.
     Vector2i WorkedCell() const { return _lastPos; }
     float WorkedSeconds() const { return _holdTime; }
+    // Seconds until the held item may be used again: 0 when it is ready.
+    float SecondsToNextUse() const;
     // Null while no view is loaded.
     PlayerGO* GetPlayerGO() const;
 

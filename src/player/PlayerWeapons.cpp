@@ -57,6 +57,15 @@ bool PlayerController::CanUse()
     return true;
 }
 
+float PlayerController::SecondsToNextUse() const
+{
+    const ItemPtr& item = _player.ItemInHand();
+    if (!item)
+        return 0;
+    const auto since = static_cast<float>(Engine::Time::PreciseNow() - _lastUseTime);
+    return std::max(0.0f, item->Properties().UseSeconds() - since);
+}
+
 bool PlayerController::CanAttack() const
 {
     return _state != State::Shoot || HasAmmo();

@@ -126,6 +126,21 @@ TEST_F(PlayerActions, ATapPlacesOneThingAndOnlyAHoldMore)
     }
 }
 
+// A newly taken block waits its use time, a sixth of a second for dirt: a press that comes sooner and is held into
+// the input's long touch places its one block then, and no more before the long press.
+TEST_F(PlayerActions, APressBeforeANewlyTakenBlockIsReadyPlacesItOnceItIs)
+{
+    const Vector2 floor = Hero().GetCameraController()->Cam().WorldToScreenPoint(At(5, 0).ToVector2());
+    for (const double framesPerSecond : {20.0, 60.0}) {
+        Put(5, 0, ItemId::Air);
+        Hero().TakeItemInHand(Give(ItemId::Dirt, 10));
+        const int held = Count(ItemId::Dirt);
+        Hands::TapAtRate(floor, 0.45, framesPerSecond);
+        EXPECT_EQ(held - Count(ItemId::Dirt), 1) << framesPerSecond << " frames a second";
+        EXPECT_EQ(CellAt(5, 0).tileId, ItemId::Dirt) << framesPerSecond << " frames a second";
+    }
+}
+
 TEST_F(PlayerActions, SomeItemsArePlacedAsSomethingElse)
 {
     Wield(ItemId::Ruby);

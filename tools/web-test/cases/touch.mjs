@@ -351,13 +351,13 @@ async function emptyCellBeside(game) {
     return null;
 }
 
-// Taps of 100, 300 and 450 ms with a block in hand each place one block. A villager who walks into the cell takes
-// the tap to talk instead, so a cell that stays empty is tried again beside another.
+// Taps of 100, 300 and 450 ms with a block in hand each place one block. Each comes once the block is ready: one
+// newly taken, or just placed, waits its use time, and a tap before that places nothing. A villager who walks into
+// the cell takes the tap to talk instead and opens a window: only then is the tap tried again, beside another cell.
 async function slowTapsPlaceOnce(game) {
     const {id: dirt} = await game.until("dirt in hand", () => game.probe("give Dirt 20 hand"), {within: 600});
     for (const ms of [100, 300, 450]) {
-        let placed = false;
-        for (let tries = 0; tries < 3 && !placed; tries++) {
+        for (let tries = 1;; tries++) {
             await game.until("no window open", async () => !(await game.control("CloseButton")), {
                 act: async () => {
                     const close = await game.control("CloseButton");
@@ -366,20 +366,35 @@ async function slowTapsPlaceOnce(game) {
                 },
                 within: 600,
             });
+            const player = await game.until("the block in hand ready", async () => {
+                const player = await game.probe("player");
+                return player?.useIn === 0 && player;
+            });
             const target = await game.until("an empty cell beside the player", () => emptyCellBeside(game),
                                             {within: 600});
+            const [x, y] = target.cell;
             const held = await count(game, "Dirt");
+            await game.keep(`before a tap of ${ms} ms on the world`);
             const seen = await slowTap(game, target.screen[0], target.screen[1], ms);
             for (let frame = 0; frame < 30; frame++)
                 await game.frames();
-            placed = (await game.probe(`tile ${target.cell[0]} ${target.cell[1]}`))?.tile === dirt;
+            await game.keep(`after a tap of ${ms} ms on the world`);
+            const placed = (await game.probe(`tile ${x} ${y}`))?.tile === dirt;
             const used = held - await count(game, "Dirt");
             if (used !== (placed ? 1 : 0))
                 throw new Failure(`a tap of ${ms} ms at ${target.cell} placed ${used} blocks; ${taken(seen)}`);
-            say(`a tap of ${ms} ms at ${target.cell} placed ${placed ? "one block" : "none"}; ${taken(seen)}`);
+            if (placed) {
+                say(`a tap of ${ms} ms at ${target.cell} placed one block; ${taken(seen)}`);
+                break;
+            }
+            const talked = await game.control("CloseButton");
+            if (!talked || tries === 3)
+                throw new Failure(`a tap of ${ms} ms at ${target.cell}, ${target.screen.map(Math.round)} on the ` +
+                                  `screen, placed no block${talked ? ` in ${tries} tries, each opening a window` : ""}` +
+                                  `; the player stood at ${player.cell}; ${taken(seen)}`);
+            say(`a tap of ${ms} ms at ${target.cell} opened a window rather than placing a block: a villager in the ` +
+                "cell, who was talked to; the window is closed and the tap tried beside another cell");
         }
-        if (!placed)
-            throw new Failure(`three taps of ${ms} ms beside the player placed no block`);
     }
     say("taps of 100, 300 and 450 ms on the world, each lifted while the page was busy, placed one block each");
 }
