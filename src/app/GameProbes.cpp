@@ -42,6 +42,10 @@
 #include <malloc.h>
 #include <optional>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <nlohmann/json.hpp>
 
 namespace Quorvale::GameProbes {
@@ -332,6 +336,17 @@ std::string Pack(std::string_view name)
     return nlohmann::json{{"id", static_cast<int>(*id)}, {"count", player->GetBackpack()->GetItemCount(*id)}}.dump();
 }
 
+// Whether the probes that change the game are there. In the browser only in a page that the browser test marked
+// before the page's own scripts ran: a player's page has no such mark, and one made later comes too late.
+bool MayChangeTheGame()
+{
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT({ return globalThis.bramblecotTestDriven ? 1 : 0; }) != 0;
+#else
+    return true;
+#endif
+}
+
 } // namespace
 
 void Install()
@@ -349,7 +364,8 @@ void Install()
     Engine::Probes::Set("notice", LastSaveNotice);
     Engine::Probes::Set("map", Map);
     Engine::Probes::Set("keeping", SavesKeepingLine);
-    Engine::Probes::Set("give", Give);
+    if (MayChangeTheGame())
+        Engine::Probes::Set("give", Give);
     Engine::Probes::Set("pack", Pack);
     // Where the workers' tasks run on the main thread: the longest that one step of them took since this was last
     // asked, in ms.

@@ -36,6 +36,25 @@ export async function touch(run) {
     } finally {
         await game.close();
     }
+    await unmarkedPageGivesNothing(run);
+}
+
+// A page as a player's, without the test's mark: the probe that gives items is not there.
+async function unmarkedPageGivesNothing(run) {
+    const {context, playerName, worldName} = run.needs("first");
+    const unmark = () => { delete window.bramblecotTestDriven; };
+    const game = await Game.open(context, run.plain.address_, phone, [unmark]);
+    try {
+        await enterListed(game, playerName, worldName);
+        const wood = await game.until("the player in play", async () =>
+            (await game.probe("player")) && await game.probe("pack Wood"));
+        const given = await game.probe("give Wood 10");
+        if (given !== null || (await game.probe("pack Wood"))?.count !== wood.count)
+            throw new Failure(`a page without the test's mark was given wood: ${JSON.stringify(given)}`);
+        say("a page without the test's mark, as a player's, has no probe that gives items");
+    } finally {
+        await game.close();
+    }
 }
 
 async function densityAndView(game) {

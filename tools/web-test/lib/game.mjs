@@ -80,6 +80,12 @@ function listenInThePage() {
     };
 }
 
+// Runs in every document of the page before its own scripts: the game's probes that change it, such as the one that
+// gives items, are there only in a page marked so, which a player's page is not.
+function markTheTestsPage() {
+    window.bramblecotTestDriven = true;
+}
+
 // ---- A page of the game --------------------------------------------------------------------------------------------
 
 export class Game {
@@ -130,6 +136,7 @@ export class Game {
         const game = new Game(page, client, screen);
         await game.emulate(screen);
         await page.evaluateOnNewDocument(listenInThePage);
+        await page.evaluateOnNewDocument(markTheTestsPage);
         if (before)
             await page.evaluateOnNewDocument(...before);
         await page.goto(url, {waitUntil: "load"});
