@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace Quorvale {
 namespace {
@@ -96,11 +97,16 @@ void FloatingTextManager::StackUp(FloatingCombatText& label)
         return !shown || shown.Get() == &label || !shown->GetGameObject().ActiveInHierarchy();
     });
     Rect rest = label.Rest();
-    const auto settle = [this, &rest](float direction) {
+    // The others' rests, laid out once: a crowd's hits bring many labels at a time.
+    std::vector<Rect> others;
+    others.reserve(_shown.size());
+    for (const Engine::Handle<FloatingCombatText>& other : _shown)
+        others.push_back(other->Rest());
+    const auto settle = [&others, &rest](float direction) {
         for (bool moved = true; moved;) {
             moved = false;
-            for (const Engine::Handle<FloatingCombatText>& other : _shown) {
-                if (const Rect taken = other->Rest(); Overlap(rest, taken)) {
+            for (const Rect& taken : others) {
+                if (Overlap(rest, taken)) {
                     rest.y = direction > 0 ? taken.Max().y + LineGap : taken.y - LineGap - rest.height;
                     moved = true;
                 }
