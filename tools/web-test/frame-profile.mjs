@@ -5,7 +5,8 @@
 //   cmake --preset web -B build/wasm/web-profile -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs
 //   cmake --build build/wasm/web-profile -j3
 //
-// and a site assembled with that build in place of build/wasm/web. Then:
+// and a site of that build whose both forms of it keep the names (assemble_web_site --profiling, in build/web-profile).
+// Then:
 //
 //   node frame-profile.mjs [SITE] [--frames N] [--out DIR]
 //
