@@ -43,6 +43,14 @@ void MeshRenderer::AddSubmesh(std::span<const Vertex> vertices, std::span<const 
     _submeshes.push_back(std::move(part));
 }
 
+bool MeshRenderer::IsOutside(int part, Vector2 min, Vector2 max) const
+{
+    const Part& submesh = _submeshes[part];
+    const Vector2 position = GetGameObject().Position();
+    return !submesh.vertexCount || submesh.max.x + position.x < min.x || submesh.min.x + position.x > max.x ||
+           submesh.max.y + position.y < min.y || submesh.min.y + position.y > max.y;
+}
+
 void MeshRenderer::Draw(QuadBatch& batch, int part)
 {
     const Part& submesh = _submeshes[part];

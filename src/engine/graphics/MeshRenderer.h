@@ -22,6 +22,7 @@ public:
 
     int PartCount() const override { return static_cast<int>(_submeshes.size()); }
     int PartOrder(int part) const override { return _submeshes[part].orderOffset; }
+    bool IsOutside(int part, Vector2 min, Vector2 max) const override;
     void Draw(QuadBatch& batch, int part) override;
 
 private:
