@@ -4,6 +4,7 @@
 #include "engine/files/Gzip.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/GraphicsDevice.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/QuadBatch.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/gles/CompressedPicture.h"
@@ -19,6 +20,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <tuple>
+#include <vector>
 
 namespace Quorvale::Engine {
 namespace {
@@ -364,6 +367,40 @@ TEST_F(GraphicsDrawn, ASecondCameraDrawsOnlyItsLayersIntoItsRectangleOrAnImage)
     const Image photo = Graphics::RenderToImage(lens, 10, 10);
     EXPECT_EQ(photo.At(7, 7), (Color32{0, 255, 0, 128}));
     EXPECT_EQ(photo.At(2, 2).a, 0);
+}
+
+// Two lists of triangles over one set of vertices, taken turn about: the one wholly in view, the one that crosses the
+// view's edge, both where the object has moved them.
+TEST_F(GraphicsDrawn, AMeshsListsShowWhetherWhollyInViewOrAcrossItsEdge)
+{
+    const auto square = [](float x, float y, float size, Color32 color) {
+        const QuadBatch::Quad quad = QuadBatch::MakeQuad({x, y, size, size}, {0, 0, 1, 1}, color);
+        return std::vector<Vertex>(quad.begin(), quad.end());
+    };
+    std::vector<Vertex> vertices;
+    for (const auto& [x, y, size, color] :
+         {std::tuple{0.0f, 0.0f, 2.0f, Red}, {-8.0f, -4.0f, 4.0f, Green}, {-2.0f, 2.0f, 2.0f, Blue}}) {
+        const std::vector<Vertex> corners = square(x, y, size, color);
+        vertices.insert(vertices.end(), corners.begin(), corners.end());
+    }
+    const auto triangles = [](std::initializer_list<uint32_t> firsts) {
+        std::vector<uint32_t> list;
+        for (uint32_t first : firsts)
+            for (uint32_t corner : {0, 1, 2, 0, 2, 3})
+                list.push_back(first + corner);
+        return list;
+    };
+    auto& mesh = GameObject::Create("Mesh").AddComponent<MeshRenderer>();
+    mesh.GetGameObject().SetPosition({1, 0});
+    mesh.AddSubmesh(vertices, triangles({4}), nullptr);
+    mesh.AddSubmesh(vertices, triangles({8, 0}), nullptr, 1);
+
+    const Image screen = Graphics::Screenshot();
+    EXPECT_EQ(screen.At(70, 60), Red);
+    EXPECT_EQ(screen.At(10, 20), Green);
+    EXPECT_EQ(screen.At(45, 75), Blue);
+    EXPECT_EQ(screen.At(90, 10), Black);
+    EXPECT_EQ(mesh.Vertices().size(), 12u);
 }
 
 // Pictures drawn by a test change nothing of what it plays: a finger held for a second of the game's clock has been

@@ -20,7 +20,8 @@ install_exception_translator() (
     done
 )
 
-# Writes the game in the second form of exceptions beside the first. The features are those of the game's builds.
+# Writes the game in the second form of exceptions beside the first. The features are those of the game's builds; any
+# further options are the translator's own (--debuginfo keeps the functions' names).
 translate_exceptions() {
     local root=$web_binaryen/root wasm_opt
     if [ -x "$web_kit/binaryen/bin/wasm-opt" ]; then
@@ -29,7 +30,9 @@ translate_exceptions() {
         wasm_opt=("$root/usr/lib/x86_64-linux-gnu/ld-linux-x86-64.so.2" --library-path "$root/usr/lib/x86_64-linux-gnu"
                   "$root/usr/bin/wasm-opt")
     fi
-    "${wasm_opt[@]}" "$1" -o "$2" --translate-to-exnref --enable-exception-handling --enable-simd \
+    local from=$1 to=$2
+    shift 2
+    "${wasm_opt[@]}" "$from" -o "$to" "$@" --translate-to-exnref --enable-exception-handling --enable-simd \
         --enable-reference-types --enable-multivalue --enable-bulk-memory --enable-nontrapping-float-to-int \
         --enable-sign-ext --enable-mutable-globals --enable-threads
 }
@@ -39,11 +42,17 @@ translate_exceptions() {
 # of exceptions. Every file that the page loads is named for its contents,
 # and the page for the names, so that a page never loads two builds' files together. It is written beside and then
 # put in place whole, so that a server never serves half of it.
+# With --profiling, the site is build/web-profile, its page without threads the build in build/wasm/web-profile (one
+# linked with --profiling-funcs), and both forms of it keep the functions' names, for a profiler to show.
 assemble_web_site() (
     set -euo pipefail
-    local site=build/web page=src/app/web bake=build/release wasm=build/wasm file program
+    local site=build/web page=src/app/web bake=build/release wasm=build/wasm plain=web file program
+    local keep_names=()
+    if [ "${1:-}" = --profiling ]; then
+        site=build/web-profile plain=web-profile keep_names=(--debuginfo)
+    fi
     [ -n "${web_emscripten:-}" ] || source tools/scripts/web-toolchain.sh
-    for file in "$bake/data/FileNames.txt" "$bake"/web-icons/icon-512.png "$wasm"/web/bramblecot.{js,wasm} \
+    for file in "$bake/data/FileNames.txt" "$bake"/web-icons/icon-512.png "$wasm/$plain"/bramblecot.{js,wasm} \
         "$wasm"/web-threads/bramblecot-threads.{js,wasm}; do
         if [ ! -f "$file" ]; then
             echo "The web site needs $file: build the game and its data first." >&2
@@ -56,10 +65,10 @@ assemble_web_site() (
     mkdir -p "$site.new/icons"
     cp "$page"/{index.html,page.css,page.js,texts.js,features.js,saves.js,data.js,manifest.webmanifest} "$site.new/"
     cp "$bake"/web-icons/*.png "$site.new/icons/"
-    cp "$wasm"/web/bramblecot.{js,wasm} "$site.new/"
+    cp "$wasm/$plain"/bramblecot.{js,wasm} "$site.new/"
     cp "$wasm"/web-threads/bramblecot-threads.{js,wasm} "$site.new/"
     for program in bramblecot bramblecot-threads; do
-        translate_exceptions "$site.new/$program.wasm" "$site.new/$program-exnref.wasm"
+        translate_exceptions "$site.new/$program.wasm" "$site.new/$program-exnref.wasm" ${keep_names[@]+"${keep_names[@]}"}
     done
     # Older compilers give the threads their own worker script.
     [ ! -f "$wasm/web-threads/bramblecot-threads.worker.js" ] || cp "$wasm/web-threads/bramblecot-threads.worker.js" "$site.new/"

@@ -117,6 +117,23 @@ async function changeWorlds(game, {tickOfDay = null, rowsDown = 0}) {
     }), tickOfDay, rowsDown);
 }
 
+// The template that the saved world was made from, which sets its ground, its scenery and so the frames' work: the
+// game picks one at random, so that figures of two runs compare only where it is the same.
+async function worldTemplate(game) {
+    return game.evaluate(() => {
+        const root = "/saves/save/bramblecot/WorldData";
+        const folder = Module.FS.readdir(root).find((name) => name.startsWith("$"));
+        const bytes = Module.FS.readFile(`${root}/${folder}/WorldData`);
+        const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+        // version, size, never played, id, name, tutorial; then the seed, whose place in a period of 40 is the
+        // template's
+        const seed = view.getBigInt64(1 + 4 + 1 + 4 + 4 + view.getInt32(10) + 1);
+        const place = Number(((seed % 40n) + 40n) % 40n);
+        const number = [6, 12, 20, 30].findIndex((firstOfNext) => place < firstOfNext);
+        return number < 0 ? "the test's" : String(number);
+    });
+}
+
 // Puts a stack of the item (by its number) in a free place of each saved player's hotbar, and that place in hand.
 async function giveSavedPlayers(game, item, count) {
     await game.evaluate((item, count) => new Promise((resolve, reject) => {
@@ -244,7 +261,8 @@ export const Kinds = [["by day", {tickOfDay: 6000}], ["at night", {tickOfDay: 18
                       ["underground", {tickOfDay: 6000, rowsDown: 150}]];
 
 // Opens the plain page (no threads) in a browser of its own, with a player and a world of its own, and calls
-// `each(game, label)` in the world as each of Kinds changes it, once it is drawn and has settled.
+// `each(game, label, template)` in the world as each of Kinds changes it, once it is drawn and has settled; `template`
+// is the world's (worldTemplate).
 export async function inEachKind(site, each) {
     const server = await serve(path.resolve(site), false);
     const opened = await launch();
@@ -255,10 +273,11 @@ export async function inEachKind(site, each) {
         await seedSettings(game);
         await game.reload();
         await makePlayerAndWorld(game, "Bench", "Benchmoor");
+        const template = await worldTemplate(game);
         for (const [label, change] of Kinds) {
             await changeWorlds(game, change);
             await enterSettled(game);
-            await each(game, label);
+            await each(game, label, template);
             await leaveWorld(game);
         }
         await context.close();
@@ -273,15 +292,15 @@ export async function inEachKind(site, each) {
 export async function frameFigures(site, {framesOnly = false} = {}) {
     const loadAvg = () => os.loadavg()[0].toFixed(1);
     const rows = [];
-    await inEachKind(site, async (game, label) => {
+    await inEachKind(site, async (game, label, template) => {
         const loadBefore = loadAvg();
         const times = await timeFrames(game);
         const load = `${loadBefore} / ${loadAvg()}`;
         const over = times.filter((ms) => ms > FrameMs).length / times.length;
         rows.push({figure: `the game's work in a frame, processor slowed ${SlowerBy} times, ${label}, p99 ms`,
                    value: percentile(times, 0.99), target: FrameMs,
-                   detail: `${times.length} frames at 844 x 390 x 3 without threads; median ` +
-                           `${median(times).toFixed(2)} ms, worst ${Math.max(...times).toFixed(2)} ms`,
+                   detail: `${times.length} frames at 844 x 390 x 3 without threads, world template ${template}; ` +
+                           `median ${median(times).toFixed(2)} ms, worst ${Math.max(...times).toFixed(2)} ms`,
                    load},
                   {figure: `  share of those frames over ${FrameMs.toFixed(1)} ms, ${label}, %`,
                    value: over * 100, target: 2, detail: `${Math.round(over * times.length)} frames`, load});

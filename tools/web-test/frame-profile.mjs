@@ -5,7 +5,8 @@
 //   cmake --preset web -B build/wasm/web-profile -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs
 //   cmake --build build/wasm/web-profile -j3
 //
-// and a site assembled with that build in place of build/wasm/web. Then:
+// and a site of that build whose both forms of it keep the names (assemble_web_site --profiling, in build/web-profile).
+// Then:
 //
 //   node frame-profile.mjs [SITE] [--frames N] [--out DIR]
 //
@@ -120,7 +121,7 @@ const share = (ms, all) => `${(100 * ms / all).toFixed(1).padStart(5)} %  ${ms.t
 const list = (map, all, count) => [...map].sort((a, b) => b[1] - a[1]).slice(0, count)
                                        .map(([name, ms]) => `  ${share(ms, all)}  ${name.slice(0, 150)}`).join("\n");
 
-await inEachKind(site, async (game, label) => {
+await inEachKind(site, async (game, label, template) => {
     await game.client.send("Profiler.enable");
     await game.client.send("Profiler.setSamplingInterval", {interval: 250});
     await game.client.send("Emulation.setCPUThrottlingRate", {rate: 4});
@@ -138,7 +139,8 @@ await inEachKind(site, async (game, label) => {
         writeFileSync(path.join(options.out, `${label.replace(/\W+/g, "-")}.cpuprofile`), JSON.stringify(profile));
     const {self, total, parts, all, slow, slowFrames, frameCount} = read(profile);
     const slowAll = slow.get(FrameFunction) ?? 0;
-    say(`${label}: ${all.toFixed(0)} ms busy over ${frames} frames (${(all / frames).toFixed(2)} ms a frame)\n` +
+    say(`${label}, world template ${template}: ${all.toFixed(0)} ms busy over ${frames} frames ` +
+        `(${(all / frames).toFixed(2)} ms a frame)\n` +
         `by part:\n${list(parts, all, 20)}\nby self time:\n${list(self, all, top)}\nby total time:\n` +
         `${list(total, all, top)}\nin the ${slowFrames} of ${frameCount} frames over ${FrameMs.toFixed(1)} ms ` +
         `(${slowAll.toFixed(0)} ms), by total time:\n${list(slow, slowAll, top)}`);

@@ -58,19 +58,24 @@ std::optional<State> state;
 
 void DrawCamera(const Camera& camera, PixelRect viewport)
 {
+    const View view = camera.GetView(viewport);
+    const Vector2 viewMin = view.center - view.halfSize;
+    const Vector2 viewMax = view.center + view.halfSize;
     auto& items = state->items;
     items.clear();
     for (Renderer* renderer : Renderer::All()) {
         if (!renderer->IsActiveAndEnabled() || (camera.CullingMask() >> renderer->GetGameObject().Layer() & 1) == 0)
             continue;
-        for (int part = 0; part < renderer->PartCount(); ++part)
-            items.push_back({renderer->GetSortingLayer(), renderer->SortingOrder() + renderer->PartOrder(part),
-                             renderer->Serial(), part, renderer});
+        for (int part = 0; part < renderer->PartCount(); ++part) {
+            if (!renderer->IsOutside(part, viewMin, viewMax))
+                items.push_back({renderer->GetSortingLayer(), renderer->SortingOrder() + renderer->PartOrder(part),
+                                 renderer->Serial(), part, renderer});
+        }
     }
     std::sort(items.begin(), items.end());
 
     QuadBatch& batch = state->batch;
-    batch.Begin(camera.GetView(viewport), camera.BackgroundColor());
+    batch.Begin(view, camera.BackgroundColor());
     for (const DrawItem& item : items) {
         batch.SetMaterial(item.renderer->SharedMaterial().get());
         batch.SetScissor(std::nullopt);

@@ -3,34 +3,67 @@
 #include "engine/graphics/QuadBatch.h"
 #include "engine/scene/GameObject.h"
 
+#include <glm/common.hpp>
+
+#include <limits>
+
 namespace Quorvale::Engine {
 
-void MeshRenderer::SetVertices(std::span<const Vertex> vertices)
+void MeshRenderer::Clear()
 {
-    _vertices.assign(vertices.begin(), vertices.end());
+    _vertices.clear();
     _indices.clear();
     _submeshes.clear();
-    _min = _max = vertices.empty() ? Vector2() : vertices.front().position;
-    for (const Vertex& vertex : vertices) {
-        _min = glm::min(_min, vertex.position);
-        _max = glm::max(_max, vertex.position);
-    }
 }
 
-void MeshRenderer::AddSubmesh(std::span<const uint32_t> triangles, MaterialPtr material, int orderOffset)
+void MeshRenderer::AddSubmesh(std::span<const Vertex> vertices, std::span<const uint32_t> triangles,
+                              MaterialPtr material, int orderOffset)
 {
-    _submeshes.push_back({_indices.size(), triangles.size(), std::move(material), orderOffset});
-    _indices.insert(_indices.end(), triangles.begin(), triangles.end());
+    constexpr uint32_t NotKept = std::numeric_limits<uint32_t>::max();
+    // Where each given vertex went among the part's own, in the order the triangles first use them.
+    thread_local std::vector<uint32_t> keptAs;
+    keptAs.assign(vertices.size(), NotKept);
+    Part part{_vertices.size(), 0, _indices.size(), triangles.size(), {}, {}, std::move(material), orderOffset};
+    for (uint32_t index : triangles) {
+        uint32_t& kept = keptAs[index];
+        if (kept == NotKept) {
+            kept = static_cast<uint32_t>(_vertices.size() - part.firstVertex);
+            _vertices.push_back(vertices[index]);
+        }
+        _indices.push_back(kept);
+    }
+    part.vertexCount = _vertices.size() - part.firstVertex;
+    if (part.vertexCount) {
+        part.min = part.max = _vertices[part.firstVertex].position;
+        for (const Vertex& vertex : std::span(_vertices).subspan(part.firstVertex)) {
+            part.min = glm::min(part.min, vertex.position);
+            part.max = glm::max(part.max, vertex.position);
+        }
+    }
+    _submeshes.push_back(std::move(part));
+}
+
+bool MeshRenderer::IsOutside(int part, Vector2 min, Vector2 max) const
+{
+    const Part& submesh = _submeshes[part];
+    const Vector2 position = GetGameObject().Position();
+    return !submesh.vertexCount || submesh.max.x + position.x < min.x || submesh.min.x + position.x > max.x ||
+           submesh.max.y + position.y < min.y || submesh.min.y + position.y > max.y;
 }
 
 void MeshRenderer::Draw(QuadBatch& batch, int part)
 {
-    const Vector2 position = GetGameObject().Position();
-    if (batch.IsOutside(_min + position, _max + position))
-        return;
     const Part& submesh = _submeshes[part];
+    const Vector2 position = GetGameObject().Position();
+    if (!submesh.vertexCount || batch.IsOutside(submesh.min + position, submesh.max + position))
+        return;
     batch.SetMaterial(submesh.material.get());
-    batch.Draw(nullptr, _vertices, std::span(_indices).subspan(submesh.firstIndex, submesh.indexCount), position);
+    const auto vertices = std::span(_vertices).subspan(submesh.firstVertex, submesh.vertexCount);
+    const auto triangles = std::span(_indices).subspan(submesh.firstIndex, submesh.indexCount);
+    if (batch.IsInside(submesh.min + position, submesh.max + position))
+        batch.DrawWhole(nullptr, vertices, triangles, position);
+    else
+        batch.Draw(nullptr, vertices, triangles, position);
 }
 
 } // namespace Quorvale::Engine

@@ -7,34 +7,39 @@
 
 namespace Quorvale::Engine {
 
-// Draws lists of triangles over one set of vertices, each list with a material of its own. The mesh follows the
-// object's position; it is neither turned nor scaled.
+// Draws lists of triangles, each list with a material of its own. The mesh follows the object's position; it is
+// neither turned nor scaled. Each list keeps the vertices it uses, one after another, with their bounds, so that a
+// list wholly in view is copied as it is and one wholly out of it is passed over.
 class MeshRenderer final : public Renderer {
 public:
     // Starts a new mesh, with no triangles yet. The memory of the old one is reused.
-    void SetVertices(std::span<const Vertex> vertices);
-    void AddSubmesh(std::span<const uint32_t> triangles, MaterialPtr material, int orderOffset = 0);
-    void Clear() { SetVertices({}); }
+    void Clear();
+    // The triangles index `vertices`; only the vertices they use are kept.
+    void AddSubmesh(std::span<const Vertex> vertices, std::span<const uint32_t> triangles, MaterialPtr material,
+                    int orderOffset = 0);
 
     std::span<const Vertex> Vertices() const { return _vertices; }
 
     int PartCount() const override { return static_cast<int>(_submeshes.size()); }
     int PartOrder(int part) const override { return _submeshes[part].orderOffset; }
+    bool IsOutside(int part, Vector2 min, Vector2 max) const override;
     void Draw(QuadBatch& batch, int part) override;
 
 private:
     struct Part {
+        size_t firstVertex;
+        size_t vertexCount;
         size_t firstIndex;
         size_t indexCount;
+        Vector2 min;
+        Vector2 max;
         MaterialPtr material;
         int orderOffset;
     };
 
     std::vector<Vertex> _vertices;
-    std::vector<uint32_t> _indices;
+    std::vector<uint32_t> _indices; // each into its part's own vertices
     std::vector<Part> _submeshes;
-    Vector2 _min{};
-    Vector2 _max{};
 };
 
 } // namespace Quorvale::Engine

@@ -75,6 +75,19 @@ void QuadBatch::Draw(Texture* texture, std::span<const Vertex> vertices, std::sp
     }
 }
 
+void QuadBatch::DrawWhole(Texture* texture, std::span<const Vertex> vertices, std::span<const uint32_t> triangles,
+                          Vector2 offset)
+{
+    UseTexture(texture);
+    const auto first = static_cast<uint32_t>(_vertices.size());
+    _vertices.reserve(_vertices.size() + vertices.size());
+    for (const Vertex& vertex : vertices)
+        Push({vertex.position + offset, vertex.uv, vertex.color});
+    _indices.reserve(_indices.size() + triangles.size());
+    for (uint32_t index : triangles)
+        _indices.push_back(first + index);
+}
+
 void QuadBatch::SetMaterial(const Material* material)
 {
     _material = material;
@@ -147,6 +160,13 @@ bool QuadBatch::IsOutside(Vector2 min, Vector2 max) const
     const Vector2 viewMin = _view.center - _view.halfSize;
     const Vector2 viewMax = _view.center + _view.halfSize;
     return max.x < viewMin.x || min.x > viewMax.x || max.y < viewMin.y || min.y > viewMax.y;
+}
+
+bool QuadBatch::IsInside(Vector2 min, Vector2 max) const
+{
+    const Vector2 viewMin = _view.center - _view.halfSize;
+    const Vector2 viewMax = _view.center + _view.halfSize;
+    return min.x >= viewMin.x && max.x <= viewMax.x && min.y >= viewMin.y && max.y <= viewMax.y;
 }
 
 void QuadBatch::Push(Vertex vertex)

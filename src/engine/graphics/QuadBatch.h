@@ -23,6 +23,9 @@ public:
     void Draw(Texture* texture, const Affine& transform, const Rect& area, const Rect& uv, Color32 color);
     void Draw(Texture* texture, const Quad& quad);
     void Draw(Texture* texture, std::span<const Vertex> vertices, std::span<const uint32_t> triangles, Vector2 offset);
+    // As the one before, for triangles known to lie in the view, which uses every vertex: none is tested or dropped.
+    void DrawWhole(Texture* texture, std::span<const Vertex> vertices, std::span<const uint32_t> triangles,
+                   Vector2 offset);
 
     // Both hold until they are set again; a pass, and each renderer in it, starts with neither.
     void SetMaterial(const Material* material);
@@ -32,6 +35,7 @@ public:
     Rect VisibleArea() const;
     float PixelsPerUnit() const;
     bool IsOutside(Vector2 min, Vector2 max) const;
+    bool IsInside(Vector2 min, Vector2 max) const;
 
     void Begin(const View& view, std::optional<Color> clear);
     void Flush();

@@ -32,6 +32,9 @@ public:
     // A renderer of several parts has each sorted by itself, at an offset from the sorting order.
     virtual int PartCount() const { return 1; }
     virtual int PartOrder(int /*part*/) const { return 0; }
+    // Whether the part lies wholly outside the box from `min` to `max` (world units), so that a camera passes it over
+    // before it sorts what it draws. A renderer that cannot tell says no, and its Draw drops what is out of view.
+    virtual bool IsOutside(int /*part*/, Vector2 /*min*/, Vector2 /*max*/) const { return false; }
     // The batch comes set to this renderer's material. Must not make or destroy renderers.
     virtual void Draw(QuadBatch& batch, int part) = 0;
 

@@ -26,22 +26,25 @@ void ChunkletGoLayer::RenderMesh(const MeshData& meshData, bool isEmpty)
         return;
     }
     const ResourceManager& resources = Main::Instance().GetResourceManager();
-    _renderer->SetVertices(meshData.Vertices(MeshData::GetMeshId(_submeshes.front())));
+    _renderer->Clear();
+    const auto vertices = meshData.Vertices(MeshData::GetMeshId(_submeshes.front()));
     for (int order = 0; Submesh submesh : _submeshes) {
         for (size_t i = 0; i < MeshData::MuralsBefore.size(); ++i) {
             if (MeshData::MuralsBefore[i] == submesh && !_material)
-                AddMural(meshData, static_cast<MuralLayer>(i), order++);
+                AddMural(meshData, vertices, static_cast<MuralLayer>(i), order++);
         }
         if (const auto triangles = meshData.Triangles(submesh); !triangles.empty())
-            _renderer->AddSubmesh(triangles, _material ? _material : resources.GetChunkletMaterial(submesh), order);
+            _renderer->AddSubmesh(vertices, triangles, _material ? _material : resources.GetChunkletMaterial(submesh),
+                                  order);
         ++order;
     }
 }
 
-void ChunkletGoLayer::AddMural(const MeshData& meshData, MuralLayer layer, int order)
+void ChunkletGoLayer::AddMural(const MeshData& meshData, std::span<const Engine::Vertex> vertices, MuralLayer layer,
+                               int order)
 {
     if (const auto triangles = meshData.Triangles(layer); !triangles.empty())
-        _renderer->AddSubmesh(triangles, _muralMaterials[static_cast<size_t>(layer)], order);
+        _renderer->AddSubmesh(vertices, triangles, _muralMaterials[static_cast<size_t>(layer)], order);
 }
 
 void ChunkletGoLayer::ClearMesh()

@@ -3,6 +3,7 @@
 #include "catalogue/ids/Submesh.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/SortingLayer.h"
+#include "engine/graphics/Vertex.h"
 #include "engine/scene/Behaviour.h"
 #include "rendering/Murals.h"
 
@@ -34,7 +35,7 @@ public:
 
 private:
     void Awake() override;
-    void AddMural(const MeshData& meshData, MuralLayer layer, int order);
+    void AddMural(const MeshData& meshData, std::span<const Engine::Vertex> vertices, MuralLayer layer, int order);
 
     std::span<const Submesh> _submeshes;
     Engine::SortingLayer _sortingLayer;

@@ -163,8 +163,11 @@ public:
             const TexturePtr source = copy.source.lock();
             const bool isGone = !source || (!source->KeepsPixels() && copy.uncompressedBytes <= UnusedLimitBytes &&
                                             _frame - copy.lastBound > UnusedFrames);
-            if (isGone)
+            if (isGone) {
                 glDeleteTextures(1, &copy.id);
+                if (copy.id == _boundTexture)
+                    _boundTexture = 0;
+            }
             return isGone;
         });
     }
@@ -257,6 +260,9 @@ private:
         SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
         SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
         glDisable(GL_DITHER);
+        _boundTexture = 0;
+        _blend = std::nullopt;
+        _scissor = std::nullopt;
     }
 
     static void SetAttribute(GLuint index, GLint size, GLenum type, size_t offset)
@@ -266,8 +272,11 @@ private:
         glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
     }
 
-    static void SetBlend(BlendMode blend)
+    // Each only where it changes: every call into the context costs the page a crossing.
+    void SetBlend(BlendMode blend)
     {
+        if (std::exchange(_blend, blend) == blend)
+            return;
         if (blend == BlendMode::Opaque) {
             glDisable(GL_BLEND);
             return;
@@ -279,8 +288,10 @@ private:
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
 
-    static void SetScissor(const std::optional<PixelRect>& scissor)
+    void SetScissor(const std::optional<PixelRect>& scissor)
     {
+        if (std::exchange(_scissor, scissor) == scissor)
+            return;
         if (!scissor) {
             glDisable(GL_SCISSOR_TEST);
             return;
@@ -299,7 +310,8 @@ private:
         copy.lastBound = _frame;
         if (copy.id == 0)
             glGenTextures(1, &copy.id);
-        glBindTexture(GL_TEXTURE_2D, copy.id);
+        if (std::exchange(_boundTexture, copy.id) != copy.id)
+            glBindTexture(GL_TEXTURE_2D, copy.id);
 
         // An expired source means that a new texture has the address of an old one. A compressed copy of a picture
         // that has since been written to is made again from its pixels.
@@ -433,6 +445,10 @@ private:
     GLuint _indexBuffer = 0;
     GLuint _offscreenTarget = 0;
     GLuint _offscreenColor = 0;
+    // The context's state as the draws left it; unknown (nullopt, or no texture) after a set-up.
+    GLuint _boundTexture = 0;
+    std::optional<BlendMode> _blend;
+    std::optional<std::optional<PixelRect>> _scissor;
     Image _offscreen;
     View _view;
     TexturePtr _white = Texture::Create(1, 1, {255, 255, 255, 255});

@@ -10,6 +10,9 @@
 namespace Quorvale::Engine {
 namespace {
 
+// The program that the context uses, so that a draw with the one before calls for nothing; 0 when unknown.
+GLuint inUse = 0;
+
 constexpr std::string_view ViewUniform = "_View";
 constexpr std::string_view WindowUniform = "_MainTexWindow";
 
@@ -129,11 +132,22 @@ GlesProgram::GlesProgram(const std::string& name, Sampling sampling) : _sampling
 
 GlesProgram::~GlesProgram()
 {
+    if (_id == inUse)
+        inUse = 0;
     glDeleteProgram(_id);
+}
+
+void GlesProgram::Forget()
+{
+    if (_id == inUse)
+        inUse = 0;
+    _id = 0;
 }
 
 bool GlesProgram::Link(const std::string& name, const std::string& vertexSource)
 {
+    if (_id == inUse)
+        inUse = 0;
     glDeleteProgram(_id);
     _id = glCreateProgram();
     Attach(_id, GL_VERTEX_SHADER, name, (VertexPrologue + vertexSource).c_str());
@@ -152,7 +166,10 @@ void GlesProgram::Use(const View& view, const Material* material, const Rect& wi
     const Vector4 viewValue(view.center, 1.0f / view.halfSize);
     const Vector4 windowValue(window.Min(), 1.0f / window.Size());
 
-    glUseProgram(_id);
+    if (_id != inUse) {
+        glUseProgram(_id);
+        inUse = _id;
+    }
     for (Uniform& uniform : _uniforms) {
         std::span<const Vector4> values;
         if (uniform.name == ViewUniform)

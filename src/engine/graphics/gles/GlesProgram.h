@@ -27,7 +27,7 @@ public:
     // The window is the part of the texture's picture that it holds (Texture::Window).
     void Use(const View& view, const Material* material, const Rect& window);
     // After the context was lost: its name means nothing now, and deleting it would only raise an error.
-    void Forget() { _id = 0; }
+    void Forget();
 
 private:
     struct Uniform {
