@@ -114,6 +114,43 @@ function hasWebgl2() {
     }
 }
 
+// The browser's first drawing context starts its graphics, which takes long: a phone's or a slow machine's page would
+// be held for as long as a second. Made first on a worker, that start holds only the worker, and the page's own
+// context comes quickly after it. Resolves once the worker has one or cannot make one, whichever the answer: the
+// page's own context is what decides.
+function startGraphicsOnAWorker() {
+    if (typeof OffscreenCanvas !== "function" || typeof Worker !== "function")
+        return Promise.resolve();
+    const source = `onmessage = () => {
+        let made = false;
+        try {
+            const context = new OffscreenCanvas(1, 1).getContext("webgl2");
+            made = context != null;
+            context?.getExtension("WEBGL_lose_context")?.loseContext();
+        } catch {}
+        postMessage(made);
+    };`;
+    let worker;
+    try {
+        const url = URL.createObjectURL(new Blob([source], {type: "text/javascript"}));
+        worker = new Worker(url);
+        URL.revokeObjectURL(url);
+    } catch {
+        return Promise.resolve();
+    }
+    return new Promise((resolve) => {
+        const done = () => {
+            clearTimeout(timer);
+            worker.terminate();
+            resolve();
+        };
+        // A worker that never answers leaves the start to the page, as it was.
+        const timer = setTimeout(done, 10_000);
+        worker.onmessage = worker.onerror = worker.onmessageerror = done;
+        worker.postMessage(null);
+    });
+}
+
 // The game is built for WebAssembly's 128-bit vectors, which browsers have had since 2021 (Safari since 16.4). This is
 // the least module that uses them.
 function hasVectors() {
@@ -269,6 +306,7 @@ async function start() {
         showMessage(texts.errorTitle, texts.tooOld, "", texts.tryAgain);
         return;
     }
+    await startGraphicsOnAWorker();
     if (!hasWebgl2()) {
         showMessage(texts.errorTitle, texts.noWebgl, "", texts.tryAgain);
         return;
