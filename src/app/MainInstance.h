@@ -62,6 +62,7 @@ private:
     void CreateWorldManagers();
     void BuildWorldAroundSpawn();
     Engine::Routine PrepareWorldDrawing();
+    static Engine::Routine PrepareInterfaceDrawing();
 
     void AnnounceGameEnd();
     void StopGameWork();

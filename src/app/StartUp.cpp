@@ -10,6 +10,8 @@
 #include "creatures/spawning/SpawnManager.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "items/CobwebManager.h"
 #include "items/crafting/CraftManager.h"
@@ -50,6 +52,7 @@ using Engine::NextFrame;
 
 Engine::Routine MainInstance::InitializeMenu()
 {
+    co_await PrepareInterfaceDrawing();
     ReleaseGameServices();
     CreateBasics();
     co_await NextFrame{};
@@ -165,6 +168,23 @@ void MainInstance::BuildWorldAroundSpawn()
     if (!_world->PlayerDatas().empty())
         spawn = record.GetSpawnInfo(_world->PlayerDatas().front()->id).spawnPosition;
     _worldGenerator->BuildWorld(Helper::WorldToChunkPosition(spawn));
+}
+
+// The interface's atlas is decoded and put on the device in frames of their own, before any of the menu's services
+// draws with it: its first frame would otherwise do both beside the menu's first texts. Once a run: the device keeps
+// its copy.
+Engine::Routine MainInstance::PrepareInterfaceDrawing()
+{
+    static std::weak_ptr<Engine::Texture> prepared;
+    // Through its sprites, which set how it is filtered before it goes on the device.
+    Engine::SpriteAtlas::Load("Ui");
+    const Engine::TexturePtr atlas = Engine::Texture::Load("Art/Atlases/Ui.png");
+    if (!atlas || prepared.lock() == atlas)
+        co_return;
+    prepared = atlas;
+    Engine::Graphics::Prepare(atlas);
+    while (Engine::Graphics::PreparationsLeft() > 0)
+        co_await NextFrame{};
 }
 
 // The world's atlases and shaders are made on the device behind the loading screen, which waits for them: made at

@@ -173,9 +173,13 @@ void Prepare(std::shared_ptr<const Material> material)
 {
     auto& steps = state.value().preparations;
     steps.emplace_back([material] { Device().Prepare(*material); });
-    const TexturePtr texture = material->mainTexture;
-    if (!texture)
-        return;
+    if (material->mainTexture)
+        Prepare(material->mainTexture);
+}
+
+void Prepare(std::shared_ptr<Texture> texture)
+{
+    auto& steps = state.value().preparations;
     // Decoding takes as long as the upload, in a browser.
     if (Device().UsesPixelsOf(*texture))
         steps.emplace_back([texture] { texture->Decoded(); });

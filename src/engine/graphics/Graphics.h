@@ -11,6 +11,7 @@ class Camera;
 class GraphicsDevice;
 class Material;
 class QuadBatch;
+class Texture;
 
 // Draws a frame: each enabled camera in order of depth, then the overlay. Main thread only.
 namespace Graphics {
@@ -27,6 +28,8 @@ GraphicsDevice& Device();
 // texture's upload are a step each, and a frame takes steps until they have cost it a few milliseconds. Nothing is
 // made while the context is lost.
 void Prepare(std::shared_ptr<const Material> material);
+// The same for a texture drawn with the device's own shaders, as the interface's atlas is: its decoding and its upload.
+void Prepare(std::shared_ptr<Texture> texture);
 // The steps still to come.
 int PreparationsLeft();
 
