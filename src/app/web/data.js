@@ -99,6 +99,9 @@ const pageData = (() => {
         const bytes = new Uint8Array(part.size);
         const reader = response.body.getReader();
         const turn = takingTurns();
+        // What is to be kept goes into the blob piece by piece as it comes, in the turns: made from the whole part at
+        // the end, the copy would hold the page for as long as a frame or more.
+        const pieces = !kept && hasCaches ? [] : null;
         part.received = 0;
         for (;;) {
             // The game waiting for the part behind its loading screen has it read at once.
@@ -110,14 +113,15 @@ const pageData = (() => {
             if (part.received + value.length > bytes.length)
                 throw new Error(`${name} is larger than the index says`);
             bytes.set(value, part.received);
+            pieces?.push(new Blob([value]));
             part.received += value.length;
         }
         if (part.received !== bytes.length)
             throw new Error(`${name} ended after ${part.received} of ${bytes.length} bytes`);
-        if (!kept && hasCaches) {
+        if (pieces) {
             // A browser short of room keeps nothing; the part is still here for this visit. As a blob, which the
             // browser writes to its cache by itself: from the bytes, the page would hand them over piece by piece.
-            const blob = new Blob([bytes], {type: "application/octet-stream"});
+            const blob = new Blob(pieces, {type: "application/octet-stream"});
             await caches.open(downloadsCache).then((cache) => cache.put(name, new Response(blob, {
                 headers: {"Content-Type": "application/octet-stream", "Content-Length": String(bytes.length)},
             }))).catch((error) => console.warn(`bramblecot: ${name} is not kept:`, error));

@@ -17,12 +17,20 @@ addToLibrary({
     },
 
     // 0 where the browser cannot decode the file, or the game has no sound context: the game decodes it itself then.
-    BramblecotTrackPlay__deps: ["$AL", "$bramblecotTracks", "$bramblecotStartTracks"],
+    BramblecotTrackPlay__deps: ["$AL", "$MEMFS", "$bramblecotTracks", "$bramblecotStartTracks"],
     BramblecotTrackPlay: function (file, loop, gain) {
         var context = AL.currentCtx && AL.currentCtx.audioCtx;
         if (!context || typeof Audio === "undefined" || !new Audio().canPlayType('audio/ogg; codecs="vorbis"'))
             return 0;
-        var url = URL.createObjectURL(new Blob([FS.readFile(UTF8ToString(file))], {type: "audio/ogg"}));
+        // The blob copies the file's bytes from the data folder itself: read first, they would be copied twice.
+        var stream = FS.open(UTF8ToString(file), "r");
+        var bytes;
+        try {
+            bytes = MEMFS.getFileDataAsTypedArray(stream.node);
+        } finally {
+            FS.close(stream);
+        }
+        var url = URL.createObjectURL(new Blob([bytes], {type: "audio/ogg"}));
         var element = new Audio();
         element.loop = !!loop;
         element.src = url;
