@@ -186,7 +186,9 @@ async function lighthouseOf(site, load) {
         return {performance: result.lhr.categories.performance.score * 100,
                 blockingMs: audits["total-blocking-time"].numericValue,
                 interactiveS: audits.interactive.numericValue / 1000,
-                weightMB: audits["total-byte-weight"].numericValue / 1e6, load: `${loadBefore} / ${load()}`};
+                weightMB: audits["total-byte-weight"].numericValue / 1e6, load: `${loadBefore} / ${load()}`,
+                longTasks: (audits["long-tasks"].details?.items ?? []).map((task) =>
+                    `${Math.round(task.startTime)}+${Math.round(task.duration)} ${task.url ?? ""}`.trim())};
     } finally {
         await close();
         server.close();
@@ -243,13 +245,20 @@ async function pictures(site, folder) {
     }
 }
 
-// By itself: node download-bench.mjs SITE [--pictures DIR], the rows without the rest of the bench.
+// By itself: node download-bench.mjs SITE [--pictures DIR | --lighthouse], the rows without the rest of the bench;
+// --lighthouse runs only the audit, and lists the long tasks that it saw.
 if (import.meta.url === `file://${process.argv[1]}`) {
     const site = path.resolve(process.argv[2] ?? "build/web");
     const at = process.argv.indexOf("--pictures");
     const load = () => readFileSync("/proc/loadavg", "utf8").split(" ")[0];
     if (at > 0) {
         await pictures(site, path.resolve(process.argv[at + 1]));
+    } else if (process.argv.includes("--lighthouse")) {
+        const audit = await lighthouseOf(site, load);
+        console.log(`Lighthouse performance ${audit.performance}, ` +
+                    `total blocking time ${Math.round(audit.blockingMs)} ms, ` +
+                    `interactive after ${audit.interactiveS.toFixed(1)} s; load ${audit.load}`);
+        console.log(`  long tasks (start+length, ms): ${audit.longTasks.join(", ")}`);
     } else {
         for (const row of await downloadFigures(site, load))
             console.log(`${row.figure}: ${row.value.toFixed(2)} (${row.atLeast ? "≥" : "≤"} ${row.target}); ` +

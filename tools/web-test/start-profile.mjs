@@ -1,0 +1,138 @@
+// The page's start-up on the page without threads, its processor slowed four times, at 844 x 390 x 3: every task of
+// the page's main thread over 50 ms, from the page opened to some seconds after the menu shows, with what took its
+// time. The program's functions have their names only in a build that keeps them (see frame-profile.mjs).
+//
+//   node start-profile.mjs [SITE] [--after-menu SECONDS] [--out PROFILE.json]
+import {execFileSync} from "node:child_process";
+import {writeFileSync} from "node:fs";
+import path from "node:path";
+import {parseArgs} from "node:util";
+import {launch, phone, serve} from "./lib/driver.mjs";
+import {Game} from "./lib/game.mjs";
+
+const {values: options, positionals} = parseArgs({
+    allowPositionals: true,
+    options: {out: {type: "string"}, "after-menu": {type: "string", default: "8"}, top: {type: "string", default: "4"}},
+});
+const site = path.resolve(positionals[0] ?? "build/web");
+const LongMs = 50;
+
+function demangled(names) {
+    const mangled = [...names].filter((name) => name.startsWith("_Z"));
+    if (!mangled.length)
+        return new Map();
+    const out = execFileSync("c++filt", {input: mangled.join("\n"), maxBuffer: 1 << 28}).toString().split("\n");
+    return new Map(mangled.map((name, at) => [name, out[at]]));
+}
+
+// Each sample of the profile with its moment (in the trace's clock, µs) and its stack of names, leaf first.
+function samplesOf(profile) {
+    const nodes = new Map(profile.nodes.map((node) => [node.id, node]));
+    const parent = new Map();
+    for (const node of profile.nodes)
+        for (const child of node.children ?? [])
+            parent.set(child, node.id);
+    const plain = demangled(new Set(profile.nodes.map((node) => node.callFrame.functionName)));
+    const stacks = new Map();
+    const stackOf = (id) => {
+        if (!stacks.has(id)) {
+            const names = [];
+            for (let at = id; at !== undefined; at = parent.get(at)) {
+                const raw = nodes.get(at).callFrame.functionName || "(anonymous)";
+                names.push((plain.get(raw) ?? raw).replace(/(?<=.)\(.*$/, "").slice(0, 90));
+            }
+            stacks.set(id, names);
+        }
+        return stacks.get(id);
+    };
+    let time = profile.startTime;
+    return profile.samples.map((id, at) => ({at: (time += profile.timeDeltas[at]), stack: stackOf(id)}));
+}
+
+// What every task goes through, which says nothing of what it did.
+const Dull = new RegExp("^\\(|^(anonymous)$|^dynCall|^invoke_|^callUserCallback|^_emscripten|^Module\\.|^wasm-|" +
+                        "^js-to-wasm|^runIter|^MainLoop|^ret$|^func$|^main$|^std::__2::__function|" +
+                        "^Quorvale::Engine::Platform::\\(anonymous namespace\\)::Frame|" +
+                        "^Quorvale::Engine::Application::Step$");
+const Passing = /^Quorvale::Engine::(Application|Routine|Routines|Behaviour|SceneGraph)|^std::|^void std::/;
+
+function described(samples, task) {
+    const inside = samples.filter((sample) => sample.at >= task.ts && sample.at <= task.ts + task.dur);
+    if (!inside.length)
+        return "no samples";
+    const total = new Map(), self = new Map();
+    for (const {stack} of inside) {
+        for (const name of new Set(stack))
+            total.set(name, (total.get(name) ?? 0) + 1);
+        self.set(stack[0], (self.get(stack[0]) ?? 0) + 1);
+    }
+    const share = (count) => `${Math.round(count * 100 / inside.length)}%`;
+    const top = Number(options.top);
+    // The deepest callers that still hold most of the task, then what took the time itself.
+    const holding = [...total].filter(([name, count]) => !Dull.test(name) && count >= inside.length * 0.15)
+        .sort((a, b) => a[1] - b[1]).slice(0, top).map(([name, count]) => `${name} ${share(count)}`);
+    const listed = (counts) => [...counts].sort((a, b) => b[1] - a[1]).slice(0, top)
+        .map(([name, count]) => `${name} ${share(count)}`).join("; ");
+    // Where the task's time went, by the first two of the game's own calls from its root.
+    const phases = new Map();
+    for (const {stack} of inside) {
+        const ours = stack.slice().reverse().filter((name) => !Dull.test(name) && !Passing.test(name));
+        const phase = ours.slice(0, 2).join(" > ") || stack[0];
+        phases.set(phase, (phases.get(phase) ?? 0) + 1);
+    }
+    return `in: ${holding.join("; ")}\n      itself: ${listed(self)}\n      parts: ${listed(phases)}`;
+}
+
+const server = await serve(site, false);
+const {browser, close} = await launch();
+try {
+    const context = await browser.createBrowserContext();
+    const game = await Game.open(context, "about:blank", phone);
+    await game.client.send("Emulation.setCPUThrottlingRate", {rate: 4});
+    await game.client.send("Profiler.enable");
+    await game.client.send("Profiler.setSamplingInterval", {interval: 500});
+    const events = [];
+    game.client.on("Tracing.dataCollected", ({value}) => events.push(...value));
+    const finished = new Promise((resolve) => game.client.once("Tracing.tracingComplete", resolve));
+    const categories = ["devtools.timeline", "blink.user_timing", "disabled-by-default-devtools.timeline"];
+    await game.client.send("Tracing.start",
+                           {transferMode: "ReportEvents", traceConfig: {includedCategories: categories}});
+    await game.client.send("Profiler.start");
+    await game.page.goto(server.address_, {waitUntil: "load", timeout: 0});
+    // By the game's own probe only: reading the page's pixels would run long tasks of its own.
+    await game.until("the menu", async () => (await game.scene()) === "Menu" && (await game.control("PlayButton")));
+    const menuAt = await game.evaluate(() => performance.now());
+    await new Promise((resolve) => setTimeout(resolve, Number(options["after-menu"]) * 1000));
+    const {profile} = await game.client.send("Profiler.stop");
+    if (options.out)
+        writeFileSync(options.out, JSON.stringify(profile));
+    await game.client.send("Tracing.end");
+    await finished;
+
+    // The page's main thread: of the renderers' main threads, the busiest.
+    const busy = new Map();
+    for (const event of events.filter((event) => event.ph === "X" && event.name === "RunTask"))
+        busy.set(`${event.pid}:${event.tid}`, (busy.get(`${event.pid}:${event.tid}`) ?? 0) + event.dur);
+    const mainThread = events.filter((event) => event.name === "thread_name" && event.args?.name === "CrRendererMain")
+        .sort((a, b) => (busy.get(`${b.pid}:${b.tid}`) ?? 0) - (busy.get(`${a.pid}:${a.tid}`) ?? 0))[0];
+    const tasks = events.filter((event) => event.ph === "X" && event.name === "RunTask" &&
+                                event.pid === mainThread.pid && event.tid === mainThread.tid)
+        .sort((a, b) => a.ts - b.ts);
+    const first = tasks[0].ts;
+    const samples = samplesOf(profile);
+    const paint = events.find((event) => event.name === "firstContentfulPaint" && event.pid === mainThread.pid);
+    console.log(`first paint at ${paint ? ((paint.ts - first) / 1000).toFixed(0) : "?"} ms; menu shown by ` +
+                `${menuAt.toFixed(0)} ms of the page`);
+    let blocking = 0;
+    for (const task of tasks.filter((task) => task.dur / 1000 > LongMs)) {
+        blocking += task.dur / 1000 - LongMs;
+        console.log(`  ${((task.ts - first) / 1000).toFixed(0).padStart(6)} ms: ${(task.dur / 1000).toFixed(0)} ms ` +
+                    `${described(samples, task)}`);
+    }
+    console.log(`the tasks' time over ${LongMs} ms, summed: ${blocking.toFixed(0)} ms`);
+    await context.close();
+} finally {
+    await close();
+    server.close();
+}
+process.exit(0);
