@@ -123,8 +123,9 @@ TEST_F(GraphicsDrawn, APictureOfAFileGivesUpItsPixelsOnceDrawnUntilWrittenToAndI
 }
 
 // Half a minute of frames without a draw lets a small picture of a file go from the device, to be made again at its
-// next draw; a picture made in memory, or an atlas too big to decode again in a frame, stays.
-TEST_F(GraphicsDrawn, ASmallPictureOfAFileThatIsNotDrawnForAWhileLeavesTheDeviceUntilItIsDrawnAgain)
+// next draw; an atlas too big to decode again in a frame stays for five minutes, and a picture made in memory for
+// good.
+TEST_F(GraphicsDrawn, APictureOfAFileThatIsNotDrawnForAWhileLeavesTheDeviceUntilItIsDrawnAgain)
 {
     const TexturePtr picture = Texture::Load("Art/Atlases/Particles.png");
     const TexturePtr atlas = Texture::Load("Art/Atlases/Ui.png");
@@ -157,6 +158,16 @@ TEST_F(GraphicsDrawn, ASmallPictureOfAFileThatIsNotDrawnForAWhileLeavesTheDevice
     EXPECT_TRUE(Graphics::Screenshot().pixels == drawn.pixels);
     EXPECT_EQ(files(), all);
     EXPECT_FALSE(picture->HoldsPixels());
+
+    drawing.Disconnect();
+    for (int frame = 1801; frame < 18000; ++frame)
+        Graphics::Device().EndFrame();
+    EXPECT_EQ(files(), (std::vector<std::string>{"", "Art/Atlases/Ui.png"})) << "the atlas kept for five minutes";
+    Graphics::Device().EndFrame();
+    EXPECT_EQ(files(), (std::vector<std::string>{""}));
+    drawing = Cover(atlas);
+    Graphics::Screenshot();
+    EXPECT_EQ(files(), (std::vector<std::string>{"", "Art/Atlases/Ui.png"}));
 }
 
 TEST_F(GraphicsDrawn, APictureOfOneChannelDrawsWhiteOfItsAlphaAndTakesAByteAPixel)
