@@ -95,6 +95,12 @@ public:
 
     bool ProducesPixels() const override { return true; }
     bool UsesPixelsOf(const Texture& texture) const override { return !TakesCompressed(texture); }
+    bool Holds(const Texture& texture) const override
+    {
+        const auto found = _textures.find(&texture);
+        return found != _textures.end() && found->second.source.lock().get() == &texture &&
+               !(found->second.isCompressed && texture.KeepsPixels());
+    }
 
     void BeginOffscreen(int width, int height) override
     {
