@@ -4,6 +4,7 @@
 #include "engine/files/Gzip.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/GraphicsDevice.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/QuadBatch.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -123,8 +124,9 @@ TEST_F(GraphicsDrawn, APictureOfAFileGivesUpItsPixelsOnceDrawnUntilWrittenToAndI
 }
 
 // Half a minute of frames without a draw lets a small picture of a file go from the device, to be made again at its
-// next draw; a picture made in memory, or an atlas too big to decode again in a frame, stays.
-TEST_F(GraphicsDrawn, ASmallPictureOfAFileThatIsNotDrawnForAWhileLeavesTheDeviceUntilItIsDrawnAgain)
+// next draw; an atlas too big to decode again in a frame stays for five minutes, and a picture made in memory for
+// good.
+TEST_F(GraphicsDrawn, APictureOfAFileThatIsNotDrawnForAWhileLeavesTheDeviceUntilItIsDrawnAgain)
 {
     const TexturePtr picture = Texture::Load("Art/Atlases/Particles.png");
     const TexturePtr atlas = Texture::Load("Art/Atlases/Ui.png");
@@ -157,6 +159,44 @@ TEST_F(GraphicsDrawn, ASmallPictureOfAFileThatIsNotDrawnForAWhileLeavesTheDevice
     EXPECT_TRUE(Graphics::Screenshot().pixels == drawn.pixels);
     EXPECT_EQ(files(), all);
     EXPECT_FALSE(picture->HoldsPixels());
+
+    drawing.Disconnect();
+    for (int frame = 1801; frame < 18000; ++frame)
+        Graphics::Device().EndFrame();
+    EXPECT_EQ(files(), (std::vector<std::string>{"", "Art/Atlases/Ui.png"})) << "the atlas kept for five minutes";
+    Graphics::Device().EndFrame();
+    EXPECT_EQ(files(), (std::vector<std::string>{""}));
+    drawing = Cover(atlas);
+    Graphics::Screenshot();
+    EXPECT_EQ(files(), (std::vector<std::string>{"", "Art/Atlases/Ui.png"}));
+}
+
+// Materials that share a picture, as the world's murals do, have it decoded once: preparing one whose picture the
+// device already has decodes nothing. The atlas takes longer to decode than a frame's share of preparing, so a
+// decode would show as pixels held at the end of a frame.
+TEST_F(GraphicsDrawn, PreparingAMaterialWhosePictureTheDeviceHasDecodesItNotAgain)
+{
+    setenv("BRAMBLECOT_TEXTURES", "rgba", 1); // a compressed picture is never decoded
+    SetUp();
+    const auto material = std::make_shared<Material>();
+    material->mainTexture = Texture::Load("Art/Atlases/Ui.png");
+    ASSERT_TRUE(material->mainTexture);
+    const auto prepareAll = [] {
+        for (int frame = 0; frame < 100 && Graphics::PreparationsLeft() > 0; ++frame)
+            Graphics::DrawFrame();
+    };
+    Graphics::Prepare(material);
+    prepareAll();
+    ASSERT_TRUE(Graphics::Device().Holds(*material->mainTexture));
+    ASSERT_FALSE(material->mainTexture->HoldsPixels());
+
+    Graphics::Prepare(material);
+    for (int frame = 0; frame < 100 && Graphics::PreparationsLeft() > 0; ++frame) {
+        Graphics::DrawFrame();
+        EXPECT_FALSE(material->mainTexture->HoldsPixels()) << "decoded again in frame " << frame;
+    }
+    EXPECT_EQ(Graphics::PreparationsLeft(), 0);
+    unsetenv("BRAMBLECOT_TEXTURES");
 }
 
 TEST_F(GraphicsDrawn, APictureOfOneChannelDrawsWhiteOfItsAlphaAndTakesAByteAPixel)

@@ -180,9 +180,13 @@ void Prepare(std::shared_ptr<const Material> material)
 void Prepare(std::shared_ptr<Texture> texture)
 {
     auto& steps = state.value().preparations;
-    // Decoding takes as long as the upload, in a browser.
+    // Decoding takes as long as the upload, in a browser. A picture that the device has already, as one that several
+    // materials share or one that a world entered before left there, is not decoded again for nothing.
     if (Device().UsesPixelsOf(*texture))
-        steps.emplace_back([texture] { texture->Decoded(); });
+        steps.emplace_back([texture] {
+            if (!Device().Holds(*texture))
+                texture->Decoded();
+        });
     steps.emplace_back([texture] { Device().Prepare(*texture); });
 }
 

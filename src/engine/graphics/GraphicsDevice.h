@@ -58,6 +58,8 @@ public:
     virtual bool ProducesPixels() const = 0;
     // Whether making its copy takes the texture's decoded pixels, rather than its compressed file or nothing.
     virtual bool UsesPixelsOf(const Texture& texture) const = 0;
+    // Whether the device has its copy of the texture, so that its next draw makes none.
+    virtual bool Holds(const Texture& texture) const = 0;
 
     // Between these two, passes go to a temporary target, and not to the screen. Its alpha is premultiplied.
     virtual void BeginOffscreen(int width, int height) = 0;

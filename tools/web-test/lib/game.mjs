@@ -290,7 +290,9 @@ export class Game {
             const [x, y, width, height] = box ? box.map((v) => Math.round(v * ratio))
                                               : [0, 0, image.width, image.height];
             const canvas = new OffscreenCanvas(Math.max(1, width), Math.max(1, height));
-            const context = canvas.getContext("2d");
+            // Read on the processor: a canvas of the GPU's would leave its buffers in the browser's GPU process, which the
+            // memory bench counts as the game's.
+            const context = canvas.getContext("2d", {willReadFrequently: true});
             context.drawImage(image, -x, -y);
             const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
             const counts = new Map();

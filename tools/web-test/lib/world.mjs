@@ -11,7 +11,9 @@ export async function worldLook(game) {
         const [x, y, width, height] = [image.width / 4, image.height / 5, image.width / 2, image.height * 3 / 5]
             .map(Math.round);
         const canvas = new OffscreenCanvas(width, height);
-        const context = canvas.getContext("2d");
+        // Read on the processor: a canvas of the GPU's would leave its buffers in the browser's GPU process, which the
+        // memory bench counts as the game's.
+        const context = canvas.getContext("2d", {willReadFrequently: true});
         context.drawImage(image, -x, -y);
         const pixels = context.getImageData(0, 0, width, height).data;
         const columns = 16, rows = 8;

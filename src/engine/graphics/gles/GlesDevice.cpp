@@ -29,6 +29,9 @@ constexpr GLint LastMipLevel = 2;
 constexpr std::int64_t UnusedFrames = 1800;
 // A background, a sheet of creatures or the title scene, but no atlas of the tiles or the interface.
 constexpr size_t UnusedLimitBytes = size_t{8} << 20;
+// Five minutes: a larger picture takes long to decode again, and goes only when it is plainly out of use, as the
+// world's atlases are at the menu (entering a world makes them again behind its loading screen).
+constexpr std::int64_t LongUnusedFrames = 18000;
 
 GLint MinFilter(TextureFilter filter, int levels)
 {
@@ -92,6 +95,12 @@ public:
 
     bool ProducesPixels() const override { return true; }
     bool UsesPixelsOf(const Texture& texture) const override { return !TakesCompressed(texture); }
+    bool Holds(const Texture& texture) const override
+    {
+        const auto found = _textures.find(&texture);
+        return found != _textures.end() && found->second.source.lock().get() == &texture &&
+               !(found->second.isCompressed && texture.KeepsPixels());
+    }
 
     void BeginOffscreen(int width, int height) override
     {
@@ -152,17 +161,18 @@ public:
     }
     int TakeMadeByDraws() override { return std::exchange(_madeByDraws, 0); }
 
-    // A copy whose texture is gone goes with it. So does the copy of a picture of a file, small enough to decode
-    // again in a frame, that nothing has drawn for a while: the menu's pictures in a world, and the backgrounds of a
-    // place left behind. Its next draw makes it again, as after a lost context.
+    // A copy whose texture is gone goes with it. So does the copy of a picture of a file that nothing has drawn for
+    // a while: half a minute for one small enough to decode again in a frame (the menu's pictures in a world, the
+    // backgrounds of a place left behind), five minutes for a larger one (the world's atlases at the menu). Its next
+    // draw makes it again, as after a lost context.
     void EndFrame() override
     {
         ++_frame;
         std::erase_if(_textures, [&](const auto& entry) {
             const TextureCopy& copy = entry.second;
             const TexturePtr source = copy.source.lock();
-            const bool isGone = !source || (!source->KeepsPixels() && copy.uncompressedBytes <= UnusedLimitBytes &&
-                                            _frame - copy.lastBound > UnusedFrames);
+            const std::int64_t unusedFor = copy.uncompressedBytes <= UnusedLimitBytes ? UnusedFrames : LongUnusedFrames;
+            const bool isGone = !source || (!source->KeepsPixels() && _frame - copy.lastBound > unusedFor);
             if (isGone) {
                 glDeleteTextures(1, &copy.id);
                 if (copy.id == _boundTexture)

@@ -14,6 +14,11 @@ class NullDevice final : public GraphicsDevice {
 public:
     bool ProducesPixels() const override { return false; }
     bool UsesPixelsOf(const Texture&) const override { return false; }
+    bool Holds(const Texture& texture) const override
+    {
+        const auto found = _textures.find(&texture);
+        return found != _textures.end() && found->second.lock().get() == &texture;
+    }
     TextureMemory TextureBytes() const override { return {.textures = static_cast<int>(_textures.size())}; }
     void BeginOffscreen(int width, int height) override { _offscreen = Image::Filled(width, height, {0, 0, 0, 0}); }
     Image EndOffscreen() override { return std::move(_offscreen); }
