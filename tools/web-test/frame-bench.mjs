@@ -5,16 +5,17 @@
 //     the block's middle, read from what the game drew at the end of each frame (the median of 10 each).
 // Alone, for a look at these figures only:
 //
-//   node frame-bench.mjs [SITE] [--frames-only]
+//   node frame-bench.mjs [SITE] [--frames-only] [--keep-shots DIR]
 //
 // SITE is build/web unless given; fails when a figure misses its target. With --frames-only, it times the frames and
-// touches no block.
+// touches no block; with --keep-shots, it keeps in DIR a picture of each block whose change did not show.
+import {mkdirSync} from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import {pathToFileURL} from "node:url";
 import {Failure, launch, phone, say, serve} from "./lib/driver.mjs";
 import {Game} from "./lib/game.mjs";
-import {dig, enterListed, leaveWorld, menuShown, seedSettings} from "./lib/steps.mjs";
+import {dig, enterListed, leaveWorld, menuShown, seedSettings, standingStill} from "./lib/steps.mjs";
 import {makePlayerAndWorld} from "./cases/saves-tabs.mjs";
 
 const SlowerBy = 4;
@@ -25,7 +26,8 @@ const Dirt = 1;     // the item's number
 
 // Runs in the page before its own scripts. Times each repaint's callback, while `benchTiming`; counts the frames; and,
 // while `benchWatch` names a cell, reads a few pixels round its middle at the end of each frame, noting the first frame
-// in which they differ from those of the frame before the touch. A touch notes the frame in which it came.
+// in which they differ from those of the frame before the touch. A touch notes the frame in which it came, and where
+// it landed, in the drawing's pixels.
 function watchFrames() {
     const getContext = HTMLCanvasElement.prototype.getContext;
     HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
@@ -38,9 +40,13 @@ function watchFrames() {
     window.benchTimes = [];
     window.benchTiming = false;
     window.benchWatch = null;
-    addEventListener("touchstart", () => {
-        if (window.benchWatch && window.benchWatch.touchedIn === null)
-            window.benchWatch.touchedIn = window.benchFrame + 1;
+    addEventListener("touchstart", (event) => {
+        const watch = window.benchWatch;
+        if (!watch || watch.touchedIn !== null)
+            return;
+        watch.touchedIn = window.benchFrame + 1;
+        const touch = event.changedTouches[0];
+        watch.touchedAt = touch ? [touch.clientX * devicePixelRatio, touch.clientY * devicePixelRatio] : null;
     }, {capture: true});
     const read = (gl, [x, y]) => {
         const pixels = new Uint8Array(3 * 3 * 4);
@@ -177,7 +183,9 @@ async function giveSavedPlayers(game, item, count) {
 }
 
 // Watches the cell from the next frame on, does what touches it, and gives the frames from the one that took the
-// touch to the first that showed a change there: 1 is the next frame.
+// touch to the first that showed a change there: 1 is the next frame. The camera follows the player, so the cell
+// stays where it was found on the screen only while the player stands still; null when the first touch landed
+// away from the point watched, where the watch saw another cell than the one touched, which does not count.
 async function framesToShow(game, cell, touch) {
     const player = await game.probe("player");
     const offset = [(cell[0] - player.cell[0]) * player.cellSize, -(cell[1] - player.cell[1]) * player.cellSize];
@@ -187,17 +195,32 @@ async function framesToShow(game, cell, touch) {
     }, screen);
     await game.frames();
     await touch();
-    const watch = await game.until("the change shown", () => game.evaluate(() =>
-        window.benchWatch.shownIn !== null ? window.benchWatch : null), {within: 600});
+    // The page may round a touch's place to its own pixels; a watch a quarter of a cell off the touch is still on it.
+    const elsewhere = () => game.evaluate((near) => {
+        const {screen, touchedAt} = window.benchWatch;
+        return touchedAt && touchedAt.some((v, i) => Math.abs(v - screen[i]) > near) ? touchedAt : null;
+    }, player.cellSize / 4);
+    const watch = await game.until("the change shown", async () => {
+        const now = await game.evaluate(() => window.benchWatch);
+        return now.shownIn !== null || (await elsewhere()) ? now : null;
+    }, {within: 600});
+    const landed = await elsewhere();
+    if (landed) {
+        say(`the touch landed at ${landed.map((v) => v.toFixed(1))}, not on the point watched of ${cell} at ` +
+            `${screen.map((v) => v.toFixed(1))}: not counted`);
+        return null;
+    }
     return watch.shownIn - watch.touchedIn;
 }
 
-// As framesToShow, or Infinity when no change shows within 600 frames.
+// As framesToShow, or Infinity when no change shows within 600 frames, keeping a picture of what the page shows then
+// where pictures are asked for.
 function framesToShowOrNever(game, cell, touch) {
-    return framesToShow(game, cell, touch).catch((error) => {
+    return framesToShow(game, cell, touch).catch(async (error) => {
         if (!(error instanceof Failure))
             throw error;
         say(`no change shown at ${cell}: ${error.message}`);
+        await game.keep(`no change shown at ${cell}`);
         return Infinity;
     });
 }
@@ -206,6 +229,7 @@ function framesToShowOrNever(game, cell, touch) {
 // there within 600 frames; null when the game dug another block than the one watched (a villager's window opened
 // under the finger, or the player moved), which does not count.
 async function digOnce(game) {
+    await standingStill(game); // as after a fall into the block dug under the player
     const target = await game.until("a block to dig", async () => {
         const found = await game.probe("dig");
         return found?.cell ? found : null;
@@ -226,6 +250,7 @@ async function digOnce(game) {
 // creature came into it, or the player moved), which does not count; undefined when no cell in reach takes a block.
 async function placeOnce(game) {
     // The game takes fingers on the world, and then names a cell or none.
+    await standingStill(game);
     const target = await game.until("a cell to place a block in, or none", async () => {
         const found = await game.probe("place");
         return found?.ready === false ? null : found ?? {none: true};
@@ -338,6 +363,12 @@ export async function frameFigures(site, {framesOnly = false} = {}) {
 
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
     const given = process.argv.slice(2);
+    const shots = given.indexOf("--keep-shots");
+    if (shots >= 0) {
+        Game.keptShots = path.resolve(given[shots + 1]);
+        mkdirSync(Game.keptShots, {recursive: true});
+        given.splice(shots, 2);
+    }
     const rows = await frameFigures(given.find((arg) => !arg.startsWith("--")) ?? "build/web",
                                     {framesOnly: given.includes("--frames-only")});
     let missed = 0;

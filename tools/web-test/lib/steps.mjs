@@ -44,7 +44,7 @@ export async function walk(game) {
 // Until the player and the camera stand still, with the world loaded: three looks alike in a row, each in a later
 // frame of the game's than the one before, since on a slow machine several looks fall in one frame. Gives the last
 // look.
-async function standingStill(game) {
+export async function standingStill(game) {
     let player = null, frame = NaN, alike = 0;
     const looks = [];
     await game.until("the player standing still", async () => {
