@@ -26,7 +26,8 @@ const Dirt = 1;     // the item's number
 
 // Runs in the page before its own scripts. Times each repaint's callback, while `benchTiming`; counts the frames; and,
 // while `benchWatch` names a cell, reads a few pixels round its middle at the end of each frame, noting the first frame
-// in which they differ from those of the frame before the touch. A touch notes the frame in which it came, and where
+// in which they differ from those of the frame before the touch by more than the watch's least change and twice what
+// they changed by themselves between the frames before it. A touch notes the frame in which it came, and where
 // it landed, in the drawing's pixels.
 function watchFrames() {
     const getContext = HTMLCanvasElement.prototype.getContext;
@@ -66,10 +67,15 @@ function watchFrames() {
         if (!watch || !gl || watch.shownIn !== null)
             return;
         const now = read(gl, watch.screen);
-        if (watch.touchedIn === null)
+        const change = () => Math.max(...now.map((value, at) => Math.abs(value - watch.before[at])));
+        if (watch.touchedIn === null) {
+            // What the point does by itself from frame to frame (water, light, a passing creature) is not a change.
+            if (watch.before)
+                watch.noise = Math.max(watch.noise, change());
             watch.before = Array.from(now);
-        else if (now.some((value, at) => Math.abs(value - watch.before[at]) > 24))
+        } else if (change() > Math.max(watch.least, 2 * watch.noise)) {
             watch.shownIn = frame;
+        }
     });
 }
 
@@ -186,13 +192,13 @@ async function giveSavedPlayers(game, item, count) {
 // touch to the first that showed a change there: 1 is the next frame. The camera follows the player, so the cell
 // stays where it was found on the screen only while the player stands still; null when the first touch landed
 // away from the point watched, where the watch saw another cell than the one touched, which does not count.
-async function framesToShow(game, cell, touch) {
+async function framesToShow(game, cell, touch, {least = 24} = {}) {
     const player = await game.probe("player");
     const offset = [(cell[0] - player.cell[0]) * player.cellSize, -(cell[1] - player.cell[1]) * player.cellSize];
     const screen = [player.cellScreen[0] + offset[0], player.cellScreen[1] + offset[1]];
-    await game.evaluate((screen) => {
-        window.benchWatch = {screen, touchedIn: null, shownIn: null, before: null};
-    }, screen);
+    await game.evaluate(([screen, least]) => {
+        window.benchWatch = {screen, least, noise: 0, touchedIn: null, shownIn: null, before: null};
+    }, [screen, least]);
     await game.frames();
     await touch();
     // The page may round a touch's place to its own pixels; a watch a quarter of a cell off the touch is still on it.
@@ -215,8 +221,8 @@ async function framesToShow(game, cell, touch) {
 
 // As framesToShow, or Infinity when no change shows within 600 frames, keeping a picture of what the page shows then
 // where pictures are asked for.
-function framesToShowOrNever(game, cell, touch) {
-    return framesToShow(game, cell, touch).catch(async (error) => {
+function framesToShowOrNever(game, cell, touch, options) {
+    return framesToShow(game, cell, touch, options).catch(async (error) => {
         if (!(error instanceof Failure))
             throw error;
         say(`no change shown at ${cell}: ${error.message}`);
@@ -237,7 +243,10 @@ async function digOnce(game) {
     await game.client.send("Emulation.setCPUThrottlingRate", {rate: SlowerBy});
     try {
         let cell = null;
-        const frames = await framesToShowOrNever(game, target.cell, async () => { cell = await dig(game); });
+        // A dig shows first as the cursor over the cell, whose faint fill changes the cell's middle by as little as
+        // 15 of 255 in a dark light; the hole comes only once the hold and the work are over.
+        const frames = await framesToShowOrNever(game, target.cell, async () => { cell = await dig(game); },
+                                                 {least: 8});
         return cell && cell.some((v, i) => v !== target.cell[i]) ? null : frames;
     } finally {
         await game.client.send("Emulation.setCPUThrottlingRate", {rate: 1});
