@@ -12,12 +12,12 @@
 //
 // prints, for each kind, the functions that took most of the time themselves and with what they called, and the
 // share of each part of the game; with --out, it also writes each profile there, for the browser's own tools.
-import {execFileSync} from "node:child_process";
 import {writeFileSync} from "node:fs";
 import path from "node:path";
 import {parseArgs} from "node:util";
 import {say} from "./lib/driver.mjs";
 import {inEachKind} from "./frame-bench.mjs";
+import {profileTree} from "./lib/profile.mjs";
 
 const {values: options, positionals} = parseArgs({
     allowPositionals: true,
@@ -46,26 +46,8 @@ const Parts = [
     ["simulation tick", /OnTick|FrameEvents|Update|Physics|Body|Collision|Player/],
 ];
 
-// Demangled names of the program's functions (wasm-function[N] where none was kept).
-function readable(names) {
-    const mangled = [...names].filter((name) => name.startsWith("_Z"));
-    if (!mangled.length)
-        return new Map();
-    const out = execFileSync("c++filt", {input: mangled.join("\n"), maxBuffer: 1 << 28}).toString().split("\n");
-    return new Map(mangled.map((name, at) => [name, out[at]]));
-}
-
 function read(profile) {
-    const nodes = new Map(profile.nodes.map((node) => [node.id, node]));
-    const parent = new Map();
-    for (const node of profile.nodes)
-        for (const child of node.children ?? [])
-            parent.set(child, node.id);
-    const plain = readable(new Set(profile.nodes.map((node) => node.callFrame.functionName)));
-    const name = (node) => {
-        const raw = node.callFrame.functionName || "(anonymous)";
-        return plain.get(raw) ?? raw;
-    };
+    const {nodes, parent, name} = profileTree(profile);
     const self = new Map(), total = new Map(), parts = new Map();
     // The frames' callbacks, each a run of samples under the page's frame, and what took the time in those over a
     // 60 Hz frame.

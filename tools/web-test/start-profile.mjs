@@ -3,12 +3,12 @@
 // time. The program's functions have their names only in a build that keeps them (see frame-profile.mjs).
 //
 //   node start-profile.mjs [SITE] [--after-menu SECONDS] [--out PROFILE.json]
-import {execFileSync} from "node:child_process";
 import {writeFileSync} from "node:fs";
 import path from "node:path";
 import {parseArgs} from "node:util";
 import {launch, phone, serve} from "./lib/driver.mjs";
 import {Game} from "./lib/game.mjs";
+import {profileTree} from "./lib/profile.mjs";
 
 const {values: options, positionals} = parseArgs({
     allowPositionals: true,
@@ -17,29 +17,15 @@ const {values: options, positionals} = parseArgs({
 const site = path.resolve(positionals[0] ?? "build/web");
 const LongMs = 50;
 
-function demangled(names) {
-    const mangled = [...names].filter((name) => name.startsWith("_Z"));
-    if (!mangled.length)
-        return new Map();
-    const out = execFileSync("c++filt", {input: mangled.join("\n"), maxBuffer: 1 << 28}).toString().split("\n");
-    return new Map(mangled.map((name, at) => [name, out[at]]));
-}
-
 // Each sample of the profile with its moment (in the trace's clock, µs) and its stack of names, leaf first.
 function samplesOf(profile) {
-    const nodes = new Map(profile.nodes.map((node) => [node.id, node]));
-    const parent = new Map();
-    for (const node of profile.nodes)
-        for (const child of node.children ?? [])
-            parent.set(child, node.id);
-    const plain = demangled(new Set(profile.nodes.map((node) => node.callFrame.functionName)));
+    const {nodes, parent, name} = profileTree(profile);
     const stacks = new Map();
     const stackOf = (id) => {
         if (!stacks.has(id)) {
             const names = [];
             for (let at = id; at !== undefined; at = parent.get(at)) {
-                const raw = nodes.get(at).callFrame.functionName || "(anonymous)";
-                names.push((plain.get(raw) ?? raw).replace(/(?<=.)\(.*$/, "").slice(0, 90));
+                names.push(name(nodes.get(at)).replace(/(?<=.)\(.*$/, "").slice(0, 90));
             }
             stacks.set(id, names);
         }
