@@ -82,12 +82,27 @@ async function blockToDig(game) {
     });
 }
 
+// As blockToDig, where a block is needed: a villager passing by, or a hand that takes its tool a moment after the
+// world shows, leaves none for a while, so only none for some hundreds of the game's frames counts.
+async function blockToDigNeeded(game) {
+    try {
+        return await game.until("a block that a finger digs beside the player", async () => {
+            const target = await blockToDig(game);
+            return target.none ? null : target;
+        }, {within: 300});
+    } catch (error) {
+        if (!(error instanceof Failure))
+            throw error;
+        return {none: true};
+    }
+}
+
 // Holds a finger on a block beside or below the player that the game says a finger there digs (the probe "dig"),
 // once the player stands still, until the block is gone. Gives the cell; with `needed` false, nothing where the game
 // has no such block in reach.
 export async function dig(game, {needed = true} = {}) {
     let player = await standingStill(game);
-    let target = await blockToDig(game);
+    let target = await (needed ? blockToDigNeeded(game) : blockToDig(game));
     if (target.none) {
         if (!needed)
             return null;
