@@ -313,6 +313,36 @@ TEST_F(GraphicsDrawn, LayersOutrankOrdersAndMirroredSpritesShow)
     EXPECT_EQ(screen.At(60, 30), Black);
 }
 
+// A camera starts each frame's sort from the last frame's order, which orders that change, renderers that go and new
+// ones must not fool. Twelve squares lie on one another; the highest order (then the newest) shows.
+TEST_F(GraphicsDrawn, TheTopSpriteShowsAsOrdersChangeAndSpritesComeAndGo)
+{
+    std::vector<SpriteRenderer*> squares;
+    const auto colorOf = [](int i) { return Color32{static_cast<std::uint8_t>(i * 20), 80, 0, 255}; };
+    for (int i = 0; i < 12; ++i)
+        squares.push_back(&AddSquare(colorOf(i), SortingLayer::Default, i));
+    const auto top = [&] { return Graphics::Screenshot().At(60, 70); };
+    ASSERT_EQ(top(), colorOf(11));
+
+    const struct {
+        int square;
+        int order;
+        int shows;
+    } steps[] = {{11, -1, 10}, {0, 20, 0}, {5, 20, 5}, {0, 21, 0}, {0, 0, 5}, {5, 0, 10}};
+    for (const auto& step : steps) {
+        squares[step.square]->SetSortingOrder(step.order);
+        EXPECT_EQ(top(), colorOf(step.shows)) << "square " << step.square << " at " << step.order;
+    }
+
+    squares[10]->GetGameObject().Destroy();
+    RunFrames(1);
+    EXPECT_EQ(top(), colorOf(9));
+    AddSquare(colorOf(12), SortingLayer::Default, 9);
+    EXPECT_EQ(top(), colorOf(12));
+    squares[3]->SetSortingOrder(9);
+    EXPECT_EQ(top(), colorOf(12)) << "the older of two at one order is drawn first";
+}
+
 TEST_F(GraphicsDrawn, TheOverlayIsClippedAndShowsWhatWasWrittenToItsTexture)
 {
     const TexturePtr texture = Texture::Create(2, 2, Red);

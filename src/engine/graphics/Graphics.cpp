@@ -33,6 +33,7 @@ struct DrawItem {
     std::uint64_t serial;
     int part;
     Renderer* renderer;
+    std::uint32_t lastRank; // where it stood in the last frame, roughly
 
     friend bool operator<(const DrawItem& a, const DrawItem& b)
     {
@@ -51,10 +52,49 @@ struct State {
     QuadBatch batch;
     Event<QuadBatch&> drawingOverlay;
     std::vector<DrawItem> items;
+    std::vector<DrawItem> laidOut;
+    std::vector<std::uint32_t> rankStarts;
     std::deque<std::function<void()>> preparations;
 };
 
 std::optional<State> state;
+
+// What a camera draws changes little from frame to frame: the items are laid out in the last frame's order, and the
+// few that moved are put in place one by one. A frame in which much changed is sorted whole.
+void SortItems(std::vector<DrawItem>& items)
+{
+    const auto count = static_cast<std::uint32_t>(items.size());
+    std::vector<std::uint32_t>& starts = state->rankStarts;
+    starts.assign(count + 2, 0);
+    for (DrawItem& item : items) {
+        item.lastRank = std::min(item.lastRank, count);
+        ++starts[item.lastRank + 1];
+    }
+    for (std::uint32_t rank = 1; rank <= count; ++rank)
+        starts[rank] += starts[rank - 1];
+    std::vector<DrawItem>& laidOut = state->laidOut;
+    laidOut.resize(items.size());
+    for (const DrawItem& item : items)
+        laidOut[starts[item.lastRank]++] = item;
+    items.swap(laidOut);
+
+    std::size_t moved = 0;
+    const std::size_t mostMoved = 4 * items.size() + 64;
+    for (auto next = items.begin() + std::min<std::ptrdiff_t>(1, std::ssize(items)); next != items.end(); ++next) {
+        if (!(*next < *(next - 1)))
+            continue;
+        const auto place = std::upper_bound(items.begin(), next, *next);
+        moved += static_cast<std::size_t>(next - place);
+        if (moved > mostMoved) {
+            std::sort(items.begin(), items.end());
+            break;
+        }
+        std::rotate(place, next, next + 1);
+    }
+
+    for (std::uint32_t rank = 0; rank < count; ++rank)
+        items[rank].renderer->SetDrawRank(rank - static_cast<std::uint32_t>(std::min<int>(items[rank].part, rank)));
+}
 
 void DrawCamera(const Camera& camera, PixelRect viewport)
 {
@@ -68,11 +108,13 @@ void DrawCamera(const Camera& camera, PixelRect viewport)
             continue;
         for (int part = 0; part < renderer->PartCount(); ++part) {
             if (!renderer->IsOutside(part, viewMin, viewMax))
-                items.push_back({renderer->GetSortingLayer(), renderer->SortingOrder() + renderer->PartOrder(part),
-                                 renderer->Serial(), part, renderer});
+                items.push_back(
+                    {renderer->GetSortingLayer(), renderer->SortingOrder() + renderer->PartOrder(part),
+                     renderer->Serial(), part, renderer,
+                     std::max(renderer->DrawRank(), renderer->DrawRank() + static_cast<std::uint32_t>(part))});
         }
     }
-    std::sort(items.begin(), items.end());
+    SortItems(items);
 
     QuadBatch& batch = state->batch;
     batch.Begin(view, camera.BackgroundColor());

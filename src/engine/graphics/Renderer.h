@@ -5,6 +5,7 @@
 #include "engine/scene/Behaviour.h"
 
 #include <cstdint>
+#include <limits>
 #include <span>
 
 namespace Quorvale::Engine {
@@ -42,6 +43,10 @@ public:
     static std::span<Renderer* const> All();
     uint64_t Serial() const { return _serial; }
 
+    // Where the first part stood among what a camera last drew, so that the next frame's sort starts near its end.
+    uint32_t DrawRank() const { return _drawRank; }
+    void SetDrawRank(uint32_t rank) { _drawRank = rank; }
+
 private:
     MaterialPtr _material;
     bool _ownsMaterial = false;
@@ -49,6 +54,7 @@ private:
     int64_t _sortingOrder = 0;
     uint64_t _serial;
     size_t _slot;
+    uint32_t _drawRank = std::numeric_limits<uint32_t>::max();
 };
 
 } // namespace Quorvale::Engine
