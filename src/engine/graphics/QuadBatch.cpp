@@ -24,12 +24,28 @@ void QuadBatch::Draw(Texture* texture, const Rect& area, const Rect& uv, Color32
         Draw(texture, MakeQuad(area, uv, color));
 }
 
+// The same corners as MakeQuad's, turned; the crowd's sprites come this way, so it tests the view before it makes
+// the rest of the vertices.
 void QuadBatch::Draw(Texture* texture, const Affine& transform, const Rect& area, const Rect& uv, Color32 color)
 {
-    Quad quad = MakeQuad(area, uv, color);
-    for (Vertex& vertex : quad)
-        vertex.position = transform.Point(vertex.position);
-    Draw(texture, quad);
+    const float right = area.x + area.width;
+    const float top = area.y + area.height;
+    const Vector2 corners[] = {transform.Point({area.x, area.y}), transform.Point({area.x, top}),
+                               transform.Point({right, top}), transform.Point({right, area.y})};
+    const Vector2 min = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+    const Vector2 max = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+    if (IsOutside(min, max))
+        return;
+
+    UseTexture(texture);
+    const float uvRight = uv.x + uv.width;
+    const float uvTop = uv.y + uv.height;
+    const auto first = static_cast<uint32_t>(_vertices.size());
+    Push({corners[0], {uv.x, uv.y}, color});
+    Push({corners[1], {uv.x, uvTop}, color});
+    Push({corners[2], {uvRight, uvTop}, color});
+    Push({corners[3], {uvRight, uv.y}, color});
+    _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 void QuadBatch::Draw(Texture* texture, const Quad& quad)
@@ -90,6 +106,8 @@ void QuadBatch::DrawWhole(Texture* texture, std::span<const Vertex> vertices, st
 
 void QuadBatch::SetMaterial(const Material* material)
 {
+    if (material == _material && material)
+        return;
     _material = material;
     _materialAltersVertices =
         material && (material->color != Color{1, 1, 1, 1} || material->textureOffset != Vector2(0) ||
@@ -98,6 +116,8 @@ void QuadBatch::SetMaterial(const Material* material)
 
 void QuadBatch::SetScissor(const std::optional<Rect>& area)
 {
+    if (!area && !_call.scissor)
+        return;
     std::optional<PixelRect> scissor;
     if (area) {
         const Rect visible = VisibleArea();
