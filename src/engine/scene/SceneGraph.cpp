@@ -46,9 +46,12 @@ void SceneGraph::CompactRunning()
     for (std::size_t i = 0; i < _running.size(); ++i) {
         if (!_running[i])
             continue;
-        _running[kept] = _running[i];
-        _runningHooks[kept] = _runningHooks[i];
-        _running[kept]->_runningIndex = kept;
+        // Up to the first gap, every behaviour is where it was.
+        if (kept != i) {
+            _running[kept] = _running[i];
+            _runningHooks[kept] = _runningHooks[i];
+            _running[kept]->_runningIndex = kept;
+        }
         ++kept;
     }
     _running.resize(kept);
