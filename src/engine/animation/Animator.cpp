@@ -213,10 +213,9 @@ void Animator::WritePose()
     for (std::size_t i = 0; i < data.bones.size(); ++i) {
         const auto value = [&](Channel channel) { return _pose[Slot(i, channel)]; };
         const RigData::Bone& rest = data.bones[i];
-        GameObject& bone = *_rig.Bones()[i];
-        bone.SetLocalPosition(rest.position + Vector2(value(Channel::X), value(Channel::Y)));
-        bone.SetLocalRotation(rest.angle + value(Channel::Angle));
-        bone.SetLocalScale(rest.scale * Vector2(value(Channel::ScaleX), value(Channel::ScaleY)));
+        _rig.Bones()[i]->SetLocalPose(rest.position + Vector2(value(Channel::X), value(Channel::Y)),
+                                      rest.angle + value(Channel::Angle),
+                                      rest.scale * Vector2(value(Channel::ScaleX), value(Channel::ScaleY)));
     }
 }
 

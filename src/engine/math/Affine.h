@@ -12,11 +12,13 @@ struct Affine {
     Vector2 origin{0, 0};
 
     // Scales, then turns, then moves.
-    static Affine From(Vector2 position, float degrees, Vector2 scale)
+    static Affine From(Vector2 position, float degrees, Vector2 scale) { return From(position, Right(degrees), scale); }
+    // With the turn given as the image of the unit x axis.
+    static Affine From(Vector2 position, Vector2 right, Vector2 scale)
     {
-        const Vector2 right = degrees == 0 ? Vector2(1, 0) : Math::Rotated({1, 0}, degrees);
         return {right * scale.x, Vector2(-right.y, right.x) * scale.y, position};
     }
+    static Vector2 Right(float degrees) { return degrees == 0 ? Vector2(1, 0) : Math::Rotated({1, 0}, degrees); }
 
     Vector2 Direction(Vector2 local) const { return xAxis * local.x + yAxis * local.y; }
     Vector2 Point(Vector2 local) const { return origin + Direction(local); }

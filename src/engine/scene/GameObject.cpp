@@ -109,10 +109,23 @@ void GameObject::SetLocalScale(Vector2 scale)
     InvalidateTransform();
 }
 
+void GameObject::SetLocalPose(Vector2 position, float degrees, Vector2 scale)
+{
+    _position = position;
+    _rotation = degrees;
+    _scale = scale;
+    InvalidateTransform();
+}
+
 const Affine& GameObject::WorldTransform() const
 {
     if (_worldIsStale) {
-        const Affine local = Affine::From(_position, _rotation, _scale);
+        // A bone that keeps its angle while its parent moves is not turned anew.
+        if (_rotation != _rightOf) {
+            _right = Affine::Right(_rotation);
+            _rightOf = _rotation;
+        }
+        const Affine local = Affine::From(_position, _right, _scale);
         _world = _parent ? _parent->WorldTransform() * local : local;
         _worldIsStale = false;
     }

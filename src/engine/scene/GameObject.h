@@ -53,6 +53,8 @@ public:
     void SetLocalPosition(Vector2 position);
     void SetLocalRotation(float degrees);
     void SetLocalScale(Vector2 scale);
+    // All three at once, as an animation poses a bone.
+    void SetLocalPose(Vector2 position, float degrees, Vector2 scale);
     const Affine& WorldTransform() const;
     Vector2 Position() const { return WorldTransform().origin; }
     void SetPosition(Vector2 position);
@@ -141,16 +143,19 @@ private:
     void CollectActivityChanges(std::vector<Behaviour*>& affected);
     void InvalidateTransform();
 
-    std::string _name;
+    // What a frame reads of every object, side by side.
     GameObject* _parent = nullptr;
-    std::vector<GameObject*> _children;
-    std::vector<std::unique_ptr<Behaviour>> _components;
     Vector2 _position{0, 0};
     Vector2 _scale{1, 1};
     float _rotation = 0;
-    int _layer = 0;
-    mutable Affine _world;
     mutable bool _worldIsStale = true;
+    mutable Affine _world;
+    mutable Vector2 _right{1, 0}; // the turn of _rightOf degrees
+    mutable float _rightOf = 0;
+    std::vector<GameObject*> _children;
+    std::string _name;
+    std::vector<std::unique_ptr<Behaviour>> _components;
+    int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _persistent = false;
