@@ -33,7 +33,7 @@ void CreatureTick(benchmark::State& state, int count)
         crowd.Tick();
 }
 
-// Ten times the creatures may cost twelve times as much.
+// Ten times the creatures may cost three times as much.
 BENCHMARK_CAPTURE(CreatureTick, , 200)->Name("TickOf200Creatures")->Iterations(400);
 BENCHMARK_CAPTURE(CreatureTick, , 20)->Name("TickOf200Creatures/baseline")->Iterations(400);
 
