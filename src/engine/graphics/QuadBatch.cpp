@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace Quorvale::Engine {
@@ -41,10 +42,16 @@ void QuadBatch::Draw(Texture* texture, const Affine& transform, const Rect& area
     const float uvRight = uv.x + uv.width;
     const float uvTop = uv.y + uv.height;
     const auto first = static_cast<uint32_t>(_vertices.size());
-    Push({corners[0], {uv.x, uv.y}, color});
-    Push({corners[1], {uv.x, uvTop}, color});
-    Push({corners[2], {uvRight, uvTop}, color});
-    Push({corners[3], {uvRight, uv.y}, color});
+    const Vertex quad[] = {{corners[0], {uv.x, uv.y}, color},
+                           {corners[1], {uv.x, uvTop}, color},
+                           {corners[2], {uvRight, uvTop}, color},
+                           {corners[3], {uvRight, uv.y}, color}};
+    if (_materialAltersVertices) {
+        for (const Vertex& vertex : quad)
+            Push(vertex);
+    } else {
+        _vertices.insert(_vertices.end(), std::begin(quad), std::end(quad));
+    }
     _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
