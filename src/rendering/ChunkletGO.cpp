@@ -6,6 +6,8 @@
 #include "rendering/MeshData.h"
 #include "rendering/meshing/ChunkletGoLayer.h"
 
+#include <algorithm>
+
 namespace Quorvale {
 
 ChunkletGO* ChunkletGO::CreatePooled()
@@ -13,8 +15,15 @@ ChunkletGO* ChunkletGO::CreatePooled()
     return &Engine::Instantiate<ChunkletGO>("Chunklet");
 }
 
+std::vector<const ChunkletGO*>& ChunkletGO::Everyone()
+{
+    static std::vector<const ChunkletGO*> everyone;
+    return everyone;
+}
+
 void ChunkletGO::Awake()
 {
+    Everyone().push_back(this);
     using Engine::GameObject;
     using Engine::SortingLayer;
     static constexpr Submesh Liquids[] = {Submesh::Water};
@@ -27,10 +36,17 @@ void ChunkletGO::Awake()
                          .AddComponent<ChunkletGoLayer>(MeshData::ForegroundIds, SortingLayer::Foreground, 50);
 }
 
+void ChunkletGO::OnDestroy()
+{
+    std::erase(Everyone(), this);
+    ++_shownVersion;
+}
+
 void ChunkletGO::Init(Vector2i worldPos, bool isEmpty)
 {
     GetGameObject().SetLocalPosition(worldPos.ToVector2());
     GetGameObject().SetActive(!isEmpty);
+    ++_shownVersion;
 }
 
 void ChunkletGO::RenderMesh(const MeshData& meshData, bool isEmpty)
@@ -39,10 +55,19 @@ void ChunkletGO::RenderMesh(const MeshData& meshData, bool isEmpty)
     _liquidDepths->RenderMesh(meshData, isEmpty);
     _layerBehind->RenderMesh(meshData, isEmpty);
     _layerInFront->RenderMesh(meshData, isEmpty);
+    KeepOpaque(isEmpty ? OpaqueCells{} : meshData.Opaque());
+}
+
+// Taken with the mesh it belongs to, so that what lies behind a newly opened cell is drawn in the same frame.
+void ChunkletGO::KeepOpaque(const OpaqueCells& cells)
+{
+    _shownOpaque = cells;
+    ++_shownVersion;
 }
 
 void ChunkletGO::Dispose()
 {
+    KeepOpaque({});
     ObjectPool::Put(*this);
 }
 
@@ -51,6 +76,7 @@ void ChunkletGO::OnGetFromPool()
     _liquidDepths->ClearMesh();
     _layerBehind->ClearMesh();
     _layerInFront->ClearMesh();
+    KeepOpaque({});
 }
 
 } // namespace Quorvale

@@ -3,6 +3,11 @@
 #include "core/IPoolable.h"
 #include "core/Vector2i.h"
 #include "engine/scene/Behaviour.h"
+#include "rendering/OpaqueCells.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
 
 namespace Quorvale {
 
@@ -21,14 +26,26 @@ public:
     // Back to the pool.
     void Dispose() override;
 
+    // The cells of the mesh on screen that hide all behind them; none while it shows nothing.
+    const OpaqueCells& ShownOpaque() const { return _shownOpaque; }
+    // Every one there is, shown or pooled, and a count that goes up whenever one of them shows something else.
+    static std::span<const ChunkletGO* const> All() { return Everyone(); }
+    static std::uint64_t ShownVersion() { return _shownVersion; }
+
 private:
+    static std::vector<const ChunkletGO*>& Everyone();
+
     void Awake() override;
+    void OnDestroy() override;
     void OnGetFromPool() override;
+    void KeepOpaque(const OpaqueCells& cells);
 
     // Liquids again, behind everything: they hide the distant scenery, while those who swim in them still show.
     ChunkletGoLayer* _liquidDepths = nullptr;
     ChunkletGoLayer* _layerBehind = nullptr;
     ChunkletGoLayer* _layerInFront = nullptr;
+    OpaqueCells _shownOpaque{};
+    static inline std::uint64_t _shownVersion = 0;
 };
 
 } // namespace Quorvale

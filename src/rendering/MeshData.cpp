@@ -79,6 +79,7 @@ void MeshData::Dispose()
     for (auto& triangles : _muralTriangles)
         triangles.clear();
     _specialBlocks.clear();
+    _opaque = {};
 }
 
 // Things that stand or hang sink a little into their support, whose edge is ragged.

@@ -5,6 +5,7 @@
 #include "core/IPoolable.h"
 #include "engine/graphics/Vertex.h"
 #include "rendering/Murals.h"
+#include "rendering/OpaqueCells.h"
 #include "rendering/SpecialBlockData.h"
 
 #include <array>
@@ -46,6 +47,8 @@ public:
         return _muralTriangles[static_cast<size_t>(layer)];
     }
     const std::vector<SpecialBlockData>& SpecialBlocks() const { return _specialBlocks; }
+    // The cells that the mesh paints over whole without blending, which hide all behind them.
+    const OpaqueCells& Opaque() const { return _opaque; }
 
     void BuildFace(int x, int y, const TileData& tileData, const LightDatas& lights, Submesh submesh,
                    ChunkletLayer layer);
@@ -56,6 +59,7 @@ public:
     // The corners run clockwise from the lower left.
     void BuildMural(MuralLayer layer, const std::array<Engine::Vertex, 4>& corners);
     void AddSpecialBlock(Vector2i position, SpecialBlockType type) { _specialBlocks.push_back({position, type}); }
+    void MarkOpaque(int x, int y) { _opaque[x] |= 1u << y; }
 
     // Empties it and keeps the memory.
     void Dispose() override;
@@ -76,6 +80,7 @@ private:
     std::array<std::vector<std::uint32_t>, ForegroundIds.size() + BackgroundIds.size()> _triangles;
     std::array<std::vector<std::uint32_t>, MuralsBefore.size()> _muralTriangles;
     std::vector<SpecialBlockData> _specialBlocks;
+    OpaqueCells _opaque{};
 };
 
 } // namespace Quorvale

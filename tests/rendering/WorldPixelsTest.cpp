@@ -26,6 +26,12 @@ protected:
     glm::vec3 Look(Vector2 point, int width, int height)
     {
         RunFrames(12);
+        return LookNow(point, width, height);
+    }
+
+    // As the last frame drew it.
+    static glm::vec3 LookNow(Vector2 point, int width, int height)
+    {
         const Engine::Camera& camera = *Engine::Camera::Main();
         const Engine::Image screen = Engine::Graphics::RenderToImage(camera, 1000, 400);
         const Vector2i center(camera.WorldToScreenPoint(point));
@@ -67,6 +73,24 @@ TEST_F(WorldDrawn, AWallHidesTheSkyAndABlockHidesTheWall)
     const glm::vec3 wall = Look(Block);
     EXPECT_GT(glm::distance(wall, sky), 40);
     EXPECT_GT(glm::distance(wall, block), 40);
+}
+
+// The backgrounds are left out behind buried ground, but a hole shows them from the first frame that draws it open.
+TEST_F(WorldDrawn, AHoleInTheGroundShowsTheBackgroundAtOnce)
+{
+    const glm::vec3 open = Look(Block);
+    Fill(Block - Vector2i(3, 3), Block + Vector2i(3, 3), ItemId::Dirt);
+    const glm::vec3 buried = Look(Block);
+    ASSERT_GT(glm::distance(open, buried), 40);
+
+    GetWorld().UpdateBlock(Block, {}, ChunkletLayer::Main, true, true, true);
+    glm::vec3 shown = buried;
+    for (int frame = 0; frame < 10 && glm::distance(shown, buried) < 15; ++frame) {
+        RunFrames(1);
+        shown = LookNow(Block.ToVector2(), 6, 6);
+        EXPECT_TRUE(glm::distance(shown, buried) < 15 || glm::distance(shown, open) < 15) << frame;
+    }
+    EXPECT_LT(glm::distance(shown, open), 15);
 }
 
 // The rim of the ground below must not hide it.

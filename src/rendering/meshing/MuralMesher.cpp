@@ -102,6 +102,9 @@ bool MuralMesher::AddBlockPattern(const Mural& pattern, const TileData& tile)
                                        place + 1.0f - Vector2(rim(RightBit), rim(TopBit)));
     // Wholly buried, it hides all behind it: blending would only read back what it covers.
     Add(buried == Opaque ? MuralLayer::SolidPattern : MuralLayer::BlockPattern, pattern, part, -place, buried);
+    // Without a rim it covers the whole cell, and nothing behind it need be drawn.
+    if (buried == Opaque && part == Rect::FromMinMax(place, place + 1.0f))
+        _mesh.MarkOpaque(_cell.x, _cell.y);
     return buried == Opaque;
 }
 

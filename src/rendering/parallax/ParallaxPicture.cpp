@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/QuadBatch.h"
+#include "rendering/parallax/GroundLine.h"
 
 #include <algorithm>
 
@@ -57,36 +58,53 @@ void ParallaxPicture::FindStrips(const Engine::Image& image)
     }
 }
 
-void ParallaxPicture::Draw(Engine::QuadBatch& batch, const Rect& area, float floor, Color32 tint, Part part) const
+void ParallaxPicture::Draw(Engine::QuadBatch& batch, const Rect& area, float floor, Color32 tint, Part part,
+                           const GroundLine* ground) const
 {
     if (!_texture || tint.a == 0)
         return;
-    const float from = (std::max(floor, area.y) - area.y) / area.height;
-    const float bottom = area.y + from * area.height;
     // Each edge is worked out once, so that neighbouring strips meet without a gap or an overlap.
     const auto x = [&](float share) { return share == 1 ? area.x + area.width : area.x + share * area.width; };
-    const auto y = [&](float share) { return share == from ? bottom : area.y + share * area.height; };
-    const auto quad = [&](const Strip& strip, float lower, float upper) {
-        const Vector2 min{x(strip.left), y(lower)};
-        const Vector2 max{x(strip.right), y(upper)};
+    for (const Strip& strip : _strips) {
+        const float left = x(strip.left);
+        const float right = x(strip.right);
+        const float stripFloor = ground ? std::max(floor, ground->Below(left, right)) : floor;
+        const float from = (std::max(stripFloor, area.y) - area.y) / area.height;
+        const float split = std::max(from, strip.solid);
+        const float lower = part == Part::Rest ? split : from;
+        const float upper = part == Part::Solid ? std::min(split, strip.used) : strip.used;
+        if (lower >= upper)
+            continue;
+        const auto y = [&](float share) { return area.y + share * area.height; };
+        const Vector2 min{left, y(lower)};
+        const Vector2 max{right, y(upper)};
         batch.Draw(_texture.get(), {Engine::Vertex{min, {strip.left, lower}, tint},
                                     Engine::Vertex{{min.x, max.y}, {strip.left, upper}, tint},
                                     Engine::Vertex{max, {strip.right, upper}, tint},
                                     Engine::Vertex{{max.x, min.y}, {strip.right, lower}, tint}});
-    };
-    for (const Strip& strip : _strips) {
-        const float split = std::max(from, strip.solid);
-        const float lower = part == Part::Rest ? split : from;
-        const float upper = part == Part::Solid ? std::min(split, strip.used) : strip.used;
-        if (lower < upper)
-            quad(strip, lower, upper);
     }
 }
 
-void ParallaxPicture::DrawFoot(Engine::QuadBatch& batch, const Rect& area, Color32 tint) const
+void ParallaxPicture::DrawFoot(Engine::QuadBatch& batch, const Rect& area, Color32 tint, const GroundLine* ground) const
 {
-    if (_solid > 0 && !area.IsEmpty())
+    if (_solid <= 0 || area.IsEmpty())
+        return;
+    if (!ground) {
         batch.Draw(_texture.get(), area, {0, 0, 1, 0}, tint);
+        return;
+    }
+    // Split where the ground rises, each part keeping its share of the row.
+    ground->ForEachRun(area.y, [&](float left, float right, float bottom) {
+        const float from = std::max(left, area.x);
+        const float to = std::min(right, area.Max().x);
+        if (from >= to || bottom >= area.Max().y)
+            return;
+        const Rect part = Rect::FromMinMax({from, bottom}, {to, area.Max().y});
+        if (from == area.x && to == area.Max().x)
+            batch.Draw(_texture.get(), part, {0, 0, 1, 0}, tint);
+        else
+            batch.Draw(_texture.get(), part, {(from - area.x) / area.width, 0, (to - from) / area.width, 0}, tint);
+    });
 }
 
 } // namespace Quorvale

@@ -11,6 +11,7 @@ namespace Quorvale {
 namespace Engine {
 class QuadBatch;
 }
+class GroundLine;
 
 // A background picture that knows, strip by strip of its columns, where it is empty and where it is solid. Every
 // blended pixel costs a software rasteriser time, so its empty parts are never drawn, and its solid ones may be drawn
@@ -32,10 +33,11 @@ public:
     // The share of its height, from the bottom, in which every pixel is opaque.
     float SolidShare() const { return _solid; }
 
-    // Leaves out what lies below the floor.
-    void Draw(Engine::QuadBatch& batch, const Rect& area, float floor, Color32 tint, Part part = Part::Whole) const;
-    // Fills the area with the picture's bottom row, which is solid or not drawn at all.
-    void DrawFoot(Engine::QuadBatch& batch, const Rect& area, Color32 tint) const;
+    // Leaves out what lies below the floor, and what the ground hides.
+    void Draw(Engine::QuadBatch& batch, const Rect& area, float floor, Color32 tint, Part part = Part::Whole,
+              const GroundLine* ground = nullptr) const;
+    // Fills the area with the picture's bottom row, which is solid or not drawn at all, but for what the ground hides.
+    void DrawFoot(Engine::QuadBatch& batch, const Rect& area, Color32 tint, const GroundLine* ground = nullptr) const;
 
 private:
     // Of its height, from the bottom.

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Material.h"
 #include "engine/graphics/QuadBatch.h"
+#include "rendering/parallax/GroundLine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,9 +40,10 @@ void SceneryParallaxElement::Draw(Engine::QuadBatch& batch, int)
 {
     const Rect view = batch.VisibleArea();
     const float floor = std::max(HiddenBelow(), view.y);
+    const GroundLine& ground = GroundLine::Of(view);
     const Engine::MaterialPtr& blended = SharedMaterial();
     if (Alpha() < 1 || !blended) {
-        DrawCopies(batch, view, floor, ParallaxPicture::Part::Whole);
+        DrawCopies(batch, view, floor, ground, ParallaxPicture::Part::Whole);
         return;
     }
 
@@ -51,13 +53,13 @@ void SceneryParallaxElement::Draw(Engine::QuadBatch& batch, int)
     *_opaque = *blended;
     _opaque->blend = Engine::BlendMode::Opaque;
     batch.SetMaterial(_opaque.get());
-    DrawCopies(batch, view, floor, ParallaxPicture::Part::Solid);
+    DrawCopies(batch, view, floor, ground, ParallaxPicture::Part::Solid);
     batch.SetMaterial(blended.get());
-    DrawCopies(batch, view, floor, ParallaxPicture::Part::Rest);
+    DrawCopies(batch, view, floor, ground, ParallaxPicture::Part::Rest);
 }
 
 void SceneryParallaxElement::DrawCopies(Engine::QuadBatch& batch, const Rect& view, float floor,
-                                        ParallaxPicture::Part part) const
+                                        const GroundLine& ground, ParallaxPicture::Part part) const
 {
     Rect first = PictureArea(0);
     first.x -= std::ceil((first.x - view.x) / first.width) * first.width;
@@ -65,16 +67,18 @@ void SceneryParallaxElement::DrawCopies(Engine::QuadBatch& batch, const Rect& vi
     // As many copies as the view needs, however wide it is.
     for (Rect column = first; column.x < view.Max().x; column.x += column.width) {
         const float transitionHeight = column.width * _transition.PixelSize().y / _transition.PixelSize().x;
-        _transition.Draw(batch, {column.x, column.Max().y, column.width, transitionHeight}, floor, Tint(), part);
+        _transition.Draw(batch, {column.x, column.Max().y, column.width, transitionHeight}, floor, Tint(), part,
+                         &ground);
 
         Rect area = column;
-        _picture.Draw(batch, area, floor, Tint(), part);
-        while (_repeats && area.y > floor) {
+        _picture.Draw(batch, area, floor, Tint(), part, &ground);
+        const float lowest = std::max(floor, ground.Below(column.x, column.Max().x));
+        while (_repeats && area.y > lowest) {
             area.y -= area.height;
-            _picture.Draw(batch, area, floor, Tint(), part);
+            _picture.Draw(batch, area, floor, Tint(), part, &ground);
         }
         if (part != ParallaxPicture::Part::Rest)
-            _picture.DrawFoot(batch, {area.x, floor, area.width, area.y - floor}, Tint());
+            _picture.DrawFoot(batch, {area.x, floor, area.width, area.y - floor}, Tint(), &ground);
     }
 }
 

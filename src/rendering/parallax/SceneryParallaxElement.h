@@ -18,7 +18,8 @@ public:
 private:
     // Of the topmost copy, when it repeats.
     Rect PictureArea(int segment) const;
-    void DrawCopies(Engine::QuadBatch& batch, const Rect& view, float floor, ParallaxPicture::Part part) const;
+    void DrawCopies(Engine::QuadBatch& batch, const Rect& view, float floor, const GroundLine& ground,
+                    ParallaxPicture::Part part) const;
 
     ParallaxPicture _picture;
     ParallaxPicture _transition; // stands on the top edge
