@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace Quorvale {
 namespace {
@@ -36,11 +38,11 @@ protected:
 
     // Over magenta, which shows through wherever a part is left out or blended that ought not to be.
     template <class Drawing>
-    static Engine::Image Shot(Drawing&& drawing)
+    static Engine::Image Shot(Drawing&& drawing, Color32 backdrop = Magenta)
     {
         const Engine::Connection connection =
             Engine::Graphics::DrawingOverlay().Subscribe([&](Engine::QuadBatch& batch) {
-                batch.Draw(nullptr, {0, 0, Width, Height}, {}, Magenta);
+                batch.Draw(nullptr, {0, 0, Width, Height}, {}, backdrop);
                 drawing(batch);
             });
         return Engine::Graphics::Screenshot();
@@ -95,6 +97,27 @@ TEST_F(ParallaxPictureDrawn, ItsSolidPartUnblendedAndTheRestLookAsTheWhole)
         }
         EXPECT_LE(differing, 24);
     }
+}
+
+// Below its solid top over a span, nothing behind it shows through, on either side of a strip's edge or over all.
+TEST_F(ParallaxPictureDrawn, BelowItsSolidTopOverASpanNothingBehindShows)
+{
+    const ParallaxPicture picture("ForestTrees");
+    const Rect area{-100, -60, 640, 200};
+    const auto draw = [&](Engine::QuadBatch& batch) { picture.Draw(batch, area, -1000, White); };
+    const Engine::Image overMagenta = Shot(draw);
+    const Engine::Image overBlack = Shot(draw, {0, 0, 0, 255});
+    const Vector2 spans[] = {{3, 5}, {40, 72}, {150, 151}, {0, Width}, {311, Width}};
+    for (const Vector2& span : spans) {
+        SCOPED_TRACE(span.x);
+        const float top = picture.SolidTopOver(area, span.x, span.y);
+        ASSERT_GT(top, 20);
+        for (int x = static_cast<int>(span.x); x < static_cast<int>(std::ceil(span.y)); ++x) {
+            for (int y = 0; y + 1 <= top && y < Height; ++y)
+                ASSERT_EQ(overMagenta.At(x, y), overBlack.At(x, y)) << x << " " << y;
+        }
+    }
+    EXPECT_EQ(picture.SolidTopOver(area, 600, 700), std::numeric_limits<float>::lowest());
 }
 
 } // namespace

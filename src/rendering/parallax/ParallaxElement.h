@@ -24,15 +24,25 @@ public:
 
     // Below this height it hides all that is behind it, which need not be drawn there.
     virtual float OpaqueTop() const { return Nowhere; }
-    void SetHiddenBelow(float y) { _hiddenBelow = y; }
+    // The same over a span of x, which may be higher.
+    virtual float OpaqueTopOver(float, float) const { return OpaqueTop(); }
+    // How much of it the layers in front hide everywhere, and the nearest of them.
+    void SetHiddenBelow(float y, const ParallaxElement* inFront = nullptr)
+    {
+        _hiddenBelow = y;
+        _inFront = inFront;
+    }
 
 protected:
     Color32 Tint() const { return Color32::From(Color().WithAlpha(_alpha)); }
     float HiddenBelow() const { return _hiddenBelow; }
+    // The height below which the layers in front hide it over a span of x.
+    float HiddenOver(float left, float right) const;
 
 private:
     float _alpha = 1;
     float _hiddenBelow = Nowhere;
+    const ParallaxElement* _inFront = nullptr;
 };
 
 } // namespace Quorvale

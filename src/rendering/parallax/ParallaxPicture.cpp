@@ -5,11 +5,18 @@
 #include "rendering/parallax/GroundLine.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Quorvale {
 namespace {
 
 constexpr int StripWidth = 16; // pixels of the picture
+
+// Each edge is worked out once, so that neighbouring strips meet without a gap or an overlap.
+float EdgeOf(const Rect& area, float share)
+{
+    return share == 1 ? area.x + area.width : area.x + share * area.width;
+}
 
 } // namespace
 
@@ -58,17 +65,27 @@ void ParallaxPicture::FindStrips(const Engine::Image& image)
     }
 }
 
+float ParallaxPicture::SolidTopOver(const Rect& area, float left, float right) const
+{
+    float top = std::numeric_limits<float>::max();
+    const auto x = [&](float share) { return EdgeOf(area, share); };
+    for (const Strip& strip : _strips) {
+        if (x(strip.right) >= left && x(strip.left) <= right)
+            top = std::min(top, area.y + strip.solid * area.height);
+    }
+    return top == std::numeric_limits<float>::max() ? std::numeric_limits<float>::lowest() : top;
+}
+
 void ParallaxPicture::Draw(Engine::QuadBatch& batch, const Rect& area, float floor, Color32 tint, Part part,
-                           const GroundLine* ground) const
+                           const Cover* cover) const
 {
     if (!_texture || tint.a == 0)
         return;
-    // Each edge is worked out once, so that neighbouring strips meet without a gap or an overlap.
-    const auto x = [&](float share) { return share == 1 ? area.x + area.width : area.x + share * area.width; };
+    const auto x = [&](float share) { return EdgeOf(area, share); };
     for (const Strip& strip : _strips) {
         const float left = x(strip.left);
         const float right = x(strip.right);
-        const float stripFloor = ground ? std::max(floor, ground->Below(left, right)) : floor;
+        const float stripFloor = cover ? std::max(floor, cover->Below(left, right)) : floor;
         const float from = (std::max(stripFloor, area.y) - area.y) / area.height;
         const float split = std::max(from, strip.solid);
         const float lower = part == Part::Rest ? split : from;

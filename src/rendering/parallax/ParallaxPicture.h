@@ -32,10 +32,21 @@ public:
     Vector2 PixelSize() const { return _texture ? _texture->Size() : Vector2(1); }
     // The share of its height, from the bottom, in which every pixel is opaque.
     float SolidShare() const { return _solid; }
+    // The lowest height, over a span of x in the area, below which the area is opaque; Nowhere if the span misses it.
+    float SolidTopOver(const Rect& area, float left, float right) const;
 
-    // Leaves out what lies below the floor, and what the ground hides.
+    // What hides it from below, over a span of x.
+    class Cover {
+    public:
+        virtual float Below(float left, float right) const = 0;
+
+    protected:
+        ~Cover() = default;
+    };
+
+    // Leaves out what lies below the floor, and what the cover hides.
     void Draw(Engine::QuadBatch& batch, const Rect& area, float floor, Color32 tint, Part part = Part::Whole,
-              const GroundLine* ground = nullptr) const;
+              const Cover* cover = nullptr) const;
     // Fills the area with the picture's bottom row, which is solid or not drawn at all, but for what the ground hides.
     void DrawFoot(Engine::QuadBatch& batch, const Rect& area, Color32 tint, const GroundLine* ground = nullptr) const;
 

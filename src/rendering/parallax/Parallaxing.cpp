@@ -48,6 +48,16 @@ Vector2 WindowOf(WorldLayer layerBand, WorldLayer cameraBand)
 
 } // namespace
 
+float ParallaxElement::HiddenOver(float left, float right) const
+{
+    // A hair wider, as the copies of a layer are laid out from the view, and a strip's edge may fall a little apart.
+    constexpr float Margin = 1 / 16.0f;
+    float hidden = _hiddenBelow;
+    for (const ParallaxElement* front = _inFront; front; front = front->_inFront)
+        hidden = std::max(hidden, front->OpaqueTopOver(left - Margin, right + Margin));
+    return hidden;
+}
+
 void Parallaxing::Init()
 {
     _sky = &GetGameObject().AddComponent<Sky>();
@@ -99,10 +109,12 @@ void Parallaxing::LateUpdate()
     if (!_currentParallaxData)
         return;
     float hiddenBelow = ParallaxElement::Nowhere;
+    const ParallaxElement* inFront = nullptr;
     for (const ParallaxBiomeData* set : {_hellLayers, _currentParallaxData.Get()}) {
         for (auto layer = set->Layers().rbegin(); layer != set->Layers().rend(); ++layer) {
-            layer->element->SetHiddenBelow(hiddenBelow);
+            layer->element->SetHiddenBelow(hiddenBelow, inFront);
             hiddenBelow = std::max(hiddenBelow, layer->element->OpaqueTop());
+            inFront = layer->element;
         }
     }
     _sky->SetHiddenBelow(hiddenBelow);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Quorvale {
 
@@ -36,14 +37,43 @@ float SceneryParallaxElement::OpaqueTop() const
     return area.y + solid * area.height;
 }
 
+float SceneryParallaxElement::OpaqueTopOver(float left, float right) const
+{
+    if (OpaqueTop() == Nowhere)
+        return Nowhere;
+    // Over each copy that the span reaches.
+    Rect area = PictureArea(0);
+    area.x += std::floor((left - area.x) / area.width) * area.width;
+    float top = std::numeric_limits<float>::max();
+    for (; area.x < right; area.x += area.width)
+        top = std::min(top, _picture.SolidTopOver(area, left, right));
+    return top == std::numeric_limits<float>::max() ? Nowhere : top;
+}
+
+// The ground, and the layers in front.
+class SceneryParallaxElement::Hidden final : public ParallaxPicture::Cover {
+public:
+    Hidden(const SceneryParallaxElement& layer, const GroundLine& ground) : _layer(layer), _ground(ground) {}
+
+    float Below(float left, float right) const override
+    {
+        return std::max(_ground.Below(left, right), _layer.HiddenOver(left, right));
+    }
+    const GroundLine& Ground() const { return _ground; }
+
+private:
+    const SceneryParallaxElement& _layer;
+    const GroundLine& _ground;
+};
+
 void SceneryParallaxElement::Draw(Engine::QuadBatch& batch, int)
 {
     const Rect view = batch.VisibleArea();
     const float floor = std::max(HiddenBelow(), view.y);
-    const GroundLine& ground = GroundLine::Of(view);
+    const Hidden hidden(*this, GroundLine::Of(view));
     const Engine::MaterialPtr& blended = SharedMaterial();
     if (Alpha() < 1 || !blended) {
-        DrawCopies(batch, view, floor, ground, ParallaxPicture::Part::Whole);
+        DrawCopies(batch, view, floor, hidden, ParallaxPicture::Part::Whole);
         return;
     }
 
@@ -53,13 +83,13 @@ void SceneryParallaxElement::Draw(Engine::QuadBatch& batch, int)
     *_opaque = *blended;
     _opaque->blend = Engine::BlendMode::Opaque;
     batch.SetMaterial(_opaque.get());
-    DrawCopies(batch, view, floor, ground, ParallaxPicture::Part::Solid);
+    DrawCopies(batch, view, floor, hidden, ParallaxPicture::Part::Solid);
     batch.SetMaterial(blended.get());
-    DrawCopies(batch, view, floor, ground, ParallaxPicture::Part::Rest);
+    DrawCopies(batch, view, floor, hidden, ParallaxPicture::Part::Rest);
 }
 
-void SceneryParallaxElement::DrawCopies(Engine::QuadBatch& batch, const Rect& view, float floor,
-                                        const GroundLine& ground, ParallaxPicture::Part part) const
+void SceneryParallaxElement::DrawCopies(Engine::QuadBatch& batch, const Rect& view, float floor, const Hidden& hidden,
+                                        ParallaxPicture::Part part) const
 {
     Rect first = PictureArea(0);
     first.x -= std::ceil((first.x - view.x) / first.width) * first.width;
@@ -68,17 +98,17 @@ void SceneryParallaxElement::DrawCopies(Engine::QuadBatch& batch, const Rect& vi
     for (Rect column = first; column.x < view.Max().x; column.x += column.width) {
         const float transitionHeight = column.width * _transition.PixelSize().y / _transition.PixelSize().x;
         _transition.Draw(batch, {column.x, column.Max().y, column.width, transitionHeight}, floor, Tint(), part,
-                         &ground);
+                         &hidden);
 
         Rect area = column;
-        _picture.Draw(batch, area, floor, Tint(), part, &ground);
-        const float lowest = std::max(floor, ground.Below(column.x, column.Max().x));
+        _picture.Draw(batch, area, floor, Tint(), part, &hidden);
+        const float lowest = std::max(floor, hidden.Below(column.x, column.Max().x));
         while (_repeats && area.y > lowest) {
             area.y -= area.height;
-            _picture.Draw(batch, area, floor, Tint(), part, &ground);
+            _picture.Draw(batch, area, floor, Tint(), part, &hidden);
         }
         if (part != ParallaxPicture::Part::Rest)
-            _picture.DrawFoot(batch, {area.x, floor, area.width, area.y - floor}, Tint(), &ground);
+            _picture.DrawFoot(batch, {area.x, floor, area.width, area.y - floor}, Tint(), &hidden.Ground());
     }
 }
 

@@ -13,12 +13,15 @@ public:
     explicit SceneryParallaxElement(const Engine::Json& layer);
 
     float OpaqueTop() const override;
+    float OpaqueTopOver(float left, float right) const override;
     void Draw(Engine::QuadBatch& batch, int part) override;
 
 private:
     // Of the topmost copy, when it repeats.
     Rect PictureArea(int segment) const;
-    void DrawCopies(Engine::QuadBatch& batch, const Rect& view, float floor, const GroundLine& ground,
+    class Hidden;
+
+    void DrawCopies(Engine::QuadBatch& batch, const Rect& view, float floor, const Hidden& hidden,
                     ParallaxPicture::Part part) const;
 
     ParallaxPicture _picture;
