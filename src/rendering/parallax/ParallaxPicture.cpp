@@ -68,11 +68,11 @@ void ParallaxPicture::FindStrips(const Engine::Image& image)
 float ParallaxPicture::SolidTopOver(const Rect& area, float left, float right) const
 {
     float top = std::numeric_limits<float>::max();
-    const auto x = [&](float share) { return EdgeOf(area, share); };
-    for (const Strip& strip : _strips) {
-        if (x(strip.right) >= left && x(strip.left) <= right)
-            top = std::min(top, area.y + strip.solid * area.height);
-    }
+    // The strips run from left to right: it is asked for each strip of the layers behind, every frame.
+    auto strip =
+        std::ranges::partition_point(_strips, [&](const Strip& each) { return EdgeOf(area, each.right) < left; });
+    for (; strip != _strips.end() && EdgeOf(area, strip->left) <= right; ++strip)
+        top = std::min(top, area.y + strip->solid * area.height);
     return top == std::numeric_limits<float>::max() ? std::numeric_limits<float>::lowest() : top;
 }
 
