@@ -28,18 +28,23 @@ Rect SceneryParallaxElement::PictureArea(int segment) const
     return {center.x - SegmentSize().x / 2, center.y + _rows.x, SegmentSize().x, _rows.y - _rows.x};
 }
 
-float SceneryParallaxElement::OpaqueTop() const
+bool SceneryParallaxElement::HidesBehind() const
 {
     const float solid = _picture.SolidShare();
-    if (Alpha() < 1 || solid == 0 || (_repeats && solid < 1))
+    return Alpha() == 1 && solid > 0 && (!_repeats || solid == 1);
+}
+
+float SceneryParallaxElement::OpaqueTop() const
+{
+    if (!HidesBehind())
         return Nowhere;
     const Rect area = PictureArea(0);
-    return area.y + solid * area.height;
+    return area.y + _picture.SolidShare() * area.height;
 }
 
 float SceneryParallaxElement::OpaqueTopOver(float left, float right) const
 {
-    if (OpaqueTop() == Nowhere)
+    if (!HidesBehind())
         return Nowhere;
     // Over each copy that the span reaches.
     Rect area = PictureArea(0);
@@ -53,10 +58,16 @@ float SceneryParallaxElement::OpaqueTopOver(float left, float right) const
 // The ground, and the layers in front.
 class SceneryParallaxElement::Hidden final : public ParallaxPicture::Cover {
 public:
-    Hidden(const SceneryParallaxElement& layer, const GroundLine& ground) : _layer(layer), _ground(ground) {}
+    Hidden(const SceneryParallaxElement& layer, const Rect& view)
+        : _layer(layer), _ground(GroundLine::Of(view)), _left(view.x), _right(view.Max().x)
+    {
+    }
 
+    // What lies outside the view is not drawn anyway.
     float Below(float left, float right) const override
     {
+        if (right < _left || left > _right)
+            return Nowhere;
         return std::max(_ground.Below(left, right), _layer.HiddenOver(left, right));
     }
     const GroundLine& Ground() const { return _ground; }
@@ -64,13 +75,14 @@ public:
 private:
     const SceneryParallaxElement& _layer;
     const GroundLine& _ground;
+    float _left, _right;
 };
 
 void SceneryParallaxElement::Draw(Engine::QuadBatch& batch, int)
 {
     const Rect view = batch.VisibleArea();
     const float floor = std::max(HiddenBelow(), view.y);
-    const Hidden hidden(*this, GroundLine::Of(view));
+    const Hidden hidden(*this, view);
     const Engine::MaterialPtr& blended = SharedMaterial();
     if (Alpha() < 1 || !blended) {
         DrawCopies(batch, view, floor, hidden, ParallaxPicture::Part::Whole);

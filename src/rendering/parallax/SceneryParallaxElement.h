@@ -17,6 +17,8 @@ public:
     void Draw(Engine::QuadBatch& batch, int part) override;
 
 private:
+    // Whether its solid part hides what is behind it.
+    bool HidesBehind() const;
     // Of the topmost copy, when it repeats.
     Rect PictureArea(int segment) const;
     class Hidden;
