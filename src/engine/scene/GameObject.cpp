@@ -3,9 +3,26 @@
 #include "engine/scene/SceneGraph.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 namespace Quorvale::Engine {
+
+namespace {
+
+// Bit for bit, so that a value set again leaves the world transform exactly as it was.
+bool Same(float a, float b)
+{
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool Same(Vector2 a, Vector2 b)
+{
+    return Same(a.x, b.x) && Same(a.y, b.y);
+}
+
+} // namespace
 
 GameObject& GameObject::Create(std::string name, GameObject* parent, bool active)
 {
@@ -93,24 +110,33 @@ void GameObject::SetLayer(int layer, bool withChildren)
 
 void GameObject::SetLocalPosition(Vector2 position)
 {
+    if (Same(position, _position))
+        return;
     _position = position;
     InvalidateTransform();
 }
 
 void GameObject::SetLocalRotation(float degrees)
 {
+    if (Same(degrees, _rotation))
+        return;
     _rotation = degrees;
     InvalidateTransform();
 }
 
 void GameObject::SetLocalScale(Vector2 scale)
 {
+    if (Same(scale, _scale))
+        return;
     _scale = scale;
     InvalidateTransform();
 }
 
 void GameObject::SetLocalPose(Vector2 position, float degrees, Vector2 scale)
 {
+    // A bone that holds its key, or a creature standing still, keeps its children's transforms.
+    if (Same(position, _position) && Same(degrees, _rotation) && Same(scale, _scale))
+        return;
     _position = position;
     _rotation = degrees;
     _scale = scale;
