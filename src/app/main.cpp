@@ -89,15 +89,19 @@ CommandLine Parse(std::span<char*> arguments)
     return line;
 }
 
-void Play(const CommandLine& line)
+// Each step in a frame of its own, so that a page's start holds it for no longer than one of them.
+void Play(CommandLine line)
 {
+    line.options.startInSteps = true;
     auto application = std::make_unique<Engine::Application>(line.options);
-    GameScenes::Install();
-    DeveloperScenes::Install();
-    GameProbes::Install();
-    if (line.scene)
-        Log::SetConsoleThreshold(Log::Type::Info);
-    Engine::Scenes::Load(Engine::Scenes::IndexOf(line.scene.value_or("Splash")));
+    application->WhenStarted(GameScenes::Install);
+    application->WhenStarted([scene = line.scene] {
+        DeveloperScenes::Install();
+        GameProbes::Install();
+        if (scene)
+            Log::SetConsoleThreshold(Log::Type::Info);
+        Engine::Scenes::Load(Engine::Scenes::IndexOf(scene.value_or("Splash")));
+    });
     Engine::Application::Run(std::move(application));
 }
 

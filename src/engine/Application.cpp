@@ -46,27 +46,39 @@ void ShareOneHeap()
 
 } // namespace
 
-// The back ends, made in this order and destroyed in the opposite one.
+// The back ends, made in this order (Start) and destroyed in the opposite one.
 struct Application::Systems {
-    explicit Systems(const ApplicationOptions& options) : audio(AudioDevice::Open(options.audio, options.headless))
-    {
-        Input::Reset();
-        Screen::Reset();
-        Screen::SetSize(options.width, options.height);
-        if (!options.headless || options.offscreen)
-            window.emplace(WindowSettings{options.title, options.width, options.height, options.offscreen});
-        Graphics::Start(window ? CreateGlesDevice(!options.headless) : CreateNullDevice());
-        toolkit.emplace(window.has_value());
-    }
-
     ~Systems()
     {
         toolkit.reset();
-        Graphics::Stop();
+        if (graphics)
+            Graphics::Stop();
+    }
+
+    // Each a step of its own, as each can hold a slow phone's page for the best part of a frame: the window takes its
+    // drawing context, the toolkit fills its first glyph page, and a page's sound context is slow to make.
+    std::vector<std::function<void()>> Start(const ApplicationOptions& options)
+    {
+        return {
+            [this, &options] {
+                Input::Reset();
+                Screen::Reset();
+                Screen::SetSize(options.width, options.height);
+                if (!options.headless || options.offscreen)
+                    window.emplace(WindowSettings{options.title, options.width, options.height, options.offscreen});
+            },
+            [this, &options] {
+                Graphics::Start(window ? CreateGlesDevice(!options.headless) : CreateNullDevice());
+                graphics = true;
+            },
+            [this] { toolkit.emplace(window.has_value()); },
+            [this, &options] { audio = AudioDevice::Open(options.audio, options.headless); },
+        };
     }
 
     std::unique_ptr<AudioDevice> audio;
     std::optional<Window> window;
+    bool graphics = false;
     std::optional<Ui::Toolkit> toolkit;
 };
 
@@ -78,9 +90,21 @@ Application::Application(ApplicationOptions options) : _options(std::move(option
     Files::SetFolders(_options.persistentFolder, _options.dataFolder);
     Time::Reset();
     Preferences::Reload();
-    _systems = std::make_unique<Systems>(_options);
+    _systems = std::make_unique<Systems>();
+    for (std::function<void()>& step : _systems->Start(_options))
+        _startSteps.push_back(std::move(step));
     instance = this;
     playing = true;
+    if (_options.startInSteps)
+        return;
+    try {
+        while (TakeStartStep()) {
+        }
+    } catch (...) {
+        playing = false;
+        instance = nullptr;
+        throw;
+    }
 }
 
 Application::~Application()
@@ -109,6 +133,24 @@ bool Application::IsPlaying()
     return playing;
 }
 
+void Application::WhenStarted(std::function<void()> step)
+{
+    if (_startSteps.empty())
+        step();
+    else
+        _startSteps.push_back(std::move(step));
+}
+
+bool Application::TakeStartStep()
+{
+    if (_startSteps.empty())
+        return false;
+    const std::function<void()> step = std::move(_startSteps.front());
+    _startSteps.pop_front();
+    step();
+    return true;
+}
+
 void Application::Run(std::unique_ptr<Application> application)
 {
     // The frames and the end are called back, on a web page long after this returns.
@@ -123,6 +165,11 @@ void Application::Run(std::unique_ptr<Application> application)
         [app = owner.get(), pacing] {
             if (app->_quitRequested)
                 return false;
+            // The start's steps, one a frame, with no frame of the game between them.
+            if (app->TakeStartStep()) {
+                pacing->frameStart = pacing->deadline = Platform::Now();
+                return !app->_quitRequested;
+            }
             // A display faster than the target only skips frames; one slower gets every frame it can. A hidden page's
             // rare frames are never skipped: the first of them saves.
             const double interval = 1.0 / app->_targetFrameRate;
@@ -141,6 +188,8 @@ void Application::Run(std::unique_ptr<Application> application)
 void Application::Step(double seconds)
 {
     const WorldUnlock unlock; // a test holds it between frames
+    while (TakeStartStep()) {
+    }
     _frameBegan = std::chrono::steady_clock::now();
     Time::Advance(seconds);
     ReadInput();
@@ -148,6 +197,11 @@ void Application::Step(double seconds)
     FrameSimulated.Raise();
     Draw();
     FrameDrawn.Raise();
+    // The first frame that shows a scene: a page's cover, shown until then, can go.
+    if (!_firstFrameShown && !Scenes::ActiveName().empty()) {
+        _firstFrameShown = true;
+        Platform::FirstFrameShown();
+    }
     EndFrame();
 }
 

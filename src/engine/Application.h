@@ -5,7 +5,9 @@
 #include "engine/base/Tracked.h"
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +24,9 @@ struct ApplicationOptions {
     // Draws for real into a window that nobody sees and that needs no display; if headless, only for screenshots.
     bool offscreen = false;
     AudioOutput audio = AudioOutput::Automatic;
+    // The systems are made one by one, each in a frame of its own, rather than all in the constructor: a web page has
+    // its turn between them, and its splash keeps moving.
+    bool startInSteps = false;
 };
 
 // Starts the engine, runs its frames and leaves nothing behind. One exists at a time, on the main thread.
@@ -38,6 +43,9 @@ public:
     static bool IsPlaying();
 
     const ApplicationOptions& Options() const { return _options; }
+
+    // Runs once the systems are all made, in a frame of its own when they are made in steps; at once if they are.
+    void WhenStarted(std::function<void()> step);
 
     // Runs frames by the real clock until the application is asked to quit, then destroys it. On a web page this
     // returns at once, and the page's own loop runs the frames and ends the application.
@@ -63,6 +71,8 @@ public:
 private:
     struct Systems;
 
+    // Makes the next of the start's steps; false when none was left.
+    bool TakeStartStep();
     void ReadInput();
     void Simulate();
     void Draw();
@@ -70,6 +80,8 @@ private:
 
     ApplicationOptions _options;
     std::unique_ptr<Systems> _systems;
+    std::deque<std::function<void()>> _startSteps;
+    bool _firstFrameShown = false;
     std::chrono::steady_clock::time_point _frameBegan;
     int _targetFrameRate = 60;
     bool _quitRequested = false;

@@ -255,8 +255,10 @@ var Module = {
     // The game's own lines go to the console by their type; what comes here is the runtime's.
     printErr: (...text) => (/^warning:/i.test(String(text[0])) ? console.warn : console.error)(...text),
 
-    setStatus(text) {
-        if (text === "" && dataMounted)
+    // The game makes its systems in steps after its main function has returned, and its first frames may be blank:
+    // the cover stays until it draws a scene.
+    onFirstFrameShown() {
+        if (dataMounted)
             gameStarted();
     },
     monitorRunDependencies(left) {

@@ -14,6 +14,9 @@ namespace Quorvale::Engine::Platform {
 // finish; on a web page it returns at once, and the page's own loop calls both later.
 void RunFrames(std::function<bool()> frame, std::function<void()> finish);
 
+// The game has drawn the first frame of a scene: a page takes away the cover that it showed until then.
+void FirstFrameShown();
+
 // The seconds since some fixed moment, for pacing frames.
 double Now();
 // Sleeps until then, on the desktop; a page's loop keeps its own time, so there it returns at once.

@@ -18,6 +18,8 @@ void RunFrames(std::function<bool()> frame, std::function<void()> finish)
     finish();
 }
 
+void FirstFrameShown() {}
+
 double Now()
 {
     using Seconds = std::chrono::duration<double>;

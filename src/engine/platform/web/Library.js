@@ -14,6 +14,12 @@ addToLibrary({
             sayQuit(false);
     },
 
+    // The page's cover goes once the game shows something of its own.
+    BramblecotFirstFrameShown: function () {
+        if (Module.onFirstFrameShown)
+            Module.onFirstFrameShown();
+    },
+
     // Around each of the game's frames, with the work that it took: the saves' store has what a frame changed
     // written by its worker, after a frame that leaves room for handing it over.
     BramblecotFrameBegan: function () {

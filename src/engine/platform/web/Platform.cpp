@@ -21,6 +21,7 @@
 // The page's side of these calls is in Library.js.
 extern "C" {
 void BramblecotStoreSavesAndSayQuit();
+void BramblecotFirstFrameShown();
 void BramblecotFrameBegan();
 void BramblecotFrameEnded(double workMs);
 void BramblecotSayFatalError(const char* message);
@@ -148,6 +149,11 @@ void RunFrames(std::function<bool()> frame, std::function<void()> finish)
     BramblecotWatchTouches();
     // Called back by the browser before each repaint; this returns at once and main after it.
     emscripten_set_main_loop(Frame, 0, false);
+}
+
+void FirstFrameShown()
+{
+    BramblecotFirstFrameShown();
 }
 
 double Now()
