@@ -21,7 +21,6 @@ bool LoadBundleCore(std::string_view name)
     if (loadedBundles.contains(key))
         return false;
     const auto path = Engine::Files::DataFolder() / "Bundles" / BuildTarget / name;
-    Log::Info("[BundleManager] - Loading Bundle: {} from: {}", name, path.string());
     loadedBundles.emplace(key, path);
     return true;
 }
@@ -31,10 +30,8 @@ std::vector<std::string> ManifestNames()
     constexpr std::string_view Manifest = "AssetBundleManifest";
     const std::string* text = LoadAssetFromBundle(Engine::Text::ToLower(BuildTarget), Manifest);
     std::vector<std::string> names;
-    for (const Engine::Json& name : Engine::Json::Parse(text ? *text : "", std::string(Manifest)).Elements()) {
+    for (const Engine::Json& name : Engine::Json::Parse(text ? *text : "", std::string(Manifest)).Elements())
         names.push_back(name.AsString());
-        Log::Info("[BundleManager] - Manifest has: {}", names.back());
-    }
     return names;
 }
 
