@@ -1,25 +1,32 @@
 #include "engine/base/Text.h"
 
+#include <cerrno>
 #include <charconv>
-#include <locale>
-#include <sstream>
+#include <cstdlib>
+#include <string>
 #include <type_traits>
 
 namespace Quorvale::Engine::Text {
 namespace {
 
-// Some standard libraries read only whole numbers with from_chars; for them a stream in the classic locale reads the
-// rest, held to the same grammar: no sign but a minus, and nothing left over.
+// Some standard libraries read only whole numbers with from_chars; for them the C library reads the rest, held to the
+// same grammar: no sign but a minus, no hexadecimal, and nothing left over. A stream would do as well, at the cost of
+// a locale made for each number, which was most of the time of reading the item tables on a page. The C library's
+// decimal point is the classic one, as the game never sets a locale.
 template <class Number>
-std::optional<Number> ParseWithStream(std::string_view text)
+std::optional<Number> ParseWithLibc(std::string_view text)
 {
-    if (text.empty() || text.front() == '+')
+    if (text.empty() || text.front() == '+' || text.front() == ' ')
         return std::nullopt;
-    std::istringstream stream{std::string(text)};
-    stream.imbue(std::locale::classic());
-    Number number{};
-    stream >> number;
-    if (stream.fail() || stream.peek() != std::char_traits<char>::eof())
+    const std::string_view digits = text.front() == '-' ? text.substr(1) : text;
+    if (digits.size() > 1 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
+        return std::nullopt;
+    const std::string terminated(text);
+    char* end = nullptr;
+    errno = 0;
+    const Number number = std::is_same_v<Number, float> ? std::strtof(terminated.c_str(), &end)
+                                                        : static_cast<Number>(std::strtod(terminated.c_str(), &end));
+    if (errno == ERANGE || end != terminated.c_str() + terminated.size())
         return std::nullopt;
     return number;
 }
@@ -40,7 +47,7 @@ std::optional<Number> Parse(std::string_view text)
     text = Trim(text);
 #if !defined(__cpp_lib_to_chars) || __cpp_lib_to_chars < 201611L
     if constexpr (std::is_floating_point_v<Number>)
-        return ParseWithStream<Number>(text);
+        return ParseWithLibc<Number>(text);
     else
 #endif
         return ParseWithCharconv<Number>(text);
