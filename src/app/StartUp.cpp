@@ -71,6 +71,8 @@ Engine::Routine MainInstance::InitializeMenu()
         _soundController.Adopt(Engine::Instantiate<SoundController>("SoundController", nullptr, *this));
     co_await NextFrame{};
 
+    co_await MainMenuWindow::PrepareLayouts();
+    co_await NextFrame{};
     MainMenuWindow::Create();
     co_await NextFrame{};
 

@@ -50,6 +50,11 @@ Json Json::Parse(std::string_view text, std::string sourceName)
     }
 }
 
+Json Json::Adopt(nlohmann::ordered_json root, std::string sourceName)
+{
+    return Access::Adopt(std::move(root), std::move(sourceName));
+}
+
 bool Json::IsNull() const
 {
     return Access::NodeOf(*this).is_null();

@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,8 @@ class Json final {
 public:
     Json() = default;
     static Json Parse(std::string_view text, std::string sourceName = "JSON");
+    // A document built in memory, taken over whole: what parsing its text would give, without the text.
+    static Json Adopt(nlohmann::ordered_json root, std::string sourceName);
 
     bool IsNull() const;
     bool IsBool() const;

@@ -116,7 +116,8 @@ struct LayoutLibrary::Shared {
     {
         Node expanded = Expand(source, Node::object(), 0);
         expanded.emplace("name", name);
-        return Json::Parse(expanded.dump(), "Layout " + name);
+        // Its members in the order that its text would list them, as the expanded tree keeps them by name.
+        return Json::Adopt(nlohmann::ordered_json(std::move(expanded)), "Layout " + name);
     }
 
     Node colours = Node::object();

@@ -1,6 +1,8 @@
 #include "ui/framework/Layouts.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutLibrary.h"
+#include "engine/ui/Toolkit.h"
 #include "progression/tutorial/UITutorialTarget.h"
 #include "services/AdvertisingPositioning.h"
 #include "ui/framework/MyButton.h"
@@ -11,6 +13,8 @@
 #include "ui/localization/TextLocalizationComponent.h"
 #include "ui/slots/MyToggle.h"
 #include "ui/sound/ButtonClickSound.h"
+
+#include <chrono>
 
 namespace Quorvale {
 
@@ -47,6 +51,20 @@ constexpr Ui::LayoutKey GameKeys[] = {
 };
 
 } // namespace
+
+Engine::Routine Layouts::Prepare(std::span<const std::string_view> names)
+{
+    // A frame's share, at full speed: a phone's slower processor takes some times as long.
+    constexpr auto Share = std::chrono::milliseconds(3);
+    auto began = std::chrono::steady_clock::now();
+    for (const std::string_view name : names) {
+        if (std::chrono::steady_clock::now() - began > Share) {
+            co_await Engine::NextFrame{};
+            began = std::chrono::steady_clock::now();
+        }
+        Engine::Ui::Toolkit::Instance().Layouts().Get(name);
+    }
+}
 
 GameObject& Layouts::Build(std::string_view name, GameObject* parent)
 {

@@ -46,6 +46,15 @@ void Switch(BaseWindow& from, BaseWindow& to)
 
 } // namespace
 
+Engine::Routine MainMenuWindow::PrepareLayouts()
+{
+    static constexpr std::string_view Names[] = {"MainMenuWindow",    "PlayWindow",          "SelectPlayerWindow",
+                                                 "SelectWorldWindow", "ConfirmDeleteWindow", "RateUsWindow",
+                                                 "QuitWindow",        "EnterWindow",         "SettingsWindow",
+                                                 "CreditsWindow",     "LanguageWindow",      "AchievementsWindow"};
+    return Layouts::Prepare(Names);
+}
+
 MainMenuWindow& MainMenuWindow::Create()
 {
     auto& menu = Layouts::Make<MainMenuWindow>("MainMenuWindow");

@@ -24,6 +24,8 @@ struct PlayerData;
 class MainMenuWindow final : public BaseWindow {
 public:
     static MainMenuWindow& Create();
+    // Its layouts and its windows', read and worked out in the frames before Create.
+    static Engine::Routine PrepareLayouts();
 
     explicit MainMenuWindow(Engine::GameObject& object);
 
