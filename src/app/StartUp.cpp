@@ -13,6 +13,8 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Toolkit.h"
 #include "items/CobwebManager.h"
 #include "items/crafting/CraftManager.h"
 #include "items/drops/DropManager.h"
@@ -53,6 +55,12 @@ using Engine::NextFrame;
 Engine::Routine MainInstance::InitializeMenu()
 {
     co_await PrepareInterfaceDrawing();
+    // The layouts' shared pieces and the font's files, each in a frame of its own before the first window is built
+    // from them and its first text laid out.
+    Engine::Ui::Toolkit::Instance().Layouts();
+    co_await NextFrame{};
+    Engine::Font::Default();
+    co_await NextFrame{};
     ReleaseGameServices();
     CreateBasics();
     co_await NextFrame{};
@@ -172,12 +180,14 @@ void MainInstance::BuildWorldAroundSpawn()
     _worldGenerator->BuildWorld(Helper::WorldToChunkPosition(spawn));
 }
 
-// The interface's atlas is decoded and put on the device in frames of their own, before any of the menu's services
-// draws with it: its first frame would otherwise do both beside the menu's first texts. Once a run: the device keeps
-// its copy.
+// The interface's atlas is decoded and put on the device in frames of their own, and its programs compiled, before
+// any of the menu's services draws with it: its first frame would otherwise do all of it beside the menu's first
+// texts. Once a run: the device keeps its copy.
 Engine::Routine MainInstance::PrepareInterfaceDrawing()
 {
     static std::weak_ptr<Engine::Texture> prepared;
+    // The interface's programs, which the driver may compile meanwhile, on threads of its own.
+    Engine::Graphics::Prepare(std::make_shared<Engine::Material>());
     // Through its sprites, which set how it is filtered before it goes on the device.
     Engine::SpriteAtlas::Load("Ui");
     const Engine::TexturePtr atlas = Engine::Texture::Load("Art/Atlases/Ui.png");

@@ -199,6 +199,37 @@ TEST_F(GraphicsDrawn, PreparingAMaterialWhosePictureTheDeviceHasDecodesItNotAgai
     unsetenv("BRAMBLECOT_TEXTURES");
 }
 
+// The interface's programs, made ahead while the driver compiles them, draw once ready with nothing made by the draw;
+// drawn with before they are ready, they wait and draw the same.
+TEST_F(GraphicsDrawn, ProgramsMadeAheadDrawAsThoseMadeByTheDrawWhetherReadyOrNot)
+{
+    for (const bool waited : {true, false}) {
+        SCOPED_TRACE(waited ? "ready" : "not yet ready");
+        SetUp();
+        const TexturePtr red = Texture::Create(4, 4, Red);
+        const TexturePtr coverage = Texture::Create(4, 4, {90, 40, 10, 128});
+        coverage->SetFormat(TextureFormat::Alpha8);
+        Graphics::Prepare(std::make_shared<Material>());
+        Graphics::Prepare(red);
+        Graphics::Prepare(coverage);
+        Graphics::DrawFrame(); // which makes them
+        for (int frame = 0; waited && frame < 100 && Graphics::PreparationsLeft() > 0; ++frame)
+            Graphics::DrawFrame();
+        EXPECT_EQ(Graphics::PreparationsLeft() == 0, waited);
+        Graphics::Device().TakeMadeByDraws();
+        const Connection drawing = Graphics::DrawingOverlay().Subscribe([&](QuadBatch& batch) {
+            batch.Draw(red.get(), {0, 0, 50, 100}, {0, 0, 1, 1}, {255, 255, 255, 255});
+            batch.Draw(coverage.get(), {50, 0, 50, 100}, {0, 0, 1, 1}, Green);
+        });
+        const Image shot = Graphics::Screenshot();
+        EXPECT_EQ(shot.At(25, 50), Red);
+        EXPECT_EQ(shot.At(75, 50), (Color32{0, 128, 0, 255}));
+        if (waited) {
+            EXPECT_EQ(Graphics::Device().TakeMadeByDraws(), 0);
+        }
+    }
+}
+
 TEST_F(GraphicsDrawn, APictureOfOneChannelDrawsWhiteOfItsAlphaAndTakesAByteAPixel)
 {
     const TexturePtr coverage = Texture::Create(4, 4, {90, 40, 10, 128});

@@ -234,7 +234,7 @@ void Prepare(std::shared_ptr<Texture> texture)
 
 int PreparationsLeft()
 {
-    return static_cast<int>(state.value().preparations.size());
+    return static_cast<int>(state.value().preparations.size()) + Device().ProgramsCompiling();
 }
 
 Event<QuadBatch&>& DrawingOverlay()

@@ -74,6 +74,9 @@ public:
     virtual void Prepare(const Material& material) = 0;
     // The textures and shaders that draws have had to make since the last call.
     virtual int TakeMadeByDraws() = 0;
+    // Programs not yet ready to draw with, which a draw with them would wait for; it readies one of those that are
+    // done.
+    virtual int ProgramsCompiling() { return 0; }
     virtual void EndFrame() = 0;
     // Returns when everything drawn so far is in the target.
     virtual void Finish() = 0;

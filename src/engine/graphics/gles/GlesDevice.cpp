@@ -156,10 +156,30 @@ public:
     {
         const TexturePtr& texture = material.mainTexture;
         MakeProgram({material.shader, SamplingOf(texture.get())});
-        if (!texture)
+        // Without a texture of its own, it draws with whatever the geometry brings: pictures and glyph pages.
+        if (!texture) {
             MakeProgram({material.shader, GlesProgram::Sampling::Picture});
+            MakeProgram({material.shader, GlesProgram::Sampling::AlphaOnly});
+        }
     }
     int TakeMadeByDraws() override { return std::exchange(_madeByDraws, 0); }
+    // One finished a frame, as reading a link's outcome costs a browser a round trip to its graphics process.
+    int ProgramsCompiling() override
+    {
+        int left = 0;
+        bool finishedOne = false;
+        for (auto& [key, program] : _programs) {
+            if (program.Finished())
+                continue;
+            if (!finishedOne && program.Compiled()) {
+                program.Finish();
+                finishedOne = true;
+            } else {
+                ++left;
+            }
+        }
+        return left;
+    }
 
     // A copy whose texture is gone goes with it. So does the copy of a picture of a file that nothing has drawn for
     // a while: half a minute for one small enough to decode again in a frame (the menu's pictures in a world, the

@@ -4,8 +4,14 @@
 #include "engine/files/Resources.h"
 #include "engine/graphics/Material.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5_webgl.h>
+#endif
+
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <utility>
 
 namespace Quorvale::Engine {
 namespace {
@@ -88,30 +94,81 @@ std::string ReadSource(const std::string& file)
     return source;
 }
 
-void Attach(GLuint program, GLenum stage, const std::string& name, const char* source)
+GLuint Attach(GLuint program, GLenum stage, const char* source)
 {
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
+    glAttachShader(program, shader);
+    return shader;
+}
+
+// A status read before the driver has finished waits for it.
+void SayWhyNotCompiled(GLuint shader, const std::string& name)
+{
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        std::array<char, 1024> reason{};
-        glGetShaderInfoLog(shader, reason.size(), nullptr, reason.data());
-        Log::Error("Shader {} does not compile: {}", name, reason.data());
-    }
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
+    if (compiled)
+        return;
+    std::array<char, 1024> reason{};
+    glGetShaderInfoLog(shader, reason.size(), nullptr, reason.data());
+    Log::Error("Shader {} does not compile: {}", name, reason.data());
 }
+
+// A page's context offers it once asked, again after it was lost; a desktop driver lists it.
+bool CompilesInParallel()
+{
+#ifdef __EMSCRIPTEN__
+    return emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(), "KHR_parallel_shader_compile");
+#else
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        if (std::string_view(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i))) ==
+            "GL_KHR_parallel_shader_compile")
+            return true;
+    }
+    return false;
+#endif
+}
+
+constexpr GLenum CompletionStatus = 0x91B1; // of KHR_parallel_shader_compile
 
 } // namespace
 
-GlesProgram::GlesProgram(const std::string& name, Sampling sampling) : _sampling(sampling)
+GlesProgram::GlesProgram(const std::string& name, Sampling sampling)
+    : _sampling(sampling), _name(name), _parallel(CompilesInParallel())
 {
     std::string source;
     const bool isRead = !name.empty() && Log::Guard("loading a shader", [&] { source = ReadSource(name + ".vert"); });
-    if (!isRead || !Link(name, source))
-        Link("Unlit", UnlitSource);
+    if (isRead) {
+        StartLinking(source);
+    } else {
+        _name = "Unlit";
+        StartLinking(UnlitSource);
+    }
+}
+
+bool GlesProgram::Compiled()
+{
+    if (_finished)
+        return true;
+    if (!_parallel)
+        return std::exchange(_given, true);
+    GLint done = GL_TRUE;
+    glGetProgramiv(_id, CompletionStatus, &done);
+    return done != GL_FALSE;
+}
+
+void GlesProgram::Finish()
+{
+    if (std::exchange(_finished, true))
+        return;
+    if (!FinishLinking() && _name != "Unlit") {
+        _name = "Unlit";
+        StartLinking(UnlitSource);
+        FinishLinking();
+    }
 
     GLint count = 0;
     glGetProgramiv(_id, GL_ACTIVE_UNIFORMS, &count);
@@ -134,6 +191,8 @@ GlesProgram::~GlesProgram()
 {
     if (_id == inUse)
         inUse = 0;
+    for (const GLuint shader : _shaders)
+        glDeleteShader(shader);
     glDeleteProgram(_id);
 }
 
@@ -142,21 +201,32 @@ void GlesProgram::Forget()
     if (_id == inUse)
         inUse = 0;
     _id = 0;
+    _shaders = {};
 }
 
-bool GlesProgram::Link(const std::string& name, const std::string& vertexSource)
+void GlesProgram::StartLinking(const std::string& vertexSource)
 {
     if (_id == inUse)
         inUse = 0;
     glDeleteProgram(_id);
     _id = glCreateProgram();
-    Attach(_id, GL_VERTEX_SHADER, name, (VertexPrologue + vertexSource).c_str());
-    Attach(_id, GL_FRAGMENT_SHADER, name, FragmentSourceOf(_sampling));
+    _shaders = {Attach(_id, GL_VERTEX_SHADER, (VertexPrologue + vertexSource).c_str()),
+                Attach(_id, GL_FRAGMENT_SHADER, FragmentSourceOf(_sampling))};
     glLinkProgram(_id);
+}
+
+bool GlesProgram::FinishLinking()
+{
     GLint linked = GL_FALSE;
     glGetProgramiv(_id, GL_LINK_STATUS, &linked);
+    for (GLuint& shader : _shaders) {
+        if (!linked)
+            SayWhyNotCompiled(shader, _name);
+        glDetachShader(_id, shader);
+        glDeleteShader(std::exchange(shader, 0));
+    }
     if (!linked)
-        Log::Error("Shader {} does not link", name);
+        Log::Error("Shader {} does not link", _name);
     return linked;
 }
 
@@ -166,6 +236,7 @@ void GlesProgram::Use(const View& view, const Material* material, const Rect& wi
     const Vector4 viewValue(view.center, 1.0f / view.halfSize);
     const Vector4 windowValue(window.Min(), 1.0f / window.Size());
 
+    Finish();
     if (_id != inUse) {
         glUseProgram(_id);
         inUse = _id;

@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,19 @@ class GlesProgram final {
 public:
     enum class Sampling { Picture, AlphaOnly, None };
 
-    // A shader that does not compile is logged and drawn unlit.
+    // Compiling starts here and ends at the first use, where a shader that does not compile is logged and drawn
+    // unlit. Where the driver compiles on threads of its own, the meanwhile is not lost: see Compiling.
     GlesProgram(const std::string& name, Sampling sampling);
     ~GlesProgram();
     GlesProgram(const GlesProgram&) = delete;
     GlesProgram& operator=(const GlesProgram&) = delete;
+
+    // Whether the driver has done compiling it, on threads or in a process of its own, so that finishing it would not
+    // wait. A driver that cannot tell without waiting is given until the next time it is asked.
+    bool Compiled();
+    bool Finished() const { return _finished; }
+    // Reads the link's outcome, waiting for it where it is not yet done. Its first use does it otherwise.
+    void Finish();
 
     // The window is the part of the texture's picture that it holds (Texture::Window).
     void Use(const View& view, const Material* material, const Rect& window);
@@ -38,11 +47,17 @@ private:
         std::vector<Vector4> uploaded;
     };
 
-    bool Link(const std::string& name, const std::string& vertexSource);
+    void StartLinking(const std::string& vertexSource);
+    bool FinishLinking();
     static void Upload(Uniform& uniform, std::span<const Vector4> values);
 
     Sampling _sampling;
+    std::string _name;
     GLuint _id = 0;
+    std::array<GLuint, 2> _shaders{}; // until the link is done
+    bool _finished = false;
+    bool _parallel = false;
+    bool _given = false;
     std::vector<Uniform> _uniforms;
 };
 
