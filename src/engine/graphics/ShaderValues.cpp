@@ -4,8 +4,15 @@
 
 namespace Quorvale::Engine {
 
+uint64_t ShaderValues::NextStamp()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
 void ShaderValues::SetVectorArray(std::string_view name, std::span<const Vector4> values)
 {
+    _stamp = NextStamp();
     const auto entry = std::ranges::find(_entries, name, &Entry::name);
     if (entry == _entries.end())
         _entries.push_back({std::string(name), {values.begin(), values.end()}});

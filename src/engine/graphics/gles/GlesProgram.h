@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,19 @@ private:
     bool Link(const std::string& name, const std::string& vertexSource);
     static void Upload(Uniform& uniform, std::span<const Vector4> values);
 
+    // What the uniforms were last set from: the stamps of the material's values and of the globals (ShaderValues).
+    struct Source {
+        Vector4 view;
+        Vector4 window;
+        uint64_t material = 0;
+        uint64_t globals = 0;
+        bool operator==(const Source&) const = default;
+    };
+
     Sampling _sampling;
     GLuint _id = 0;
     std::vector<Uniform> _uniforms;
+    std::optional<Source> _setFrom;
 };
 
 } // namespace Quorvale::Engine
