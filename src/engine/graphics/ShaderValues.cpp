@@ -1,13 +1,15 @@
 #include "engine/graphics/ShaderValues.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Quorvale::Engine {
 
+// Materials may be loaded away from the main thread.
 uint64_t ShaderValues::NextStamp()
 {
-    static uint64_t last = 0;
-    return ++last;
+    static std::atomic<uint64_t> last = 0;
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void ShaderValues::SetVectorArray(std::string_view name, std::span<const Vector4> values)
