@@ -147,10 +147,7 @@ public:
         if (!IsDrawing())
             return;
         Texture& texture = call.texture ? *call.texture : *_white;
-        const ProgramKey program{call.material ? call.material->shader : "", SamplingOf(call.texture)};
-        if (MakeProgram(program))
-            ++_madeByDraws;
-        _programs.at(program).Use(_view, call.material, texture.Window());
+        ProgramOf(call).Use(_view, call.material, texture.Window());
         if (Bind(texture))
             ++_madeByDraws;
         SetBlend(call.material ? call.material->blend : BlendMode::Alpha);
@@ -226,6 +223,7 @@ public:
         for (auto& [name, program] : _programs)
             program.Forget();
         _programs.clear();
+        _lastProgram = nullptr;
         _offscreen = {};
         _offscreenTarget = _offscreenColor = 0;
         SetUp();
@@ -421,6 +419,22 @@ private:
     // Answers whether it was made now: the link is what compiles it.
     bool MakeProgram(const ProgramKey& key) { return _programs.try_emplace(key, key.shader, key.sampling).second; }
 
+    // That of the draw before is looked for first, as the world's many meshes are drawn one after another.
+    GlesProgram& ProgramOf(const DrawCall& call)
+    {
+        const GlesProgram::Sampling sampling = SamplingOf(call.texture);
+        const std::string_view shader = call.material ? std::string_view(call.material->shader) : std::string_view();
+        if (_lastProgram && _lastProgramKey.sampling == sampling && _lastProgramKey.shader == shader)
+            return *_lastProgram;
+        ProgramKey key{std::string(shader), sampling};
+        const auto [found, isNew] = _programs.try_emplace(key, key.shader, key.sampling);
+        if (isNew)
+            ++_madeByDraws;
+        _lastProgramKey = std::move(key);
+        _lastProgram = &found->second;
+        return *_lastProgram;
+    }
+
     // Answers whether the device's copy was made now.
     bool Bind(Texture& texture)
     {
@@ -573,6 +587,8 @@ private:
     TexturePtr _white = Texture::Create(1, 1, {255, 255, 255, 255});
     std::int64_t _frame = 0;
     std::map<ProgramKey, GlesProgram> _programs;
+    ProgramKey _lastProgramKey;
+    GlesProgram* _lastProgram = nullptr; // of _lastProgramKey
     std::unordered_map<const Texture*, TextureCopy> _textures;
     std::unordered_map<const KeptMesh*, MeshCopy> _meshes;
     std::vector<std::uint16_t> _shortIndices;
