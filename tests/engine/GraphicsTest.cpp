@@ -470,31 +470,37 @@ TEST_F(GraphicsDrawn, ASecondCameraDrawsOnlyItsLayersIntoItsRectangleOrAnImage)
     EXPECT_EQ(photo.At(2, 2).a, 0);
 }
 
+// The corners of a square, from its lower left corner.
+std::vector<Vertex> SquareCorners(float x, float y, float size, Color32 color)
+{
+    const QuadBatch::Quad quad = QuadBatch::MakeQuad({x, y, size, size}, {0, 0, 1, 1}, color);
+    return {quad.begin(), quad.end()};
+}
+
+// The two triangles of each square whose corners start at one of `firsts`.
+std::vector<uint32_t> SquareTriangles(std::initializer_list<uint32_t> firsts)
+{
+    std::vector<uint32_t> list;
+    for (uint32_t first : firsts)
+        for (uint32_t corner : {0, 1, 2, 0, 2, 3})
+            list.push_back(first + corner);
+    return list;
+}
+
 // Two lists of triangles over one set of vertices, taken turn about: the one wholly in view, the one that crosses the
 // view's edge, both where the object has moved them.
 TEST_F(GraphicsDrawn, AMeshsListsShowWhetherWhollyInViewOrAcrossItsEdge)
 {
-    const auto square = [](float x, float y, float size, Color32 color) {
-        const QuadBatch::Quad quad = QuadBatch::MakeQuad({x, y, size, size}, {0, 0, 1, 1}, color);
-        return std::vector<Vertex>(quad.begin(), quad.end());
-    };
     std::vector<Vertex> vertices;
     for (const auto& [x, y, size, color] :
          {std::tuple{0.0f, 0.0f, 2.0f, Red}, {-8.0f, -4.0f, 4.0f, Green}, {-2.0f, 2.0f, 2.0f, Blue}}) {
-        const std::vector<Vertex> corners = square(x, y, size, color);
+        const std::vector<Vertex> corners = SquareCorners(x, y, size, color);
         vertices.insert(vertices.end(), corners.begin(), corners.end());
     }
-    const auto triangles = [](std::initializer_list<uint32_t> firsts) {
-        std::vector<uint32_t> list;
-        for (uint32_t first : firsts)
-            for (uint32_t corner : {0, 1, 2, 0, 2, 3})
-                list.push_back(first + corner);
-        return list;
-    };
     auto& mesh = GameObject::Create("Mesh").AddComponent<MeshRenderer>();
     mesh.GetGameObject().SetPosition({1, 0});
-    mesh.AddSubmesh(vertices, triangles({4}), nullptr);
-    mesh.AddSubmesh(vertices, triangles({8, 0}), nullptr, 1);
+    mesh.AddSubmesh(vertices, SquareTriangles({4}), nullptr);
+    mesh.AddSubmesh(vertices, SquareTriangles({8, 0}), nullptr, 1);
 
     const Image screen = Graphics::Screenshot();
     EXPECT_EQ(screen.At(70, 60), Red);
@@ -502,6 +508,48 @@ TEST_F(GraphicsDrawn, AMeshsListsShowWhetherWhollyInViewOrAcrossItsEdge)
     EXPECT_EQ(screen.At(45, 75), Blue);
     EXPECT_EQ(screen.At(90, 10), Black);
     EXPECT_EQ(mesh.Vertices().size(), 12u);
+}
+
+// The device keeps a mesh's lists from their first draw, and what it draws from then on follows the mesh: made again,
+// moved, tinted by a material that changes its vertices, and after a lost context.
+TEST_F(GraphicsDrawn, AKeptMeshShowsAsItIsMadeAgainMovedTintedAndAfterALostContext)
+{
+    auto& mesh = GameObject::Create("Mesh").AddComponent<MeshRenderer>();
+    const auto make = [&](Color32 color) {
+        mesh.Clear();
+        mesh.AddSubmesh(SquareCorners(0, 0, 2, color), SquareTriangles({0}), nullptr);
+    };
+    make(Red);
+    RunFrames(2);
+    EXPECT_EQ(Graphics::Screenshot().At(55, 55), Red);
+
+    // In the same frame, where a new list may have the address of the one it replaced.
+    make(Green);
+    EXPECT_EQ(Graphics::Screenshot().At(55, 55), Green);
+
+    mesh.GetGameObject().SetPosition({-4, -4});
+    RunFrames(1);
+    const Image moved = Graphics::Screenshot();
+    EXPECT_EQ(moved.At(15, 15), Green);
+    EXPECT_EQ(moved.At(55, 55), Black);
+
+    const MaterialPtr tint = std::make_shared<Material>();
+    mesh.SetSharedMaterial(tint);
+    mesh.Clear();
+    mesh.AddSubmesh(SquareCorners(0, 0, 2, {255, 255, 255, 255}), SquareTriangles({0}), tint);
+    tint->color = {0, 0, 1, 1};
+    RunFrames(1);
+    EXPECT_EQ(Graphics::Screenshot().At(15, 15), Blue);
+    tint->color = {1, 0, 0, 1};
+    EXPECT_EQ(Graphics::Screenshot().At(15, 15), Red);
+
+    tint->color = {1, 1, 1, 1};
+    RunFrames(1);
+    const Image before = Graphics::Screenshot();
+    Graphics::Device().Restore();
+    RunFrames(1);
+    EXPECT_TRUE(Graphics::Screenshot().pixels == before.pixels);
+    EXPECT_EQ(before.At(15, 15), (Color32{255, 255, 255, 255}));
 }
 
 // Pictures drawn by a test change nothing of what it plays: a finger held for a second of the game's clock has been

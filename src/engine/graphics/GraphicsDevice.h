@@ -22,9 +22,17 @@ struct View {
     Vector2 halfSize{1};
 };
 
+// Triangles that stay as they are from frame to frame, as a part of the world's mesh does until it is made again: a
+// device may keep its own copy of them from their first draw on, and draw that again for as long as this lives. It is
+// only a name for them: other triangles take another.
+class KeptMesh final : public std::enable_shared_from_this<KeptMesh> {};
+
+// Streamed, the triangles are sent with each draw; kept, only until the device holds its copy of them.
 struct DrawCall {
+    // Of a kept mesh, all of its, and empty when the device Holds it already.
     std::span<const Vertex> vertices;
     std::span<const uint32_t> indices;
+    const KeptMesh* kept = nullptr;
     const Material* material = nullptr;
     Texture* texture = nullptr; // null is plain white
     std::optional<PixelRect> scissor;
@@ -60,6 +68,8 @@ public:
     virtual bool UsesPixelsOf(const Texture& texture) const = 0;
     // Whether the device has its copy of the texture, so that its next draw makes none.
     virtual bool Holds(const Texture& texture) const = 0;
+    // Whether the device has its copy of the mesh, so that its next draw need not send the triangles.
+    virtual bool Holds(const KeptMesh& mesh) const = 0;
 
     // Between these two, passes go to a temporary target, and not to the screen. Its alpha is premultiplied.
     virtual void BeginOffscreen(int width, int height) = 0;
@@ -81,7 +91,7 @@ public:
     // Returns when everything drawn so far is in the target.
     virtual void Finish() = 0;
     // The context has been lost and given back empty: textures, buffers, shaders and targets are made again, each
-    // when it is next used.
+    // when it is next used, and kept meshes are held no more.
     virtual void Restore() {}
     virtual TextureMemory TextureBytes() const = 0;
 };

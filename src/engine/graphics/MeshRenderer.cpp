@@ -23,7 +23,7 @@ void MeshRenderer::AddSubmesh(std::span<const Vertex> vertices, std::span<const 
     // Where each given vertex went among the part's own, in the order the triangles first use them.
     thread_local std::vector<uint32_t> keptAs;
     keptAs.assign(vertices.size(), NotKept);
-    Part part{_vertices.size(), 0, _indices.size(), triangles.size(), {}, {}, std::move(material), orderOffset};
+    Part part{_vertices.size(), 0, _indices.size(), triangles.size(), {}, {}, std::move(material), orderOffset, {}, {}};
     for (uint32_t index : triangles) {
         uint32_t& kept = keptAs[index];
         if (kept == NotKept) {
@@ -53,17 +53,18 @@ bool MeshRenderer::IsOutside(int part, Vector2 min, Vector2 max) const
 
 void MeshRenderer::Draw(QuadBatch& batch, int part)
 {
-    const Part& submesh = _submeshes[part];
+    Part& submesh = _submeshes[part];
     const Vector2 position = GetGameObject().Position();
     if (!submesh.vertexCount || batch.IsOutside(submesh.min + position, submesh.max + position))
         return;
     batch.SetMaterial(submesh.material.get());
+    if (!submesh.kept || submesh.keptAt != position) {
+        submesh.kept = std::make_shared<KeptMesh>();
+        submesh.keptAt = position;
+    }
     const auto vertices = std::span(_vertices).subspan(submesh.firstVertex, submesh.vertexCount);
     const auto triangles = std::span(_indices).subspan(submesh.firstIndex, submesh.indexCount);
-    if (batch.IsInside(submesh.min + position, submesh.max + position))
-        batch.DrawWhole(nullptr, vertices, triangles, position);
-    else
-        batch.Draw(nullptr, vertices, triangles, position);
+    batch.DrawKept(nullptr, *submesh.kept, vertices, triangles, position);
 }
 
 } // namespace Quorvale::Engine

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Vertex.h"
 
+#include <memory>
 #include <vector>
 
 namespace Quorvale::Engine {
 
 // Draws lists of triangles, each list with a material of its own. The mesh follows the object's position; it is
 // neither turned nor scaled. Each list keeps the vertices it uses, one after another, with their bounds, so that a
-// list wholly in view is copied as it is and one wholly out of it is passed over.
+// list wholly in view is copied as it is and one wholly out of it is passed over. A device may keep each list's copy
+// (KeptMesh) from its first draw until the mesh is made again or its object moves.
 class MeshRenderer final : public Renderer {
 public:
     // Starts a new mesh, with no triangles yet. The memory of the old one is reused.
@@ -35,6 +38,8 @@ private:
         Vector2 max;
         MaterialPtr material;
         int orderOffset;
+        std::shared_ptr<KeptMesh> kept; // made at the first draw, with the object's position then
+        Vector2 keptAt{};
     };
 
     std::vector<Vertex> _vertices;

@@ -111,6 +111,26 @@ void QuadBatch::DrawWhole(Texture* texture, std::span<const Vertex> vertices, st
         _indices.push_back(first + index);
 }
 
+void QuadBatch::DrawKept(Texture* texture, const KeptMesh& mesh, std::span<const Vertex> vertices,
+                         std::span<const uint32_t> triangles, Vector2 offset)
+{
+    if (_materialAltersVertices) {
+        DrawWhole(texture, vertices, triangles, offset);
+        return;
+    }
+    UseTexture(texture);
+    Flush();
+    if (!_device.Holds(mesh))
+        DrawWhole(texture, vertices, triangles, offset);
+    _call.vertices = _vertices;
+    _call.indices = _indices;
+    _call.kept = &mesh;
+    _device.Draw(_call);
+    _call.kept = nullptr;
+    _vertices.clear();
+    _indices.clear();
+}
+
 void QuadBatch::SetMaterial(const Material* material)
 {
     if (material == _material && material)
@@ -187,13 +207,6 @@ bool QuadBatch::IsOutside(Vector2 min, Vector2 max) const
     const Vector2 viewMin = _view.center - _view.halfSize;
     const Vector2 viewMax = _view.center + _view.halfSize;
     return max.x < viewMin.x || min.x > viewMax.x || max.y < viewMin.y || min.y > viewMax.y;
-}
-
-bool QuadBatch::IsInside(Vector2 min, Vector2 max) const
-{
-    const Vector2 viewMin = _view.center - _view.halfSize;
-    const Vector2 viewMax = _view.center + _view.halfSize;
-    return min.x >= viewMin.x && max.x <= viewMax.x && min.y >= viewMin.y && max.y <= viewMax.y;
 }
 
 void QuadBatch::Push(Vertex vertex)

@@ -1,11 +1,20 @@
 #include "engine/graphics/ShaderValues.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Quorvale::Engine {
 
+// Materials may be loaded away from the main thread.
+uint64_t ShaderValues::NextStamp()
+{
+    static std::atomic<uint64_t> last = 0;
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void ShaderValues::SetVectorArray(std::string_view name, std::span<const Vector4> values)
 {
+    _stamp = NextStamp();
     const auto entry = std::ranges::find(_entries, name, &Entry::name);
     if (entry == _entries.end())
         _entries.push_back({std::string(name), {values.begin(), values.end()}});

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <unordered_map>
@@ -88,6 +89,8 @@ public:
     {
         for (const auto& [texture, copy] : _textures)
             glDeleteTextures(1, &copy.id);
+        for (const auto& [mesh, copy] : _meshes)
+            DeleteMesh(copy);
         glDeleteBuffers(1, &_indexBuffer);
         glDeleteBuffers(1, &_vertexBuffer);
         glDeleteVertexArrays(1, &_vertexArray);
@@ -100,6 +103,12 @@ public:
         const auto found = _textures.find(&texture);
         return found != _textures.end() && found->second.source.lock().get() == &texture &&
                !(found->second.isCompressed && texture.KeepsPixels());
+    }
+
+    bool Holds(const KeptMesh& mesh) const override
+    {
+        const auto found = _meshes.find(&mesh);
+        return found != _meshes.end() && found->second.source.lock().get() == &mesh;
     }
 
     void BeginOffscreen(int width, int height) override
@@ -138,17 +147,15 @@ public:
         if (!IsDrawing())
             return;
         Texture& texture = call.texture ? *call.texture : *_white;
-        const ProgramKey program{call.material ? call.material->shader : "", SamplingOf(call.texture)};
-        if (MakeProgram(program))
-            ++_madeByDraws;
-        _programs.at(program).Use(_view, call.material, texture.Window());
+        ProgramOf(call).Use(_view, call.material, texture.Window());
         if (Bind(texture))
             ++_madeByDraws;
         SetBlend(call.material ? call.material->blend : BlendMode::Alpha);
         SetScissor(call.scissor);
-        glBufferData(GL_ARRAY_BUFFER, call.vertices.size_bytes(), call.vertices.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, call.indices.size_bytes(), call.indices.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_INT, nullptr);
+        if (call.kept)
+            DrawKept(call);
+        else
+            DrawStreamed(call);
     }
 
     void Prepare(Texture& texture) override { Bind(texture); }
@@ -188,6 +195,7 @@ public:
     void EndFrame() override
     {
         ++_frame;
+        ForgetUnusedMeshes();
         std::erase_if(_textures, [&](const auto& entry) {
             const TextureCopy& copy = entry.second;
             const TexturePtr source = copy.source.lock();
@@ -231,9 +239,11 @@ public:
     {
         Log::Info("The drawing context is back: textures, buffers and shaders are made again");
         _textures.clear();
+        _meshes.clear();
         for (auto& [name, program] : _programs)
             program.Forget();
         _programs.clear();
+        _lastProgram = nullptr;
         _offscreen = {};
         _offscreenTarget = _offscreenColor = 0;
         SetUp();
@@ -250,6 +260,17 @@ private:
         size_t bytes = 0;
         size_t uncompressedBytes = 0; // as plain pixels, in the same format
         std::int64_t lastBound = 0;   // the frame
+    };
+
+    // A kept mesh's vertices and indices, and the vertex array that draws them.
+    struct MeshCopy {
+        std::weak_ptr<const KeptMesh> source;
+        GLuint vertexArray = 0;
+        GLuint vertexBuffer = 0;
+        GLuint indexBuffer = 0;
+        GLsizei indexCount = 0;
+        GLenum indexType = GL_UNSIGNED_INT;
+        std::int64_t lastDrawn = 0; // the frame
     };
 
     struct ProgramKey {
@@ -282,17 +303,102 @@ private:
         Log::Info("Pictures go to the device {}", _offersAstc ? "compressed where they can (ASTC)" : "as plain pixels");
         glGenVertexArrays(1, &_vertexArray);
         glBindVertexArray(_vertexArray);
+        _boundVertexArray = _vertexArray;
         glGenBuffers(1, &_vertexBuffer);
         glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
         glGenBuffers(1, &_indexBuffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-        SetAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
-        SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-        SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+        SetAttributes();
         glDisable(GL_DITHER);
         _boundTexture = 0;
         _blend = std::nullopt;
         _scissor = std::nullopt;
+    }
+
+    void UseVertexArray(GLuint vertexArray)
+    {
+        if (std::exchange(_boundVertexArray, vertexArray) != vertexArray)
+            glBindVertexArray(vertexArray);
+    }
+
+    // Sent again with each draw, into the same two buffers.
+    void DrawStreamed(const DrawCall& call)
+    {
+        UseVertexArray(_vertexArray);
+        glBufferData(GL_ARRAY_BUFFER, call.vertices.size_bytes(), call.vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, call.indices.size_bytes(), call.indices.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indices.size()), GL_UNSIGNED_INT, nullptr);
+    }
+
+    // From the device's copy, made at the mesh's first draw. An expired source means that a new mesh has the address
+    // of an old one, whose buffers take the new triangles.
+    void DrawKept(const DrawCall& call)
+    {
+        MeshCopy& copy = _meshes[call.kept];
+        copy.lastDrawn = _frame;
+        if (copy.source.expired()) {
+            copy.source = call.kept->weak_from_this();
+            Upload(call, copy);
+        }
+        UseVertexArray(copy.vertexArray);
+        glDrawElements(GL_TRIANGLES, copy.indexCount, copy.indexType, nullptr);
+    }
+
+    // Indices of two bytes where they reach every vertex, as those of a chunklet do: half the device's memory.
+    void Upload(const DrawCall& call, MeshCopy& copy)
+    {
+        if (copy.vertexArray == 0) {
+            glGenVertexArrays(1, &copy.vertexArray);
+            glGenBuffers(1, &copy.vertexBuffer);
+            glGenBuffers(1, &copy.indexBuffer);
+        }
+        UseVertexArray(copy.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, copy.vertexBuffer);
+        SetAttributes();
+        glBufferData(GL_ARRAY_BUFFER, call.vertices.size_bytes(), call.vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indexBuffer);
+        copy.indexCount = static_cast<GLsizei>(call.indices.size());
+        if (call.vertices.size() <= std::numeric_limits<std::uint16_t>::max() + size_t{1}) {
+            _shortIndices.assign(call.indices.begin(), call.indices.end());
+            copy.indexType = GL_UNSIGNED_SHORT;
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_shortIndices.size() * sizeof(std::uint16_t)),
+                         _shortIndices.data(), GL_STATIC_DRAW);
+        } else {
+            copy.indexType = GL_UNSIGNED_INT;
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, call.indices.size_bytes(), call.indices.data(), GL_STATIC_DRAW);
+        }
+        // The streamed draws send theirs to the buffer that their vertex array reads.
+        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    }
+
+    // A mesh that is gone, or that nothing has drawn for half a minute, as a chunklet's in the pool, gives back its
+    // device's memory; a mesh drawn again after that is sent again.
+    void ForgetUnusedMeshes()
+    {
+        std::erase_if(_meshes, [&](const auto& entry) {
+            const MeshCopy& copy = entry.second;
+            const bool isGone = copy.source.expired() || _frame - copy.lastDrawn > UnusedFrames;
+            if (isGone)
+                DeleteMesh(copy);
+            return isGone;
+        });
+    }
+
+    void DeleteMesh(const MeshCopy& copy)
+    {
+        if (copy.vertexArray == _boundVertexArray)
+            UseVertexArray(_vertexArray);
+        glDeleteVertexArrays(1, &copy.vertexArray);
+        glDeleteBuffers(1, &copy.vertexBuffer);
+        glDeleteBuffers(1, &copy.indexBuffer);
+    }
+
+    // Of the vertex array in use, from the array buffer bound.
+    static void SetAttributes()
+    {
+        SetAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+        SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+        SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     }
 
     static void SetAttribute(GLuint index, GLint size, GLenum type, size_t offset)
@@ -332,6 +438,22 @@ private:
 
     // Answers whether it was made now: the link is what compiles it.
     bool MakeProgram(const ProgramKey& key) { return _programs.try_emplace(key, key.shader, key.sampling).second; }
+
+    // That of the draw before is looked for first, as the world's many meshes are drawn one after another.
+    GlesProgram& ProgramOf(const DrawCall& call)
+    {
+        const GlesProgram::Sampling sampling = SamplingOf(call.texture);
+        const std::string_view shader = call.material ? std::string_view(call.material->shader) : std::string_view();
+        if (_lastProgram && _lastProgramKey.sampling == sampling && _lastProgramKey.shader == shader)
+            return *_lastProgram;
+        ProgramKey key{std::string(shader), sampling};
+        const auto [found, isNew] = _programs.try_emplace(key, key.shader, key.sampling);
+        if (isNew)
+            ++_madeByDraws;
+        _lastProgramKey = std::move(key);
+        _lastProgram = &found->second;
+        return *_lastProgram;
+    }
 
     // Answers whether the device's copy was made now.
     bool Bind(Texture& texture)
@@ -473,6 +595,7 @@ private:
     GLuint _vertexArray = 0;
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;
+    GLuint _boundVertexArray = 0;
     GLuint _offscreenTarget = 0;
     GLuint _offscreenColor = 0;
     // The context's state as the draws left it; unknown (nullopt, or no texture) after a set-up.
@@ -484,7 +607,11 @@ private:
     TexturePtr _white = Texture::Create(1, 1, {255, 255, 255, 255});
     std::int64_t _frame = 0;
     std::map<ProgramKey, GlesProgram> _programs;
+    ProgramKey _lastProgramKey;
+    GlesProgram* _lastProgram = nullptr; // of _lastProgramKey
     std::unordered_map<const Texture*, TextureCopy> _textures;
+    std::unordered_map<const KeptMesh*, MeshCopy> _meshes;
+    std::vector<std::uint16_t> _shortIndices;
     mutable std::map<std::string, std::optional<size_t>> _compressedSizes;
     std::vector<std::uint8_t> _alphas;
     int _madeByDraws = 0;

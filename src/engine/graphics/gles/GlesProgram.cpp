@@ -241,6 +241,10 @@ void GlesProgram::Use(const View& view, const Material* material, const Rect& wi
         glUseProgram(_id);
         inUse = _id;
     }
+    // A draw like the one before, as the world's many kept meshes are, reads no uniform's values again.
+    const Source source{viewValue, windowValue, material ? material->Stamp() : 0, ShaderGlobals().Stamp()};
+    if (std::exchange(_setFrom, source) == source)
+        return;
     for (Uniform& uniform : _uniforms) {
         std::span<const Vector4> values;
         if (uniform.name == ViewUniform)

@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,15 @@ private:
     bool FinishLinking();
     static void Upload(Uniform& uniform, std::span<const Vector4> values);
 
+    // What the uniforms were last set from: the stamps of the material's values and of the globals (ShaderValues).
+    struct Source {
+        Vector4 view;
+        Vector4 window;
+        uint64_t material = 0;
+        uint64_t globals = 0;
+        bool operator==(const Source&) const = default;
+    };
+
     Sampling _sampling;
     std::string _name;
     GLuint _id = 0;
@@ -59,6 +69,7 @@ private:
     bool _parallel = false;
     bool _given = false;
     std::vector<Uniform> _uniforms;
+    std::optional<Source> _setFrom;
 };
 
 } // namespace Quorvale::Engine

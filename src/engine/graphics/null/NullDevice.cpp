@@ -19,6 +19,8 @@ public:
         const auto found = _textures.find(&texture);
         return found != _textures.end() && found->second.lock().get() == &texture;
     }
+    // So that each draw of a kept mesh brings its triangles, as a streamed one does.
+    bool Holds(const KeptMesh&) const override { return false; }
     TextureMemory TextureBytes() const override { return {.textures = static_cast<int>(_textures.size())}; }
     void BeginOffscreen(int width, int height) override { _offscreen = Image::Filled(width, height, {0, 0, 0, 0}); }
     Image EndOffscreen() override { return std::move(_offscreen); }
