@@ -15,6 +15,7 @@
 #include "engine/base/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/System.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -39,12 +40,7 @@
 #include "world/records/PlayerData.h"
 
 #include <algorithm>
-#include <malloc.h>
 #include <optional>
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
 
 #include <nlohmann/json.hpp>
 
@@ -336,17 +332,6 @@ std::string Pack(std::string_view name)
     return nlohmann::json{{"id", static_cast<int>(*id)}, {"count", player->GetBackpack()->GetItemCount(*id)}}.dump();
 }
 
-// Whether the probes that change the game are there. In the browser only in a page that the browser test marked
-// before the page's own scripts ran: a player's page has no such mark, and one made later comes too late.
-bool MayChangeTheGame()
-{
-#ifdef __EMSCRIPTEN__
-    return EM_ASM_INT({ return globalThis.bramblecotTestDriven ? 1 : 0; }) != 0;
-#else
-    return true;
-#endif
-}
-
 } // namespace
 
 void Install()
@@ -364,7 +349,8 @@ void Install()
     Engine::Probes::Set("notice", LastSaveNotice);
     Engine::Probes::Set("map", Map);
     Engine::Probes::Set("keeping", SavesKeepingLine);
-    if (MayChangeTheGame())
+    // The probes that change the game only where a test drives it, never in a player's page.
+    if (Engine::System::TestMayChangeTheGame())
         Engine::Probes::Set("give", Give);
     Engine::Probes::Set("pack", Pack);
     // Where the workers' tasks run on the main thread: the longest that one step of them took since this was last
@@ -375,13 +361,8 @@ void Install()
     });
     // The program's heap: the bytes that its allocations hold now, and those that it has taken from the system.
     Engine::Probes::Set("heap", [](std::string_view) {
-#ifdef __EMSCRIPTEN__
-        const struct mallinfo info = mallinfo();
-#else
-        const struct mallinfo2 info = mallinfo2();
-#endif
-        return nlohmann::json{{"used", static_cast<size_t>(info.uordblks)}, {"taken", static_cast<size_t>(info.arena)}}
-            .dump();
+        const Engine::System::HeapUse heap = Engine::System::Heap();
+        return nlohmann::json{{"used", heap.used}, {"taken", heap.taken}}.dump();
     });
     // The screen as the game sees it: its density, and the safe area's corners in pixels from the lower left.
     Engine::Probes::Set("screen", [](std::string_view) {

@@ -58,4 +58,13 @@ void FitDrawingBuffer(int& width, int& height);
 // does not always report: a page's canvas can change size by a fraction of a pixel. Always so on the desktop.
 bool LayoutMayHaveChanged();
 
+// What a drawing context may offer beyond its core.
+enum class GraphicsExtension {
+    AstcTextures,          // pictures sent to the device in their compressed form
+    ParallelShaderCompile, // programs that link while the frame goes on, asked when they are done
+};
+// Whether the current drawing context offers it. A page's context offers it only once asked for it, and again after
+// it was lost; a desktop driver lists what it has.
+bool Offers(GraphicsExtension extension);
+
 } // namespace Quorvale::Engine::Platform

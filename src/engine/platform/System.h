@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace Quorvale::Engine::System {
@@ -12,5 +13,16 @@ int ProcessorCount();
 
 // Hands a web address to the user's browser. Anything but http and https is refused, and so is a run with no window.
 bool OpenUrl(const std::string& url);
+
+// The program's heap, in bytes: what its allocations hold now, and what it has taken from the system.
+struct HeapUse {
+    std::size_t used = 0;
+    std::size_t taken = 0;
+};
+HeapUse Heap();
+
+// Whether a test drives this run, so that the probes which change the game may answer: a page only when it was
+// marked so before its own scripts ran, which a player's page never is; any desktop run.
+bool TestMayChangeTheGame();
 
 } // namespace Quorvale::Engine::System

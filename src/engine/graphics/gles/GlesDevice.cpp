@@ -4,11 +4,9 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/gles/CompressedPicture.h"
 #include "engine/graphics/gles/GlesProgram.h"
+#include "engine/platform/Platform.h"
 
 #include <GLES3/gl3.h>
-#ifdef __EMSCRIPTEN__
-#include <emscripten/html5_webgl.h>
-#endif
 
 #include <algorithm>
 #include <cstddef>
@@ -66,19 +64,7 @@ bool OffersAstc()
 {
     if (const char* wanted = std::getenv("BRAMBLECOT_TEXTURES"); wanted && std::string_view(wanted) == "rgba")
         return false;
-#ifdef __EMSCRIPTEN__
-    // A page's context takes compressed pictures only once asked for the extension, again after it was lost.
-    return emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(), "WEBGL_compressed_texture_astc");
-#else
-    GLint count = 0;
-    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-    for (GLint i = 0; i < count; ++i) {
-        const std::string_view name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
-        if (name == "GL_KHR_texture_compression_astc_ldr")
-            return true;
-    }
-    return false;
-#endif
+    return Platform::Offers(Platform::GraphicsExtension::AstcTextures);
 }
 
 class GlesDevice final : public GraphicsDevice {

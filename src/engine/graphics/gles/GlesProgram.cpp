@@ -3,10 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/Resources.h"
 #include "engine/graphics/Material.h"
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten/html5_webgl.h>
-#endif
+#include "engine/platform/Platform.h"
 
 #include <algorithm>
 #include <array>
@@ -115,21 +112,9 @@ void SayWhyNotCompiled(GLuint shader, const std::string& name)
     Log::Error("Shader {} does not compile: {}", name, reason.data());
 }
 
-// A page's context offers it once asked, again after it was lost; a desktop driver lists it.
 bool CompilesInParallel()
 {
-#ifdef __EMSCRIPTEN__
-    return emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(), "KHR_parallel_shader_compile");
-#else
-    GLint count = 0;
-    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-    for (GLint i = 0; i < count; ++i) {
-        if (std::string_view(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i))) ==
-            "GL_KHR_parallel_shader_compile")
-            return true;
-    }
-    return false;
-#endif
+    return Platform::Offers(Platform::GraphicsExtension::ParallelShaderCompile);
 }
 
 constexpr GLenum CompletionStatus = 0x91B1; // of KHR_parallel_shader_compile

@@ -1,12 +1,14 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/TouchAges.h"
 
+#include <GLES3/gl3.h>
 #include <fmt/core.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 #include <thread>
 
 namespace Quorvale::Engine::Platform {
@@ -91,6 +93,19 @@ void FitDrawingBuffer(int&, int&) {}
 bool LayoutMayHaveChanged()
 {
     return true;
+}
+
+bool Offers(GraphicsExtension extension)
+{
+    const std::string_view wanted = extension == GraphicsExtension::AstcTextures ? "GL_KHR_texture_compression_astc_ldr"
+                                                                                 : "GL_KHR_parallel_shader_compile";
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i))) == wanted)
+            return true;
+    }
+    return false;
 }
 
 } // namespace Quorvale::Engine::Platform

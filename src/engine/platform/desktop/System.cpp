@@ -1,6 +1,7 @@
 #include "engine/platform/System.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <string_view>
 
@@ -36,6 +37,17 @@ bool OpenUrl(const std::string& url)
 {
     const bool isWebAddress = url.starts_with("https://") || url.starts_with("http://");
     return isWebAddress && SDL_WasInit(SDL_INIT_VIDEO) && SDL_OpenURL(url.c_str()) == 0;
+}
+
+HeapUse Heap()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return {info.uordblks, info.arena};
+}
+
+bool TestMayChangeTheGame()
+{
+    return true;
 }
 
 } // namespace Quorvale::Engine::System

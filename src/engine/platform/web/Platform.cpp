@@ -9,6 +9,7 @@
 #include <emscripten/console.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
+#include <emscripten/html5_webgl.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -249,6 +250,13 @@ void FitDrawingBuffer(int& width, int& height)
     emscripten_get_canvas_element_size(Canvas, &bufferWidth, &bufferHeight);
     if (bufferWidth != width || bufferHeight != height)
         emscripten_set_canvas_element_size(Canvas, width, height);
+}
+
+bool Offers(GraphicsExtension extension)
+{
+    const char* name =
+        extension == GraphicsExtension::AstcTextures ? "WEBGL_compressed_texture_astc" : "KHR_parallel_shader_compile";
+    return emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(), name);
 }
 
 } // namespace Quorvale::Engine::Platform

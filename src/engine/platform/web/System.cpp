@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
+#include <malloc.h>
 #include <memory>
 
 // The page's side of these calls is in Library.js.
@@ -51,6 +52,17 @@ bool OpenUrl(const std::string& url)
 {
     const bool isWebAddress = url.starts_with("https://") || url.starts_with("http://");
     return isWebAddress && BramblecotOpenInBrowser(url.c_str());
+}
+
+HeapUse Heap()
+{
+    const struct mallinfo info = mallinfo();
+    return {static_cast<std::size_t>(info.uordblks), static_cast<std::size_t>(info.arena)};
+}
+
+bool TestMayChangeTheGame()
+{
+    return EM_ASM_INT({ return globalThis.bramblecotTestDriven ? 1 : 0; }) != 0;
 }
 
 } // namespace Quorvale::Engine::System
