@@ -130,7 +130,8 @@ try {
         console.error(`The page's last lines:\n  ${Game.last.log.slice(-30).join("\n  ")}`);
         const shot = path.resolve("build/web-test-failure.png");
         mkdirSync(path.dirname(shot), {recursive: true});
-        if (await Game.last.page.screenshot({path: shot}).then(() => true, () => false))
+        // A frozen page draws nothing more to take.
+        if (!Game.last.frozen && await Game.last.page.screenshot({path: shot}).then(() => true, () => false))
             console.error(`What it showed is in ${shot}`);
     }
 } finally {

@@ -72,14 +72,26 @@ export function serve(site, isolated) {
 // Polls what() until it gives something truthy, and gives that. With a game given (game.until), the wait is counted
 // in the game's own frames: it fails once the game has drawn `within` frames without it, and says what the game was
 // doing then; a machine too slow to draw them only makes it longer. The one limit in time is for a machine that makes
-// no progress at all: no new frame of the game for `stalled` ms. Without a game (a page being killed or left), that is
-// the wait's limit.
+// no progress at all: no new frame of the game for `stalled` ms, or no answer of its page to a call in a page's own
+// limit (Game.answerWithin), which then says that the page froze. Without a game (a page being killed or left),
+// `stalled` is the wait's limit.
 //
 // act() is called first and then again after a while, for an action that the game may miss while a window is still
 // moving in: after `frames` of the game's frames, so that a slow machine does not repeat an action that the game is
 // still carrying out, or `every` ms until the game counts its frames.
-export async function until(description, what, {act = null, game = null, within = 7200, frames = 240, every = 4000,
-                                               stalled = patience} = {}) {
+export async function until(description, what, options = {}) {
+    try {
+        return await waitFor(description, what, options);
+    } catch (error) {
+        // A page that stopped answering (lib/game.mjs) fails every call, whichever of them found it.
+        if (options.game?.frozen === error)
+            throw new Failure(`${description} did not happen, as ${error.message}`);
+        throw error;
+    }
+}
+
+async function waitFor(description, what, {act = null, game = null, within = 7200, frames = 240, every = 4000,
+                                           stalled = patience} = {}) {
     const began = Date.now();
     let frame = NaN, drawn = 0, movedAt = began;
     let acted = null; // {frame} or {time} of the last act
@@ -124,7 +136,8 @@ export async function launch() {
         executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
         headless: true,
         userDataDir: profile,
-        protocolTimeout: 5 * 60_000,
+        // Later than a page of the game's own limit for an answer (lib/game.mjs), which tells that the page froze.
+        protocolTimeout: patience + 60_000,
         // A screen as large as the largest that the test emulates. Headless, the browser's own screen is 800 pixels
         // wide; once the page is in full screen, it would pass on a touch past that edge as one that nothing can
         // cancel, which no phone does.

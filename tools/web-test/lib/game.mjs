@@ -1,6 +1,6 @@
 // A page of the game in the browser, and what the test does with it: its probes, its log, touches, pixels and sound.
 import path from "node:path";
-import {say, until} from "./driver.mjs";
+import {Failure, patience, say, until} from "./driver.mjs";
 import {bidiClient} from "./firefox.mjs";
 
 // ---- Listening -----------------------------------------------------------------------------------------------------
@@ -91,6 +91,9 @@ function markTheTestsPage() {
 export class Game {
     static last = null; // whose log a failure shows
     static keptShots = null; // a folder for what the player sees at the cases' moments, or null
+    // A page whose own thread never comes back answers no call at all, which a slow page still does, however slowly
+    // it draws: a call that has had no answer in this long fails, and so does every later call to the page.
+    static answerWithin = patience;
 
     // What the page shows now, as a picture in Game.keptShots named after `moment`, where one is asked for.
     async keep(moment) {
@@ -109,6 +112,8 @@ export class Game {
         this.log = [];
         this.lines = []; // of the console, each with its type: log, warn, error ...
         this.fingers = 0;
+        this.frozen = null; // the failure, once the page has stopped answering
+        this.lastProbe = null; // {question, answer, frame}: the last probe that the page answered
         page.on("console", (message) => {
             this.log.push(message.text());
             this.lines.push({type: message.type(), text: message.text()});
@@ -152,7 +157,7 @@ export class Game {
     // Gives what the function gives in the page. Unlike puppeteer's own evaluation, this one counts as no touch of
     // the player's, so that only the test's touches can wake the page's sound.
     async evaluate(what, ...values) {
-        const {result, exceptionDetails} = await this.client.send("Runtime.evaluate", {
+        const {result, exceptionDetails} = await this.answer("Runtime.evaluate", {
             expression: `(${what})(...${JSON.stringify(values)})`,
             awaitPromise: true,
             returnByValue: true,
@@ -163,25 +168,59 @@ export class Game {
         return result.value;
     }
 
+    // The page's answer to a call of the protocol, within Game.answerWithin (above).
+    async answer(method, params) {
+        if (this.frozen)
+            throw this.frozen;
+        let timer = null;
+        const silent = new Promise((resolve, reject) => {
+            timer = setTimeout(() => {
+                this.frozen = new Failure(`the page froze: it gave no answer to ${method} in ` +
+                                          `${Game.answerWithin / 1000} s; ${this.lastWords()}`);
+                reject(this.frozen);
+            }, Game.answerWithin);
+        });
+        try {
+            return await Promise.race([this.client.send(method, params), silent]);
+        } finally {
+            clearTimeout(timer);
+        }
+    }
+
+    // Where a page that stopped answering was: its last answer to a probe, and its last lines.
+    lastWords() {
+        const last = this.lastProbe;
+        const probed = !last ? "it had answered no probe"
+                     : `its last answer was to the probe "${last.question}"` +
+                       `${Number.isFinite(last.frame) ? `, at its frame ${last.frame}` : ""}: ` +
+                       JSON.stringify(last.answer).slice(0, 300);
+        return `${probed}; its last lines:\n  ${this.log.slice(-8).join("\n  ")}`;
+    }
+
     // Nothing while the game has not started, or while the page is being replaced.
     async probe(question) {
         const answer = await this.evaluate((asked) => {
             return typeof Module !== "undefined" && Module.bramblecotProbe && Module.calledRun
                 ? Module.bramblecotProbe(asked) : "";
         }, question).catch((error) => {
-            if (/context|navigat/i.test(error.message))
+            if (error !== this.frozen && /context|navigat/i.test(error.message))
                 return "";
             throw error;
         });
         // The scene comes as a bare name, the rest as JSON.
-        if (!answer)
-            return null;
-        return /^[[{]/.test(answer) ? JSON.parse(answer) : answer;
+        const value = !answer ? null : /^[[{]/.test(answer) ? JSON.parse(answer) : answer;
+        const frame = question === "frame" && value !== null ? Number(value) : this.lastProbe?.frame ?? NaN;
+        this.lastProbe = {question, answer: value, frame};
+        return value;
     }
 
     // The engine's frames so far; NaN while the game has not started.
     async frame() {
-        const frame = await this.probe("frame").catch(() => null);
+        const frame = await this.probe("frame").catch((error) => {
+            if (error === this.frozen)
+                throw error;
+            return null;
+        });
         return frame === null ? NaN : Number(frame);
     }
 
@@ -247,7 +286,7 @@ export class Game {
         if (type === "touchEnd" && !this.fingers)
             return;
         this.fingers = type === "touchEnd" || type === "touchCancel" ? 0 : points.length;
-        await this.client.send("Input.dispatchTouchEvent", {
+        await this.answer("Input.dispatchTouchEvent", {
             type,
             touchPoints: points.map(([x, y, id]) => ({x, y, id, radiusX: 4, radiusY: 4, force: 1})),
             ...(timestamp === undefined ? {} : {timestamp}),
