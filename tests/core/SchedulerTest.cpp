@@ -1,4 +1,5 @@
 #include "core/FrameEvents.h"
+#include "core/threads/ThreadPool.h"
 #include "core/threads/ThreadProcessor.h"
 #include "core/threads/ThreadTaskManager.h"
 #include "engine/base/WorldLock.h"
@@ -6,8 +7,10 @@
 #include "engine/scene/GameObject.h"
 #include "support/EngineTest.h"
 
+#include <atomic>
 #include <future>
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace Quorvale {
 namespace {
@@ -265,6 +268,54 @@ TEST_F(Scheduler, TheHubTicksTwentyTimesASecondAndMakesUpForNothing)
     EXPECT_EQ(minutes, 1);
     hub.Unpause();
     EXPECT_EQ(ticksDuring([&] { RunFrames(2); }), 1);
+}
+
+// A step of a worker's task that takes `length`, or, without one, that waits until `released`.
+struct SlowSteps final : ThreadTask {
+    SlowSteps(int stepCount, std::chrono::milliseconds stepLength, std::shared_future<void> release = {})
+        : ThreadTask(Priority::High), left(stepCount), length(stepLength), released(std::move(release))
+    {
+    }
+    void Execute() override
+    {
+        if (released.valid())
+            released.wait();
+        else
+            std::this_thread::sleep_for(length);
+        --left;
+    }
+    bool Finished() const override { return left == 0; }
+
+    std::atomic<int> left;
+    std::chrono::milliseconds length;
+    std::shared_future<void> released;
+};
+
+// A hidden page's frame waits for the worker's save as long as the worker goes on, however slowly, and no longer once
+// it has stopped: a browser may hold it for good.
+TEST(Draining, WaitsWhileTheWorkerMovesAndNotOnceItStops)
+{
+    using namespace std::chrono;
+    ThreadPool worker("High");
+    worker.Start(false);
+
+    // Longer in all than the wait without a step, but with a step in every part of it.
+    worker.AddTask(std::make_unique<SlowSteps>(8, milliseconds(400)));
+    const auto began = steady_clock::now();
+    EXPECT_TRUE(worker.DrainWhileItMoves(seconds(2)));
+    EXPECT_GT(steady_clock::now() - began, seconds(2));
+    EXPECT_EQ(worker.TaskCount(), 0);
+
+    std::promise<void> release;
+    auto held = std::make_unique<SlowSteps>(1, milliseconds(0), release.get_future().share());
+    const SlowSteps& stuck = *held;
+    worker.AddTask(std::move(held));
+    EXPECT_FALSE(worker.DrainWhileItMoves(milliseconds(100)));
+    EXPECT_EQ(stuck.left, 1);
+    release.set_value();
+    EXPECT_TRUE(worker.Drain());
+    EXPECT_EQ(worker.TaskCount(), 0);
+    worker.Stop();
 }
 
 } // namespace

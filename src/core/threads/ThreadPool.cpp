@@ -44,6 +44,27 @@ void ThreadPool::Stop()
 
 bool ThreadPool::Drain()
 {
+    return DrainWith(
+        [this](std::unique_lock<std::mutex>& lock) { _becameIdle.wait(lock, [this] { return IsIdle(); }); });
+}
+
+bool ThreadPool::DrainWhileItMoves(std::chrono::nanoseconds stillFor)
+{
+    DrainWith([this, stillFor](std::unique_lock<std::mutex>& lock) {
+        std::uint64_t seen = _steps;
+        while (!_becameIdle.wait_for(lock, stillFor, [this] { return IsIdle(); })) {
+            const std::uint64_t now = _steps;
+            if (now == seen)
+                return;
+            seen = now;
+        }
+    });
+    const std::scoped_lock lock(_mutex);
+    return IsIdle();
+}
+
+bool ThreadPool::DrainWith(const std::function<void(std::unique_lock<std::mutex>&)>& waiting)
+{
     if (_withoutThread) {
         bool worked = false;
         while (RunNextTask())
@@ -55,7 +76,7 @@ bool ThreadPool::Drain()
         return false;
     const bool wasClosed = std::exchange(_gateClosed, false);
     _inputPresent.notify_one();
-    _becameIdle.wait(lock, [this] { return IsIdle(); });
+    waiting(lock);
     _gateClosed = wasClosed;
     return true;
 }
@@ -114,9 +135,10 @@ bool ThreadPool::RunTask(ThreadTask& task, bool oneStep) const
 {
     bool more = false;
     Log::Guard(_origin, [&] {
-        do
+        do {
             task.Execute();
-        while (!task.Finished() && !oneStep);
+            ++_steps;
+        } while (!task.Finished() && !oneStep);
         more = !task.Finished();
         if (!more)
             task.Complete();

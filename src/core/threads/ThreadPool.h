@@ -2,7 +2,11 @@
 
 #include "core/threads/ThreadTaskManager.h"
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -24,6 +28,10 @@ public:
     void Stop();
     // Waits until the worker has nothing left to do; answers whether it had anything.
     bool Drain();
+    // Waits as Drain does, but only while the worker goes on: once a whole `stillFor` has passed in which it took no
+    // step, it stops waiting, as a browser may hold a page's worker for good while the page's own thread waits.
+    // Answers whether the worker is idle.
+    bool DrainWhileItMoves(std::chrono::nanoseconds stillFor);
     // Without a thread: runs here the next step of the oldest task, as the worker would; answers whether there was one.
     bool RunNextTask();
 
@@ -42,6 +50,8 @@ private:
     // All its steps, or the next one. Answers whether more are left; none are after a throw.
     bool RunTask(ThreadTask& task, bool oneStep) const;
     bool IsIdle() const { return !_busy && _tasks.TaskCount() == 0; }
+    // Opens the gate and waits while `waiting` says so, with the lock held; answers whether the worker had anything.
+    bool DrainWith(const std::function<void(std::unique_lock<std::mutex>&)>& waiting);
 
     const std::string _name;
     const std::string _origin; // for the log
@@ -54,7 +64,8 @@ private:
     bool _busy = false;
     bool _withoutThread = false;
     std::thread _thread;
-    std::unique_ptr<ThreadTask> _unfinished; // without a thread: the task whose steps have begun
+    mutable std::atomic<std::uint64_t> _steps = 0; // taken so far, by the worker or for it
+    std::unique_ptr<ThreadTask> _unfinished;       // without a thread: the task whose steps have begun
 };
 
 } // namespace Quorvale

@@ -159,11 +159,15 @@ void ThreadProcessor::DrainWorkers()
 
 // A page writes its storage between frames, and may be frozen or closed right after the frame in which it was hidden:
 // that frame waits for the save that it began (the High worker's), so that the page has every file of it at once.
-// The worker's file calls go through the main thread, which answers them while it waits.
+// The worker's file calls go through the main thread, which answers them while it waits. A browser that closes or
+// freezes the page may hold the worker for good meanwhile, which the frame would wait out for ever: it waits only while
+// the save goes on, so that the page still runs its events and can go.
 void ThreadProcessor::FinishHighTasks()
 {
     const Engine::WorldUnlock unlock;
-    _queues->high.Drain();
+    if (!_queues->high.DrainWhileItMoves(HiddenSaveStall))
+        Log::Warning("The save has gone no further in {} s: the hidden page goes on without waiting for it",
+                     HiddenSaveStall.count());
 }
 
 // The page's last frame: the saves are High's, and they go out whole, however long they take.

@@ -46,6 +46,9 @@ public:
     static constexpr std::chrono::microseconds InlineWorkersBudget{1000};
     // The same while the game cannot be seen, with any number of files: the save of hiding goes out whole.
     static constexpr std::chrono::milliseconds HiddenInlineWorkersBudget{250};
+    // With threads, a hidden page's frame waits for the save of hiding while the worker takes a step at least this
+    // often.
+    static constexpr std::chrono::seconds HiddenSaveStall{10};
 
     ThreadProcessor();
     ~ThreadProcessor() override;
