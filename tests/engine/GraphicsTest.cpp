@@ -230,6 +230,27 @@ TEST_F(GraphicsDrawn, ProgramsMadeAheadDrawAsThoseMadeByTheDrawWhetherReadyOrNot
     }
 }
 
+// A large picture is decoded over several frames, none of which does all of it, and shows as the whole decode does.
+TEST_F(GraphicsDrawn, APreparedPictureIsDecodedOverFramesAndShowsAsDecodedWhole)
+{
+    setenv("BRAMBLECOT_TEXTURES", "rgba", 1);
+    SetUp();
+    const TexturePtr atlas = Texture::Load("Art/Atlases/Ui.png");
+    ASSERT_TRUE(atlas);
+    Graphics::Prepare(atlas);
+    Graphics::DrawFrame();
+    EXPECT_FALSE(atlas->HoldsPixels() || Graphics::Device().Holds(*atlas)) << "decoded in one frame";
+    for (int frame = 0; frame < 1000 && Graphics::PreparationsLeft() > 0; ++frame)
+        Graphics::DrawFrame();
+    ASSERT_TRUE(Graphics::Device().Holds(*atlas));
+
+    Connection shown = Cover(atlas);
+    const Image prepared = Graphics::Screenshot();
+    shown = Cover(Texture::Create(Image::Load(Files::DefaultDataFolder() / "Art/Atlases/Ui.png")));
+    EXPECT_TRUE(Graphics::Screenshot().pixels == prepared.pixels);
+    unsetenv("BRAMBLECOT_TEXTURES");
+}
+
 TEST_F(GraphicsDrawn, APictureOfOneChannelDrawsWhiteOfItsAlphaAndTakesAByteAPixel)
 {
     const TexturePtr coverage = Texture::Create(4, 4, {90, 40, 10, 128});
@@ -395,7 +416,8 @@ TEST_F(GraphicsDrawn, TheOverlayIsClippedAndShowsWhatWasWrittenToItsTexture)
 }
 
 // The game's own pictures, which are decoded a row at a time, and a picture of each of the rows' filters, read as the
-// plain decoder reads them; a picture of another kind goes to it, and a damaged or cut one reads as empty.
+// plain decoder reads them, whole or a slice at a time; a picture of another kind goes to it, and a damaged or cut
+// one reads as empty.
 TEST_F(GraphicsDrawn, APictureReadsAsThePlainDecoderReadsIt)
 {
     const auto plainly = [](const std::filesystem::path& file) {
@@ -407,6 +429,13 @@ TEST_F(GraphicsDrawn, APictureReadsAsThePlainDecoderReadsIt)
                         size_t(width) * 4);
         stbi_image_free(data);
         return image;
+    };
+    // Three rows of the small pictures at a step, a sliver of the atlases.
+    const auto sliced = [](const std::filesystem::path& file) {
+        ImageDecoding decoding(file);
+        while (!decoding.Step(150)) {
+        }
+        return decoding.Take();
     };
     // Noise, smooth slopes and flat runs, so that the writer chooses each filter for some row.
     Image mixed = Image::Filled(61, 47, {});
@@ -429,6 +458,8 @@ TEST_F(GraphicsDrawn, APictureReadsAsThePlainDecoderReadsIt)
         const Image image = Image::Load(file);
         EXPECT_GT(image.width, 0) << file;
         EXPECT_TRUE(image.width == plainly(file).width && image.pixels == plainly(file).pixels) << file;
+        // A few rows at a time, as a frame decodes a large picture, gives the same pixels.
+        EXPECT_TRUE(sliced(file).pixels == image.pixels) << file;
     }
     EXPECT_TRUE(Image::Load(written).pixels == mixed.pixels);
 
@@ -441,7 +472,7 @@ TEST_F(GraphicsDrawn, APictureReadsAsThePlainDecoderReadsIt)
         spoiled[at] = static_cast<char>(0xA5);
     std::ofstream(damaged, std::ios::binary) << spoiled;
     for (const std::filesystem::path& file : {cut, damaged, scratch.Path() / "missing.png"})
-        EXPECT_TRUE(Image::Load(file).pixels.empty()) << file;
+        EXPECT_TRUE(Image::Load(file).pixels.empty() && sliced(file).pixels.empty()) << file;
 }
 
 TEST_F(GraphicsDrawn, ASecondCameraDrawsOnlyItsLayersIntoItsRectangleOrAnImage)

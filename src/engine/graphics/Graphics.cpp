@@ -54,7 +54,8 @@ struct State {
     std::vector<DrawItem> items;
     std::vector<DrawItem> laidOut;
     std::vector<std::uint32_t> rankStarts;
-    std::deque<std::function<void()>> preparations;
+    // Each answers whether it is done; one that is not is taken again.
+    std::deque<std::function<bool()>> preparations;
 };
 
 std::optional<State> state;
@@ -143,15 +144,16 @@ void DrawScreen()
     state->batch.Flush();
 }
 
-// A step that makes a big texture takes a frame, and cheaper ones share one.
+// A step that makes a big texture takes a frame, and cheaper ones share one; a picture is decoded a slice at a time,
+// as many slices as fit.
 void PrepareSome()
 {
     constexpr double Share = 0.008; // s of a frame
     auto& steps = state->preparations;
     const double start = Platform::Now();
     while (!steps.empty() && Platform::Now() - start < Share) {
-        steps.front()();
-        steps.pop_front();
+        if (steps.front()())
+            steps.pop_front();
     }
 }
 
@@ -214,7 +216,10 @@ GraphicsDevice& Device()
 void Prepare(std::shared_ptr<const Material> material)
 {
     auto& steps = state.value().preparations;
-    steps.emplace_back([material] { Device().Prepare(*material); });
+    steps.emplace_back([material] {
+        Device().Prepare(*material);
+        return true;
+    });
     if (material->mainTexture)
         Prepare(material->mainTexture);
 }
@@ -222,14 +227,16 @@ void Prepare(std::shared_ptr<const Material> material)
 void Prepare(std::shared_ptr<Texture> texture)
 {
     auto& steps = state.value().preparations;
-    // Decoding takes as long as the upload, in a browser. A picture that the device has already, as one that several
-    // materials share or one that a world entered before left there, is not decoded again for nothing.
+    // Decoding takes as long as the upload, in a browser, and is done in slices of a millisecond or two. A picture
+    // that the device has already, as one that several materials share or one that a world entered before left
+    // there, is not decoded again for nothing.
+    constexpr size_t SlicePixels = 65536;
     if (Device().UsesPixelsOf(*texture))
-        steps.emplace_back([texture] {
-            if (!Device().Holds(*texture))
-                texture->Decoded();
-        });
-    steps.emplace_back([texture] { Device().Prepare(*texture); });
+        steps.emplace_back([texture] { return Device().Holds(*texture) || texture->DecodeSome(SlicePixels); });
+    steps.emplace_back([texture] {
+        Device().Prepare(*texture);
+        return true;
+    });
 }
 
 int PreparationsLeft()
