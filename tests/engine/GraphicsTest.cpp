@@ -230,25 +230,29 @@ TEST_F(GraphicsDrawn, ProgramsMadeAheadDrawAsThoseMadeByTheDrawWhetherReadyOrNot
     }
 }
 
-// A large picture is decoded over several frames, none of which does all of it, and shows as the whole decode does.
-TEST_F(GraphicsDrawn, APreparedPictureIsDecodedOverFramesAndShowsAsDecodedWhole)
+// A large picture is decoded, or its compressed file read, over several frames, and shows as a copy made at once at
+// its first draw does; the decoding takes more than the first frame.
+TEST_F(GraphicsDrawn, APreparedPictureIsMadeOverFramesAndShowsAsOneMadeAtOnce)
 {
-    setenv("BRAMBLECOT_TEXTURES", "rgba", 1);
-    SetUp();
-    const TexturePtr atlas = Texture::Load("Art/Atlases/Ui.png");
-    ASSERT_TRUE(atlas);
-    Graphics::Prepare(atlas);
-    Graphics::DrawFrame();
-    EXPECT_FALSE(atlas->HoldsPixels() || Graphics::Device().Holds(*atlas)) << "decoded in one frame";
-    for (int frame = 0; frame < 1000 && Graphics::PreparationsLeft() > 0; ++frame)
+    for (const bool isPlain : {true, false}) {
+        if (isPlain)
+            setenv("BRAMBLECOT_TEXTURES", "rgba", 1);
+        SetUp();
+        const TexturePtr atlas = Texture::Load("Art/Atlases/Ui.png");
+        ASSERT_TRUE(atlas);
+        Graphics::Prepare(atlas);
         Graphics::DrawFrame();
-    ASSERT_TRUE(Graphics::Device().Holds(*atlas));
+        EXPECT_FALSE(isPlain && (atlas->HoldsPixels() || Graphics::Device().Holds(*atlas))) << "decoded in one frame";
+        for (int frame = 0; frame < 1000 && Graphics::PreparationsLeft() > 0; ++frame)
+            Graphics::DrawFrame();
+        ASSERT_TRUE(Graphics::Device().Holds(*atlas)) << isPlain;
 
-    Connection shown = Cover(atlas);
-    const Image prepared = Graphics::Screenshot();
-    shown = Cover(Texture::Create(Image::Load(Files::DefaultDataFolder() / "Art/Atlases/Ui.png")));
-    EXPECT_TRUE(Graphics::Screenshot().pixels == prepared.pixels);
-    unsetenv("BRAMBLECOT_TEXTURES");
+        const Connection shown = Cover(atlas);
+        const Image prepared = Graphics::Screenshot();
+        Graphics::Device().Restore();
+        EXPECT_TRUE(Graphics::Screenshot().pixels == prepared.pixels) << isPlain;
+        unsetenv("BRAMBLECOT_TEXTURES");
+    }
 }
 
 TEST_F(GraphicsDrawn, APictureOfOneChannelDrawsWhiteOfItsAlphaAndTakesAByteAPixel)
@@ -331,23 +335,37 @@ std::vector<std::uint8_t> Joined(std::initializer_list<std::vector<std::uint8_t>
 
 TEST(CompressedPicture, ReadsItsLevelsDeflatedOrNotAndRefusesWhatIsNotOne)
 {
+    // Read whole, or a few bytes at a time as a frame reads a large one.
+    const auto sliced = [](const std::vector<std::uint8_t>& file) {
+        CompressedPictureReading reading(file);
+        while (!reading.Step(7)) {
+        }
+        return reading.Take();
+    };
     const std::vector<std::uint8_t> twoLevels = Joined({Level(4, 8, 1), Level(4, 4, 2)});
-    for (const auto& file : {twoLevels, Gzip::Compress(twoLevels)}) {
-        const auto picture = CompressedPicture::Parse(file);
-        ASSERT_TRUE(picture);
-        EXPECT_EQ(picture->format, 0x93B0u);
-        ASSERT_EQ(picture->levels.size(), 2u);
-        EXPECT_EQ(picture->levels[1].width, 4);
-        EXPECT_EQ(picture->levels[1].bytes[0], 2);
-        EXPECT_EQ(picture->Bytes(), 16u * 5);
-        EXPECT_EQ(CompressedPicture::InflatedSize(file), twoLevels.size());
-    }
+    const std::vector<std::uint8_t> deflated = Gzip::Compress(twoLevels);
+    for (const auto& file : {twoLevels, deflated})
+        for (const auto& picture : {CompressedPicture::Parse(file), sliced(file)}) {
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(picture->format, 0x93B0u);
+            ASSERT_EQ(picture->levels.size(), 2u);
+            EXPECT_EQ(picture->levels[1].width, 4);
+            EXPECT_EQ(picture->levels[1].bytes[0], 2);
+            EXPECT_EQ(picture->Bytes(), 16u * 5);
+            EXPECT_EQ(CompressedPicture::InflatedSize(file), twoLevels.size());
+        }
 
     const std::vector<std::uint8_t> cutShort(twoLevels.begin(), twoLevels.end() - 1);
+    const std::vector<std::uint8_t> deflatedCutShort(deflated.begin(), deflated.end() - 12);
+    const std::vector<std::uint8_t> saysLarger = [&] {
+        std::vector<std::uint8_t> file = deflated;
+        file.end()[-4] += 16; // the trailer's size
+        return file;
+    }();
     const std::vector<std::uint8_t> notOne = Joined({{0}, Level(4, 8, 1)});
     const std::vector<std::uint8_t> mixedBlocks = Joined({Level(4, 8, 1), Level(6, 4, 2)});
-    for (const auto* file : {&cutShort, &notOne, &mixedBlocks})
-        EXPECT_FALSE(CompressedPicture::Parse(*file));
+    for (const auto* file : {&cutShort, &deflatedCutShort, &saysLarger, &notOne, &mixedBlocks})
+        EXPECT_FALSE(CompressedPicture::Parse(*file) || sliced(*file));
     EXPECT_FALSE(CompressedPicture::Parse({}));
 }
 

@@ -233,10 +233,7 @@ void Prepare(std::shared_ptr<Texture> texture)
     constexpr size_t SlicePixels = 65536;
     if (Device().UsesPixelsOf(*texture))
         steps.emplace_back([texture] { return Device().Holds(*texture) || texture->DecodeSome(SlicePixels); });
-    steps.emplace_back([texture] {
-        Device().Prepare(*texture);
-        return true;
-    });
+    steps.emplace_back([texture] { return Device().PrepareSome(*texture); });
 }
 
 int PreparationsLeft()
