@@ -98,11 +98,14 @@ Image LoadOtherPicture(std::span<const std::uint8_t> bytes)
 } // namespace
 
 // A plain RGBA picture is inflated a row at a time straight into the image: a large atlas needs no second copy of its
-// pixels while it is decoded.
+// pixels while it is decoded. The rows are added as they come, from the top, so that no pixel is filled in twice and
+// a slice's memory is first touched in that slice; their order is turned over in slices at the end.
 struct ImageDecoding::State {
     std::vector<std::uint8_t> file;
     Image image;
     bool isDone = false;
+    bool isInflated = false;
+    std::uint32_t rowsTurned = 0; // pairs of rows swapped top for bottom
     std::uint32_t height = 0;
     size_t rowBytes = 0;
     std::vector<std::uint8_t> row, above;
@@ -155,8 +158,9 @@ struct ImageDecoding::State {
                     continue;
                 if (!Unfilter(row, above, BytesPerPixel))
                     return Fail();
-                std::memcpy(static_cast<void*>(&image.At(0, static_cast<int>(height - 1 - rowsDone))), row.data() + 1,
-                            rowBytes - 1);
+                const size_t end = image.pixels.size();
+                image.pixels.resize(end + image.width);
+                std::memcpy(static_cast<void*>(image.pixels.data() + end), row.data() + 1, rowBytes - 1);
                 std::swap(row, above);
                 filled = 0;
                 ++rowsDone;
@@ -167,7 +171,20 @@ struct ImageDecoding::State {
         // The stream or the file has ended.
         if (isCut || rowsDone != height)
             return Fail();
-        isDone = true;
+        isInflated = true;
+    }
+
+    // Puts the bottom row first, some rows at a time.
+    void TurnOver(size_t pixels)
+    {
+        const std::uint32_t pairs = height / 2;
+        const std::uint32_t stopAt =
+            static_cast<std::uint32_t>(std::min<size_t>(rowsTurned + std::max<size_t>(1, pixels / image.width), pairs));
+        for (; rowsTurned < stopAt; ++rowsTurned) {
+            Color32* top = &image.At(0, static_cast<int>(rowsTurned));
+            std::swap_ranges(top, top + image.width, &image.At(0, static_cast<int>(height - 1 - rowsTurned)));
+        }
+        isDone = rowsTurned == pairs;
     }
 
     // Points the stream at the next chunk of pixels; false at the file's end or where it is cut short.
@@ -194,8 +211,13 @@ struct ImageDecoding::State {
 
 ImageDecoding::ImageDecoding(const std::filesystem::path& file) : _state(std::make_unique<State>())
 {
-    std::ifstream stream(file, std::ios::binary);
-    _state->file.assign(std::istreambuf_iterator<char>(stream), {});
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    if (const std::streamoff size = stream ? static_cast<std::streamoff>(stream.tellg()) : 0; size > 0) {
+        _state->file.resize(static_cast<size_t>(size));
+        stream.seekg(0);
+        if (!stream.read(reinterpret_cast<char*>(_state->file.data()), size))
+            _state->file.clear();
+    }
     const auto size = PlainRgbaSize(_state->file);
     if (!size) {
         _state->image = LoadOtherPicture(_state->file);
@@ -203,7 +225,9 @@ ImageDecoding::ImageDecoding(const std::filesystem::path& file) : _state(std::ma
         return;
     }
     const auto [width, height] = *size;
-    _state->image = Image::Filled(static_cast<int>(width), static_cast<int>(height), {});
+    _state->image.width = static_cast<int>(width);
+    _state->image.height = static_cast<int>(height);
+    _state->image.pixels.reserve(size_t{width} * height);
     _state->height = height;
     _state->rowBytes = 1 + size_t{width} * BytesPerPixel;
     _state->row.resize(_state->rowBytes);
@@ -217,9 +241,11 @@ ImageDecoding::~ImageDecoding() = default;
 
 bool ImageDecoding::Step(size_t pixels)
 {
-    if (!_state->isDone)
+    if (!_state->isDone && !_state->isInflated)
         _state->Inflate(pixels);
-    if (_state->isDone)
+    else if (!_state->isDone)
+        _state->TurnOver(pixels);
+    if (_state->isDone || _state->isInflated)
         _state->file = {};
     return _state->isDone;
 }
