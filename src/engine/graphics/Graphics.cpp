@@ -165,6 +165,32 @@ void Unpremultiply(Color32& pixel)
         *channel = static_cast<std::uint8_t>(std::min(*channel * 255 / pixel.a, 255));
 }
 
+// Decoding takes as long as the upload, in a browser. A picture that the device has already, as one that several
+// materials share or one that a world entered before left there, is not decoded again for nothing. In slices of a
+// millisecond or two, for a picture that nothing draws until it is made, as the interface's atlas: the world's are
+// decoded whole, since its chunklets draw behind the loading screen as soon as they are built, and a draw makes at
+// once what is not made yet, which beside a picture decoded in slices would hold two large ones at a time.
+void PrepareTexture(std::shared_ptr<Texture> texture, bool inSlices)
+{
+    constexpr size_t SlicePixels = 65536;
+    auto& steps = state.value().preparations;
+    if (Device().UsesPixelsOf(*texture))
+        steps.emplace_back([texture, inSlices] {
+            if (Device().Holds(*texture))
+                return true;
+            if (inSlices)
+                return texture->DecodeSome(SlicePixels);
+            texture->Decoded();
+            return true;
+        });
+    steps.emplace_back([texture, inSlices] {
+        if (inSlices)
+            return Device().PrepareSome(*texture);
+        Device().Prepare(*texture);
+        return true;
+    });
+}
+
 } // namespace
 
 void Start(std::unique_ptr<GraphicsDevice> device)
@@ -221,19 +247,12 @@ void Prepare(std::shared_ptr<const Material> material)
         return true;
     });
     if (material->mainTexture)
-        Prepare(material->mainTexture);
+        PrepareTexture(material->mainTexture, false);
 }
 
 void Prepare(std::shared_ptr<Texture> texture)
 {
-    auto& steps = state.value().preparations;
-    // Decoding takes as long as the upload, in a browser, and is done in slices of a millisecond or two. A picture
-    // that the device has already, as one that several materials share or one that a world entered before left
-    // there, is not decoded again for nothing.
-    constexpr size_t SlicePixels = 65536;
-    if (Device().UsesPixelsOf(*texture))
-        steps.emplace_back([texture] { return Device().Holds(*texture) || texture->DecodeSome(SlicePixels); });
-    steps.emplace_back([texture] { return Device().PrepareSome(*texture); });
+    PrepareTexture(std::move(texture), true);
 }
 
 int PreparationsLeft()
