@@ -28,8 +28,8 @@ constexpr GLint LastMipLevel = 2;
 constexpr std::int64_t UnusedFrames = 1800;
 // A background, a sheet of creatures or the title scene, but no atlas of the tiles or the interface.
 constexpr size_t UnusedLimitBytes = size_t{8} << 20;
-// Of a compressed picture's file inflated in a step: a millisecond or two.
-constexpr size_t CompressedSliceBytes = size_t{256} << 10;
+// Of a compressed picture's file inflated in a step: a millisecond or two on a slow phone.
+constexpr size_t CompressedSliceBytes = size_t{64} << 10;
 // Five minutes: a larger picture takes long to decode again, and goes only when it is plainly out of use, as the
 // world's atlases are at the menu (entering a world makes them again behind its loading screen).
 constexpr std::int64_t LongUnusedFrames = 18000;
