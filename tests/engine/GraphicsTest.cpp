@@ -230,6 +230,31 @@ TEST_F(GraphicsDrawn, ProgramsMadeAheadDrawAsThoseMadeByTheDrawWhetherReadyOrNot
     }
 }
 
+// A large picture is decoded, or its compressed file read, over several frames, and shows as a copy made at once at
+// its first draw does; the decoding takes more than the first frame.
+TEST_F(GraphicsDrawn, APreparedPictureIsMadeOverFramesAndShowsAsOneMadeAtOnce)
+{
+    for (const bool isPlain : {true, false}) {
+        if (isPlain)
+            setenv("BRAMBLECOT_TEXTURES", "rgba", 1);
+        SetUp();
+        const TexturePtr atlas = Texture::Load("Art/Atlases/Ui.png");
+        ASSERT_TRUE(atlas);
+        Graphics::Prepare(atlas);
+        Graphics::DrawFrame();
+        EXPECT_FALSE(isPlain && (atlas->HoldsPixels() || Graphics::Device().Holds(*atlas))) << "decoded in one frame";
+        for (int frame = 0; frame < 1000 && Graphics::PreparationsLeft() > 0; ++frame)
+            Graphics::DrawFrame();
+        ASSERT_TRUE(Graphics::Device().Holds(*atlas)) << isPlain;
+
+        const Connection shown = Cover(atlas);
+        const Image prepared = Graphics::Screenshot();
+        Graphics::Device().Restore();
+        EXPECT_TRUE(Graphics::Screenshot().pixels == prepared.pixels) << isPlain;
+        unsetenv("BRAMBLECOT_TEXTURES");
+    }
+}
+
 TEST_F(GraphicsDrawn, APictureOfOneChannelDrawsWhiteOfItsAlphaAndTakesAByteAPixel)
 {
     const TexturePtr coverage = Texture::Create(4, 4, {90, 40, 10, 128});
@@ -310,23 +335,37 @@ std::vector<std::uint8_t> Joined(std::initializer_list<std::vector<std::uint8_t>
 
 TEST(CompressedPicture, ReadsItsLevelsDeflatedOrNotAndRefusesWhatIsNotOne)
 {
+    // Read whole, or a few bytes at a time as a frame reads a large one.
+    const auto sliced = [](const std::vector<std::uint8_t>& file) {
+        CompressedPictureReading reading(file);
+        while (!reading.Step(7)) {
+        }
+        return reading.Take();
+    };
     const std::vector<std::uint8_t> twoLevels = Joined({Level(4, 8, 1), Level(4, 4, 2)});
-    for (const auto& file : {twoLevels, Gzip::Compress(twoLevels)}) {
-        const auto picture = CompressedPicture::Parse(file);
-        ASSERT_TRUE(picture);
-        EXPECT_EQ(picture->format, 0x93B0u);
-        ASSERT_EQ(picture->levels.size(), 2u);
-        EXPECT_EQ(picture->levels[1].width, 4);
-        EXPECT_EQ(picture->levels[1].bytes[0], 2);
-        EXPECT_EQ(picture->Bytes(), 16u * 5);
-        EXPECT_EQ(CompressedPicture::InflatedSize(file), twoLevels.size());
-    }
+    const std::vector<std::uint8_t> deflated = Gzip::Compress(twoLevels);
+    for (const auto& file : {twoLevels, deflated})
+        for (const auto& picture : {CompressedPicture::Parse(file), sliced(file)}) {
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(picture->format, 0x93B0u);
+            ASSERT_EQ(picture->levels.size(), 2u);
+            EXPECT_EQ(picture->levels[1].width, 4);
+            EXPECT_EQ(picture->levels[1].bytes[0], 2);
+            EXPECT_EQ(picture->Bytes(), 16u * 5);
+            EXPECT_EQ(CompressedPicture::InflatedSize(file), twoLevels.size());
+        }
 
     const std::vector<std::uint8_t> cutShort(twoLevels.begin(), twoLevels.end() - 1);
+    const std::vector<std::uint8_t> deflatedCutShort(deflated.begin(), deflated.end() - 12);
+    const std::vector<std::uint8_t> saysLarger = [&] {
+        std::vector<std::uint8_t> file = deflated;
+        file.end()[-4] += 16; // the trailer's size
+        return file;
+    }();
     const std::vector<std::uint8_t> notOne = Joined({{0}, Level(4, 8, 1)});
     const std::vector<std::uint8_t> mixedBlocks = Joined({Level(4, 8, 1), Level(6, 4, 2)});
-    for (const auto* file : {&cutShort, &notOne, &mixedBlocks})
-        EXPECT_FALSE(CompressedPicture::Parse(*file));
+    for (const auto* file : {&cutShort, &deflatedCutShort, &saysLarger, &notOne, &mixedBlocks})
+        EXPECT_FALSE(CompressedPicture::Parse(*file) || sliced(*file));
     EXPECT_FALSE(CompressedPicture::Parse({}));
 }
 
@@ -395,7 +434,8 @@ TEST_F(GraphicsDrawn, TheOverlayIsClippedAndShowsWhatWasWrittenToItsTexture)
 }
 
 // The game's own pictures, which are decoded a row at a time, and a picture of each of the rows' filters, read as the
-// plain decoder reads them; a picture of another kind goes to it, and a damaged or cut one reads as empty.
+// plain decoder reads them, whole or a slice at a time; a picture of another kind goes to it, and a damaged or cut
+// one reads as empty.
 TEST_F(GraphicsDrawn, APictureReadsAsThePlainDecoderReadsIt)
 {
     const auto plainly = [](const std::filesystem::path& file) {
@@ -407,6 +447,13 @@ TEST_F(GraphicsDrawn, APictureReadsAsThePlainDecoderReadsIt)
                         size_t(width) * 4);
         stbi_image_free(data);
         return image;
+    };
+    // Three rows of the small pictures at a step, a sliver of the atlases.
+    const auto sliced = [](const std::filesystem::path& file) {
+        ImageDecoding decoding(file);
+        while (!decoding.Step(150)) {
+        }
+        return decoding.Take();
     };
     // Noise, smooth slopes and flat runs, so that the writer chooses each filter for some row.
     Image mixed = Image::Filled(61, 47, {});
@@ -429,6 +476,8 @@ TEST_F(GraphicsDrawn, APictureReadsAsThePlainDecoderReadsIt)
         const Image image = Image::Load(file);
         EXPECT_GT(image.width, 0) << file;
         EXPECT_TRUE(image.width == plainly(file).width && image.pixels == plainly(file).pixels) << file;
+        // A few rows at a time, as a frame decodes a large picture, gives the same pixels.
+        EXPECT_TRUE(sliced(file).pixels == image.pixels) << file;
     }
     EXPECT_TRUE(Image::Load(written).pixels == mixed.pixels);
 
@@ -441,7 +490,7 @@ TEST_F(GraphicsDrawn, APictureReadsAsThePlainDecoderReadsIt)
         spoiled[at] = static_cast<char>(0xA5);
     std::ofstream(damaged, std::ios::binary) << spoiled;
     for (const std::filesystem::path& file : {cut, damaged, scratch.Path() / "missing.png"})
-        EXPECT_TRUE(Image::Load(file).pixels.empty()) << file;
+        EXPECT_TRUE(Image::Load(file).pixels.empty() && sliced(file).pixels.empty()) << file;
 }
 
 TEST_F(GraphicsDrawn, ASecondCameraDrawsOnlyItsLayersIntoItsRectangleOrAnImage)

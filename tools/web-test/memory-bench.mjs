@@ -1,8 +1,9 @@
 // For bench.mjs: what the game's page holds after a long play on a phone's screen, by touch, without threads: a new
 // player walking and digging in a new world, and then in a second one, entered halfway. At each mark it reads the
 // page's process and the browser's GPU process (their own pages, from the system), the program's heap (the wasm
-// memory, which only grows), and the game's count of the bytes of its textures on the device, as it holds them, as
-// plain pixels and as a phone that takes compressed pictures would. Alone, for a look at those figures only:
+// memory, which only grows), the game's files that the page holds in its data folder, and the game's count of the
+// bytes of its textures on the device, as it holds them, as plain pixels and as a phone that takes compressed
+// pictures would. Alone, for a look at those figures only:
 //
 //   node memory-bench.mjs [SITE] [--minutes N] [--marks M,M...] [--plain-pictures]
 //
@@ -64,8 +65,23 @@ async function readMark(browser, game, minute) {
     // The page's script heap, which its process holds beside the wasm memory.
     const {usedSize} = await game.client.send("Runtime.getHeapUsage");
     const scriptMB = usedSize / MiB;
+    // The game's files that the page holds in its data folder, outside both heaps.
+    const filesMB = await game.evaluate(() => {
+        let bytes = 0;
+        const walk = (folder) => {
+            for (const name of Module.FS.readdir(folder).filter((name) => name !== "." && name !== "..")) {
+                const stat = Module.FS.stat(`${folder}/${name}`);
+                if (Module.FS.isDir(stat.mode))
+                    walk(`${folder}/${name}`);
+                else
+                    bytes += stat.size;
+            }
+        };
+        walk("/data");
+        return bytes;
+    }) / MiB;
     return {minute, pageMB: privateMB(processesOf(browser, "renderer")),
-            gpuMB: privateMB(processesOf(browser, "gpu-process")), heapMB, heapUsedMB, scriptMB,
+            gpuMB: privateMB(processesOf(browser, "gpu-process")), heapMB, heapUsedMB, scriptMB, filesMB,
             textures: textures.textures, heldMiB: textures.held / MiB, uncompressedMiB: textures.uncompressed / MiB,
             compressedMiB: textures.compressed / MiB, pixelsMiB: textures.pixels / MiB, each: textures.each ?? [],
             world: (await game.probe("player"))?.world ?? "-", load: os.loadavg()[0].toFixed(1)};
@@ -73,7 +89,7 @@ async function readMark(browser, game, minute) {
 
 function describeMark(mark) {
     return `at ${mark.minute} min (in ${mark.world}): page ${mark.pageMB.toFixed(0)} MB (script heap ` +
-           `${mark.scriptMB.toFixed(0)}), wasm heap ` +
+           `${mark.scriptMB.toFixed(0)}, data folder ${mark.filesMB.toFixed(0)}), wasm heap ` +
            `${mark.heapMB.toFixed(0)} MB (${mark.heapUsedMB.toFixed(0)} in use), GPU process ${mark.gpuMB.toFixed(0)} MB; ${mark.textures} textures, ` +
            `${mark.heldMiB.toFixed(1)} MiB on the device, ${mark.uncompressedMiB.toFixed(1)} as plain pixels, ` +
            `${mark.compressedMiB.toFixed(1)} compressed, ${mark.pixelsMiB.toFixed(1)} decoded in the heap; ` +

@@ -54,7 +54,8 @@ struct State {
     std::vector<DrawItem> items;
     std::vector<DrawItem> laidOut;
     std::vector<std::uint32_t> rankStarts;
-    std::deque<std::function<void()>> preparations;
+    // Each answers whether it is done; one that is not is taken again.
+    std::deque<std::function<bool()>> preparations;
 };
 
 std::optional<State> state;
@@ -143,15 +144,16 @@ void DrawScreen()
     state->batch.Flush();
 }
 
-// A step that makes a big texture takes a frame, and cheaper ones share one.
+// A step that makes a big texture takes a frame, and cheaper ones share one; a picture is decoded a slice at a time,
+// as many slices as fit.
 void PrepareSome()
 {
     constexpr double Share = 0.008; // s of a frame
     auto& steps = state->preparations;
     const double start = Platform::Now();
     while (!steps.empty() && Platform::Now() - start < Share) {
-        steps.front()();
-        steps.pop_front();
+        if (steps.front()())
+            steps.pop_front();
     }
 }
 
@@ -161,6 +163,32 @@ void Unpremultiply(Color32& pixel)
         return;
     for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
         *channel = static_cast<std::uint8_t>(std::min(*channel * 255 / pixel.a, 255));
+}
+
+// Decoding takes as long as the upload, in a browser. A picture that the device has already, as one that several
+// materials share or one that a world entered before left there, is not decoded again for nothing. In slices of a
+// millisecond or two on a slow phone, for a picture that nothing draws until it is made, as the interface's atlas: the
+// world's are decoded whole, since its chunklets draw behind the loading screen as soon as they are built, and a draw
+// makes at once what is not made yet, which beside a picture decoded in slices would hold two large ones at a time.
+void PrepareTexture(std::shared_ptr<Texture> texture, bool inSlices)
+{
+    constexpr size_t SlicePixels = 16384;
+    auto& steps = state.value().preparations;
+    if (Device().UsesPixelsOf(*texture))
+        steps.emplace_back([texture, inSlices] {
+            if (Device().Holds(*texture))
+                return true;
+            if (inSlices)
+                return texture->DecodeSome(SlicePixels);
+            texture->Decoded();
+            return true;
+        });
+    steps.emplace_back([texture, inSlices] {
+        if (inSlices)
+            return Device().PrepareSome(*texture);
+        Device().Prepare(*texture);
+        return true;
+    });
 }
 
 } // namespace
@@ -214,22 +242,17 @@ GraphicsDevice& Device()
 void Prepare(std::shared_ptr<const Material> material)
 {
     auto& steps = state.value().preparations;
-    steps.emplace_back([material] { Device().Prepare(*material); });
+    steps.emplace_back([material] {
+        Device().Prepare(*material);
+        return true;
+    });
     if (material->mainTexture)
-        Prepare(material->mainTexture);
+        PrepareTexture(material->mainTexture, false);
 }
 
 void Prepare(std::shared_ptr<Texture> texture)
 {
-    auto& steps = state.value().preparations;
-    // Decoding takes as long as the upload, in a browser. A picture that the device has already, as one that several
-    // materials share or one that a world entered before left there, is not decoded again for nothing.
-    if (Device().UsesPixelsOf(*texture))
-        steps.emplace_back([texture] {
-            if (!Device().Holds(*texture))
-                texture->Decoded();
-        });
-    steps.emplace_back([texture] { Device().Prepare(*texture); });
+    PrepareTexture(std::move(texture), true);
 }
 
 int PreparationsLeft()

@@ -28,7 +28,9 @@ GraphicsDevice& Device();
 // texture's upload are a step each, and a frame takes steps until they have cost it a few milliseconds. Nothing is
 // made while the context is lost.
 void Prepare(std::shared_ptr<const Material> material);
-// The same for a texture drawn with the device's own shaders, as the interface's atlas is: its decoding and its upload.
+// The same for a texture drawn with the device's own shaders, as the interface's atlas is: its decoding and its upload,
+// the decoding (or the inflating of its compressed file) in slices over frames, for a texture that nothing draws
+// before it is made.
 void Prepare(std::shared_ptr<Texture> texture);
 // The steps still to come.
 int PreparationsLeft();

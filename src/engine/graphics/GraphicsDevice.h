@@ -82,6 +82,13 @@ public:
     // context.
     virtual void Prepare(Texture& texture) = 0;
     virtual void Prepare(const Material& material) = 0;
+    // A slice of that work for a texture, the rest in later calls, where it can be sliced: answers whether the copy
+    // is made.
+    virtual bool PrepareSome(Texture& texture)
+    {
+        Prepare(texture);
+        return true;
+    }
     // The textures and shaders that draws have had to make since the last call.
     virtual int TakeMadeByDraws() = 0;
     // Programs not yet ready to draw with, which a draw with them would wait for; it readies one of those that are

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace Quorvale::Engine {
 
@@ -59,14 +60,13 @@ bool Unfilter(std::span<std::uint8_t> row, std::span<const std::uint8_t> above, 
     return true;
 }
 
-// A PNG of 8-bit RGBA, not interlaced, as the bake writes every picture, inflated a row at a time straight into the
-// image: a large atlas needs no second copy of its pixels while it is decoded. Nothing for another kind of PNG, and
-// an empty image for a damaged one.
-std::optional<Image> LoadPlainRgbaPng(std::span<const std::uint8_t> file)
+constexpr std::uint8_t Signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr int BytesPerPixel = 4;
+constexpr std::uint32_t LargestSide = 16384;
+
+// Whether the file is a PNG of 8-bit RGBA, not interlaced, as the bake writes every picture: its size, or nothing.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PlainRgbaSize(std::span<const std::uint8_t> file)
 {
-    constexpr std::uint8_t Signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    constexpr int BytesPerPixel = 4;
-    constexpr std::uint32_t LargestSide = 16384;
     if (file.size() < 33 || !std::equal(std::begin(Signature), std::end(Signature), file.begin()) ||
         std::memcmp(file.data() + 12, "IHDR", 4) != 0)
         return std::nullopt;
@@ -75,68 +75,12 @@ std::optional<Image> LoadPlainRgbaPng(std::span<const std::uint8_t> file)
     if (width == 0 || height == 0 || width > LargestSide || height > LargestSide || header[8] != 8 || header[9] != 6 ||
         header[12] != 0)
         return std::nullopt;
-
-    Image image = Image::Filled(static_cast<int>(width), static_cast<int>(height), {});
-    const size_t rowBytes = 1 + size_t{width} * BytesPerPixel;
-    std::vector<std::uint8_t> row(rowBytes), above(rowBytes, 0);
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
-        return Image{};
-    const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, inflateEnd);
-    std::uint32_t rowsDone = 0;
-    size_t filled = 0;
-    int status = Z_OK;
-    for (size_t at = 8; at + 12 <= file.size() && status != Z_STREAM_END;) {
-        const std::uint32_t length = BigEndian(file.data() + at);
-        if (length > file.size() - at - 12)
-            return Image{};
-        const std::uint8_t* data = file.data() + at + 8;
-        const bool isData = std::memcmp(file.data() + at + 4, "IDAT", 4) == 0;
-        at += 12 + size_t{length};
-        if (!isData)
-            continue;
-        stream.next_in = const_cast<std::uint8_t*>(data);
-        stream.avail_in = length;
-        while (stream.avail_in > 0 && status != Z_STREAM_END) {
-            if (rowsDone == height) {
-                // What is left is the stream's end, or more pixels than the picture holds.
-                std::uint8_t extra = 0;
-                stream.next_out = &extra;
-                stream.avail_out = 1;
-                status = inflate(&stream, Z_NO_FLUSH);
-                if ((status != Z_OK && status != Z_STREAM_END) || stream.avail_out == 0)
-                    return Image{};
-                continue;
-            }
-            stream.next_out = row.data() + filled;
-            stream.avail_out = static_cast<uInt>(rowBytes - filled);
-            status = inflate(&stream, Z_NO_FLUSH);
-            if (status != Z_OK && status != Z_STREAM_END)
-                return Image{};
-            filled = rowBytes - stream.avail_out;
-            if (filled < rowBytes)
-                continue;
-            if (!Unfilter(row, above, BytesPerPixel))
-                return Image{};
-            std::memcpy(static_cast<void*>(&image.At(0, static_cast<int>(height - 1 - rowsDone))), row.data() + 1,
-                        rowBytes - 1);
-            std::swap(row, above);
-            filled = 0;
-            ++rowsDone;
-        }
-    }
-    return rowsDone == height ? std::move(image) : Image{};
+    return std::pair{width, height};
 }
 
-} // namespace
-
-Image Image::Load(const std::filesystem::path& file)
+// Any other picture that the decoder of many kinds reads, whole.
+Image LoadOtherPicture(std::span<const std::uint8_t> bytes)
 {
-    std::ifstream stream(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream), {}};
-    if (std::optional<Image> plain = LoadPlainRgbaPng(bytes))
-        return std::move(*plain);
-
     int width = 0;
     int height = 0;
     const std::unique_ptr<stbi_uc, void (*)(void*)> data(
@@ -144,12 +88,178 @@ Image Image::Load(const std::filesystem::path& file)
         stbi_image_free);
     if (!data)
         return {};
-
-    Image image = Filled(width, height, {});
+    Image image = Image::Filled(width, height, {});
     const size_t rowBytes = width * sizeof(Color32);
     for (int y = 0; y < height; ++y)
         std::memcpy(static_cast<void*>(&image.At(0, height - 1 - y)), data.get() + y * rowBytes, rowBytes);
     return image;
+}
+
+} // namespace
+
+// A plain RGBA picture is inflated a row at a time straight into the image: a large atlas needs no second copy of its
+// pixels while it is decoded. The rows are added as they come, from the top, so that no pixel is filled in twice and
+// a slice's memory is first touched in that slice; their order is turned over in slices at the end.
+struct ImageDecoding::State {
+    std::vector<std::uint8_t> file;
+    Image image;
+    bool isDone = false;
+    bool isInflated = false;
+    std::uint32_t rowsTurned = 0; // pairs of rows swapped top for bottom
+    std::uint32_t height = 0;
+    size_t rowBytes = 0;
+    std::vector<std::uint8_t> row, above;
+    z_stream stream{};
+    bool hasStream = false;
+    size_t at = 8; // the next chunk of the file
+    std::uint32_t rowsDone = 0;
+    size_t filled = 0;
+    int status = Z_OK;
+    bool isCut = false; // a chunk runs past the file's end
+
+    ~State()
+    {
+        if (hasStream)
+            inflateEnd(&stream);
+    }
+
+    void Fail()
+    {
+        image = {};
+        isDone = true;
+    }
+
+    // Inflates rows until the budget of pixels is spent, the stream ends or the file does.
+    void Inflate(size_t pixels)
+    {
+        const size_t rowsWanted = std::max<size_t>(1, pixels / image.width);
+        const std::uint32_t stopAt = static_cast<std::uint32_t>(std::min<size_t>(rowsDone + rowsWanted, height));
+        while (stream.avail_in > 0 || NextData()) {
+            while (stream.avail_in > 0 && status != Z_STREAM_END) {
+                if (rowsDone == height) {
+                    // What is left is the stream's end, or more pixels than the picture holds.
+                    std::uint8_t extra = 0;
+                    stream.next_out = &extra;
+                    stream.avail_out = 1;
+                    status = inflate(&stream, Z_NO_FLUSH);
+                    if ((status != Z_OK && status != Z_STREAM_END) || stream.avail_out == 0)
+                        return Fail();
+                    continue;
+                }
+                if (rowsDone == stopAt)
+                    return;
+                stream.next_out = row.data() + filled;
+                stream.avail_out = static_cast<uInt>(rowBytes - filled);
+                status = inflate(&stream, Z_NO_FLUSH);
+                if (status != Z_OK && status != Z_STREAM_END)
+                    return Fail();
+                filled = rowBytes - stream.avail_out;
+                if (filled < rowBytes)
+                    continue;
+                if (!Unfilter(row, above, BytesPerPixel))
+                    return Fail();
+                const size_t end = image.pixels.size();
+                image.pixels.resize(end + image.width);
+                std::memcpy(static_cast<void*>(image.pixels.data() + end), row.data() + 1, rowBytes - 1);
+                std::swap(row, above);
+                filled = 0;
+                ++rowsDone;
+            }
+            if (status == Z_STREAM_END)
+                break;
+        }
+        // The stream or the file has ended.
+        if (isCut || rowsDone != height)
+            return Fail();
+        isInflated = true;
+    }
+
+    // Puts the bottom row first, some rows at a time.
+    void TurnOver(size_t pixels)
+    {
+        const std::uint32_t pairs = height / 2;
+        const std::uint32_t stopAt =
+            static_cast<std::uint32_t>(std::min<size_t>(rowsTurned + std::max<size_t>(1, pixels / image.width), pairs));
+        for (; rowsTurned < stopAt; ++rowsTurned) {
+            Color32* top = &image.At(0, static_cast<int>(rowsTurned));
+            std::swap_ranges(top, top + image.width, &image.At(0, static_cast<int>(height - 1 - rowsTurned)));
+        }
+        isDone = rowsTurned == pairs;
+    }
+
+    // Points the stream at the next chunk of pixels; false at the file's end or where it is cut short.
+    bool NextData()
+    {
+        while (at + 12 <= file.size() && status != Z_STREAM_END) {
+            const std::uint32_t length = BigEndian(file.data() + at);
+            if (length > file.size() - at - 12) {
+                isCut = true;
+                return false;
+            }
+            const std::uint8_t* data = file.data() + at + 8;
+            const bool isData = std::memcmp(file.data() + at + 4, "IDAT", 4) == 0;
+            at += 12 + size_t{length};
+            if (!isData || length == 0)
+                continue;
+            stream.next_in = const_cast<std::uint8_t*>(data);
+            stream.avail_in = length;
+            return true;
+        }
+        return false;
+    }
+};
+
+ImageDecoding::ImageDecoding(const std::filesystem::path& file) : _state(std::make_unique<State>())
+{
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    if (const std::streamoff size = stream ? static_cast<std::streamoff>(stream.tellg()) : 0; size > 0) {
+        _state->file.resize(static_cast<size_t>(size));
+        stream.seekg(0);
+        if (!stream.read(reinterpret_cast<char*>(_state->file.data()), size))
+            _state->file.clear();
+    }
+    const auto size = PlainRgbaSize(_state->file);
+    if (!size) {
+        _state->image = LoadOtherPicture(_state->file);
+        _state->isDone = true;
+        return;
+    }
+    const auto [width, height] = *size;
+    _state->image.width = static_cast<int>(width);
+    _state->image.height = static_cast<int>(height);
+    _state->image.pixels.reserve(size_t{width} * height);
+    _state->height = height;
+    _state->rowBytes = 1 + size_t{width} * BytesPerPixel;
+    _state->row.resize(_state->rowBytes);
+    _state->above.assign(_state->rowBytes, 0);
+    _state->hasStream = inflateInit(&_state->stream) == Z_OK;
+    if (!_state->hasStream)
+        _state->Fail();
+}
+
+ImageDecoding::~ImageDecoding() = default;
+
+bool ImageDecoding::Step(size_t pixels)
+{
+    if (!_state->isDone && !_state->isInflated)
+        _state->Inflate(pixels);
+    else if (!_state->isDone)
+        _state->TurnOver(pixels);
+    if (_state->isDone || _state->isInflated)
+        _state->file = {};
+    return _state->isDone;
+}
+
+Image ImageDecoding::Take()
+{
+    while (!Step(SIZE_MAX)) {
+    }
+    return std::exchange(_state->image, {});
+}
+
+Image Image::Load(const std::filesystem::path& file)
+{
+    return ImageDecoding(file).Take();
 }
 
 bool Image::SavePng(const std::filesystem::path& file) const

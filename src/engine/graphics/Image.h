@@ -2,7 +2,9 @@
 
 #include "engine/math/Color.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace Quorvale::Engine {
@@ -31,6 +33,25 @@ struct Image {
 
     Color32& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     const Color32& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+// A picture's file decoded a slice at a time, so that a large one need not hold up a frame. The file is read whole at
+// the start; a picture of another kind than the bake writes is decoded whole at the first step.
+class ImageDecoding {
+public:
+    explicit ImageDecoding(const std::filesystem::path& file);
+    ~ImageDecoding();
+    ImageDecoding(const ImageDecoding&) = delete;
+    ImageDecoding& operator=(const ImageDecoding&) = delete;
+
+    // Decodes about as many more pixels as given; answers whether the picture is done.
+    bool Step(size_t pixels);
+    // The picture, what is left decoded first: empty where the file cannot be read.
+    Image Take();
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
 };
 
 } // namespace Quorvale::Engine

@@ -68,7 +68,12 @@ TexturePtr Texture::Create(Image image)
 
 Image Texture::DecodeFile() const
 {
-    Image decoded = Image::Load(_file);
+    return Finished(Image::Load(_file));
+}
+
+// A damaged file shows as clear pixels of the size it should have had.
+Image Texture::Finished(Image decoded) const
+{
     if (decoded.pixels.empty()) {
         Log::Error("The picture {} is damaged", _file.string());
         const Vector2 held = _window.Size() * Size();
@@ -79,9 +84,23 @@ Image Texture::DecodeFile() const
 
 const Image& Texture::Decoded()
 {
-    if (_image.pixels.empty() && !_file.empty())
+    if (_decoding)
+        _image = Finished(std::exchange(_decoding, {})->Take());
+    else if (_image.pixels.empty() && !_file.empty())
         _image = DecodeFile();
     return _image;
+}
+
+bool Texture::DecodeSome(size_t pixels)
+{
+    if (HoldsPixels() || _file.empty())
+        return true;
+    if (!_decoding)
+        _decoding = std::make_unique<ImageDecoding>(_file);
+    if (!_decoding->Step(pixels))
+        return false;
+    Decoded();
+    return true;
 }
 
 Image& Texture::Pixels()
@@ -105,6 +124,7 @@ void Texture::GiveUpPixels()
     if (_isWritten || _file.empty())
         return;
     _image = {};
+    _decoding.reset();
     _hasGivenUpPixels = true;
 }
 

@@ -56,6 +56,8 @@ public:
 
     // For the device. The pixels held, decoded first if need be; empty for a missing or damaged file.
     const Image& Decoded();
+    // Decodes about as many more of the pixels as given, where they are not held yet; answers whether they are.
+    bool DecodeSome(size_t pixels);
     // Once the device has its copy: a picture of a file lets go of its pixels, unless written to.
     void GiveUpPixels();
     bool HoldsPixels() const { return !_image.pixels.empty(); }
@@ -71,9 +73,11 @@ public:
 private:
     Texture() = default;
     Image DecodeFile() const;
+    Image Finished(Image decoded) const;
     bool ReadDescription(const std::string& path);
 
     Image _image;
+    std::unique_ptr<ImageDecoding> _decoding; // of the pixels, begun by DecodeSome
     int _width = 0;
     int _height = 0;
     Rect _window{0, 0, 1, 1};

@@ -1,9 +1,11 @@
 #include "engine/graphics/gles/CompressedPicture.h"
 
-#include "engine/files/Gzip.h"
+#include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <numeric>
+#include <utility>
 
 namespace Quorvale::Engine {
 namespace {
@@ -31,32 +33,92 @@ bool IsDeflated(std::span<const std::uint8_t> file)
     return file.size() >= 18 && file[0] == 0x1F && file[1] == 0x8B;
 }
 
-// The bake deflates the file; a server may have inflated it on the way already.
-std::optional<std::vector<std::uint8_t>> Inflated(std::vector<std::uint8_t> file)
-{
-    if (!IsDeflated(file))
-        return file;
-    const size_t size = *CompressedPicture::InflatedSize(file);
-    std::vector<std::uint8_t> inflated(size);
-    if (Gzip::Decompress(file, inflated) != size)
-        return std::nullopt;
-    return inflated;
-}
-
 } // namespace
 
-std::optional<CompressedPicture> CompressedPicture::Parse(std::vector<std::uint8_t> file)
+// The bake deflates the file, in one gzip stream; a server may have inflated it on the way already.
+struct CompressedPictureReading::State {
+    std::vector<std::uint8_t> file;
+    std::vector<std::uint8_t> inflated;
+    size_t size = 0; // inflated, as the stream's trailer says
+    z_stream stream{};
+    bool hasStream = false;
+    bool isDone = false;
+    bool isDamaged = false;
+
+    ~State()
+    {
+        if (hasStream)
+            inflateEnd(&stream);
+    }
+
+    // The bytes are added to the picture as they are inflated, so that none is filled in twice.
+    void Inflate(size_t bytes)
+    {
+        inflated.resize(std::min(size, stream.total_out + bytes));
+        stream.next_out = inflated.data() + stream.total_out;
+        stream.avail_out = static_cast<uInt>(inflated.size() - stream.total_out);
+        const int status = inflate(&stream, Z_NO_FLUSH);
+        inflated.resize(stream.total_out);
+        if (status == Z_STREAM_END && stream.avail_in == 0) {
+            isDone = true;
+            isDamaged = stream.total_out != size;
+        } else if (status == Z_STREAM_END) {
+            // A member after the first goes on where it left off.
+            const uLong out = stream.total_out;
+            isDamaged = inflateReset(&stream) != Z_OK;
+            stream.total_out = out;
+            isDone = isDamaged;
+        } else if (status != Z_OK || (stream.avail_out > 0 && stream.avail_in == 0)) {
+            // Damaged, cut short, or more than its trailer says (no room left for what it holds).
+            isDone = isDamaged = true;
+        }
+    }
+};
+
+CompressedPictureReading::CompressedPictureReading(std::vector<std::uint8_t> file) : _state(std::make_unique<State>())
 {
-    CompressedPicture picture;
-    std::optional<std::vector<std::uint8_t>> inflated = Inflated(std::move(file));
-    if (!inflated)
+    State& state = *_state;
+    if (!IsDeflated(file)) {
+        state.inflated = std::move(file);
+        state.isDone = true;
+        return;
+    }
+    state.file = std::move(file);
+    state.size = *CompressedPicture::InflatedSize(state.file);
+    state.inflated.reserve(state.size);
+    state.stream.next_in = state.file.data();
+    state.stream.avail_in = static_cast<uInt>(state.file.size());
+    state.hasStream = inflateInit2(&state.stream, 16 + MAX_WBITS) == Z_OK;
+    state.isDone = state.isDamaged = !state.hasStream || state.size == 0;
+}
+
+CompressedPictureReading::~CompressedPictureReading() = default;
+CompressedPictureReading::CompressedPictureReading(CompressedPictureReading&&) noexcept = default;
+CompressedPictureReading& CompressedPictureReading::operator=(CompressedPictureReading&&) noexcept = default;
+
+bool CompressedPictureReading::Step(size_t bytes)
+{
+    if (!_state->isDone)
+        _state->Inflate(std::max<size_t>(bytes, 1));
+    if (_state->isDone)
+        _state->file = {};
+    return _state->isDone;
+}
+
+std::optional<CompressedPicture> CompressedPictureReading::Take()
+{
+    while (!Step(SIZE_MAX)) {
+    }
+    if (_state->isDamaged)
         return std::nullopt;
-    picture.file = std::move(*inflated);
+    CompressedPicture picture;
+    picture.file = std::exchange(_state->inflated, {});
     const std::span<const std::uint8_t> all = picture.file;
     for (size_t at = 0; at < all.size();) {
-        if (all.size() - at < HeaderBytes || !std::equal(Magic.begin(), Magic.end(), all.begin() + at))
+        if (all.size() - at < CompressedPicture::HeaderBytes ||
+            !std::equal(Magic.begin(), Magic.end(), all.begin() + at))
             return std::nullopt;
-        const std::span<const std::uint8_t> header = all.subspan(at, HeaderBytes);
+        const std::span<const std::uint8_t> header = all.subspan(at, CompressedPicture::HeaderBytes);
         const BlockSize* block = nullptr;
         for (const BlockSize& size : Blocks)
             if (size.width == header[4] && size.height == header[5] && header[6] == 1)
@@ -68,7 +130,7 @@ std::optional<CompressedPicture> CompressedPicture::Parse(std::vector<std::uint8
             return std::nullopt;
         const size_t bytes = static_cast<size_t>((width + block->width - 1) / block->width) *
                              ((height + block->height - 1) / block->height) * BlockBytes;
-        at += HeaderBytes;
+        at += CompressedPicture::HeaderBytes;
         if (all.size() - at < bytes)
             return std::nullopt;
         picture.format = block->format;
@@ -78,6 +140,11 @@ std::optional<CompressedPicture> CompressedPicture::Parse(std::vector<std::uint8
     if (picture.levels.empty())
         return std::nullopt;
     return picture;
+}
+
+std::optional<CompressedPicture> CompressedPicture::Parse(std::vector<std::uint8_t> file)
+{
+    return CompressedPictureReading(std::move(file)).Take();
 }
 
 std::optional<size_t> CompressedPicture::InflatedSize(std::span<const std::uint8_t> file)

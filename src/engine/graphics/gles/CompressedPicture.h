@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -28,6 +29,24 @@ struct CompressedPicture {
     // The bytes of the levels with their headers, from the end of the deflated stream, without inflating it.
     static std::optional<size_t> InflatedSize(std::span<const std::uint8_t> file);
     size_t Bytes() const;
+};
+
+// A compressed picture's file inflated a slice at a time, so that a large one need not hold up a frame.
+class CompressedPictureReading {
+public:
+    explicit CompressedPictureReading(std::vector<std::uint8_t> file);
+    ~CompressedPictureReading();
+    CompressedPictureReading(CompressedPictureReading&&) noexcept;
+    CompressedPictureReading& operator=(CompressedPictureReading&&) noexcept;
+
+    // Inflates about as many more bytes as given; answers whether the file is done, read or found damaged.
+    bool Step(size_t bytes);
+    // The picture, what is left inflated first; nothing as Parse gives nothing.
+    std::optional<CompressedPicture> Take();
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
 };
 
 } // namespace Quorvale::Engine

@@ -28,6 +28,8 @@ constexpr GLint LastMipLevel = 2;
 constexpr std::int64_t UnusedFrames = 1800;
 // A background, a sheet of creatures or the title scene, but no atlas of the tiles or the interface.
 constexpr size_t UnusedLimitBytes = size_t{8} << 20;
+// Of a compressed picture's file inflated in a step: a millisecond or two on a slow phone.
+constexpr size_t CompressedSliceBytes = size_t{64} << 10;
 // Five minutes: a larger picture takes long to decode again, and goes only when it is plainly out of use, as the
 // world's atlases are at the menu (entering a world makes them again behind its loading screen).
 constexpr std::int64_t LongUnusedFrames = 18000;
@@ -145,6 +147,19 @@ public:
     }
 
     void Prepare(Texture& texture) override { Bind(texture); }
+    // A compressed picture's file is inflated a slice at a time before the copy is made of it.
+    bool PrepareSome(Texture& texture) override
+    {
+        if (!Holds(texture) && TakesCompressed(texture)) {
+            auto [reading, isNew] = _readings.try_emplace(&texture);
+            if (isNew || reading->second.source.lock().get() != &texture)
+                reading->second = {texture.weak_from_this(), ReadingOf(texture)};
+            if (!reading->second.reading.Step(CompressedSliceBytes))
+                return false;
+        }
+        Bind(texture);
+        return true;
+    }
     void Prepare(const Material& material) override
     {
         const TexturePtr& texture = material.mainTexture;
@@ -182,6 +197,7 @@ public:
     {
         ++_frame;
         ForgetUnusedMeshes();
+        std::erase_if(_readings, [](const auto& entry) { return entry.second.source.expired(); });
         std::erase_if(_textures, [&](const auto& entry) {
             const TextureCopy& copy = entry.second;
             const TexturePtr source = copy.source.lock();
@@ -226,6 +242,7 @@ public:
         Log::Info("The drawing context is back: textures, buffers and shaders are made again");
         _textures.clear();
         _meshes.clear();
+        _readings.clear();
         for (auto& [name, program] : _programs)
             program.Forget();
         _programs.clear();
@@ -257,6 +274,12 @@ private:
         GLsizei indexCount = 0;
         GLenum indexType = GL_UNSIGNED_INT;
         std::int64_t lastDrawn = 0; // the frame
+    };
+
+    // A compressed picture's file being read for its copy.
+    struct Reading {
+        std::weak_ptr<Texture> source;
+        CompressedPictureReading reading{{}};
     };
 
     struct ProgramKey {
@@ -491,7 +514,7 @@ private:
 
     // The levels of the compressed file, which the bake made for the same filter; false, and logged, for a file
     // that cannot be read.
-    static bool UploadCompressed(const Texture& texture, TextureCopy& copy)
+    bool UploadCompressed(const Texture& texture, TextureCopy& copy)
     {
         const std::optional<CompressedPicture> picture = ReadCompressed(texture);
         if (!picture)
@@ -512,11 +535,24 @@ private:
         return true;
     }
 
-    static std::optional<CompressedPicture> ReadCompressed(const Texture& texture)
+    static CompressedPictureReading ReadingOf(const Texture& texture)
     {
+        std::vector<std::uint8_t> file;
+        Log::Guard("reading a compressed picture", [&] { file = Resources::Read(texture.CompressedFile()); });
+        return CompressedPictureReading(std::move(file));
+    }
+
+    // Of what PrepareSome has read, where it has begun it.
+    std::optional<CompressedPicture> ReadCompressed(const Texture& texture)
+    {
+        const auto found = _readings.find(&texture);
+        CompressedPictureReading reading = found != _readings.end() && found->second.source.lock().get() == &texture
+                                               ? std::move(found->second.reading)
+                                               : ReadingOf(texture);
+        if (found != _readings.end())
+            _readings.erase(found);
         std::optional<CompressedPicture> picture;
-        Log::Guard("reading a compressed picture",
-                   [&] { picture = CompressedPicture::Parse(Resources::Read(texture.CompressedFile())); });
+        Log::Guard("reading a compressed picture", [&] { picture = reading.Take(); });
         if (!picture)
             Log::Error("The compressed picture {} is damaged", texture.CompressedFile());
         return picture;
@@ -598,6 +634,7 @@ private:
     std::unordered_map<const Texture*, TextureCopy> _textures;
     std::unordered_map<const KeptMesh*, MeshCopy> _meshes;
     std::vector<std::uint16_t> _shortIndices;
+    std::unordered_map<const Texture*, Reading> _readings;
     mutable std::map<std::string, std::optional<size_t>> _compressedSizes;
     std::vector<std::uint8_t> _alphas;
     int _madeByDraws = 0;
