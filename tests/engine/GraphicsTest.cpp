@@ -46,6 +46,19 @@ protected:
         camera = &GameObject::Create("Camera").AddComponent<Camera>();
     }
 
+    void TearDown() override { unsetenv("BRAMBLECOT_TEXTURES"); }
+
+    // Starts again, with the pictures sent to the device as it takes them (compressed, where it can) or as plain
+    // pixels, as on a device without the compressed forms.
+    void StartWith(bool plainPictures)
+    {
+        if (plainPictures)
+            setenv("BRAMBLECOT_TEXTURES", "rgba", 1);
+        else
+            unsetenv("BRAMBLECOT_TEXTURES");
+        SetUp();
+    }
+
     // Four units square, from the origin up and to the right.
     static SpriteRenderer& AddSquare(Color32 color, SortingLayer layer = SortingLayer::Default, int order = 0)
     {
@@ -76,9 +89,7 @@ TEST_F(GraphicsDrawn, APictureOfAFileGivesUpItsPixelsOnceDrawnUntilWrittenToAndI
 {
     std::vector<Image> screens;
     for (const bool plain : {false, true}) {
-        if (plain)
-            setenv("BRAMBLECOT_TEXTURES", "rgba", 1);
-        SetUp();
+        StartWith(plain);
         const TexturePtr picture = Texture::Load("Art/Atlases/Particles.png");
         ASSERT_TRUE(picture);
         const TexturePtr made = Texture::Create(2, 2, Red);
@@ -111,7 +122,6 @@ TEST_F(GraphicsDrawn, APictureOfAFileGivesUpItsPixelsOnceDrawnUntilWrittenToAndI
         picture->Apply({pixels.width - 64, pixels.height - 32, 64, 32});
         EXPECT_EQ(Graphics::Screenshot().At(95, 95), Green);
         EXPECT_TRUE(picture->HoldsPixels());
-        unsetenv("BRAMBLECOT_TEXTURES");
     }
 
     // Compression changes a pixel a little, and keeps the picture.
@@ -176,8 +186,7 @@ TEST_F(GraphicsDrawn, APictureOfAFileThatIsNotDrawnForAWhileLeavesTheDeviceUntil
 // decode would show as pixels held at the end of a frame.
 TEST_F(GraphicsDrawn, PreparingAMaterialWhosePictureTheDeviceHasDecodesItNotAgain)
 {
-    setenv("BRAMBLECOT_TEXTURES", "rgba", 1); // a compressed picture is never decoded
-    SetUp();
+    StartWith(true); // a compressed picture is never decoded
     const auto material = std::make_shared<Material>();
     material->mainTexture = Texture::Load("Art/Atlases/Ui.png");
     ASSERT_TRUE(material->mainTexture);
@@ -196,7 +205,6 @@ TEST_F(GraphicsDrawn, PreparingAMaterialWhosePictureTheDeviceHasDecodesItNotAgai
         EXPECT_FALSE(material->mainTexture->HoldsPixels()) << "decoded again in frame " << frame;
     }
     EXPECT_EQ(Graphics::PreparationsLeft(), 0);
-    unsetenv("BRAMBLECOT_TEXTURES");
 }
 
 // The interface's programs, made ahead while the driver compiles them, draw once ready with nothing made by the draw;
@@ -235,9 +243,7 @@ TEST_F(GraphicsDrawn, ProgramsMadeAheadDrawAsThoseMadeByTheDrawWhetherReadyOrNot
 TEST_F(GraphicsDrawn, APreparedPictureIsMadeOverFramesAndShowsAsOneMadeAtOnce)
 {
     for (const bool isPlain : {true, false}) {
-        if (isPlain)
-            setenv("BRAMBLECOT_TEXTURES", "rgba", 1);
-        SetUp();
+        StartWith(isPlain);
         const TexturePtr atlas = Texture::Load("Art/Atlases/Ui.png");
         ASSERT_TRUE(atlas);
         Graphics::Prepare(atlas);
@@ -251,7 +257,6 @@ TEST_F(GraphicsDrawn, APreparedPictureIsMadeOverFramesAndShowsAsOneMadeAtOnce)
         const Image prepared = Graphics::Screenshot();
         Graphics::Device().Restore();
         EXPECT_TRUE(Graphics::Screenshot().pixels == prepared.pixels) << isPlain;
-        unsetenv("BRAMBLECOT_TEXTURES");
     }
 }
 
