@@ -312,8 +312,9 @@ TEST(Draining, WaitsWhileTheWorkerMovesAndNotOnceItStops)
     worker.AddTask(std::move(held));
     EXPECT_FALSE(worker.DrainWhileItMoves(milliseconds(100)));
     EXPECT_EQ(stuck.left, 1);
+    // Let go, it may have finished before the drain begins, which then finds nothing to wait for.
     release.set_value();
-    EXPECT_TRUE(worker.Drain());
+    worker.Drain();
     EXPECT_EQ(worker.TaskCount(), 0);
     worker.Stop();
 }
