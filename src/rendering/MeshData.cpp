@@ -7,6 +7,7 @@
 #include "rendering/meshing/LightDatas.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Quorvale {
 namespace {
@@ -33,6 +34,7 @@ MeshData::MeshData()
         triangles.reserve(Points);
     for (auto& triangles : _muralTriangles)
         triangles.reserve(Points);
+    _placeQuads.reserve(Points / 2);
     _specialBlocks.reserve(CellsInChunklet);
 }
 
@@ -64,10 +66,39 @@ void MeshData::BuildShore(int x, int y, const TileData& mask, const LightDatas& 
             GetMeshId(MuralsBefore[index]), _muralTriangles[index]);
 }
 
-void MeshData::BuildMural(MuralLayer layer, const std::array<Engine::Vertex, 4>& corners)
+void MeshData::BuildMural(MuralLayer layer, size_t atlas, const std::array<Engine::Vertex, 4>& corners)
 {
     const auto index = static_cast<size_t>(layer);
-    Append(corners, _vertices[GetMeshId(MuralsBefore[index])], _muralTriangles[index]);
+    std::vector<Engine::Vertex>& vertices = _vertices[GetMeshId(MuralsBefore[index])];
+    if (atlas == 0) {
+        Append(corners, vertices, _muralTriangles[index]);
+        return;
+    }
+    if (atlas >= Murals::MostAtlases)
+        throw std::out_of_range("A mural names an atlas that the game does not draw from");
+    _placeQuads.push_back({static_cast<std::uint8_t>(layer), static_cast<std::uint8_t>(atlas),
+                           static_cast<std::uint32_t>(vertices.size())});
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+}
+
+void MeshData::FinishMurals()
+{
+    for (size_t layer = 0; layer < _muralTriangles.size(); ++layer) {
+        std::vector<std::uint32_t>& triangles = _muralTriangles[layer];
+        auto& ends = _muralEnds[layer];
+        ends[0] = static_cast<std::uint32_t>(triangles.size());
+        for (size_t atlas = 1; atlas < ends.size(); ++atlas) {
+            for (const PlaceQuad& quad : _placeQuads) {
+                if (quad.layer != layer || quad.atlas != atlas)
+                    continue;
+                for (std::uint32_t corner : {0, 1, 2, 0, 2, 3})
+                    triangles.push_back(quad.firstVertex + corner);
+            }
+            ends[atlas] = static_cast<std::uint32_t>(triangles.size());
+        }
+    }
+    _placeQuads.clear();
+    _areMuralsFinished = true;
 }
 
 void MeshData::Dispose()
@@ -78,6 +109,9 @@ void MeshData::Dispose()
         triangles.clear();
     for (auto& triangles : _muralTriangles)
         triangles.clear();
+    _muralEnds = {};
+    _placeQuads.clear();
+    _areMuralsFinished = false;
     _specialBlocks.clear();
     _opaque = {};
 }

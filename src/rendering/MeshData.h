@@ -42,9 +42,16 @@ public:
     std::span<const Engine::Vertex> Vertices(int meshId) const { return _vertices[meshId]; }
     // Indices into the vertices of the submesh's mesh.
     std::span<const std::uint32_t> Triangles(Submesh submesh) const { return _triangles[static_cast<size_t>(submesh)]; }
-    std::span<const std::uint32_t> Triangles(MuralLayer layer) const
+    // Of the murals drawn from one of their atlases (Murals::Atlases()), once they are finished.
+    std::span<const std::uint32_t> Triangles(MuralLayer layer, size_t atlas) const
     {
-        return _muralTriangles[static_cast<size_t>(layer)];
+        const auto index = static_cast<size_t>(layer);
+        const std::span<const std::uint32_t> triangles = _muralTriangles[index];
+        if (!_areMuralsFinished)
+            return atlas == 0 ? triangles : triangles.first(0);
+        const auto& ends = _muralEnds[index];
+        const std::uint32_t start = atlas == 0 ? 0 : ends[atlas - 1];
+        return triangles.subspan(start, ends[atlas] - start);
     }
     const std::vector<SpecialBlockData>& SpecialBlocks() const { return _specialBlocks; }
     // The cells that the mesh paints over whole without blending, which hide all behind them.
@@ -57,7 +64,9 @@ public:
     // A fringe of a block beside a liquid, in the mask atlas, painted under the liquid.
     void BuildShore(int x, int y, const TileData& mask, const LightDatas& lights);
     // The corners run clockwise from the lower left.
-    void BuildMural(MuralLayer layer, const std::array<Engine::Vertex, 4>& corners);
+    void BuildMural(MuralLayer layer, size_t atlas, const std::array<Engine::Vertex, 4>& corners);
+    // Once every cell is in: lays each layer's murals out by atlas, the shared one first.
+    void FinishMurals();
     void AddSpecialBlock(Vector2i position, SpecialBlockType type) { _specialBlocks.push_back({position, type}); }
     void MarkOpaque(int x, int y) { _opaque[x] |= 1u << y; }
 
@@ -78,7 +87,18 @@ private:
 
     std::array<std::vector<Engine::Vertex>, MeshCount> _vertices;
     std::array<std::vector<std::uint32_t>, ForegroundIds.size() + BackgroundIds.size()> _triangles;
+    // A mural from the atlas of a place, until the murals are finished.
+    struct PlaceQuad {
+        std::uint8_t layer, atlas;
+        std::uint32_t firstVertex;
+    };
+
+    // Each layer's murals, by atlas, with where each atlas's end: a layer holds no more than before they were split,
+    // so its list is never larger than it was, and a warm pool allocates nothing.
     std::array<std::vector<std::uint32_t>, MuralsBefore.size()> _muralTriangles;
+    std::array<std::array<std::uint32_t, Murals::MostAtlases>, MuralsBefore.size()> _muralEnds{};
+    std::vector<PlaceQuad> _placeQuads;
+    bool _areMuralsFinished = false; // till then, the lists hold only the shared atlas's murals
     std::vector<SpecialBlockData> _specialBlocks;
     OpaqueCells _opaque{};
 };

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace Quorvale {
@@ -13,6 +15,7 @@ namespace Quorvale {
 struct Mural {
     Rect area; // in tiles, from its origin
     Rect uv;
+    std::uint8_t atlas = 0; // of Murals::Atlases()
 
     Vector2 UvAt(Vector2 point) const { return uv.Min() + (point - area.Min()) / area.Size() * uv.Size(); }
 };
@@ -39,8 +42,14 @@ struct Murals {
     std::vector<Mural> crown;                 // round the middle of the foot of three by three leaves
     std::array<std::vector<Mural>, 9> pieces; // of a trunk, by decor id, round the middle of the cell's foot
 
-    // The atlas's table is read at the first use. Safe on any thread.
+    // The most atlases that the murals may be spread over: the one that every place shares, first, and those of the
+    // patterns that belong to one place only, which leave the device while the player is elsewhere.
+    static constexpr size_t MostAtlases = 8;
+
+    // The atlases' tables are read at the first use. Safe on any thread.
     static const Murals& Of(ItemId id);
+    // The pictures of the atlases: "Art/Atlases/Murals.png" first.
+    static std::span<const std::string> Atlases();
     // What a kind is drawn as, under its murals: an ore is stone with nuggets on it.
     static ItemId GroundOf(ItemId id) { return Of(id).nuggets.empty() ? id : ItemId::Stone; }
 };

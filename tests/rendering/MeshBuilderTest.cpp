@@ -19,6 +19,7 @@ using testing::UnorderedElementsAre;
 const std::map<char, TileData> Legend{
     {'.', {}},
     {'d', {.tileId = ItemId::Dirt}},
+    {'n', {.tileId = ItemId::Sand}},
     {'g', {.tileId = ItemId::GreenGrassBlock}},
     {'s', {.tileId = ItemId::Stone}},
     {'c', {.tileId = ItemId::Cobweb}},
@@ -75,8 +76,11 @@ protected:
     {
         const auto vertices = mesh.Vertices(MeshData::GetMeshId(MeshData::MuralsBefore[static_cast<size_t>(layer)]));
         std::vector<std::span<const Engine::Vertex>> shares;
-        for (size_t i = 0; i < mesh.Triangles(layer).size(); i += 6)
-            shares.push_back(vertices.subspan(mesh.Triangles(layer)[i], 4));
+        for (size_t atlas = 0; atlas < Murals::MostAtlases; ++atlas) {
+            const auto triangles = mesh.Triangles(layer, atlas);
+            for (size_t i = 0; i < triangles.size(); i += 6)
+                shares.push_back(vertices.subspan(triangles[i], 4));
+        }
         return shares;
     }
 
@@ -238,6 +242,34 @@ TEST_F(MeshBuilderTest, APatternReplacesBuriedCellsAndFadesTowardsTheAir)
     for (const Engine::Vertex& corner : solid.front()) {
         EXPECT_EQ(corner.color.a, 255);
         EXPECT_LT(glm::distance(glm::abs(corner.position - 1.0f), Vector2(0.5f)), 1e-4f);
+    }
+}
+
+// A place's pattern goes in the list of the atlas that holds it, beside those of the atlas that all places share.
+TEST_F(MeshBuilderTest, EachPatternIsListedWithItsAtlas)
+{
+    const size_t sand = Murals::Of(ItemId::Sand).pattern.at(0).atlas;
+    ASSERT_EQ(Murals::Of(ItemId::Dirt).pattern.at(0).atlas, 0);
+    ASSERT_NE(sand, 0u);
+    Draw({"dddnnn", "dddnnn", "dddnnn"});
+    const auto vertices =
+        mesh.Vertices(MeshData::GetMeshId(MeshData::MuralsBefore[static_cast<size_t>(MuralLayer::SolidPattern)]));
+    const auto cellsOf = [&](size_t atlas) {
+        std::vector<Vector2i> cells;
+        const auto triangles = mesh.Triangles(MuralLayer::SolidPattern, atlas);
+        for (size_t i = 0; i < triangles.size(); i += 6)
+            cells.emplace_back(vertices[triangles[i]].position + 0.5f);
+        return cells;
+    };
+    EXPECT_THAT(cellsOf(0), ElementsAre(Vector2i(1, 1), Vector2i(2, 1)));
+    EXPECT_THAT(cellsOf(sand), ElementsAre(Vector2i(3, 1), Vector2i(4, 1)));
+    for (size_t atlas = 1; atlas < Murals::MostAtlases; ++atlas)
+        EXPECT_TRUE(atlas == sand || cellsOf(atlas).empty()) << atlas;
+    const Mural& pattern = Murals::Of(ItemId::Sand).pattern.front();
+    for (const size_t i : mesh.Triangles(MuralLayer::SolidPattern, sand)) {
+        const Vector2 uv = vertices[i].uv;
+        EXPECT_TRUE(uv.x >= pattern.uv.x - 1e-5f && uv.x <= pattern.uv.Max().x + 1e-5f &&
+                    uv.y >= pattern.uv.y - 1e-5f && uv.y <= pattern.uv.Max().y + 1e-5f);
     }
 }
 

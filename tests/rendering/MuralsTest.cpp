@@ -14,9 +14,12 @@ using MuralPictures = Testing::EngineTest;
 // filtering reaches at its edges.
 TEST_F(MuralPictures, EveryBlockPatternIsOpaqueToItsEdges)
 {
-    const Engine::TexturePtr atlas = Engine::Texture::Load("Art/Atlases/Murals.png");
-    ASSERT_TRUE(atlas);
-    const Engine::Image& image = atlas->Decoded();
+    std::vector<Engine::Image> atlases;
+    for (const std::string& file : Murals::Atlases()) {
+        const Engine::TexturePtr atlas = Engine::Texture::Load(file);
+        ASSERT_TRUE(atlas) << file;
+        atlases.push_back(atlas->Decoded());
+    }
     int patterns = 0;
     for (int id = 0; id < TileSet::TileCount; ++id) {
         const auto tile = static_cast<ItemId>(id);
@@ -25,6 +28,7 @@ TEST_F(MuralPictures, EveryBlockPatternIsOpaqueToItsEdges)
             continue;
         for (const Mural& pattern : Murals::Of(tile).pattern) {
             ++patterns;
+            const Engine::Image& image = atlases.at(pattern.atlas);
             const auto texel = [&](float share, int size) { return static_cast<int>(std::round(share * size)); };
             const int left = std::max(texel(pattern.uv.x, image.width) - 1, 0);
             const int bottom = std::max(texel(pattern.uv.y, image.height) - 1, 0);

@@ -3,7 +3,9 @@
 #include "core/pools/PoolManager.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/GraphicsDevice.h"
 #include "entities/views/EntityGO.h"
+#include "rendering/Murals.h"
 #include "rendering/ScreenMaker.h"
 #include "support/GameTest.h"
 #include "support/Pixels.h"
@@ -109,6 +111,36 @@ TEST_F(WorldDrawn, AThinFilmOfLavaShowsOnTheGround)
     const glm::vec3 molten = Look(film, 12, 2);
     EXPECT_GT(molten.r, 220) << molten.r << " " << dry.r;
     EXPECT_LT(molten.b, molten.r * 0.5f);
+}
+
+// The patterns of a place are drawn from an atlas of their own, which leaves the device while nothing shows them and
+// comes back, the same, when they are shown again.
+TEST_F(WorldDrawn, APlacesPatternsDrawFromTheirOwnAtlasWhichLeavesTheDeviceWhileUnseen)
+{
+    const auto held = [](const std::string& file) {
+        return std::ranges::count(Engine::Graphics::Device().TextureBytes().each, file,
+                                  &Engine::TextureCopyBytes::file) > 0;
+    };
+    const Mural& sand = Murals::Of(ItemId::Sand).pattern.at(0);
+    ASSERT_NE(sand.atlas, 0);
+    const std::string atlas(Murals::Atlases()[sand.atlas]);
+    Fill(Block - Vector2i(3, 3), Block + Vector2i(3, 3), ItemId::Dirt);
+    const glm::vec3 dirt = Look(Block);
+    Fill(Block - Vector2i(3, 3), Block + Vector2i(3, 3), ItemId::Sand);
+    const glm::vec3 shown = Look(Block);
+    EXPECT_GT(glm::distance(shown, dirt), 80) << "sand is drawn with the sand's picture";
+    EXPECT_TRUE(held(atlas));
+
+    Fill(Block - Vector2i(3, 3), Block + Vector2i(3, 3), ItemId::Dirt);
+    RunFrames(12);
+    for (int frame = 0; frame <= 1800; ++frame)
+        Engine::Graphics::Device().EndFrame();
+    EXPECT_FALSE(held(atlas));
+    EXPECT_TRUE(held(Murals::Atlases()[0])) << "the shared atlas stays longer";
+
+    Fill(Block - Vector2i(3, 3), Block + Vector2i(3, 3), ItemId::Sand);
+    EXPECT_LT(glm::distance(Look(Block), shown), 1);
+    EXPECT_TRUE(held(atlas));
 }
 
 TEST_F(WorldDrawn, APortraitShowsTheCreatureAloneAndReturnsItsView)

@@ -10,6 +10,23 @@ namespace Quorvale {
 
 static_assert(ResourceManager::MuralMaterials.size() == MeshData::MuralsBefore.size());
 
+namespace {
+
+// The material of a layer of murals that draws from another of their atlases: the layer's own, with that atlas. One
+// for all chunklets, made at its first use; the atlas's picture leaves the device by itself when nothing draws it.
+const Engine::MaterialPtr& MuralMaterialOf(MuralLayer layer, size_t atlas, const Engine::MaterialPtr& shared)
+{
+    static std::array<std::array<Engine::MaterialPtr, Murals::MostAtlases>, MeshData::MuralsBefore.size()> materials;
+    Engine::MaterialPtr& material = materials[static_cast<size_t>(layer)][atlas];
+    if (!material && shared) {
+        material = shared->Clone();
+        material->mainTexture = Engine::Texture::Load(std::string(Murals::Atlases()[atlas]));
+    }
+    return material;
+}
+
+} // namespace
+
 void ChunkletGoLayer::Awake()
 {
     _renderer = &GetGameObject().AddComponent<Engine::MeshRenderer>();
@@ -43,8 +60,12 @@ void ChunkletGoLayer::RenderMesh(const MeshData& meshData, bool isEmpty)
 void ChunkletGoLayer::AddMural(const MeshData& meshData, std::span<const Engine::Vertex> vertices, MuralLayer layer,
                                int order)
 {
-    if (const auto triangles = meshData.Triangles(layer); !triangles.empty())
-        _renderer->AddSubmesh(vertices, triangles, _muralMaterials[static_cast<size_t>(layer)], order);
+    const Engine::MaterialPtr& shared = _muralMaterials[static_cast<size_t>(layer)];
+    for (size_t atlas = 0; atlas < Murals::Atlases().size(); ++atlas) {
+        if (const auto triangles = meshData.Triangles(layer, atlas); !triangles.empty())
+            _renderer->AddSubmesh(vertices, triangles, atlas == 0 ? shared : MuralMaterialOf(layer, atlas, shared),
+                                  order);
+    }
 }
 
 void ChunkletGoLayer::ClearMesh()

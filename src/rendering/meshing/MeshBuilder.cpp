@@ -1,5 +1,6 @@
 #include "rendering/meshing/MeshBuilder.h"
 
+#include "rendering/MeshData.h"
 #include "rendering/meshing/CellMesher.h"
 #include "rendering/meshing/TileEdges.h"
 #include "world/IChunk.h"
@@ -35,6 +36,8 @@ bool ColumnMesher::Add(int columns)
                                                   : (_random() % 2 == 0 ? 0 : TileEdges::SecondPage);
             _decors[x + y * Size] = CellMesher(_snapshot, x, y, _meshData).Build(static_cast<std::uint8_t>(page));
         }
+        if (_column == Size - 1)
+            _meshData.FinishMurals();
     }
     return _column < Size;
 }

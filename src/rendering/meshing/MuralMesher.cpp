@@ -182,7 +182,7 @@ void MuralMesher::Add(MuralLayer layer, const Mural& mural, const Rect& part, Ve
                       _lights.GetSoftLight(isTop, isRight, lightScale)};
         corners[i].color.a = opacities[i] ? 255 : 0;
     }
-    _mesh.BuildMural(layer, corners);
+    _mesh.BuildMural(layer, mural.atlas, corners);
 }
 
 Vector2 MuralMesher::PlaceIn(const Mural& mural, int dx) const

@@ -9,6 +9,9 @@
 #include "bake/art/Words.h"
 
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 
@@ -25,6 +28,36 @@ double PixelsPerUnit(std::span<const Sprite> sprites)
     return 64;
 }
 
+// A folder may hand some of its sprites to atlases of their own (atlases.json: the name's ending for each, and the
+// sprites it holds), so that those that belong to one place of the world leave the device while the player is
+// elsewhere. The rest make the folder's atlas.
+std::map<std::string, std::string> AtlasesOfSprites(const fs::path& folder, std::span<const Sprite> sprites,
+                                                    Fingerprint& fingerprint)
+{
+    std::map<std::string, std::string> endings;
+    const fs::path file = folder / "atlases.json";
+    if (!fs::exists(file))
+        return endings;
+    std::ifstream stream(file);
+    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    fingerprint.Add(text);
+    const auto table = nlohmann::json::parse(text, nullptr, false);
+    if (!table.is_object())
+        throw ArtError("{}: is not a table of atlases", file.string());
+    for (const auto& [ending, names] : table.items()) {
+        if (ending.empty() || !names.is_array())
+            throw ArtError("{}: \"{}\" is not a list of sprites", file.string(), ending);
+        for (const auto& name : names) {
+            const std::string sprite = name.is_string() ? name.get<std::string>() : "";
+            if (std::ranges::find(sprites, sprite, &Sprite::name) == sprites.end())
+                throw ArtError("{}: there is no sprite \"{}\" in this folder", file.string(), sprite);
+            if (!endings.emplace(sprite, ending).second)
+                throw ArtError("{}: \"{}\" is in more than one atlas", file.string(), sprite);
+        }
+    }
+    return endings;
+}
+
 void BakeAtlas(DrawingLibrary& library, const fs::path& folder, const ArtFolders& folders)
 {
     const std::string name = folder.filename().string();
@@ -32,20 +65,34 @@ void BakeAtlas(DrawingLibrary& library, const fs::path& folder, const ArtFolders
     const std::vector<Sprite> sprites = library.ReadFolder(folder);
     Fingerprint fingerprint(folders.fingerprints / ("Atlas" + name));
     fingerprint.Add(sprites);
-    if (fingerprint.IsUpToDate(image))
+    const std::map<std::string, std::string> endings = AtlasesOfSprites(folder, sprites, fingerprint);
+    const auto atlasOf = [&](const std::string& sprite) {
+        const auto ending = endings.find(sprite);
+        return name + (ending == endings.end() ? "" : ending->second);
+    };
+    std::set<std::string> images;
+    for (const Sprite& sprite : sprites)
+        images.insert(atlasOf(sprite.name));
+    if (std::ranges::all_of(images, [&](const std::string& stem) {
+            return fingerprint.IsUpToDate(folders.output / "Atlases" / (stem + ".png"));
+        }))
         return;
 
     std::vector<std::optional<RenderedSprite>> painted(sprites.size());
     InParallel(sprites.size(), [&](size_t i) { painted[i] = Render(sprites[i]); });
-    std::vector<RenderedSprite> rendered;
+    std::map<std::string, std::vector<RenderedSprite>> rendered;
     NineSliceBorders borders;
     for (size_t i = 0; i < sprites.size(); ++i) {
-        rendered.push_back(std::move(*painted[i]));
+        rendered[atlasOf(sprites[i].name)].push_back(std::move(*painted[i]));
         for (size_t side = 0; side < sprites[i].border.size(); ++side)
             borders[sprites[i].name][side] = int(std::lround(sprites[i].border[side] * sprites[i].scale));
     }
-    SaveAtlas(rendered, PixelsPerUnit(sprites), borders, image);
-    SaveContactSheet(rendered, folders.sheets / (name + ".png"));
+    std::vector<RenderedSprite> all;
+    for (auto& [stem, atlas] : rendered) {
+        SaveAtlas(atlas, PixelsPerUnit(sprites), borders, folders.output / "Atlases" / (stem + ".png"));
+        std::ranges::move(atlas, std::back_inserter(all));
+    }
+    SaveContactSheet(all, folders.sheets / (name + ".png"));
     fingerprint.Save();
 }
 
