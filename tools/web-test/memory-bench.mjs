@@ -96,10 +96,12 @@ function describeMark(mark) {
            `${mark.turns} turns of walking and digging; load ${mark.load}`;
 }
 
-// Each texture on the device, the largest first: its file (or "made" for one made in memory), as held, as plain.
+// Each texture on the device, the largest first: its file (or "made" for one made in memory), as held, as plain, its
+// form and levels on the device, and how many frames ago it was last drawn.
 function describeTextures(mark) {
     return mark.each.map((copy) => `${copy.file || "made"} ${copy.width}x${copy.height} ` +
-                                   `${(copy.held / MiB).toFixed(1)}/${(copy.uncompressed / MiB).toFixed(1)}`)
+                                   `${(copy.held / MiB).toFixed(1)}/${(copy.uncompressed / MiB).toFixed(1)}` +
+                                   (copy.format ? ` ${copy.format}x${copy.levels} ${copy.framesUndrawn}f ago` : ""))
         .join(", ");
 }
 

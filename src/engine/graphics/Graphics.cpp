@@ -204,9 +204,10 @@ void Start(std::unique_ptr<GraphicsDevice> device)
         const TextureMemory memory = state->device->TextureBytes();
         std::string each;
         for (const TextureCopyBytes& copy : memory.each)
-            each +=
-                fmt::format(R"({}{{"file": "{}", "width": {}, "height": {}, "held": {}, "uncompressed": {}}})",
-                            each.empty() ? "" : ", ", copy.file, copy.width, copy.height, copy.held, copy.uncompressed);
+            each += fmt::format(R"({}{{"file": "{}", "width": {}, "height": {}, "held": {}, "uncompressed": {}, )"
+                                R"("format": "{}", "levels": {}, "framesUndrawn": {}}})",
+                                each.empty() ? "" : ", ", copy.file, copy.width, copy.height, copy.held,
+                                copy.uncompressed, copy.format, copy.levels, copy.framesUndrawn);
         return fmt::format(
             R"({{"textures": {}, "held": {}, "uncompressed": {}, "compressed": {}, "pixels": {}, "filePixels": {}, )"
             R"("each": [{}]}})",

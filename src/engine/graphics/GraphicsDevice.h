@@ -45,6 +45,9 @@ struct TextureCopyBytes {
     int height = 0;
     size_t held = 0;
     size_t uncompressed = 0;
+    std::string format; // as held: "rgba", "rgba4444", "alpha8" or "astc"
+    int levels = 1;
+    std::int64_t framesUndrawn = 0;
 };
 
 // The device's copies of textures, in bytes.

@@ -226,8 +226,9 @@ public:
             const size_t pixels = source->HoldsPixels() ? source->Decoded().pixels.size() * sizeof(Color32) : 0;
             memory.pixelsInMemory += pixels;
             memory.filePixelsInMemory += source->KeepsPixels() ? 0 : pixels;
-            memory.each.push_back(
-                {source->File(), source->Width(), source->Height(), copy.bytes, copy.uncompressedBytes});
+            memory.each.push_back({source->File(), source->Width(), source->Height(), copy.bytes,
+                                   copy.uncompressedBytes, FormatName(*source, copy), copy.levels,
+                                   _frame - copy.lastBound});
         }
         std::ranges::sort(memory.each, std::greater{}, &TextureCopyBytes::held);
         return memory;
@@ -295,6 +296,17 @@ private:
             return GlesProgram::Sampling::None;
         return texture->Format() == TextureFormat::Alpha8 ? GlesProgram::Sampling::AlphaOnly
                                                           : GlesProgram::Sampling::Picture;
+    }
+
+    static std::string FormatName(const Texture& texture, const TextureCopy& copy)
+    {
+        if (copy.isCompressed)
+            return "astc";
+        switch (texture.Format()) {
+        case TextureFormat::Rgba4444: return "rgba4444";
+        case TextureFormat::Alpha8: return "alpha8";
+        default: return "rgba";
+        }
     }
 
     bool TakesCompressed(const Texture& texture) const
