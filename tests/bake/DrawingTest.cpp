@@ -91,6 +91,38 @@ TEST_F(Drawing, IsBakedAgainOnlyWhenItOrAPartItUsesChanges)
     EXPECT_EQ(Pixel("Dot", 4, 4), 0x0000c0ffu);
 }
 
+// A folder's table may hand some of its sprites to atlases of their own; an atlas that the table no longer names goes.
+TEST_F(Drawing, HandsTheSpritesThatItsTableNamesToAtlasesOfTheirOwn)
+{
+    const std::string boxes = R"(<sprite id="RedBox" size="8"><box at="0 0 8 8" fill="red"/></sprite>
+        <sprite id="BlueBox" size="8"><box at="0 0 8 8" fill="blue"/></sprite>)";
+    const auto spritesOf = [&](const std::string& atlas) {
+        std::vector<std::string> names;
+        const auto description = nlohmann::json::parse(std::ifstream(folders.output / "Atlases" / (atlas + ".json")));
+        for (const auto& [name, sprite] : description["sprites"].items())
+            names.push_back(name);
+        return names;
+    };
+    Write("sprites/Things/atlases.json", R"({"Red": ["RedBox"]})");
+    BakeThings(boxes);
+    EXPECT_EQ(spritesOf("Things"), std::vector<std::string>{"BlueBox"});
+    EXPECT_EQ(spritesOf("ThingsRed"), std::vector<std::string>{"RedBox"});
+
+    Write("sprites/Things/atlases.json", "{}");
+    BakeThings(boxes);
+    EXPECT_EQ(spritesOf("Things"), (std::vector<std::string>{"BlueBox", "RedBox"}));
+    EXPECT_FALSE(fs::exists(folders.output / "Atlases/ThingsRed.png"));
+    EXPECT_FALSE(fs::exists(folders.output / "Atlases/ThingsRed.json"));
+
+    for (const auto& [table, reason] : {std::pair{R"({"Red": ["GreenBox"]})", "no sprite \"GreenBox\""},
+                                        {R"({"Red": ["RedBox"], "Warm": ["RedBox"]})", "in more than one atlas"},
+                                        {R"({"Red": "RedBox"})", "is not a list of sprites"}}) {
+        Write("sprites/Things/atlases.json", table);
+        EXPECT_THAT([&] { BakeThings(boxes); },
+                    ThrowsMessage<ArtError>(AllOf(HasSubstr("atlases.json"), HasSubstr(reason))));
+    }
+}
+
 TEST_F(Drawing, FaultsNameTheFileTheSpriteAndTheReason)
 {
     for (const auto& [body, reason] : {std::pair{R"(<oval at="4 4 4" c="mauve"/>)", "no \"mauve\""},

@@ -99,16 +99,28 @@ void CompressPictures(const Context& context)
         if (!fs::exists(folder))
             continue;
         std::vector<fs::path> images;
-        for (const auto& entry : fs::directory_iterator(folder))
+        for (const auto& entry : fs::directory_iterator(folder)) {
             if (entry.path().extension() == ".png")
                 images.push_back(entry.path());
+            // Of a picture that is no longer made.
+            else if (entry.path().extension() == ".astc" &&
+                     !fs::exists(fs::path(entry.path()).replace_extension(".png")))
+                fs::remove(entry.path());
+        }
         std::ranges::sort(images);
         // The encoder uses every core on one picture.
         for (const fs::path& image : images) {
             // Its levels and blocks are chosen here, so a change of this file makes them again.
             const Path inputs[] = {image, "tools/bake/art/CompressedPictures.cpp"};
-            context.IfChanged(fmt::format("compressed-{}-{}", kind.folder, image.stem().string()), inputs,
-                              [&] { Compress(image, kind, context.work); });
+            const std::string step = fmt::format("compressed-{}-{}", kind.folder, image.stem().string());
+            const auto compress = [&] { Compress(image, kind, context.work); };
+            // A picture made again as it was, after it had gone, has lost its compressed form all the same.
+            if (fs::exists(fs::path(image).replace_extension(".astc"))) {
+                context.IfChanged(step, inputs, compress);
+            } else {
+                compress();
+                context.IfChanged(step, inputs, [] {});
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "bake/art/Fingerprint.h"
 #include "bake/art/Words.h"
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -58,6 +59,24 @@ std::map<std::string, std::string> AtlasesOfSprites(const fs::path& folder, std:
     return endings;
 }
 
+// The atlases that a folder's sprites were handed to before and are no longer ("MuralsDunes"), which the game would
+// still find beside the others. A folder of its own by such a name keeps its atlas.
+void RemoveFormerAtlases(const fs::path& folder, const std::set<std::string>& images, const fs::path& output)
+{
+    if (!fs::exists(output))
+        return;
+    const std::string name = folder.filename().string();
+    for (const auto& entry : fs::directory_iterator(output)) {
+        const std::string stem = entry.path().stem().string();
+        const bool isFormer = stem.size() > name.size() && stem.starts_with(name) &&
+                              std::isupper(static_cast<unsigned char>(stem[name.size()])) && !images.contains(stem) &&
+                              !fs::is_directory(folder.parent_path() / stem);
+        // Its compressed form goes with the compressing of the pictures.
+        if (isFormer && entry.path().extension() != ".astc")
+            fs::remove(entry.path());
+    }
+}
+
 void BakeAtlas(DrawingLibrary& library, const fs::path& folder, const ArtFolders& folders)
 {
     const std::string name = folder.filename().string();
@@ -87,6 +106,7 @@ void BakeAtlas(DrawingLibrary& library, const fs::path& folder, const ArtFolders
         for (size_t side = 0; side < sprites[i].border.size(); ++side)
             borders[sprites[i].name][side] = int(std::lround(sprites[i].border[side] * sprites[i].scale));
     }
+    RemoveFormerAtlases(folder, images, folders.output / "Atlases");
     std::vector<RenderedSprite> all;
     for (auto& [stem, atlas] : rendered) {
         SaveAtlas(atlas, PixelsPerUnit(sprites), borders, folders.output / "Atlases" / (stem + ".png"));
