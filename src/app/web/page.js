@@ -320,6 +320,8 @@ async function start() {
         showMessage(texts.errorTitle, texts.noWebgl, "", texts.tryAgain);
         return;
     }
+    // Making the context takes long on a slow phone: what follows has a task of its own.
+    await new Promise((resolve) => setTimeout(resolve, 0));
     await chooseBuild();
     showDownloads();
     try {
