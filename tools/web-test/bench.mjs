@@ -348,6 +348,8 @@ async function firstVisit() {
                 await watch(await target.createCDPSession()).catch(() => {});
         });
         const page = await browser.newPage();
+        // So are those of the page's own workers, which download a first visit's files.
+        page.on("workercreated", (worker) => watch(worker.client).catch(() => {}));
         await page.setViewport({width: 1280, height: 720});
         await watch(await page.createCDPSession());
         say(`first visit to ${server.url} (load ${load()})`);

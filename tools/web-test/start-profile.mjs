@@ -69,6 +69,26 @@ function described(samples, task) {
     return `in: ${holding.join("; ")}\n      itself: ${listed(self)}\n      parts: ${listed(phases)}`;
 }
 
+// What the browser says it did in the task, by its own trace events: the longest kinds, with their summed time. Names
+// a task of the browser's own, which has no samples of the page's script (compiling, collecting, laying out, decoding).
+const Wrappers = new RegExp("^(RunTask|ThreadControllerImpl::RunTask|Receive mojo message|SimpleWatcher::OnHandleReady|" +
+                            "ProxyMain::BeginMainFrame|WebFrameWidgetImpl::BeginMainFrame|Blink.Animate.UpdateTime|" +
+                            "PageAnimator::serviceScriptedAnimations|FrameRequestCallbackCollection::ExecuteFrameCallbacks|" +
+                            "FireAnimationFrame|AsyncTask Run|FunctionCall|v8.callFunction|TimerBase::run|TimerFire|" +
+                            "HandlePostMessage|BlinkScheduler_PerformMicrotaskCheckpoint|V8.GCHandleGCRequest)$");
+function traced(events, task) {
+    const end = task.ts + task.dur;
+    const kinds = new Map();
+    for (const event of events) {
+        if (event.ph !== "X" || event.pid !== task.pid || event.tid !== task.tid || event === task ||
+            Wrappers.test(event.name) || event.ts < task.ts || event.ts + event.dur > end || event.dur < 1000)
+            continue;
+        kinds.set(event.name, Math.max(kinds.get(event.name) ?? 0, event.dur));
+    }
+    return [...kinds].sort((a, b) => b[1] - a[1]).slice(0, Number(options.top) + 2)
+        .map(([name, dur]) => `${name} ${(dur / 1000).toFixed(0)}`).join("; ");
+}
+
 const server = await serve(site, false);
 const {browser, close} = await launch();
 try {
@@ -80,7 +100,8 @@ try {
     const events = [];
     game.client.on("Tracing.dataCollected", ({value}) => events.push(...value));
     const finished = new Promise((resolve) => game.client.once("Tracing.tracingComplete", resolve));
-    const categories = ["devtools.timeline", "blink.user_timing", "disabled-by-default-devtools.timeline"];
+    const categories = ["devtools.timeline", "blink.user_timing", "disabled-by-default-devtools.timeline", "v8",
+                        "v8.wasm", "loading", "toplevel", "disabled-by-default-v8.compile", "disabled-by-default-v8.gc", "blink", "gpu", "cc"];
     await game.client.send("Tracing.start",
                            {transferMode: "ReportEvents", traceConfig: {includedCategories: categories}});
     await game.client.send("Profiler.start");
@@ -101,6 +122,9 @@ try {
         busy.set(`${event.pid}:${event.tid}`, (busy.get(`${event.pid}:${event.tid}`) ?? 0) + event.dur);
     const mainThread = events.filter((event) => event.name === "thread_name" && event.args?.name === "CrRendererMain")
         .sort((a, b) => (busy.get(`${b.pid}:${b.tid}`) ?? 0) - (busy.get(`${a.pid}:${a.tid}`) ?? 0))[0];
+    if (process.env.START_PROFILE_EVENTS)
+        writeFileSync(process.env.START_PROFILE_EVENTS, JSON.stringify(events.filter((event) =>
+            event.pid === mainThread.pid && event.tid === mainThread.tid)));
     const tasks = events.filter((event) => event.ph === "X" && event.name === "RunTask" &&
                                 event.pid === mainThread.pid && event.tid === mainThread.tid)
         .sort((a, b) => a.ts - b.ts);
@@ -113,7 +137,7 @@ try {
     for (const task of tasks.filter((task) => task.dur / 1000 > LongMs)) {
         blocking += task.dur / 1000 - LongMs;
         console.log(`  ${((task.ts - first) / 1000).toFixed(0).padStart(6)} ms: ${(task.dur / 1000).toFixed(0)} ms ` +
-                    `${described(samples, task)}`);
+                    `${described(samples, task)}\n      traced (longest of each kind, ms): ${traced(events, task)}`);
     }
     console.log(`the tasks' time over ${LongMs} ms, summed: ${blocking.toFixed(0)} ms`);
     await context.close();

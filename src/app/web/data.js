@@ -18,6 +18,108 @@ function takingTurns(turnMs = 8) {
     };
 }
 
+// A worker that runs the script given, or null where the page may have none.
+function workerOf(source) {
+    try {
+        const url = URL.createObjectURL(new Blob([source], {type: "text/javascript"}));
+        const worker = new Worker(url);
+        URL.revokeObjectURL(url);
+        return worker;
+    } catch {
+        return null;
+    }
+}
+
+// A download read on a worker rather than on the page: the browser's own work on a large body as it ends (which grows
+// with the file, some tens of milliseconds a megabyte on a slow phone) and the copying of its pieces then hold only
+// the worker, and the whole file comes to the page at once, handed over rather than copied. Only where no service
+// worker answers the page's requests, as on a first visit: a worker of the page's own asks the network alone. Null
+// where the page reads its downloads itself.
+const downloadsWorker = (() => {
+    if (typeof Worker !== "function" || navigator.serviceWorker?.controller)
+        return null;
+    const source = `"use strict";
+    onmessage = async ({data: {id, url, size, exact, keep}}) => {
+        try {
+            const response = await fetch(url, exact ? {cache: "force-cache"} : {});
+            if (!response.ok)
+                throw new Error(url.slice(url.lastIndexOf("/") + 1) + ": " + response.status + " " +
+                                response.statusText);
+            let bytes = new Uint8Array(size);
+            let received = 0, told = 0;
+            const pieces = keep ? [] : null;
+            const reader = response.body.getReader();
+            for (;;) {
+                const {done, value} = await reader.read();
+                if (done)
+                    break;
+                if (received + value.length > bytes.length) {
+                    if (exact)
+                        throw new Error(url.slice(url.lastIndexOf("/") + 1) + " is larger than the index says");
+                    const larger = new Uint8Array(Math.max(bytes.length * 2, received + value.length, 1 << 20));
+                    larger.set(bytes.subarray(0, received));
+                    bytes = larger;
+                }
+                bytes.set(value, received);
+                pieces?.push(new Blob([value]));
+                received += value.length;
+                if (performance.now() - told > 30) {
+                    told = performance.now();
+                    postMessage({id, received});
+                }
+            }
+            if (exact && received !== bytes.length)
+                throw new Error(url.slice(url.lastIndexOf("/") + 1) + " ended after " + received + " of " +
+                                bytes.length + " bytes");
+            if (pieces) {
+                const blob = new Blob(pieces, {type: "application/octet-stream"});
+                await caches.open(keep).then((cache) => cache.put(url, new Response(blob, {
+                    headers: {"Content-Type": "application/octet-stream", "Content-Length": String(received)},
+                }))).catch((error) => postMessage({id, notKept: String(error?.message ?? error)}));
+            }
+            const buffer = received === bytes.length ? bytes.buffer : bytes.slice(0, received).buffer;
+            postMessage({id, received, buffer}, [buffer]);
+        } catch (error) {
+            postMessage({id, error: String(error?.message ?? error)});
+        }
+    };`;
+    const worker = workerOf(source);
+    if (!worker)
+        return null;
+    let next = 1;
+    const waiting = new Map(); // of each download under way, its id to {resolve, reject, progress}
+    const failAll = (error) => {
+        for (const {reject} of waiting.values())
+            reject(error);
+        waiting.clear();
+    };
+    worker.onmessage = ({data}) => {
+        const download = waiting.get(data.id);
+        if (!download)
+            return;
+        if (data.notKept !== undefined)
+            console.warn(`bramblecot: ${download.name} is not kept:`, data.notKept);
+        else if (data.error !== undefined)
+            download.reject(new Error(data.error));
+        else
+            download.progress(data.received);
+        if (data.error !== undefined || data.buffer) {
+            waiting.delete(data.id);
+            if (data.buffer)
+                download.resolve(data.buffer);
+        }
+    };
+    worker.onerror = worker.onmessageerror = () => failAll(new Error("the page's downloads stopped"));
+    // The file at the site's name, as a buffer; progress(bytes) as it comes. `size` is what is expected: exactly, and
+    // the file then taken from the browser's cache where it has it, or as a first guess. With `keep`, the name of a
+    // cache of the page's where it is kept as well.
+    return (name, {size = 0, exact = false, keep = null}, progress) => new Promise((resolve, reject) => {
+        const id = next++;
+        waiting.set(id, {name, resolve, reject, progress});
+        worker.postMessage({id, url: new URL(name, location.href).href, size, exact, keep});
+    });
+})();
+
 const pageData = (() => {
     let parts = [];          // of the index, in the order of their download, each with its state below
     const byName = new Map();
@@ -93,6 +195,13 @@ const pageData = (() => {
     async function fetchPart(part) {
         const name = siteName(part.file);
         const kept = hasCaches ? await caches.match(name).catch(() => undefined) : undefined;
+        if (!kept && downloadsWorker) {
+            part.received = 0;
+            const buffer = await downloadsWorker(name, {size: part.size, exact: true, keep: hasCaches && downloadsCache},
+                                                 (received) => { part.received = received; });
+            part.received = buffer.byteLength;
+            return new Uint8Array(buffer);
+        }
         const response = kept ?? await fetch(name, {cache: "force-cache"});
         if (!response.ok)
             throw new Error(`${name}: ${response.status} ${response.statusText}`);

@@ -51,6 +51,18 @@ function showDownloads() {
 
 // The whole file, counting its bytes on the bar as they arrive.
 async function download(name) {
+    if (downloadsWorker) {
+        const progress = {loaded: 0, total: siteFiles[name]?.size ?? 0};
+        downloads.set(name, progress);
+        showDownloads();
+        const whole = await downloadsWorker(siteName(name), {size: progress.total}, (loaded) => {
+            progress.loaded = loaded;
+            showDownloads();
+        });
+        progress.loaded = whole.byteLength;
+        showDownloads();
+        return whole;
+    }
     const response = await fetch(siteName(name));
     if (!response.ok)
         throw new Error(`${siteName(name)}: ${response.status} ${response.statusText}`);
@@ -130,14 +142,9 @@ function startGraphicsOnAWorker() {
         } catch {}
         postMessage(made);
     };`;
-    let worker;
-    try {
-        const url = URL.createObjectURL(new Blob([source], {type: "text/javascript"}));
-        worker = new Worker(url);
-        URL.revokeObjectURL(url);
-    } catch {
+    const worker = workerOf(source);
+    if (!worker)
         return Promise.resolve();
-    }
     return new Promise((resolve) => {
         const done = () => {
             clearTimeout(timer);
@@ -313,6 +320,8 @@ async function start() {
         showMessage(texts.errorTitle, texts.noWebgl, "", texts.tryAgain);
         return;
     }
+    // Making the context takes long on a slow phone: what follows has a task of its own.
+    await new Promise((resolve) => setTimeout(resolve, 0));
     await chooseBuild();
     showDownloads();
     try {

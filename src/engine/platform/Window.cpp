@@ -232,12 +232,16 @@ Window::Window(const WindowSettings& settings) : _native(std::make_unique<Native
     if (!_native->window)
         Fail("cannot open a window");
     _native->offscreen = settings.offscreen;
+}
+
+void Window::MakeContext()
+{
     _native->context = SDL_GL_CreateContext(_native->window);
     if (!_native->context)
         Fail("OpenGL ES 3.0 is not available");
-    SDL_GL_SetSwapInterval(settings.offscreen ? 0 : 1);
+    SDL_GL_SetSwapInterval(_native->offscreen ? 0 : 1);
     _native->PublishSize();
-    if (settings.offscreen)
+    if (_native->offscreen)
         return;
 
     SDL_SetWindowMinimumSize(_native->window, MinWidth, MinHeight);

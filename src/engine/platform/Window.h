@@ -25,9 +25,13 @@ struct WindowEvents {
 // While it exists SIGINT and SIGTERM arrive as a request to quit.
 class Window final {
 public:
-    // Throws std::runtime_error, with a line fit for the player, when there is no display or no OpenGL ES 3.
+    // Throws std::runtime_error, with a line fit for the player, when there is no display. The window has no context
+    // until MakeContext, which a page's start takes as a step of its own.
     explicit Window(const WindowSettings& settings);
     ~Window();
+
+    // Throws std::runtime_error, with a line fit for the player, when there is no OpenGL ES 3.
+    void MakeContext();
 
     WindowEvents Poll();
     void Present();

@@ -13,14 +13,10 @@ const formOf = (url) => /-(astc|png)\.[0-9a-f]{16}\.data(?:[?#]|$)/.exec(url)?.[
 
 async function playInForm(run, form) {
     const context = await run.browser.createBrowserContext();
-    const fetched = [];
-    const watch = (page) => page.on("response", (response) => {
-        if (formOf(response.url()))
-            fetched.push(response.url());
-    });
+    // By the server: a first visit's files are downloaded by a worker of the page's.
+    const since = run.plain.requested.length;
     try {
         const game = await Game.open(context, "about:blank", phone, form === "png" ? [hideCompressedPictures] : null);
-        watch(game.page);
         await game.page.goto(run.plain.address_, {waitUntil: "load"});
         await menuShown(game);
         await seedSettingsAndReload(game);
@@ -31,6 +27,7 @@ async function playInForm(run, form) {
         if (chosen !== form)
             throw new Failure(`the page chose the ${chosen} pictures where its context ${
                 form === "png" ? "hides" : "offers"} ASTC`);
+        const fetched = run.plain.requested.slice(since).filter(formOf);
         const forms = new Set(fetched.map(formOf));
         const names = fetched.map((url) => url.replace(/^.*\//, "").replace(/\.[0-9a-f]{16}\./, "."));
         if (forms.size !== 1 || !forms.has(form))

@@ -36,6 +36,8 @@ export function serve(site, isolated) {
             request.socket.destroy();
             return;
         }
+        // What was asked for, by the page or by its workers, whose requests are not the page's own.
+        server.requested.push(new URL(request.url, server.address_).href);
         let name = decodeURIComponent(new URL(request.url, "http://here").pathname).replace(/\/$/, "/index.html");
         const folder = name.split("/")[1];
         if (server.folders?.has(folder))
@@ -61,6 +63,7 @@ export function serve(site, isolated) {
         }
         response.writeHead(200, headers).end(body);
     });
+    server.requested = [];
     return new Promise((resolve) => server.listen(0, "127.0.0.1", () => {
         server.address_ = `http://127.0.0.1:${server.address().port}/`;
         resolve(server);

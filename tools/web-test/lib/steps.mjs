@@ -252,12 +252,10 @@ export async function hearSound(game, kind, description) {
     });
 }
 
-// Browsers keep a page silent until its first touch. The page has its sound then, held back; the first tap wakes it,
-// and the menu's music comes out. The music is streamed: the page never holds more than a few seconds of it.
+// Browsers keep a page silent until its first touch, and the page makes its sound only then; the first tap makes and
+// wakes it, and the menu's music comes out. The music is streamed: the page never holds more than a few seconds of it.
 export async function openPlayersHearingSound(game) {
     const {states} = await game.listen();
-    if (!states.length)
-        throw new Failure("the page has no sound");
     if (states.includes("running"))
         throw new Failure("the page's sound runs before any touch, so the test cannot tell what wakes it");
     await game.press("PlayButton", () => game.control("CreateCharacterButton"), "opening the players");

@@ -1,11 +1,15 @@
 #include "engine/audio/openal/OpenAlDevice.h"
 #include "engine/audio/AudioDecoder.h"
 #include "engine/audio/openal/OpenAlOutput.h"
+#include "engine/base/Log.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <array>
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace Quorvale::Engine {
 namespace {
@@ -124,24 +128,102 @@ private:
     bool _loop;
 };
 
+class OpenAlDevice;
+OpenAlDevice* waiting = nullptr; // the device that waits for its output to be allowed to open
+
+// A voice played before the device could open its output: it starts once the output opens, as it would have in an
+// output held silent, and plays nothing if it never can.
+class WaitingVoice final : public Voice {
+public:
+    WaitingVoice(OpenAlDevice& device, const AudioClip& clip, bool loop, float gain)
+        : _device(device), _clip(clip), _loop(loop), _gain(gain)
+    {
+    }
+    ~WaitingVoice() override;
+    WaitingVoice(const WaitingVoice&) = delete;
+    WaitingVoice& operator=(const WaitingVoice&) = delete;
+
+    void SetGain(float gain) override
+    {
+        _gain = gain;
+        if (_voice)
+            _voice->SetGain(gain);
+    }
+
+    void SetPaused(bool paused) override
+    {
+        _paused = paused;
+        if (_voice)
+            _voice->SetPaused(paused);
+    }
+
+    bool HasEnded() const override { return _voice ? _voice->HasEnded() : _silent; }
+
+    void Update() override
+    {
+        if (_voice)
+            _voice->Update();
+    }
+
+    // The output has opened, or will never.
+    void Start(AudioDevice* output);
+
+private:
+    OpenAlDevice& _device;
+    const AudioClip& _clip; // its source keeps it while it plays
+    bool _loop;
+    float _gain;
+    bool _paused = false;
+    bool _silent = false;
+    std::unique_ptr<Voice> _voice;
+};
+
 class OpenAlDevice final : public AudioDevice {
 public:
-    OpenAlDevice(ALCdevice* device, ALCcontext* context, bool loopback)
-        : _device(device), _context(context), _loopback(loopback)
-    {
-        alcMakeContextCurrent(_context);
-    }
+    explicit OpenAlDevice(AudioOutput output) : _output(output) {}
 
     ~OpenAlDevice() override
     {
+        if (waiting == this)
+            waiting = nullptr;
+        for (WaitingVoice* voice : _waiting)
+            voice->Start(nullptr);
         _buffers.clear();
+        if (!_opened)
+            return;
         alcMakeContextCurrent(nullptr);
-        alcDestroyContext(_context);
-        alcCloseDevice(_device);
+        alcDestroyContext(_opened->context);
+        alcCloseDevice(_opened->device);
     }
+
+    // False when there is no output here.
+    bool Open()
+    {
+        if (waiting == this)
+            waiting = nullptr;
+        _opened = OpenOpenAlOutput(_output);
+        _tried = true;
+        if (_opened)
+            alcMakeContextCurrent(_opened->context);
+        for (WaitingVoice* voice : std::exchange(_waiting, {}))
+            voice->Start(_opened ? this : nullptr);
+        return _opened.has_value();
+    }
+
+    void Forget(WaitingVoice* voice) { std::erase(_waiting, voice); }
 
     std::unique_ptr<Voice> Play(const AudioClip& clip, bool loop, float gain) override
     {
+        if (!_tried) {
+            auto voice = std::make_unique<WaitingVoice>(*this, clip, loop, gain);
+            _waiting.push_back(voice.get());
+            return voice;
+        }
+        if (!_opened) {
+            auto voice = std::make_unique<WaitingVoice>(*this, clip, loop, gain);
+            voice->Start(nullptr);
+            return voice;
+        }
         if (clip.Seconds() > LongestBufferedClip) {
             if (std::unique_ptr<Voice> voice = PlayDecodedByPlatform(clip, loop, gain))
                 return voice;
@@ -152,9 +234,10 @@ public:
 
     std::vector<float> Render(int frames) override
     {
-        std::vector<float> samples(_loopback ? 2 * frames : 0);
-        if (_loopback)
-            RenderOpenAlLoopback(_device, samples.data(), frames);
+        const bool loopback = _opened && _opened->loopback;
+        std::vector<float> samples(loopback ? 2 * frames : 0);
+        if (loopback)
+            RenderOpenAlLoopback(_opened->device, samples.data(), frames);
         return samples;
     }
 
@@ -171,20 +254,46 @@ private:
         return entry->second;
     }
 
-    ALCdevice* _device;
-    ALCcontext* _context;
-    bool _loopback;
+    AudioOutput _output;
+    bool _tried = false;
+    std::optional<OpenAlOutput> _opened;
+    std::vector<WaitingVoice*> _waiting;
     std::map<std::string, Buffer> _buffers;
 };
+
+WaitingVoice::~WaitingVoice()
+{
+    if (!_voice && !_silent)
+        _device.Forget(this);
+}
+
+void WaitingVoice::Start(AudioDevice* output)
+{
+    if (!output) {
+        _silent = true;
+        return;
+    }
+    _voice = output->Play(_clip, _loop, _gain);
+    if (_paused)
+        _voice->SetPaused(true);
+}
 
 } // namespace
 
 std::unique_ptr<AudioDevice> OpenOpenAlDevice(AudioOutput output)
 {
-    const auto opened = OpenOpenAlOutput(output);
-    if (!opened)
+    auto device = std::make_unique<OpenAlDevice>(output);
+    if (!OpenAlOutputMayOpen())
+        waiting = device.get();
+    else if (!device->Open())
         return nullptr;
-    return std::make_unique<OpenAlDevice>(opened->device, opened->context, opened->loopback);
+    return device;
+}
+
+void OpenAlOutputNowMayOpen()
+{
+    if (waiting && !waiting->Open())
+        Log::Info("There is no sound device; the game goes on silently");
 }
 
 } // namespace Quorvale::Engine

@@ -18,6 +18,11 @@ struct OpenAlOutput {
 
 // Nothing when there is no such output here; the caller owns what it gets.
 std::optional<OpenAlOutput> OpenOpenAlOutput(AudioOutput output);
+// Whether the output may be opened yet. A page's waits for the player's first touch: the browser holds its sound back
+// until then anyway, and making it holds a slow phone's page for the best part of a tenth of a second.
+bool OpenAlOutputMayOpen();
+// At that first touch, within it, so that the browser lets the sound out at once: a device that waits opens now.
+void OpenAlOutputNowMayOpen();
 // Stereo frames of a loopback output, interleaved.
 void RenderOpenAlLoopback(ALCdevice* device, float* samples, int frames);
 // A long clip played by the platform's own decoder, off the game's frames, into the same output; null where the

@@ -21,6 +21,11 @@ bool MayHaveSoundCard()
 
 } // namespace
 
+bool OpenAlOutputMayOpen()
+{
+    return true;
+}
+
 std::optional<OpenAlOutput> OpenOpenAlOutput(AudioOutput output)
 {
     constexpr ALCint LoopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,

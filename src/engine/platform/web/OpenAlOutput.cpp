@@ -2,6 +2,10 @@
 
 #include "engine/files/Files.h"
 
+#include <emscripten/emscripten.h>
+
+#include <utility>
+
 // The page's side is in Music.js.
 extern "C" {
 int BramblecotTrackPlay(const char* file, int loop, double gain);
@@ -26,6 +30,17 @@ std::optional<OpenAlOutput> OpenOpenAlOutput(AudioOutput output)
         return OpenAlOutput{device, context, false};
     alcCloseDevice(device);
     return std::nullopt;
+}
+
+namespace {
+
+bool touched = false;
+
+} // namespace
+
+bool OpenAlOutputMayOpen()
+{
+    return touched;
 }
 
 void RenderOpenAlLoopback(ALCdevice*, float*, int) {}
@@ -60,3 +75,11 @@ std::unique_ptr<Voice> PlayDecodedByPlatform(const AudioClip& clip, bool loop, f
 }
 
 } // namespace Quorvale::Engine
+
+// The page's first touch, click or key (Page.js), before it wakes the sound.
+extern "C" EMSCRIPTEN_KEEPALIVE void BramblecotSoundMayStart()
+{
+    if (std::exchange(Quorvale::Engine::touched, true))
+        return;
+    Quorvale::Engine::OpenAlOutputNowMayOpen();
+}

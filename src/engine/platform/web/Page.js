@@ -163,7 +163,11 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
                     what(context);
             }
         }
-        function wakeSound() {
+        // The game makes its sound only at the first of them, within it (OpenAlOutput.cpp), so that the browser lets
+        // it out at once; made at the start, it would hold the page for long in a moment when nothing can be heard.
+        function wakeSound(event) {
+            if (event && Module._BramblecotSoundMayStart)
+                Module._BramblecotSoundMayStart();
             eachSoundContext(function (context) {
                 if (context.state !== "running")
                     context.resume().catch(function () {});
