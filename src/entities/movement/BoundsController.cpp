@@ -34,7 +34,9 @@ BoundsCorrection BoundsController::GetBoundsCorrection(BaseBoundsData move, AABB
 
     const Vector2 target = move.targetPosition;
     const CollisionBox box = BoxAt(target, rotation);
-    const auto blocks = _surroundings.CollisionBlocks();
+    // A test for water reads every cell; the others only those that can stop the box.
+    const auto blocks =
+        restrictions.isCheckWater ? _surroundings.CollisionBlocks() : _surroundings.SolidCollisionBlocks();
     const BoundsCheckerSide ahead = target.x > move.position.x ? Right : Left;
 
     BoundsCorrection result;

@@ -16,6 +16,7 @@
 #include "world/IWorld.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace Quorvale {
@@ -57,6 +58,7 @@ SurroundingController::SurroundingController(IEntity& entity, IMainInstance& mai
       _leftAdditionalTiles(2),
       _rightAdditionalTiles(2)
 {
+    _solidBlocks.reserve(_blocks.size());
 }
 
 void SurroundingController::UpdateBlocks(Vector2 position, bool isPositionChanged, bool forced)
@@ -112,6 +114,7 @@ void SurroundingController::Clear()
     _edges.reset();
     _lastPosition.reset();
     std::ranges::fill(_blocks, SurroundingBlock{});
+    _solidBlocks.clear();
     for (auto* tiles : {&_upperBoundTiles, &_lowerBoundTiles, &_leftSideTiles, &_rightSideTiles, &_undergroundTiles,
                         &_aboveSkyTiles, &_leftAdditionalTiles, &_rightAdditionalTiles})
         std::ranges::fill(*tiles, TileData{});
@@ -210,6 +213,10 @@ void SurroundingController::Rebuild(Vector2i cell)
         }
     }
     _blocks.swap(_nextBlocks);
+    _solidBlocks.clear();
+    std::ranges::copy_if(_blocks, std::back_inserter(_solidBlocks), [](const SurroundingBlock& block) {
+        return block.isMovementCollider || EnumHelper::IsPlatform(block.tileData.tileId);
+    });
     _worldPos = cell;
     _built = true;
     _edges.reset();

@@ -38,6 +38,8 @@ public:
     }
     // Those and one more column: a box may lie so far to the right in its cells that one step takes it past the border.
     std::span<const SurroundingBlock> CollisionBlocks() const { return _blocks; }
+    // Of those, in the same order, the ones that stop a box or hold it up: all that a test of solid faces needs.
+    std::span<const SurroundingBlock> SolidCollisionBlocks() const { return _solidBlocks; }
     // Column 0..width + 1, row 0..height + 1.
     const SurroundingBlock& SurroundingBlockAt(int column, int row) const;
     std::span<const TileData> UpperBoundTiles() const { return _upperBoundTiles; }
@@ -111,6 +113,7 @@ private:
 
     std::vector<SurroundingBlock> _blocks;
     std::vector<SurroundingBlock> _nextBlocks; // where a rebuild works
+    std::vector<SurroundingBlock> _solidBlocks;
     std::vector<TileData> _upperBoundTiles, _lowerBoundTiles, _leftSideTiles, _rightSideTiles;
     // These are gathered for the player only.
     std::vector<TileData> _undergroundTiles, _aboveSkyTiles, _leftAdditionalTiles, _rightAdditionalTiles;
