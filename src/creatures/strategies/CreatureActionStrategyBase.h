@@ -7,6 +7,9 @@
 #include "entities/LivingCreature.h"
 #include "entities/MovementUpdateData.h"
 
+#include <type_traits>
+#include <typeinfo>
+
 namespace Quorvale {
 
 // The rules that strategies are put together from. All actions of a strategy share its movement record, so each
@@ -25,11 +28,16 @@ protected:
     ILivingCreature* SearchTarget();
     virtual void LostTarget();
 
-    // The active action if it is a T, else null.
+    // The active action if it is a T, else null. Strategies ask this many times a tick, and a final class is told by
+    // its type alone, without a search through the action's bases.
     template <class T>
     T* Active() const
     {
-        return dynamic_cast<T*>(_creature.ActiveAction());
+        CreatureAction* action = _creature.ActiveAction();
+        if constexpr (std::is_final_v<T>)
+            return action && typeid(*action) == typeid(T) ? static_cast<T*>(action) : nullptr;
+        else
+            return dynamic_cast<T*>(action);
     }
 
     template <class T>
