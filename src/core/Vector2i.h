@@ -15,7 +15,12 @@ namespace Quorvale {
 inline int RoundAwayFromZero(float value)
 {
     constexpr float Limit = 1e9f;
-    return static_cast<int>(std::round(value > Limit ? Limit : value > -Limit ? value : -Limit));
+    const float clamped = value > Limit ? Limit : value > -Limit ? value : -Limit;
+    // Without a call to the maths library, which every move of every creature makes several times over: the part
+    // after the point is taken exactly, since a float this large that has one is small enough to hold it.
+    const int whole = static_cast<int>(clamped);
+    const float rest = clamped - static_cast<float>(whole);
+    return whole + (rest >= 0.5f ? 1 : 0) - (rest <= -0.5f ? 1 : 0);
 }
 
 // A cell, a chunklet's origin or a step between cells.

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace Quorvale {
 namespace {
 
@@ -18,6 +21,21 @@ TEST(Coordinates, RoundAwayFromZeroAndFloorToChunks)
     for (const auto& [x, key] : {std::pair{0, 0}, {31, 0}, {32, 32}, {-1, -32}})
         EXPECT_EQ(Helper::WorldToChunkPosition(Vector2i(x, 0)).x, key) << x;
     EXPECT_EQ(Helper::WorldToChunkPosition(Vector2(31.9f, 0)).x, 0);
+}
+
+TEST(Coordinates, RoundingMatchesTheLibraryRightUpToTheLimits)
+{
+    const float justBelowHalf = std::nextafter(0.5f, 0.0f);
+    const float lastWithHalves = 8388607.5f; // the largest float with a fraction
+    for (const float value : {0.0f, -0.0f, justBelowHalf, -justBelowHalf, 0.5f, -0.5f, 1.5f, -1.5f, 2.4999998f, -7.5f,
+                              lastWithHalves, -lastWithHalves, 8388609.0f, 16777217.0f, 123456792.0f, 1e9f, -1e9f}) {
+        EXPECT_EQ(RoundAwayFromZero(value), static_cast<int>(std::round(value))) << value;
+    }
+    for (const auto& [value, cell] : {std::pair{3e9f, 1000000000},
+                                      {-3e9f, -1000000000},
+                                      {std::numeric_limits<float>::infinity(), 1000000000},
+                                      {std::numeric_limits<float>::quiet_NaN(), -1000000000}})
+        EXPECT_EQ(RoundAwayFromZero(value), cell) << value;
 }
 
 using SceneHelper = Testing::EngineTest;
