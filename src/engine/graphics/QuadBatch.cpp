@@ -131,20 +131,16 @@ void QuadBatch::DrawKept(Texture* texture, const KeptMesh& mesh, std::span<const
     _indices.clear();
 }
 
-void QuadBatch::SetMaterial(const Material* material)
+void QuadBatch::ChangeMaterial(const Material* material)
 {
-    if (material == _material && material)
-        return;
     _material = material;
     _materialAltersVertices =
         material && (material->color != Color{1, 1, 1, 1} || material->textureOffset != Vector2(0) ||
                      material->textureScale != Vector2(1));
 }
 
-void QuadBatch::SetScissor(const std::optional<Rect>& area)
+void QuadBatch::ChangeScissor(const std::optional<Rect>& area)
 {
-    if (!area && !_call.scissor)
-        return;
     std::optional<PixelRect> scissor;
     if (area) {
         const Rect visible = VisibleArea();

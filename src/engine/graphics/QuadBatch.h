@@ -32,9 +32,18 @@ public:
     void DrawKept(Texture* texture, const KeptMesh& mesh, std::span<const Vertex> vertices,
                   std::span<const uint32_t> triangles, Vector2 offset);
 
-    // Both hold until they are set again; a pass, and each renderer in it, starts with neither.
-    void SetMaterial(const Material* material);
-    void SetScissor(const std::optional<Rect>& area);
+    // Both hold until they are set again; a pass, and each renderer in it, starts with neither. A camera sets both
+    // before each renderer, mostly as they were.
+    void SetMaterial(const Material* material)
+    {
+        if (material != _material || !material)
+            ChangeMaterial(material);
+    }
+    void SetScissor(const std::optional<Rect>& area)
+    {
+        if (area || _call.scissor)
+            ChangeScissor(area);
+    }
 
     // What the pass shows, in its own units.
     Rect VisibleArea() const;
@@ -47,6 +56,8 @@ public:
     static Quad MakeQuad(const Rect& area, const Rect& uv, Color32 color);
 
 private:
+    void ChangeMaterial(const Material* material);
+    void ChangeScissor(const std::optional<Rect>& area);
     void UseTexture(Texture* texture);
     void Push(Vertex vertex);
 

@@ -8,7 +8,7 @@ namespace Quorvale::Engine {
 Bounds SpriteRenderer::WorldBounds() const
 {
     const Affine& transform = GetGameObject().WorldTransform();
-    const Rect local = _sprite ? _sprite->LocalRect() : Rect{};
+    const Rect& local = _localRect;
     return {transform.Point(local.Center()),
             glm::abs(transform.xAxis) * local.width + glm::abs(transform.yAxis) * local.height};
 }
@@ -18,7 +18,7 @@ void SpriteRenderer::Draw(QuadBatch& batch, int)
     if (!_sprite || _color.a <= 0)
         return;
     const Affine& transform = GetGameObject().WorldTransform();
-    batch.Draw(_sprite->texture.get(), transform, _sprite->LocalRect(), _sprite->Uv(), Color32::From(_color));
+    batch.Draw(_sprite->texture.get(), transform, _localRect, _sprite->Uv(), _vertexColor);
 }
 
 } // namespace Quorvale::Engine

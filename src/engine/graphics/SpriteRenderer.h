@@ -9,13 +9,21 @@ namespace Quorvale::Engine {
 // Draws a sprite with its pivot on the object, turned and scaled with it; a negative scale mirrors.
 class SpriteRenderer final : public Renderer {
 public:
-    explicit SpriteRenderer(SpritePtr sprite = nullptr) : _sprite(std::move(sprite)) {}
+    explicit SpriteRenderer(SpritePtr sprite = nullptr) { SetSprite(std::move(sprite)); }
 
     const SpritePtr& GetSprite() const { return _sprite; }
-    void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
+    void SetSprite(SpritePtr sprite)
+    {
+        _sprite = std::move(sprite);
+        _localRect = _sprite ? _sprite->LocalRect() : Rect{};
+    }
     Color GetColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
-    void SetAlpha(float alpha) { _color.a = alpha; }
+    void SetColor(Color color)
+    {
+        _color = color;
+        _vertexColor = Color32::From(color);
+    }
+    void SetAlpha(float alpha) { SetColor({_color.r, _color.g, _color.b, alpha}); }
 
     // The upright box round what is drawn; a point when there is no sprite.
     Bounds WorldBounds() const;
@@ -24,7 +32,9 @@ public:
 
 private:
     SpritePtr _sprite;
+    Rect _localRect; // the sprite's, which does not change
     Color _color{1, 1, 1, 1};
+    Color32 _vertexColor = Color32::From(_color);
 };
 
 } // namespace Quorvale::Engine

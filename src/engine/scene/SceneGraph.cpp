@@ -38,10 +38,13 @@ void SceneGraph::RemoveRunning(Behaviour& behaviour)
 {
     _running[behaviour._runningIndex] = nullptr;
     _runningHooks[behaviour._runningIndex] = Started;
+    _hasGaps = true;
 }
 
 void SceneGraph::CompactRunning()
 {
+    if (!std::exchange(_hasGaps, false))
+        return;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _running.size(); ++i) {
         if (!_running[i])

@@ -35,6 +35,7 @@ private:
 
     std::vector<GameObject*> _roots;
     std::vector<Behaviour*> _running; // with gaps, until the end of the frame
+    bool _hasGaps = false;
     // Beside each of _running, the hooks that it has and whether it has started, so that a pass reads no behaviour
     // that has nothing to do in it.
     static constexpr std::uint8_t Started = 8;
