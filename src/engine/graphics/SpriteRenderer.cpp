@@ -17,8 +17,12 @@ void SpriteRenderer::Draw(QuadBatch& batch, int)
 {
     if (!_sprite || _color.a <= 0)
         return;
-    const Affine& transform = GetGameObject().WorldTransform();
-    batch.Draw(_sprite->texture.get(), transform, _localRect, _sprite->Uv(), _vertexColor);
+    Texture* texture = _sprite->texture.get();
+    if (const Vector2 size = texture->Size(); size != _uvTextureSize) {
+        _uv = _sprite->Uv();
+        _uvTextureSize = size;
+    }
+    batch.Draw(texture, GetGameObject().WorldTransform(), _localRect, _uv, _vertexColor);
 }
 
 } // namespace Quorvale::Engine

@@ -4,6 +4,8 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/math/Bounds.h"
 
+#include <optional>
+
 namespace Quorvale::Engine {
 
 // Draws a sprite with its pivot on the object, turned and scaled with it; a negative scale mirrors.
@@ -16,6 +18,7 @@ public:
     {
         _sprite = std::move(sprite);
         _localRect = _sprite ? _sprite->LocalRect() : Rect{};
+        _uvTextureSize.reset();
     }
     Color GetColor() const { return _color; }
     void SetColor(Color color)
@@ -33,6 +36,9 @@ public:
 private:
     SpritePtr _sprite;
     Rect _localRect; // the sprite's, which does not change
+    // The sprite's texture coordinates, for a texture of that size.
+    Rect _uv;
+    std::optional<Vector2> _uvTextureSize;
     Color _color{1, 1, 1, 1};
     Color32 _vertexColor = Color32::From(_color);
 };
