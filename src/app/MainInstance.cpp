@@ -6,6 +6,7 @@
 #include "core/pools/PoolManager.h"
 #include "core/threads/ThreadProcessor.h"
 #include "creatures/actions/CreatureAction.h"
+#include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Scenes.h"
 #include "items/drops/DropManager.h"
@@ -13,6 +14,7 @@
 #include "persistence/WorldFiles.h"
 #include "services/ServiceSettings.h"
 #include "ui/ILoadingScreen.h"
+#include "ui/SaveNotice.h"
 
 #include <utility>
 
@@ -49,10 +51,32 @@ void MainInstance::EjectMenu()
 void MainInstance::EjectGame()
 {
     AnnounceGameEnd();
-    Utils::SkipFrames(*this, 1, [this] {
+    _leaving = Engine::StartRoutine(*this, LeaveForMenu());
+}
+
+// The save goes on behind the loading screen, which is drawn frame after frame meanwhile, so that a page answers its
+// workers' file calls and the browser; where there are no threads, each frame runs a slice of it. A save that the
+// workers take no further, as a browser that stops a page's worker leaves it, is given up: the player goes on to the
+// menu with the last whole save, told why, and the workers are left as they are rather than waited for.
+Engine::Routine MainInstance::LeaveForMenu()
+{
+    co_await Engine::NextFrame{};
+    ThreadProcessor& threads = ThreadProcessor::Instance();
+    WorkersWait wait = threads.FinishQueuedWork();
+    WorkersWait::Outcome outcome = WorkersWait::Outcome::Waiting;
+    while ((outcome = wait.Check(threads.Now())) == WorkersWait::Outcome::Waiting)
+        co_await Engine::NextFrame{};
+    if (_loadingScreen)
+        _loadingScreen->Complete(LoadingScreenType::Save);
+    if (outcome == WorkersWait::Outcome::Finished) {
         StopGameWork();
-        Engine::Scenes::Load(Constants::MenuScene);
-    });
+    } else {
+        Log::Warning("The save has gone no further in {} s: the game goes on to the menu without waiting for it",
+                     ThreadProcessor::LeavingSaveStall.count());
+        SaveNotice::Instance().TellSaveStalled();
+        StopGameWork(false);
+    }
+    Engine::Scenes::Load(Constants::MenuScene);
 }
 
 void MainInstance::AbortGame()
@@ -96,12 +120,13 @@ void MainInstance::AnnounceGameEnd()
         GameEjected.Raise();
 }
 
-void MainInstance::StopGameWork()
+void MainInstance::StopGameWork(bool workersToo)
 {
     _preparing.Stop();
     if (_loadingScreen)
         _loadingScreen->Complete(LoadingScreenType::PrepareDrawing);
-    ThreadProcessor::Instance().StopPool();
+    if (workersToo)
+        ThreadProcessor::Instance().StopPool();
     if (_poolManager)
         _poolManager->ClearGame();
     CreatureAction::ClearPool();

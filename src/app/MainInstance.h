@@ -65,7 +65,9 @@ private:
     static Engine::Routine PrepareInterfaceDrawing();
 
     void AnnounceGameEnd();
-    void StopGameWork();
+    Engine::Routine LeaveForMenu();
+    // Without the workers, what they have queued is left to them, and not waited for.
+    void StopGameWork(bool workersToo = true);
     void ReleaseGameServices();
     void ReleaseMenuServices();
     Engine::Routine ProbeConnection();
@@ -100,6 +102,7 @@ private:
 
     Engine::RoutineHandle _probe;
     Engine::RoutineHandle _preparing;
+    Engine::RoutineHandle _leaving;
     bool _gameBegun = false;
 };
 

@@ -308,6 +308,7 @@ void GameUI::ExitToMainMenu()
     IMainInstance& main = Main::Instance();
     main.GetLoadingScreen().Show(static_cast<int>(main.GetWorld().Chunks().size()), LoadingScreenType::DestroyChunk);
     main.GetLoadingScreen().Show(1, LoadingScreenType::Blocker);
+    main.GetLoadingScreen().Show(1, LoadingScreenType::Save);
     main.GetWorld().ExitWorld(player, [&main] { Engine::StartRoutine(main, UnloadAndEject()); });
 }
 

@@ -16,6 +16,7 @@ enum class LoadingScreenType {
     CreateMinimapTexture,
     FillMinimapTexture,
     PrepareDrawing,
+    Save, // leaving a world: its save, which the screen names
 };
 
 // Covers the screen until every announced step of work has been reported. Main thread only.

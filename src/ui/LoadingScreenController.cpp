@@ -37,7 +37,10 @@ void LoadingScreenController::Show(int count, LoadingScreenType screenType, bool
 {
     if (count < 1)
         return;
-    _progressBar.UpdateText(Main::Instance().GetLocalizationController().GetDescription(UIText::Loading));
+    const bool saving =
+        screenType == LoadingScreenType::Save || std::ranges::count(_currentProgress, LoadingScreenType::Save) > 0;
+    _progressBar.UpdateText(
+        Main::Instance().GetLocalizationController().GetDescription(saving ? UIText::Saving : UIText::Loading));
     _progressBar.ResetBar();
     _showed = true;
     GetGameObject().SetActive(true);

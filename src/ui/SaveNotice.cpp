@@ -10,6 +10,7 @@
 #include "ui/localization/LocalizationController.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quorvale {
 namespace {
@@ -32,6 +33,7 @@ constexpr Wording Wordings[] = {
 
 // Long enough to read twice.
 constexpr float KeepingSeconds = 12;
+constexpr float StalledSeconds = 8;
 
 } // namespace
 
@@ -47,6 +49,8 @@ void SaveNotice::Update()
     if (Main::HasInstance() && Main::Instance().LoadingScreenShown())
         return;
     TellHowToKeepSaves();
+    if (std::exchange(_saveStalled, false))
+        Say("Ui/IconClose", UIText::NotSaved, UIText::SaveStalled, StalledSeconds);
     const std::optional<State> state = Engine::SaveStatus::TakeChange();
     if (!state)
         return;

@@ -27,6 +27,9 @@ public:
     static SaveNotice& Instance();
 
     const std::optional<Said>& Last() const { return _last; }
+    // Leaving a world went on without waiting for a save that had stopped; said once no loading screen covers the
+    // game.
+    void TellSaveStalled() { _saveStalled = true; }
 
 private:
     void Update() override;
@@ -35,6 +38,7 @@ private:
 
     Toast* _toast = nullptr;
     std::optional<Said> _last;
+    bool _saveStalled = false;
 };
 
 } // namespace Quorvale

@@ -2,6 +2,7 @@
 #include "core/threads/ThreadPool.h"
 #include "core/threads/ThreadProcessor.h"
 #include "core/threads/ThreadTaskManager.h"
+#include "core/threads/WorkersWait.h"
 #include "engine/base/WorldLock.h"
 #include "engine/files/Files.h"
 #include "engine/scene/GameObject.h"
@@ -317,6 +318,43 @@ TEST(Draining, WaitsWhileTheWorkerMovesAndNotOnceItStops)
     worker.Drain();
     EXPECT_EQ(worker.TaskCount(), 0);
     worker.Stop();
+}
+
+// Leaving a world waits across frames while the workers take steps, however slowly, and gives up only after a whole
+// limit without one.
+TEST(WorkersWait, GoesOnWhileTheWorkersMoveAndGivesUpOnceTheyHaveNot)
+{
+    using Outcome = WorkersWait::Outcome;
+    using std::chrono::seconds;
+    struct Frame {
+        seconds at;
+        WorkersWait::Workers workers;
+        Outcome outcome;
+    };
+    const std::vector<std::pair<std::string, std::vector<Frame>>> cases = {
+        {"finished at once", {{seconds(0), {true, 0}, Outcome::Finished}}},
+        {"a step every 9 s, past the limit",
+         {{seconds(0), {false, 5}, Outcome::Waiting},
+          {seconds(9), {false, 6}, Outcome::Waiting},
+          {seconds(18), {false, 7}, Outcome::Waiting},
+          {seconds(27), {false, 7}, Outcome::Waiting},
+          {seconds(28), {true, 8}, Outcome::Finished}}},
+        {"no step for the limit",
+         {{seconds(0), {false, 5}, Outcome::Waiting},
+          {seconds(4), {false, 6}, Outcome::Waiting},
+          {seconds(13), {false, 6}, Outcome::Waiting},
+          {seconds(14), {false, 6}, Outcome::GivenUp}}},
+        {"nothing done from the start",
+         {{seconds(100), {false, 0}, Outcome::Waiting}, {seconds(110), {false, 0}, Outcome::GivenUp}}},
+    };
+    for (const auto& [name, frames] : cases) {
+        WorkersWait::Workers now;
+        WorkersWait wait([&now] { return now; }, seconds(10));
+        for (const Frame& frame : frames) {
+            now = frame.workers;
+            EXPECT_EQ(wait.Check(frame.at), frame.outcome) << name << " at " << frame.at.count() << " s";
+        }
+    }
 }
 
 } // namespace

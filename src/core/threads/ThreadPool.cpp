@@ -93,6 +93,14 @@ bool ThreadPool::RunNextTask()
     return true;
 }
 
+bool ThreadPool::Idle()
+{
+    if (!_thread.joinable())
+        return !_unfinished && _tasks.TaskCount() == 0;
+    const std::scoped_lock lock(_mutex);
+    return IsIdle();
+}
+
 void ThreadPool::AddTask(std::unique_ptr<ThreadTask> task)
 {
     _tasks.AddTask(std::move(task));

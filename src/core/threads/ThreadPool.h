@@ -34,6 +34,10 @@ public:
     bool DrainWhileItMoves(std::chrono::nanoseconds stillFor);
     // Without a thread: runs here the next step of the oldest task, as the worker would; answers whether there was one.
     bool RunNextTask();
+    // Whether the worker has nothing left to do, at once.
+    bool Idle();
+    // How many steps its tasks have taken so far, by the worker or for it.
+    std::uint64_t StepsTaken() const { return _steps; }
 
     void AddTask(std::unique_ptr<ThreadTask> task);
     // A task whose steps have begun counts until its last.

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <utility>
@@ -84,6 +85,9 @@ struct ThreadProcessor::Queues {
     WorkerPacing pacing = WorkerPacing::Free;
     std::chrono::nanoseconds longestInlineTask{};
     bool gaveNothing = false; // the last frame, paced Inline, for want of room
+    // Set by High once it has done what it had queued when a FinishQueuedWork began; until then, paced Inline, the
+    // workers take a larger share of each frame.
+    std::shared_ptr<std::atomic<bool>> finishedQueued;
 };
 
 ThreadProcessor::ThreadProcessor() : _queues(std::make_unique<Queues>()) {}
@@ -142,6 +146,7 @@ void ThreadProcessor::StarPool()
 void ThreadProcessor::StopPool()
 {
     _queues->running = false;
+    _queues->finishedQueued.reset();
     _queues->low.Clear();
     const Engine::WorldUnlock unlock;
     _queues->low.Stop();
@@ -155,6 +160,26 @@ void ThreadProcessor::DrainWorkers()
         worked = _queues->high.Drain();
         worked |= _queues->low.Drain();
     }
+}
+
+WorkersWait ThreadProcessor::FinishQueuedWork(std::chrono::nanoseconds stillFor)
+{
+    auto finished = std::make_shared<std::atomic<bool>>(!IsRunning());
+    _queues->finishedQueued = finished;
+    _queues->low.Clear();
+    AddTask([finished] { *finished = true; }, Priority::High);
+    Queues& queues = *_queues;
+    return WorkersWait(
+        [&queues, finished] {
+            const bool idle = *finished && queues.high.Idle() && queues.low.Idle();
+            return WorkersWait::Workers{idle, queues.high.StepsTaken() + queues.low.StepsTaken()};
+        },
+        stillFor);
+}
+
+std::chrono::nanoseconds ThreadProcessor::Now() const
+{
+    return ClockFor(_queues->pacing)();
 }
 
 // A page writes its storage between frames, and may be frozen or closed right after the frame in which it was hidden:
@@ -280,7 +305,9 @@ void ThreadProcessor::RunWorkersInline()
     const bool hidden = Engine::Platform::IsHidden();
     const std::uint64_t filesBefore = Engine::Files::AtomicWrites();
     auto now = clock();
-    const auto end = now + (hidden ? HiddenInlineWorkersBudget : InlineBudget());
+    const bool finishing = _queues->finishedQueued && !*_queues->finishedQueued;
+    const auto budget = hidden ? HiddenInlineWorkersBudget : finishing ? FinishingInlineWorkersBudget : InlineBudget();
+    const auto end = now + std::chrono::nanoseconds(budget);
     for (bool worked = true; worked;) {
         worked = false;
         for (ThreadPool* worker : {&_queues->high, &_queues->low}) {

@@ -2,6 +2,7 @@
 
 #include "core/threads/Steps.h"
 #include "core/threads/ThreadTask.h"
+#include "core/threads/WorkersWait.h"
 #include "engine/scene/Behaviour.h"
 
 #include <chrono>
@@ -49,6 +50,10 @@ public:
     // With threads, a hidden page's frame waits for the save of hiding while the worker takes a step at least this
     // often.
     static constexpr std::chrono::seconds HiddenSaveStall{10};
+    // Leaving a world waits across frames for its save while the workers take a step at least this often, and where
+    // there are no threads gives them this much of each frame, as the loading screen alone is drawn meanwhile.
+    static constexpr std::chrono::seconds LeavingSaveStall{10};
+    static constexpr std::chrono::milliseconds FinishingInlineWorkersBudget{8};
 
     ThreadProcessor();
     ~ThreadProcessor() override;
@@ -72,6 +77,12 @@ public:
     void StopPool();
     // Waits until both workers are idle. Main thread.
     void DrainWorkers();
+    // Drops what Low has queued, and gives a wait, to be checked once a frame by the task clock (Now), that finishes
+    // once High has done all that it has queued now and both workers are idle; StopPool then waits for nothing. Main
+    // thread.
+    WorkersWait FinishQueuedWork(std::chrono::nanoseconds stillFor = LeavingSaveStall);
+    // By the task clock, as the workers' budgets are measured.
+    std::chrono::nanoseconds Now() const;
 
     // Any thread. While the scheduler is stopped, tasks are dropped.
     void AddTask(std::unique_ptr<ThreadTask> task);

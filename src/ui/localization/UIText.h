@@ -32,6 +32,6 @@ QUORVALE_ENUM(
     Tutorial35Desktop, TapHereWoodenPlatform, TapHereWorkbench, TapHereTorch, TapHereFurnace, TapHereWoodenChestplate,
     TapHereCopperBar, TapHereSwapWoodenSword, TapHereSwapCopperPickaxe, TapHereSwapWoodenPlatform, TapHereSwapWorkbench,
     TapHereSwapFurnace, NotSaved, NotSavedNoRoom, NotSavedRefused, SavedAgain, SavedAgainText, CharacterRefused,
-    SavesMayBeCleared, SavesKeptOnHomeScreen, SavesKeptByBrowserSetting, SavesMayBeClearedSetting);
+    SavesMayBeCleared, SavesKeptOnHomeScreen, SavesKeptByBrowserSetting, SavesMayBeClearedSetting, Saving, SaveStalled);
 
 } // namespace Quorvale
