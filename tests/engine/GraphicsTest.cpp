@@ -18,6 +18,8 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -604,6 +606,40 @@ TEST_F(GraphicsDrawn, AKeptMeshShowsAsItIsMadeAgainMovedTintedAndAfterALostConte
     RunFrames(1);
     EXPECT_TRUE(Graphics::Screenshot().pixels == before.pixels);
     EXPECT_EQ(before.At(15, 15), (Color32{255, 255, 255, 255}));
+}
+
+// A kept list far wider than the view, as a chunklet's across the view's edge: every square in view shows, whichever
+// of its triangles the device leaves out, where the list is first drawn and after its object has moved.
+TEST_F(GraphicsDrawn, AKeptListWiderThanTheViewShowsEverySquareInIt)
+{
+    constexpr std::array Colors{Red, Green, Blue};
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> firsts;
+    for (int square = 0; square < 60; ++square) {
+        const std::vector<Vertex> corners = SquareCorners(static_cast<float>(square - 30), 0, 1, Colors[square % 3]);
+        firsts.push_back(static_cast<uint32_t>(vertices.size()));
+        vertices.insert(vertices.end(), corners.begin(), corners.end());
+    }
+    std::vector<uint32_t> triangles;
+    for (uint32_t first : firsts)
+        for (uint32_t corner : {0, 1, 2, 0, 2, 3})
+            triangles.push_back(first + corner);
+    auto& mesh = GameObject::Create("Mesh").AddComponent<MeshRenderer>();
+    mesh.AddSubmesh(vertices, triangles, nullptr);
+
+    for (const Vector2& position : {Vector2(0, 0), Vector2(12, 1), Vector2(-24.25f, 2)}) {
+        mesh.GetGameObject().SetPosition(position);
+        for (int frame = 0; frame < 2; ++frame) {
+            const Image screen = Graphics::Screenshot();
+            for (int x = 5; x < 100; x += 10) {
+                const float worldX = static_cast<float>(x) / 10 - 5 - position.x;
+                const int square = static_cast<int>(std::floor(worldX)) + 30;
+                ASSERT_TRUE(square >= 0 && square < 60);
+                EXPECT_EQ(screen.At(x, static_cast<int>((position.y + 5.5f) * 10)), Colors[square % 3])
+                    << "at " << x << " with the object at " << position.x;
+            }
+        }
+    }
 }
 
 // Pictures drawn by a test change nothing of what it plays: a finger held for a second of the game's clock has been

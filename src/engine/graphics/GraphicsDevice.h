@@ -4,6 +4,7 @@
 #include "engine/graphics/Vertex.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -27,12 +28,19 @@ struct View {
 // only a name for them: other triangles take another.
 class KeptMesh final : public std::enable_shared_from_this<KeptMesh> {};
 
+// Of a kept mesh's indices, those that a draw takes, one after another: the triangles that may show.
+struct IndexRange {
+    uint32_t first = 0;
+    uint32_t count = std::numeric_limits<uint32_t>::max(); // as many as there are
+};
+
 // Streamed, the triangles are sent with each draw; kept, only until the device holds its copy of them.
 struct DrawCall {
     // Of a kept mesh, all of its, and empty when the device Holds it already.
     std::span<const Vertex> vertices;
     std::span<const uint32_t> indices;
     const KeptMesh* kept = nullptr;
+    IndexRange keptRange; // of a kept mesh, the triangles drawn
     const Material* material = nullptr;
     Texture* texture = nullptr; // null is plain white
     std::optional<PixelRect> scissor;

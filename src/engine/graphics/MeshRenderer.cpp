@@ -5,15 +5,23 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <limits>
 
 namespace Quorvale::Engine {
+namespace {
+
+// Triangles to a run: a row of a few cells in a chunklet.
+constexpr size_t RunTriangles = 16;
+
+} // namespace
 
 void MeshRenderer::Clear()
 {
     _vertices.clear();
     _indices.clear();
     _submeshes.clear();
+    _runs.clear();
 }
 
 void MeshRenderer::AddSubmesh(std::span<const Vertex> vertices, std::span<const uint32_t> triangles,
@@ -23,7 +31,8 @@ void MeshRenderer::AddSubmesh(std::span<const Vertex> vertices, std::span<const 
     // Where each given vertex went among the part's own, in the order the triangles first use them.
     thread_local std::vector<uint32_t> keptAs;
     keptAs.assign(vertices.size(), NotKept);
-    Part part{_vertices.size(), 0, _indices.size(), triangles.size(), {}, {}, std::move(material), orderOffset, {}, {}};
+    Part part{_vertices.size(), 0, _indices.size(), triangles.size(), {}, {}, std::move(material), orderOffset, {}, {},
+              _runs.size(),     0};
     for (uint32_t index : triangles) {
         uint32_t& kept = keptAs[index];
         if (kept == NotKept) {
@@ -40,7 +49,35 @@ void MeshRenderer::AddSubmesh(std::span<const Vertex> vertices, std::span<const 
             part.max = glm::max(part.max, vertex.position);
         }
     }
+    const auto indices = std::span(_indices).subspan(part.firstIndex);
+    for (size_t first = 0; first < indices.size(); first += 3 * RunTriangles) {
+        Run run{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
+        for (uint32_t index : indices.subspan(first, std::min(3 * RunTriangles, indices.size() - first))) {
+            run.min = glm::min(run.min, _vertices[part.firstVertex + index].position);
+            run.max = glm::max(run.max, _vertices[part.firstVertex + index].position);
+        }
+        _runs.push_back(run);
+    }
+    part.runCount = _runs.size() - part.firstRun;
     _submeshes.push_back(std::move(part));
+}
+
+IndexRange MeshRenderer::InView(const Part& part, Vector2 position, const Rect& view) const
+{
+    const Vector2 min = Vector2(view.x, view.y) - position;
+    const Vector2 max = Vector2(view.x + view.width, view.y + view.height) - position;
+    const auto runs = std::span(_runs).subspan(part.firstRun, part.runCount);
+    const auto shows = [&](const Run& run) {
+        return run.max.x >= min.x && run.min.x <= max.x && run.max.y >= min.y && run.min.y <= max.y;
+    };
+    const auto first = std::ranges::find_if(runs, shows);
+    if (first == runs.end())
+        return {0, 0};
+    const auto last = std::ranges::find_if(runs.rbegin(), runs.rend(), shows).base();
+    const auto firstIndex = static_cast<uint32_t>(3 * RunTriangles * static_cast<size_t>(first - runs.begin()));
+    const auto endIndex =
+        static_cast<uint32_t>(std::min(3 * RunTriangles * static_cast<size_t>(last - runs.begin()), part.indexCount));
+    return {firstIndex, endIndex - firstIndex};
 }
 
 bool MeshRenderer::IsOutside(int part, Vector2 min, Vector2 max) const
@@ -64,7 +101,8 @@ void MeshRenderer::Draw(QuadBatch& batch, int part)
     }
     const auto vertices = std::span(_vertices).subspan(submesh.firstVertex, submesh.vertexCount);
     const auto triangles = std::span(_indices).subspan(submesh.firstIndex, submesh.indexCount);
-    batch.DrawKept(nullptr, *submesh.kept, vertices, triangles, position);
+    batch.DrawKept(nullptr, *submesh.kept, vertices, triangles, position,
+                   InView(submesh, position, batch.VisibleArea()));
 }
 
 } // namespace Quorvale::Engine

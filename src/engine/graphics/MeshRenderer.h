@@ -3,6 +3,7 @@
 #include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Vertex.h"
+#include "engine/math/Rect.h"
 
 #include <memory>
 #include <vector>
@@ -12,7 +13,8 @@ namespace Quorvale::Engine {
 // Draws lists of triangles, each list with a material of its own. The mesh follows the object's position; it is
 // neither turned nor scaled. Each list keeps the vertices it uses, one after another, with their bounds, so that a
 // list wholly in view is copied as it is and one wholly out of it is passed over. A device may keep each list's copy
-// (KeptMesh) from its first draw until the mesh is made again or its object moves.
+// (KeptMesh) from its first draw until the mesh is made again or its object moves; of a list across the view's edge,
+// it draws only the triangles from the first run of them that may show to the last.
 class MeshRenderer final : public Renderer {
 public:
     // Starts a new mesh, with no triangles yet. The memory of the old one is reused.
@@ -40,11 +42,24 @@ private:
         int orderOffset;
         std::shared_ptr<KeptMesh> kept; // made at the first draw, with the object's position then
         Vector2 keptAt{};
+        size_t firstRun;
+        size_t runCount;
     };
+
+    // The bounds of a run of a part's triangles, one after another. A chunklet's are made cell by cell, so that most
+    // runs of one that crosses the view's edge lie wholly outside it, and its device's copy is drawn without them.
+    struct Run {
+        Vector2 min;
+        Vector2 max;
+    };
+
+    // Of the part's triangles, from the first run that may show to the last.
+    IndexRange InView(const Part& part, Vector2 position, const Rect& view) const;
 
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices; // each into its part's own vertices
     std::vector<Part> _submeshes;
+    std::vector<Run> _runs;
 };
 
 } // namespace Quorvale::Engine

@@ -4,6 +4,7 @@
 
 #include <glm/common.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -112,10 +113,12 @@ void QuadBatch::DrawWhole(Texture* texture, std::span<const Vertex> vertices, st
 }
 
 void QuadBatch::DrawKept(Texture* texture, const KeptMesh& mesh, std::span<const Vertex> vertices,
-                         std::span<const uint32_t> triangles, Vector2 offset)
+                         std::span<const uint32_t> triangles, Vector2 offset, IndexRange drawn)
 {
+    drawn.first = std::min<uint32_t>(drawn.first, static_cast<uint32_t>(triangles.size()));
+    drawn.count = std::min<uint32_t>(drawn.count, static_cast<uint32_t>(triangles.size()) - drawn.first);
     if (_materialAltersVertices) {
-        DrawWhole(texture, vertices, triangles, offset);
+        DrawWhole(texture, vertices, triangles.subspan(drawn.first, drawn.count), offset);
         return;
     }
     UseTexture(texture);
@@ -125,8 +128,10 @@ void QuadBatch::DrawKept(Texture* texture, const KeptMesh& mesh, std::span<const
     _call.vertices = _vertices;
     _call.indices = _indices;
     _call.kept = &mesh;
+    _call.keptRange = drawn;
     _device.Draw(_call);
     _call.kept = nullptr;
+    _call.keptRange = {};
     _vertices.clear();
     _indices.clear();
 }

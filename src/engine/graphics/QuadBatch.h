@@ -26,11 +26,11 @@ public:
     // As the one before, for triangles known to lie in the view, which uses every vertex: none is tested or dropped.
     void DrawWhole(Texture* texture, std::span<const Vertex> vertices, std::span<const uint32_t> triangles,
                    Vector2 offset);
-    // As DrawWhole, for triangles that a device may keep (KeptMesh) and draw in a call of their own, whole, in or out
-    // of the view. They are sent only while the device does not hold them, and always as a material that alters
-    // vertices changes them.
+    // As DrawWhole, for triangles that a device may keep (KeptMesh) and draw in a call of their own, in or out of the
+    // view: those of `drawn`, the rest lying wholly outside it. They are sent whole only while the device does not
+    // hold them, and always (those drawn) as a material that alters vertices changes them.
     void DrawKept(Texture* texture, const KeptMesh& mesh, std::span<const Vertex> vertices,
-                  std::span<const uint32_t> triangles, Vector2 offset);
+                  std::span<const uint32_t> triangles, Vector2 offset, IndexRange drawn = {});
 
     // Both hold until they are set again; a pass, and each renderer in it, starts with neither. A camera sets both
     // before each renderer, mostly as they were.

@@ -361,8 +361,15 @@ private:
             copy.source = call.kept->weak_from_this();
             Upload(call, copy);
         }
+        const auto all = static_cast<uint32_t>(copy.indexCount);
+        const uint32_t first = std::min(call.keptRange.first, all);
+        const auto count = static_cast<GLsizei>(std::min(call.keptRange.count, all - first));
+        if (count == 0)
+            return;
         UseVertexArray(copy.vertexArray);
-        glDrawElements(GL_TRIANGLES, copy.indexCount, copy.indexType, nullptr);
+        const size_t indexBytes = copy.indexType == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): an offset into the bound buffer is passed as a pointer
+        glDrawElements(GL_TRIANGLES, count, copy.indexType, reinterpret_cast<void*>(first * indexBytes));
     }
 
     // Indices of two bytes where they reach every vertex, as those of a chunklet do: half the device's memory.
