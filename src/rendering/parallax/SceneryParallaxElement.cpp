@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace Quorvale {
 
@@ -55,7 +56,8 @@ float SceneryParallaxElement::OpaqueTopOver(float left, float right) const
     return top == std::numeric_limits<float>::max() ? Nowhere : top;
 }
 
-// The ground, and the layers in front.
+// The ground, and the layers in front. The pass of the blended rest asks for the same spans, in the same order, as
+// the solid pass before it: each answer of the first is kept, and given again while the spans match.
 class SceneryParallaxElement::Hidden final : public ParallaxPicture::Cover {
 public:
     Hidden(const SceneryParallaxElement& layer, const Rect& view)
@@ -63,19 +65,43 @@ public:
     {
     }
 
-    // What lies outside the view is not drawn anyway.
     float Below(float left, float right) const override
+    {
+        if (_next < _answers.size() && _answers[_next].left == left && _answers[_next].right == right)
+            return _answers[_next++].below;
+        const float below = Work(left, right);
+        if (_keeps)
+            _answers.push_back({left, right, below});
+        return below;
+    }
+    const GroundLine& Ground() const { return _ground; }
+
+    // From the first answer kept, and keeping no more.
+    void Replay() const
+    {
+        _next = 0;
+        _keeps = false;
+    }
+
+private:
+    struct Answer {
+        float left, right, below;
+    };
+
+    // What lies outside the view is not drawn anyway.
+    float Work(float left, float right) const
     {
         if (right < _left || left > _right)
             return Nowhere;
         return std::max(_ground.Below(left, right), _layer.HiddenOver(left, right));
     }
-    const GroundLine& Ground() const { return _ground; }
 
-private:
     const SceneryParallaxElement& _layer;
     const GroundLine& _ground;
     float _left, _right;
+    mutable std::vector<Answer> _answers;
+    mutable size_t _next = 0;
+    mutable bool _keeps = true;
 };
 
 void SceneryParallaxElement::Draw(Engine::QuadBatch& batch, int)
@@ -96,6 +122,7 @@ void SceneryParallaxElement::Draw(Engine::QuadBatch& batch, int)
     _opaque->blend = Engine::BlendMode::Opaque;
     batch.SetMaterial(_opaque.get());
     DrawCopies(batch, view, floor, hidden, ParallaxPicture::Part::Solid);
+    hidden.Replay();
     batch.SetMaterial(blended.get());
     DrawCopies(batch, view, floor, hidden, ParallaxPicture::Part::Rest);
 }
