@@ -237,6 +237,33 @@ TEST_F(Interface, RectanglesFollowTheScreen)
     EXPECT_LT(glm::distance(go.ScreenRect().Center(), before), 0.01f);
 }
 
+TEST_F(Interface, AnElementMeasuresAgainstItsCurrentParentAndCanvas)
+{
+    GameObject& wide = GameObject::Create("Wide", root, false);
+    RectTransform::Of(wide).sizeDelta = {300, 100};
+    GameObject& narrow = GameObject::Create("Narrow", root, false);
+    RectTransform::Of(narrow).sizeDelta = {100, 50};
+    GameObject& filler = GameObject::Create("Filler", &wide, false);
+    RectTransform& rect = RectTransform::Of(filler);
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    EXPECT_EQ(rect.Size(), Vector2(300, 100));
+
+    filler.SetParent(&narrow);
+    EXPECT_EQ(rect.Size(), Vector2(100, 50));
+    // Even one that was never awake is a root of its own once it has a canvas.
+    Canvas& canvas = filler.AddComponent<Canvas>(Canvas::Space::Screen);
+    const Vector2 ownSize = rect.Size();
+    EXPECT_NE(ownSize, Vector2(100, 50));
+    filler.SetParent(&wide);
+    EXPECT_EQ(rect.Size(), ownSize);
+    filler.SetParent(&narrow);
+    filler.RemoveComponent(canvas);
+    EXPECT_EQ(rect.Size(), Vector2(100, 50));
+    RectTransform::Of(narrow).sizeDelta = {80, 40};
+    EXPECT_EQ(rect.Size(), Vector2(80, 40));
+}
+
 TEST_F(Interface, EverythingLiesInTheSafeAreaAndATapThereReachesIt)
 {
     Screen::SetSize(2532, 1170);

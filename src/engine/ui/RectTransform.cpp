@@ -21,7 +21,16 @@ RectTransform& RectTransform::Of(GameObject& object)
 RectTransform* RectTransform::ParentRect() const
 {
     const GameObject* parent = GetGameObject().Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    if (!parent)
+        return nullptr;
+    if (parent == _parentSeen) {
+        if (RectTransform* kept = _parentRect.Get())
+            return kept;
+    }
+    RectTransform* found = parent->GetComponent<RectTransform>();
+    _parentSeen = parent;
+    _parentRect = found;
+    return found;
 }
 
 Canvas* RectTransform::RootCanvas() const
@@ -93,7 +102,15 @@ void RectTransform::SetParentKeepingPlace(GameObject& parent)
 
 const Canvas* RectTransform::AsRoot() const
 {
-    const Canvas* canvas = GetGameObject().GetComponent<Canvas>();
+    const std::span<const std::unique_ptr<Behaviour>> components = GetGameObject().Components();
+    if (components.empty())
+        return nullptr;
+    if (components.size() != _componentsSeen || _lastComponentSeen.Get() != components.back().get()) {
+        _ownCanvas = GetGameObject().GetComponent<Canvas>();
+        _componentsSeen = components.size();
+        _lastComponentSeen = components.back().get();
+    }
+    const Canvas* canvas = _ownCanvas;
     return canvas && canvas->GetSpace() != Canvas::Space::Layer ? canvas : nullptr;
 }
 

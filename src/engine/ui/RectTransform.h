@@ -6,6 +6,7 @@
 #include "engine/math/Rect.h"
 #include "engine/scene/Behaviour.h"
 
+#include <cstddef>
 #include <optional>
 
 namespace Quorvale::Engine::Ui {
@@ -72,6 +73,14 @@ private:
     Handle<Canvas> _canvas;
     Handle<Graphic> _graphic;
     Handle<LayoutGroup> _group;
+
+    // Answers of the lookups above that stay true while the objects' components are as they were. Components are
+    // only ever added at the end, so the same count ending in the same live component is the same list.
+    mutable const GameObject* _parentSeen = nullptr;
+    mutable Handle<RectTransform> _parentRect;
+    mutable std::size_t _componentsSeen = 0;
+    mutable Handle<Behaviour> _lastComponentSeen;
+    mutable Canvas* _ownCanvas = nullptr;
 };
 
 } // namespace Quorvale::Engine::Ui
