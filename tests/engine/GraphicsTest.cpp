@@ -7,6 +7,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/QuadBatch.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/gles/CompressedPicture.h"
 #include "engine/input/Input.h"
@@ -289,6 +290,11 @@ TEST_F(GraphicsDrawn, ACutPictureDrawsItsCellsWhereTheWholeGridHasThem)
     cut.At(0, 1) = Blue;
     ASSERT_TRUE(cut.SavePng(data / "Art/Cut.png"));
     std::ofstream(data / "Art/Cut.json") << R"({"size": [8, 8], "window": [4, 2, 2, 2]})";
+    // An atlas's index is its picture's description too.
+    std::filesystem::create_directories(data / "Art/Atlases");
+    ASSERT_TRUE(cut.SavePng(data / "Art/Atlases/Cut.png"));
+    std::ofstream(data / "Art/Atlases/Cut.json")
+        << R"({"size": [8, 8], "window": [4, 2, 2, 2], "sprites": {"Red": {"rect": [4, 2, 1, 1]}}})";
     application.reset();
     application.emplace(ApplicationOptions{.persistentFolder = scratch.Path(),
                                            .dataFolder = data,
@@ -300,6 +306,11 @@ TEST_F(GraphicsDrawn, ACutPictureDrawsItsCellsWhereTheWholeGridHasThem)
     const TexturePtr picture = Texture::Load("Art/Cut.png");
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Size(), Vector2(8, 8));
+    const SpritePtr sprite = Sprite::Find("Cut/Red");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->texture->Size(), Vector2(8, 8));
+    EXPECT_EQ(sprite->texture->Window(), picture->Window());
+    EXPECT_EQ(sprite->Uv(), Rect(0.5f, 0.625f, 0.125f, 0.125f));
     picture->SetFilter(TextureFilter::Point);
     const Connection drawing = Cover(picture, {0.5f, 0.5f, 0.25f, 0.25f});
     const Image screen = Graphics::Screenshot();

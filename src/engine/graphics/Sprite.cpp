@@ -39,9 +39,10 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Load(const std::string& name)
 
     const auto atlas = std::make_shared<SpriteAtlas>();
     const std::string path = "Art/Atlases/" + name;
-    if (const TexturePtr texture = Resources::Exists(path + ".json") ? Texture::Load(path + ".png") : nullptr) {
+    // The index is the picture's description as well: it is read once, for both.
+    const Json index = Resources::Exists(path + ".json") ? Resources::ReadJson(path + ".json") : Json();
+    if (const TexturePtr texture = index.IsNull() ? nullptr : Texture::Load(path + ".png", index)) {
         texture->SetFilter(TextureFilter::Mipmapped);
-        const Json index = Resources::ReadJson(path + ".json");
         for (const auto& [spriteName, entry] : index["sprites"].Members()) {
             const Vector4 fromTop = entry["rect"].AsVector4();
             const Rect rect{fromTop.x, texture->Size().y - fromTop.y - fromTop.w, fromTop.z, fromTop.w};

@@ -14,6 +14,16 @@ namespace Quorvale::Engine {
 
 TexturePtr Texture::Load(const std::string& path)
 {
+    return Load(path, nullptr);
+}
+
+TexturePtr Texture::Load(const std::string& path, const Json& description)
+{
+    return Load(path, &description);
+}
+
+TexturePtr Texture::Load(const std::string& path, const Json* description)
+{
     const auto [entry, isNew] = AssetCache::Instance().textures.try_emplace(path);
     if (!isNew)
         return entry->second;
@@ -23,8 +33,11 @@ TexturePtr Texture::Load(const std::string& path)
     texture->_path = path;
     const std::string stem = path.substr(0, path.rfind('.'));
     // A picture with a description needs no look into its file, which a compressed one never reads.
-    if (!(Resources::Exists(stem + ".json") && texture->ReadDescription(stem + ".json")) &&
-        !stbi_info(texture->_file.c_str(), &texture->_width, &texture->_height, nullptr)) {
+    const std::string describing = stem + ".json";
+    const bool described =
+        description ? texture->ReadDescription(*description)
+                    : Resources::Exists(describing) && texture->ReadDescription(Resources::ReadJson(describing));
+    if (!described && !stbi_info(texture->_file.c_str(), &texture->_width, &texture->_height, nullptr)) {
         Log::Warning("Cannot read the picture {}", path);
         return entry->second;
     }
@@ -35,9 +48,8 @@ TexturePtr Texture::Load(const std::string& path)
 
 // A description gives the whole picture's size, and may give the window of it that a cut picture's file holds, in
 // pixels from its upper left. Answers whether it gave the size.
-bool Texture::ReadDescription(const std::string& path)
+bool Texture::ReadDescription(const Json& description)
 {
-    const Json description = Resources::ReadJson(path);
     if (!description.Has("size"))
         return false;
     const Vector2 whole = description["size"].AsVector2();

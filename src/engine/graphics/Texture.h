@@ -11,6 +11,7 @@
 
 namespace Quorvale::Engine {
 
+class Json;
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -29,6 +30,8 @@ public:
     // beside it (the same name, .json) may say that it holds only a window of a larger picture, and the same name
     // with .astc may hold it compressed.
     static TexturePtr Load(const std::string& path);
+    // The same, for a caller that has read the description already (an atlas's index is one), which is not read again.
+    static TexturePtr Load(const std::string& path, const Json& description);
     static TexturePtr Create(int width, int height, Color32 fill = {0, 0, 0, 0});
     static TexturePtr Create(Image image);
 
@@ -74,7 +77,8 @@ private:
     Texture() = default;
     Image DecodeFile() const;
     Image Finished(Image decoded) const;
-    bool ReadDescription(const std::string& path);
+    static TexturePtr Load(const std::string& path, const Json* description);
+    bool ReadDescription(const Json& description);
 
     Image _image;
     std::unique_ptr<ImageDecoding> _decoding; // of the pixels, begun by DecodeSome
