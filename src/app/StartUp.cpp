@@ -188,6 +188,8 @@ Engine::Routine MainInstance::PrepareInterfaceDrawing()
     static std::weak_ptr<Engine::Texture> prepared;
     // The interface's programs, which the driver may compile meanwhile, on threads of its own.
     Engine::Graphics::Prepare(std::make_shared<Engine::Material>());
+    // The atlas's index is parsed in a frame of its own: on a slow phone the parse alone takes most of one.
+    co_await NextFrame{};
     // Through its sprites, which set how it is filtered before it goes on the device.
     Engine::SpriteAtlas::Load("Ui");
     const Engine::TexturePtr atlas = Engine::Texture::Load("Art/Atlases/Ui.png");
