@@ -184,6 +184,36 @@ TEST_F(GraphicsDrawn, APictureOfAFileThatIsNotDrawnForAWhileLeavesTheDeviceUntil
     EXPECT_EQ(files(), (std::vector<std::string>{"", "Art/Atlases/Ui.png"}));
 }
 
+// The title scene, behind the menu and the loading screen, leaves the device as soon as a frame passes without them,
+// and shows as it did when they are back.
+TEST_F(GraphicsDrawn, APictureThatLeavesWhenUndrawnGoesAtTheFirstFrameWithoutItsDraw)
+{
+    const TexturePtr scene = Texture::Load("Art/Backgrounds/TitleScene.png");
+    ASSERT_TRUE(scene);
+    scene->SetLeavesWhenUndrawn(true);
+    const auto isHeld = [] {
+        return std::ranges::any_of(Graphics::Device().TextureBytes().each, [](const TextureCopyBytes& copy) {
+            return copy.file == "Art/Backgrounds/TitleScene.png";
+        });
+    };
+    Connection drawing = Cover(scene);
+    const Image drawn = Graphics::Screenshot();
+    for (int frame = 0; frame < 3; ++frame) {
+        Graphics::Screenshot();
+        Graphics::Device().EndFrame();
+    }
+    EXPECT_TRUE(isHeld()) << "kept while drawn in every frame";
+
+    drawing.Disconnect();
+    Graphics::Screenshot();
+    Graphics::Device().EndFrame();
+    EXPECT_FALSE(isHeld());
+
+    drawing = Cover(scene);
+    EXPECT_TRUE(Graphics::Screenshot().pixels == drawn.pixels);
+    EXPECT_TRUE(isHeld());
+}
+
 // Materials that share a picture, as the world's murals do, have it decoded once: preparing one whose picture the
 // device already has decodes nothing. The atlas takes longer to decode than a frame's share of preparing, so a
 // decode would show as pixels held at the end of a frame.

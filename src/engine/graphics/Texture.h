@@ -49,6 +49,10 @@ public:
     // Of the device's copy; set it before the first draw.
     TextureFormat Format() const { return _format; }
     void SetFormat(TextureFormat format) { _format = format; }
+    // A picture drawn only behind a screen of its own, as the title scene is: the device lets go of its copy at the
+    // end of the first frame that does not draw it, rather than half a minute later. Its next draw makes it again.
+    bool LeavesWhenUndrawn() const { return _leavesWhenUndrawn; }
+    void SetLeavesWhenUndrawn(bool leaves) { _leavesWhenUndrawn = leaves; }
 
     // For writing: the texture keeps its pixels from now on. Writes show once they are applied.
     Image& Pixels();
@@ -90,6 +94,7 @@ private:
     std::string _compressedFile;
     bool _isWritten = false;
     bool _hasGivenUpPixels = false;
+    bool _leavesWhenUndrawn = false;
     PixelRect _changes;
     TextureFilter _filter = TextureFilter::Linear;
     TextureWrap _wrap = TextureWrap::Clamp;

@@ -126,6 +126,10 @@ Graphic& AddPicture(GameObject& object, const Json& node)
     if (const std::string path = node["picture"].AsString(); !path.empty())
         picture.texture = Texture::Load(path);
     picture.cover = node["cover"].AsBool();
+    // A cover fills the screen behind a screen of its own (the menu, the loading screen) and is drawn at no other
+    // time: once they are gone, nothing is gained by keeping so large a picture on the device.
+    if (picture.cover && picture.texture)
+        picture.texture->SetLeavesWhenUndrawn(true);
     return picture;
 }
 

@@ -191,8 +191,8 @@ public:
 
     // A copy whose texture is gone goes with it. So does the copy of a picture of a file that nothing has drawn for
     // a while: half a minute for one small enough to decode again in a frame (the menu's pictures in a world, the
-    // backgrounds of a place left behind), five minutes for a larger one (the world's atlases at the menu). Its next
-    // draw makes it again, as after a lost context.
+    // backgrounds of a place left behind), five minutes for a larger one (the world's atlases at the menu), and no
+    // time at all for one that leaves when undrawn. Its next draw makes it again, as after a lost context.
     void EndFrame() override
     {
         ++_frame;
@@ -201,7 +201,9 @@ public:
         std::erase_if(_textures, [&](const auto& entry) {
             const TextureCopy& copy = entry.second;
             const TexturePtr source = copy.source.lock();
-            const std::int64_t unusedFor = copy.uncompressedBytes <= UnusedLimitBytes ? UnusedFrames : LongUnusedFrames;
+            const std::int64_t unusedFor = source && source->LeavesWhenUndrawn()        ? 1
+                                           : copy.uncompressedBytes <= UnusedLimitBytes ? UnusedFrames
+                                                                                        : LongUnusedFrames;
             const bool isGone = !source || (!source->KeepsPixels() && _frame - copy.lastBound > unusedFor);
             if (isGone) {
                 glDeleteTextures(1, &copy.id);
