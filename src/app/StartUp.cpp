@@ -84,7 +84,7 @@ Engine::Routine MainInstance::InitializeMenu()
 
     co_await MainMenuWindow::PrepareLayouts();
     co_await NextFrame{};
-    MainMenuWindow::Create();
+    co_await MainMenuWindow::Create();
     co_await NextFrame{};
 
     if (!_poolManager)
