@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toolkit.h"
 #include "entities/EntityBehavior.h"
 #include "entities/ILivingCreature.h"
 #include "items/IBackpack.h"
@@ -229,7 +230,9 @@ std::string Controls(std::string_view)
             canvas = canvas->GetGameObject().Parent()
                          ? canvas->GetGameObject().Parent()->GetComponentInParent<Engine::Ui::Canvas>()
                          : nullptr;
-        if (!canvas || canvas->GetSpace() != Engine::Ui::Canvas::Space::Screen || !control->TakesPresses())
+        if (!canvas || canvas->GetSpace() != Engine::Ui::Canvas::Space::Screen || !control->TakesPresses() ||
+            std::ranges::find(Engine::Ui::Toolkit::Instance().Canvases(), canvas) ==
+                Engine::Ui::Toolkit::Instance().Canvases().end())
             continue;
         const Rect rect = control->GetRect().ScreenRect();
         const Engine::GameObject* parent = control->GetGameObject().Parent();

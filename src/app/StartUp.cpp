@@ -54,6 +54,9 @@ using Engine::NextFrame;
 
 Engine::Routine MainInstance::InitializeMenu()
 {
+    // The run's first menu shows its windows once their letters are made, a few a frame.
+    static bool firstOfRun = true;
+    Engine::Ui::Toolkit::Instance().HoldNewCanvasesForGlyphs(std::exchange(firstOfRun, false));
     co_await PrepareInterfaceDrawing();
     // The layouts' shared pieces and the font's files, each in a frame of its own before the first window is built
     // from them and its first text laid out.
@@ -81,7 +84,7 @@ Engine::Routine MainInstance::InitializeMenu()
 
     co_await MainMenuWindow::PrepareLayouts();
     co_await NextFrame{};
-    MainMenuWindow::Create();
+    co_await MainMenuWindow::Create();
     co_await NextFrame{};
 
     if (!_poolManager)
@@ -89,6 +92,7 @@ Engine::Routine MainInstance::InitializeMenu()
     co_await NextFrame{};
 
     _world.Make<World>(*this, WorldType::Endless, ChunkWindow::VisibleChunks);
+    Engine::Ui::Toolkit::Instance().HoldNewCanvasesForGlyphs(false);
     _menuInitialized = true;
     MenuInjected.Raise();
 }

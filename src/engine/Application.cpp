@@ -55,8 +55,8 @@ struct Application::Systems {
             Graphics::Stop();
     }
 
-    // Each a step of its own, as each can hold a slow phone's page for the best part of a frame: the window sizes its
-    // canvas and then takes its drawing context, and the toolkit fills its first glyph page.
+    // Each a step of its own, as each can hold a slow phone's page for the best part of a frame: the window system
+    // starts, the window takes its canvas and then its drawing context, and the toolkit fills its first glyph page.
     std::vector<std::function<void()>> Start(const ApplicationOptions& options)
     {
         return {
@@ -66,6 +66,10 @@ struct Application::Systems {
                 Screen::SetSize(options.width, options.height);
                 if (!options.headless || options.offscreen)
                     window.emplace(WindowSettings{options.title, options.width, options.height, options.offscreen});
+            },
+            [this] {
+                if (window)
+                    window->Open();
             },
             [this] {
                 if (window)

@@ -10,12 +10,15 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Toolkit.h"
 #include "support/EngineTest.h"
 #include "support/Hands.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace Quorvale::Engine::Ui {
@@ -345,6 +348,45 @@ TEST_F(InterfaceDrawn, ShowsPanelAndLettersAndClipsTheList)
     EXPECT_GT(darkPixels(Get<RectTransform>("Row1/Text").ScreenRect()), 50);
     const Rect list = Get<RectTransform>("Scroll").ScreenRect();
     EXPECT_EQ(darkPixels({list.x, list.y - 14, list.width - 40, 12}), 0);
+}
+
+// A window's letters are made over its first frames while it is held back, faded ones too, so that none is left for
+// the frame that first shows it; and one whose words change while it shows is held again until the new ones are made.
+TEST_F(InterfaceDrawn, AHeldCanvasShowsOnceItsLettersAreMade)
+{
+    Toolkit& toolkit = Toolkit::Instance();
+    const auto shown = [&](const GameObject& object) {
+        return std::ranges::count(toolkit.Canvases(), object.GetComponent<Canvas>()) > 0;
+    };
+    toolkit.HoldNewCanvasesForGlyphs(true);
+    GameObject& sign = BuildLayoutFromText(R"({"canvas": 5, "children": [
+      {"name": "Words", "text": "The quick brown fox jumps over the lazy dog", "font": 40, "anchor": "fill"},
+      {"name": "Faded", "text": "0123456789", "font": 40, "anchor": "bottom", "size": [600, 60]}]})",
+                                           nullptr, UnusedKeys);
+    Find<RectTransform>(sign, "Faded").animation.tint.a = 0;
+    sign.SetActive(true);
+    toolkit.HoldNewCanvasesForGlyphs(false);
+    RunFrames(1);
+    EXPECT_FALSE(shown(sign));
+    EXPECT_TRUE(shown(*root)); // shown before the hold
+
+    int frames = 1;
+    for (; !shown(sign) && frames < 100; ++frames)
+        RunFrames(1);
+    EXPECT_GT(frames, 2);
+    ASSERT_TRUE(shown(sign));
+    const int pixelSize = static_cast<int>(std::lround(40 * sign.GetComponent<Canvas>()->PixelsPerUnit()));
+    for (const char32_t letter : std::u32string_view(U"Tqz09"))
+        EXPECT_TRUE(toolkit.Glyphs().Has(letter, pixelSize, 0)) << static_cast<int>(letter);
+
+    Find<Text>(sign, "Words").SetText("JACKDAWS LOVE MY BIG SPHINX OF QUARTZ");
+    toolkit.HoldForGlyphs(*sign.GetComponent<Canvas>());
+    RunFrames(1);
+    EXPECT_FALSE(shown(sign));
+    for (int more = 0; !shown(sign) && more < 100; ++more)
+        RunFrames(1);
+    EXPECT_TRUE(shown(sign));
+    EXPECT_TRUE(toolkit.Glyphs().Has(U'J', pixelSize, 0));
 }
 
 struct InterfaceByHand : Interface {

@@ -115,7 +115,19 @@ function loadScript(source) {
 // them, as the game's graphics then send them so, plain otherwise.
 let picturesForm = "png";
 
+// The canvas's buffer is given the size that the game's window gives it, its box in drawn pixels, before the context
+// is made: a context makes its buffer again at each new size, and a screen's buffer takes long to make.
+function sizeCanvas() {
+    const box = canvas.getBoundingClientRect();
+    const ratio = Math.fround(devicePixelRatio || 1);
+    if (box.width > 0 && box.height > 0) {
+        canvas.width = Math.trunc(box.width * ratio);
+        canvas.height = Math.trunc(box.height * ratio);
+    }
+}
+
 function hasWebgl2() {
+    sizeCanvas();
     try {
         const context = canvas.getContext("webgl2", {alpha: false, depth: false, stencil: false, antialias: false});
         if (context?.getExtension("WEBGL_compressed_texture_astc"))

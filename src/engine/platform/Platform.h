@@ -29,6 +29,10 @@ void ShowKeyboard(bool shown);
 std::string VideoDrivers();
 // A page's window is the page: the size asked for gives way to the page's own. The desktop keeps it.
 void FitWindow(int& width, int& height);
+// While held, a page's canvas keeps the size the page gave it: the window system, making its window, sets it to a
+// pixel and back to learn whether the page's style sizes it, and each new size of a canvas that has a drawing context
+// costs that context a new buffer. On release it takes the last size asked for, if that is another.
+void HoldCanvasSize(bool held);
 // The screen's density in dots per inch where the platform knows it better than the window system, otherwise 0.
 float Dpi();
 // What of each edge of the window a notch, rounded corners or a home bar may hide, in drawn pixels: left, bottom,

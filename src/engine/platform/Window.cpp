@@ -94,6 +94,7 @@ double TouchTime(const SDL_TouchFingerEvent& event)
 struct Window::Native {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    WindowSettings settings; // the size fitted to the page's
     bool offscreen = false;
     // A finger's index is its place here; the lowest free one is reused.
     std::vector<std::optional<SDL_FingerID>> fingers;
@@ -223,15 +224,24 @@ Window::Window(const WindowSettings& settings) : _native(std::make_unique<Native
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    int width = settings.width;
-    int height = settings.height;
+    _native->settings = settings;
     if (!settings.offscreen)
-        Platform::FitWindow(width, height);
-    _native->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                       height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        Platform::FitWindow(_native->settings.width, _native->settings.height);
+    _native->offscreen = settings.offscreen;
+}
+
+void Window::Open()
+{
+    const WindowSettings& settings = _native->settings;
+    if (!settings.offscreen)
+        Platform::HoldCanvasSize(true);
+    _native->window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                         settings.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!settings.offscreen)
+        Platform::HoldCanvasSize(false);
     if (!_native->window)
         Fail("cannot open a window");
-    _native->offscreen = settings.offscreen;
 }
 
 void Window::MakeContext()

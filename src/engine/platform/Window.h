@@ -25,11 +25,12 @@ struct WindowEvents {
 // While it exists SIGINT and SIGTERM arrive as a request to quit.
 class Window final {
 public:
-    // Throws std::runtime_error, with a line fit for the player, when there is no display. The window has no context
-    // until MakeContext, which a page's start takes as a step of its own.
+    // Throws std::runtime_error, with a line fit for the player, when there is no display. The window shows once it is
+    // opened, and has no context until MakeContext: a page's start takes each as a step of its own.
     explicit Window(const WindowSettings& settings);
     ~Window();
 
+    void Open();
     // Throws std::runtime_error, with a line fit for the player, when there is no OpenGL ES 3.
     void MakeContext();
 

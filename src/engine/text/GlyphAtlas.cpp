@@ -22,6 +22,16 @@ TexturePtr NewPage()
     return page;
 }
 
+std::uint8_t OutlineOf(float outlinePixels)
+{
+    return static_cast<std::uint8_t>(std::min(std::round(outlinePixels * OutlineSteps), 255.0f));
+}
+
+std::uint64_t KeyOf(char32_t character, int pixelSize, std::uint8_t outline)
+{
+    return std::uint64_t{character} << 32 | static_cast<std::uint64_t>(pixelSize) << 8 | outline;
+}
+
 } // namespace
 
 GlyphAtlas::GlyphAtlas()
@@ -31,9 +41,8 @@ GlyphAtlas::GlyphAtlas()
 
 const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t character, int pixelSize, float outlinePixels)
 {
-    const auto outline = static_cast<std::uint8_t>(std::min(std::round(outlinePixels * OutlineSteps), 255.0f));
-    const std::uint64_t key = std::uint64_t{character} << 32 | static_cast<std::uint64_t>(pixelSize) << 8 | outline;
-    const auto [entry, isNew] = _glyphs.try_emplace(key);
+    const std::uint8_t outline = OutlineOf(outlinePixels);
+    const auto [entry, isNew] = _glyphs.try_emplace(KeyOf(character, pixelSize, outline));
     Glyph& glyph = entry->second;
     if (!isNew || pixelSize > LargestPixelSize)
         return glyph;
@@ -58,6 +67,11 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t character, int pixelSize, floa
     glyph.area = Rect::FromMinMax(offset, offset + size);
     glyph.uv = Rect::FromMinMax(corner / float{PageSize}, (corner + size) / float{PageSize});
     return glyph;
+}
+
+bool GlyphAtlas::Has(char32_t character, int pixelSize, float outlinePixels) const
+{
+    return _glyphs.contains(KeyOf(character, pixelSize, OutlineOf(outlinePixels)));
 }
 
 void GlyphAtlas::Trim()

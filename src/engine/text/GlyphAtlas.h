@@ -22,6 +22,8 @@ public:
     GlyphAtlas();
 
     const Glyph& Get(char32_t character, int pixelSize, float outlinePixels);
+    // Whether Get would find it made.
+    bool Has(char32_t character, int pixelSize, float outlinePixels) const;
     // Starts afresh once resizing and zooming have piled up too many sizes. Not while a frame is being drawn.
     void Trim();
 

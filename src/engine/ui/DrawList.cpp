@@ -52,7 +52,7 @@ void DrawList::AddChild(RectTransform& element, Place place)
     }
     const Pose pose = Combined(element.animation, element.feedback);
     place.tint = place.tint * pose.tint;
-    if (place.tint.a <= 0)
+    if (place.tint.a <= 0 && _purpose != Purpose::Glyphs)
         return;
 
     // Before the element is measured, since a group may fit it to its content.
@@ -94,6 +94,14 @@ void DrawList::Draw(QuadBatch& batch) const
     }
     if (clip)
         batch.SetScissor(std::nullopt);
+}
+
+void DrawList::PrepareGlyphs(GlyphBudget& budget) const
+{
+    for (const auto& [graphic, place] : _entries) {
+        Painter painter(budget, place.transform, place.restScale);
+        graphic->Paint(painter, place.rect);
+    }
 }
 
 GameObject* DrawList::ObjectAt(Vector2 screen) const

@@ -11,11 +11,13 @@ class QuadBatch;
 
 namespace Quorvale::Engine::Ui {
 
+struct GlyphBudget;
+
 // The graphics of some canvases from back to front, as they stand at this moment.
 class DrawList final {
 public:
-    // Poses move pictures but not touch targets.
-    enum class Purpose { Drawing, Pointing };
+    // Poses move pictures but not touch targets. Glyphs are made ahead for graphics that are faded out as well.
+    enum class Purpose { Drawing, Pointing, Glyphs };
 
     DrawList(std::span<Canvas* const> roots, Purpose purpose);
 
@@ -30,6 +32,8 @@ public:
     };
 
     void Draw(QuadBatch& batch) const;
+    // Makes the glyphs that Draw would draw with, as many as the budget allows, and draws nothing.
+    void PrepareGlyphs(GlyphBudget& budget) const;
     GameObject* ObjectAt(Vector2 screen) const;
     std::vector<Placed> Places() const;
 

@@ -12,13 +12,19 @@ struct TextLayout;
 
 namespace Quorvale::Engine::Ui {
 
+// How many glyphs not yet made may be made, and how many more were wanted.
+struct GlyphBudget {
+    int left = 0;
+    int wanting = 0;
+};
+
 // Draws for one graphic, in that graphic's own units.
 class Painter final {
 public:
-    Painter(QuadBatch& batch, const Affine& transform, Color tint, float restScale)
-        : _batch(batch), _transform(transform), _tint(tint), _restScale(restScale)
-    {
-    }
+    Painter(QuadBatch& batch, const Affine& transform, Color tint, float restScale);
+    // Draws nothing, but makes the glyphs that its texts would be drawn with on the screen, as many as the budget
+    // allows.
+    Painter(GlyphBudget& budget, const Affine& transform, float restScale);
 
     // A null texture is plain white.
     void DrawQuad(Texture* texture, const Rect& area, const Rect& uv, Color color);
@@ -26,7 +32,9 @@ public:
     void DrawText(const TextLayout& text, Vector2 origin, Color color, float outline = 0);
 
 private:
-    QuadBatch& _batch;
+    QuadBatch* _batch;
+    GlyphBudget* _budget = nullptr;
+    float _pixelsPerUnit; // of the batch; the screen's is 1
     Affine _transform;
     Color _tint;
     float _restScale;

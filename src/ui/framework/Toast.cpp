@@ -1,8 +1,10 @@
 #include "ui/framework/Toast.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toolkit.h"
 #include "ui/framework/Layouts.h"
 
 namespace Quorvale {
@@ -38,6 +40,9 @@ Engine::Routine Toast::ShowAll()
         Ui::Find<Ui::Text>(_card, "Heading").SetText(news.heading);
         Ui::Find<Ui::Text>(_card, "Text").SetText(news.text);
         _card.SetActive(true);
+        // The page's first news comes as the game starts, when its letters are new.
+        if (auto* canvas = GetGameObject().GetComponent<Ui::Canvas>())
+            Ui::Toolkit::Instance().HoldForGlyphs(*canvas);
         co_await Engine::Seconds{news.seconds};
         _card.SetActive(false);
     }

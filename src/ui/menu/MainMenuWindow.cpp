@@ -55,12 +55,14 @@ Engine::Routine MainMenuWindow::PrepareLayouts()
     return Layouts::Prepare(Names);
 }
 
-MainMenuWindow& MainMenuWindow::Create()
+Engine::Routine MainMenuWindow::Create()
 {
     auto& menu = Layouts::Make<MainMenuWindow>("MainMenuWindow");
     menu.GetGameObject().AddComponent<DragThresholdController>();
-    menu.GetGameObject().SetActive(true);
-    return menu;
+    Engine::Handle<Engine::GameObject> built(menu.GetGameObject());
+    co_await Engine::NextFrame{};
+    if (Engine::GameObject* object = built.Get())
+        object->SetActive(true);
 }
 
 MainMenuWindow::MainMenuWindow(Engine::GameObject& object)

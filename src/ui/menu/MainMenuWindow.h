@@ -23,7 +23,8 @@ struct PlayerData;
 // The root of the menu scene: it owns the menu's windows, leads from one to the next and ends by entering a world.
 class MainMenuWindow final : public BaseWindow {
 public:
-    static MainMenuWindow& Create();
+    // Built in one frame and woken in the next: on a slow phone each takes the best part of one.
+    static Engine::Routine Create();
     // Its layouts and its windows', read and worked out in the frames before Create.
     static Engine::Routine PrepareLayouts();
 

@@ -43,6 +43,8 @@ std::string VideoDrivers()
 
 void FitWindow(int&, int&) {}
 
+void HoldCanvasSize(bool) {}
+
 float Dpi()
 {
     return 0;

@@ -53,6 +53,35 @@ addToLibrary({
             Module.bramblecotKeyboard.show(!!shown);
     },
 
+    // The window system's sizes of the canvas, while held, are only noted; the canvas keeps the page's own until the
+    // last of them is taken on release. The page's style sizes the canvas, so the window system's probe of it (a
+    // pixel, then a read of its box) finds the same box either way.
+    BramblecotHoldCanvasSize: function (held) {
+        var canvas = Module.canvas;
+        if (!canvas || !!held === !!canvas.bramblecotAsked)
+            return;
+        if (held) {
+            var asked = {width: canvas.width, height: canvas.height};
+            canvas.bramblecotAsked = asked;
+            ["width", "height"].forEach(function (side) {
+                Object.defineProperty(canvas, side, {
+                    configurable: true,
+                    get: function () { return asked[side]; },
+                    set: function (value) { asked[side] = value >>> 0; },
+                });
+            });
+            return;
+        }
+        var last = canvas.bramblecotAsked;
+        delete canvas.bramblecotAsked;
+        delete canvas.width;
+        delete canvas.height;
+        if (canvas.width !== last.width)
+            canvas.width = last.width;
+        if (canvas.height !== last.height)
+            canvas.height = last.height;
+    },
+
     BramblecotPageWidth: function () {
         return window.innerWidth;
     },

@@ -30,6 +30,7 @@ void BramblecotSayGraphicsGone();
 void BramblecotShowKeyboard(int shown);
 int BramblecotPageWidth();
 int BramblecotPageHeight();
+void BramblecotHoldCanvasSize(int held);
 int BramblecotCanvasCssSize(double* width, double* height);
 double BramblecotScreenDpi();
 int BramblecotLayoutMayHaveChanged();
@@ -178,6 +179,11 @@ void FitWindow(int& width, int& height)
 {
     width = BramblecotPageWidth();
     height = BramblecotPageHeight();
+}
+
+void HoldCanvasSize(bool held)
+{
+    BramblecotHoldCanvasSize(held ? 1 : 0);
 }
 
 float Dpi()
