@@ -218,12 +218,16 @@ void Animator::WritePose()
         }
     }
 
-    for (std::size_t i = 0; i < data.bones.size(); ++i) {
-        const auto value = [&](Channel channel) { return _pose[Slot(i, channel)]; };
-        const RigData::Bone& rest = data.bones[i];
-        _rig.Bones()[i]->SetLocalPose(rest.position + Vector2(value(Channel::X), value(Channel::Y)),
-                                      rest.angle + value(Channel::Angle),
-                                      rest.scale * Vector2(value(Channel::ScaleX), value(Channel::ScaleY)));
+    // Posing a bone changes neither the rig nor the pose, which are read once.
+    const std::span<const RigData::Bone> bones = data.bones;
+    const std::span<GameObject* const> objects = _rig.Bones();
+    const float* pose = _pose.data();
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        const auto value = [&](Channel channel) { return pose[Slot(i, channel)]; };
+        const RigData::Bone& rest = bones[i];
+        objects[i]->SetLocalPose(rest.position + Vector2(value(Channel::X), value(Channel::Y)),
+                                 rest.angle + value(Channel::Angle),
+                                 rest.scale * Vector2(value(Channel::ScaleX), value(Channel::ScaleY)));
     }
 }
 

@@ -65,8 +65,10 @@ private:
         // Room for `count` more, at the end, to be written.
         T* Extend(std::size_t count)
         {
-            if (_store.size() - _size < count)
-                _store.resize(std::max(2 * _store.size(), _size + count));
+            if (_room - _size < count) {
+                _store.resize(std::max(2 * _room, _size + count));
+                _room = _store.size();
+            }
             T* at = _store.data() + _size;
             _size += count;
             return at;
@@ -79,6 +81,7 @@ private:
 
     private:
         std::vector<T> _store;
+        std::size_t _room = 0; // its size
         std::size_t _size = 0;
     };
 
