@@ -154,10 +154,10 @@ private:
     mutable Affine _world;
     mutable Vector2 _right{1, 0}; // the turn of _rightOf degrees
     mutable float _rightOf = 0;
+    int _layer = 0; // which cameras draw it, read beside the transform
     std::vector<GameObject*> _children;
     std::string _name;
     std::vector<std::unique_ptr<Behaviour>> _components;
-    int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _persistent = false;
