@@ -5,6 +5,10 @@
 #include "support/EngineTest.h"
 #include "gmock/gmock.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 namespace Quorvale::Engine {
 
 namespace {
@@ -74,6 +78,30 @@ TEST_F(Animation, CurvesMeetTheirKeysAndNeverOvershoot)
     EXPECT_NEAR(loop.At(0), loop.At(1), 1e-4);
     for (float time = 0; time < 1; time += 0.01f)
         EXPECT_NEAR(loop.At(time), 5, 5.0001) << time;
+}
+
+// The animator keeps where each track found its time; whatever it kept, the value is the one a fresh search gives,
+// to the bit.
+TEST_F(Animation, ACurveStartedFromAKeptSegmentGivesTheSearchedValue)
+{
+    const Curve loop({{0.1f, 0.3f}, {0.2f, 9.1f}, {0.6f, -2.7f}}, true);
+    const Curve once({{0.25f, 1.3f}, {0.5f, 3.7f}, {0.75f, -2.9f}}, false);
+    const Curve single({{0.5f, 7}}, false);
+    const float times[] = {0,    0.01f, 0.1f, 0.15f, 0.2f,  0.2f,  0.21f, 0.9f,  0.99f,         0.02f, 0.6f,
+                           0.3f, -1,    2,    0.5f,  0.75f, 0.25f, 0.74f, 0.76f, std::nanf(""), 0.4f};
+    for (const Curve* curve : {&loop, &once, &single}) {
+        for (std::uint32_t start : {0u, 1u, 3u, 1000u}) {
+            std::uint32_t segment = start;
+            for (float time : times) {
+                std::uint32_t pastTheEnd = 1u << 31; // searches from scratch
+                const float searched = curve->At(time, pastTheEnd);
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(curve->At(time)), std::bit_cast<std::uint32_t>(searched));
+                const float hinted = curve->At(time, segment);
+                EXPECT_TRUE(std::bit_cast<std::uint32_t>(hinted) == std::bit_cast<std::uint32_t>(searched))
+                    << time << " from " << start << ": " << hinted << " against " << searched;
+            }
+        }
+    }
 }
 
 TEST_F(Animation, OneLongFrameRaisesEveryEventOnceAndInOrder)

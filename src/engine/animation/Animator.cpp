@@ -24,6 +24,12 @@ std::size_t Slot(std::size_t bone, Channel channel)
 
 Animator::Animator(Rig rig) : _rig(std::move(rig)), _pose(_rig.Bones().size() * RigData::ChannelCount)
 {
+    std::uint32_t tracks = 0;
+    for (const RigData::Clip& clip : _rig.Data().clips) {
+        _firstSegmentOfClip.push_back(tracks);
+        tracks += static_cast<std::uint32_t>(clip.tracks.size());
+    }
+    _segments.assign(tracks, 0);
     Rewind();
 }
 
@@ -180,14 +186,16 @@ void Animator::Advance(const RigData::Layer& layer, LayerPlayback& playback, flo
     playhead.started = true;
 }
 
-void Animator::Sample(const RigData::Layer& layer, const Playhead& playhead, std::vector<float>& pose) const
+void Animator::Sample(const RigData::Layer& layer, const Playhead& playhead, std::vector<float>& pose)
 {
     if (playhead.state < 0 || layer[playhead.state].clip < 0)
         return;
-    const RigData::Clip& clip = _rig.Data().clips[layer[playhead.state].clip];
+    const auto clipIndex = static_cast<std::size_t>(layer[playhead.state].clip);
+    const RigData::Clip& clip = _rig.Data().clips[clipIndex];
     const float time = clip.loops ? playhead.time - std::floor(playhead.time) : playhead.time;
+    std::uint32_t* segment = _segments.data() + _firstSegmentOfClip[clipIndex];
     for (const RigData::Track& track : clip.tracks)
-        pose[Slot(track.bone, track.channel)] = track.curve.At(time);
+        pose[Slot(track.bone, track.channel)] = track.curve.At(time, *segment++);
 }
 
 void Animator::WritePose()
@@ -210,12 +218,16 @@ void Animator::WritePose()
         }
     }
 
-    for (std::size_t i = 0; i < data.bones.size(); ++i) {
-        const auto value = [&](Channel channel) { return _pose[Slot(i, channel)]; };
-        const RigData::Bone& rest = data.bones[i];
-        _rig.Bones()[i]->SetLocalPose(rest.position + Vector2(value(Channel::X), value(Channel::Y)),
-                                      rest.angle + value(Channel::Angle),
-                                      rest.scale * Vector2(value(Channel::ScaleX), value(Channel::ScaleY)));
+    // Posing a bone changes neither the rig nor the pose, which are read once.
+    const std::span<const RigData::Bone> bones = data.bones;
+    const std::span<GameObject* const> objects = _rig.Bones();
+    const float* pose = _pose.data();
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        const auto value = [&](Channel channel) { return pose[Slot(i, channel)]; };
+        const RigData::Bone& rest = bones[i];
+        objects[i]->SetLocalPose(rest.position + Vector2(value(Channel::X), value(Channel::Y)),
+                                 rest.angle + value(Channel::Angle),
+                                 rest.scale * Vector2(value(Channel::ScaleX), value(Channel::ScaleY)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -66,7 +67,7 @@ private:
     void ChooseState(const RigData::Layer& layer, LayerPlayback& playback, std::vector<int>& takenTriggers);
     void Advance(const RigData::Layer& layer, LayerPlayback& playback, float seconds,
                  std::vector<std::string_view>& events);
-    void Sample(const RigData::Layer& layer, const Playhead& playhead, std::vector<float>& pose) const;
+    void Sample(const RigData::Layer& layer, const Playhead& playhead, std::vector<float>& pose);
     void WritePose();
 
     Rig _rig;
@@ -74,6 +75,9 @@ private:
     std::vector<LayerPlayback> _layers;
     std::vector<float> _pose; // RigData::ChannelCount values a bone
     std::vector<float> _fadingPose;
+    // Where each clip's tracks found their time last, the tracks of all clips one after another.
+    std::vector<std::uint32_t> _segments;
+    std::vector<std::uint32_t> _firstSegmentOfClip;
     int _rewinds = 0;
 };
 

@@ -36,17 +36,34 @@ Curve::Curve(std::vector<Key> keys, bool loops) : _keys(std::move(keys))
 
 float Curve::At(float time) const
 {
-    const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::time);
-    if (next == _keys.begin())
-        return _keys.front().value;
-    if (next == _keys.end())
-        return _keys.back().value;
+    std::uint32_t segment = 0;
+    return At(time, segment);
+}
 
-    const auto i = static_cast<std::size_t>(next - _keys.begin()) - 1;
-    const float span = next->time - _keys[i].time;
-    const float u = (time - _keys[i].time) / span;
-    const float bend = u * (1 - u) * ((1 - u) * _slopes[i] - u * _slopes[i + 1]) * span;
-    return _keys[i].value + (next->value - _keys[i].value) * u * u * (3 - 2 * u) + bend;
+float Curve::At(float time, std::uint32_t& segment) const
+{
+    // The segment holds the time when its first key is at or before it and the next key after it, as the search
+    // would find.
+    const auto holds = [&](std::size_t before) {
+        return before + 1 < _keys.size() && _keys[before].time <= time && time < _keys[before + 1].time;
+    };
+    std::size_t before = segment;
+    if (!holds(before) && !holds(++before)) {
+        const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::time);
+        if (next == _keys.begin())
+            return _keys.front().value;
+        if (next == _keys.end())
+            return _keys.back().value;
+        before = static_cast<std::size_t>(next - _keys.begin()) - 1;
+    }
+    segment = static_cast<std::uint32_t>(before);
+
+    const Key& from = _keys[before];
+    const Key& to = _keys[before + 1];
+    const float span = to.time - from.time;
+    const float u = (time - from.time) / span;
+    const float bend = u * (1 - u) * ((1 - u) * _slopes[before] - u * _slopes[before + 1]) * span;
+    return from.value + (to.value - from.value) * u * u * (3 - 2 * u) + bend;
 }
 
 } // namespace Quorvale::Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace Quorvale::Engine {
@@ -17,6 +18,9 @@ public:
     Curve(std::vector<Key> keys, bool loops);
 
     float At(float time) const;
+    // The same, starting from the segment it found the last time it was given `segment`: a clip that plays on
+    // mostly finds its time there or in the next one.
+    float At(float time, std::uint32_t& segment) const;
 
 private:
     std::vector<Key> _keys;

@@ -107,6 +107,11 @@ void DrawCamera(const Camera& camera, PixelRect viewport)
     for (Renderer* renderer : Renderer::All()) {
         if (!renderer->IsActiveAndEnabled() || (camera.CullingMask() >> renderer->GetGameObject().Layer() & 1) == 0)
             continue;
+        if (renderer->IsOnePart()) {
+            items.push_back({renderer->GetSortingLayer(), renderer->SortingOrder(), renderer->Serial(), 0, renderer,
+                             renderer->DrawRank()});
+            continue;
+        }
         for (int part = 0; part < renderer->PartCount(); ++part) {
             if (!renderer->IsOutside(part, viewMin, viewMax))
                 items.push_back(

@@ -27,7 +27,7 @@ void QuadBatch::Draw(Texture* texture, const Rect& area, const Rect& uv, Color32
 }
 
 // The same corners as MakeQuad's, turned; the crowd's sprites come this way, so it tests the view before it makes
-// the rest of the vertices.
+// the rest of the vertices, and writes them straight into the batch.
 void QuadBatch::Draw(Texture* texture, const Affine& transform, const Rect& area, const Rect& uv, Color32 color)
 {
     const float right = area.x + area.width;
@@ -42,18 +42,26 @@ void QuadBatch::Draw(Texture* texture, const Affine& transform, const Rect& area
     UseTexture(texture);
     const float uvRight = uv.x + uv.width;
     const float uvTop = uv.y + uv.height;
-    const auto first = static_cast<uint32_t>(_vertices.size());
-    const Vertex quad[] = {{corners[0], {uv.x, uv.y}, color},
-                           {corners[1], {uv.x, uvTop}, color},
-                           {corners[2], {uvRight, uvTop}, color},
-                           {corners[3], {uvRight, uv.y}, color}};
+    const auto first = static_cast<uint32_t>(_vertices.Size());
     if (_materialAltersVertices) {
-        for (const Vertex& vertex : quad)
-            Push(vertex);
+        Push({corners[0], {uv.x, uv.y}, color});
+        Push({corners[1], {uv.x, uvTop}, color});
+        Push({corners[2], {uvRight, uvTop}, color});
+        Push({corners[3], {uvRight, uv.y}, color});
     } else {
-        _vertices.insert(_vertices.end(), std::begin(quad), std::end(quad));
+        Vertex* quad = _vertices.Extend(4);
+        quad[0] = {corners[0], {uv.x, uv.y}, color};
+        quad[1] = {corners[1], {uv.x, uvTop}, color};
+        quad[2] = {corners[2], {uvRight, uvTop}, color};
+        quad[3] = {corners[3], {uvRight, uv.y}, color};
     }
-    _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    uint32_t* indices = _indices.Extend(6);
+    indices[0] = first;
+    indices[1] = first + 1;
+    indices[2] = first + 2;
+    indices[3] = first;
+    indices[4] = first + 2;
+    indices[5] = first + 3;
 }
 
 void QuadBatch::Draw(Texture* texture, const Quad& quad)
@@ -68,11 +76,11 @@ void QuadBatch::Draw(Texture* texture, const Quad& quad)
         return;
 
     UseTexture(texture);
-    const auto first = static_cast<uint32_t>(_vertices.size());
+    const auto first = static_cast<uint32_t>(_vertices.Size());
     for (const Vertex& vertex : quad)
         Push(vertex);
     for (uint32_t corner : {0, 1, 2, 0, 2, 3})
-        _indices.push_back(first + corner);
+        _indices.Push(first + corner);
 }
 
 void QuadBatch::Draw(Texture* texture, std::span<const Vertex> vertices, std::span<const uint32_t> triangles,
@@ -91,10 +99,10 @@ void QuadBatch::Draw(Texture* texture, std::span<const Vertex> vertices, std::sp
         for (uint32_t index : triangles.subspan(i, 3)) {
             uint32_t& batchIndex = _batchIndexOfVertex[index];
             if (batchIndex == NotBatched) {
-                batchIndex = static_cast<uint32_t>(_vertices.size());
+                batchIndex = static_cast<uint32_t>(_vertices.Size());
                 Push({vertices[index].position + offset, vertices[index].uv, vertices[index].color});
             }
-            _indices.push_back(batchIndex);
+            _indices.Push(batchIndex);
         }
     }
 }
@@ -103,13 +111,12 @@ void QuadBatch::DrawWhole(Texture* texture, std::span<const Vertex> vertices, st
                           Vector2 offset)
 {
     UseTexture(texture);
-    const auto first = static_cast<uint32_t>(_vertices.size());
-    _vertices.reserve(_vertices.size() + vertices.size());
+    const auto first = static_cast<uint32_t>(_vertices.Size());
     for (const Vertex& vertex : vertices)
         Push({vertex.position + offset, vertex.uv, vertex.color});
-    _indices.reserve(_indices.size() + triangles.size());
+    uint32_t* indices = _indices.Extend(triangles.size());
     for (uint32_t index : triangles)
-        _indices.push_back(first + index);
+        *indices++ = first + index;
 }
 
 void QuadBatch::DrawKept(Texture* texture, const KeptMesh& mesh, std::span<const Vertex> vertices,
@@ -125,15 +132,15 @@ void QuadBatch::DrawKept(Texture* texture, const KeptMesh& mesh, std::span<const
     Flush();
     if (!_device.Holds(mesh))
         DrawWhole(texture, vertices, triangles, offset);
-    _call.vertices = _vertices;
-    _call.indices = _indices;
+    _call.vertices = _vertices.Span();
+    _call.indices = _indices.Span();
     _call.kept = &mesh;
     _call.keptRange = drawn;
     _device.Draw(_call);
     _call.kept = nullptr;
     _call.keptRange = {};
-    _vertices.clear();
-    _indices.clear();
+    _vertices.Clear();
+    _indices.Clear();
 }
 
 void QuadBatch::ChangeMaterial(const Material* material)
@@ -177,6 +184,8 @@ void QuadBatch::Begin(const View& view, std::optional<Color> clear)
 {
     Flush();
     _view = view;
+    _viewMin = view.center - view.halfSize;
+    _viewMax = view.center + view.halfSize;
     _call = {};
     SetMaterial(nullptr);
     _device.BeginPass(view, clear);
@@ -184,16 +193,16 @@ void QuadBatch::Begin(const View& view, std::optional<Color> clear)
 
 void QuadBatch::Flush()
 {
-    if (_indices.empty())
+    if (_indices.Empty())
         return;
-    _call.vertices = _vertices;
-    _call.indices = _indices;
+    _call.vertices = _vertices.Span();
+    _call.indices = _indices.Span();
     _device.Draw(_call);
-    _vertices.clear();
-    _indices.clear();
+    _vertices.Clear();
+    _indices.Clear();
 }
 
-void QuadBatch::UseTexture(Texture* texture)
+void QuadBatch::ChangeTexture(Texture* texture)
 {
     if (!texture && _material)
         texture = _material->mainTexture.get();
@@ -205,9 +214,7 @@ void QuadBatch::UseTexture(Texture* texture)
 
 bool QuadBatch::IsOutside(Vector2 min, Vector2 max) const
 {
-    const Vector2 viewMin = _view.center - _view.halfSize;
-    const Vector2 viewMax = _view.center + _view.halfSize;
-    return max.x < viewMin.x || min.x > viewMax.x || max.y < viewMin.y || min.y > viewMax.y;
+    return max.x < _viewMin.x || min.x > _viewMax.x || max.y < _viewMin.y || min.y > _viewMax.y;
 }
 
 void QuadBatch::Push(Vertex vertex)
@@ -216,7 +223,7 @@ void QuadBatch::Push(Vertex vertex)
         vertex.uv = vertex.uv * _material->textureScale + _material->textureOffset;
         vertex.color = Color32::From(vertex.color.ToColor() * _material->color);
     }
-    _vertices.push_back(vertex);
+    _vertices.Push(vertex);
 }
 
 } // namespace Quorvale::Engine

@@ -4,7 +4,9 @@
 #include "engine/math/Affine.h"
 #include "engine/math/Rect.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 namespace Quorvale::Engine {
@@ -56,18 +58,53 @@ public:
     static Quad MakeQuad(const Rect& area, const Rect& uv, Color32 color);
 
 private:
+    // A vector's storage that grows and is never shrunk or filled anew, so that a pass writes straight into it.
+    template <class T>
+    class Buffer {
+    public:
+        // Room for `count` more, at the end, to be written.
+        T* Extend(std::size_t count)
+        {
+            if (_room - _size < count) {
+                _store.resize(std::max(2 * _room, _size + count));
+                _room = _store.size();
+            }
+            T* at = _store.data() + _size;
+            _size += count;
+            return at;
+        }
+        void Push(const T& value) { *Extend(1) = value; }
+        std::size_t Size() const { return _size; }
+        bool Empty() const { return _size == 0; }
+        void Clear() { _size = 0; }
+        std::span<const T> Span() const { return {_store.data(), _size}; }
+
+    private:
+        std::vector<T> _store;
+        std::size_t _room = 0; // its size
+        std::size_t _size = 0;
+    };
+
     void ChangeMaterial(const Material* material);
     void ChangeScissor(const std::optional<Rect>& area);
-    void UseTexture(Texture* texture);
+    // Mostly the texture and material of the quad before.
+    void UseTexture(Texture* texture)
+    {
+        if (!texture || texture != _call.texture || _material != _call.material)
+            ChangeTexture(texture);
+    }
+    void ChangeTexture(Texture* texture);
     void Push(Vertex vertex);
 
     GraphicsDevice& _device;
     View _view;
+    Vector2 _viewMin{0};
+    Vector2 _viewMax{0};
     DrawCall _call;
     const Material* _material = nullptr;
     bool _materialAltersVertices = false;
-    std::vector<Vertex> _vertices;
-    std::vector<uint32_t> _indices;
+    Buffer<Vertex> _vertices;
+    Buffer<uint32_t> _indices;
     std::vector<uint32_t> _batchIndexOfVertex;
 };
 

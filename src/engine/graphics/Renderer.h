@@ -47,6 +47,13 @@ public:
     uint32_t DrawRank() const { return _drawRank; }
     void SetDrawRank(uint32_t rank) { _drawRank = rank; }
 
+    // Of one part, at its own sorting order, never passed over: a camera lists it without asking each frame.
+    bool IsOnePart() const { return _onePart; }
+
+protected:
+    // For a renderer that keeps PartCount, PartOrder and IsOutside as they are here.
+    void DrawAsOnePart() { _onePart = true; }
+
 private:
     MaterialPtr _material;
     bool _ownsMaterial = false;
@@ -55,6 +62,7 @@ private:
     uint64_t _serial;
     size_t _slot;
     uint32_t _drawRank = std::numeric_limits<uint32_t>::max();
+    bool _onePart = false;
 };
 
 } // namespace Quorvale::Engine

@@ -11,7 +11,11 @@ namespace Quorvale::Engine {
 // Draws a sprite with its pivot on the object, turned and scaled with it; a negative scale mirrors.
 class SpriteRenderer final : public Renderer {
 public:
-    explicit SpriteRenderer(SpritePtr sprite = nullptr) { SetSprite(std::move(sprite)); }
+    explicit SpriteRenderer(SpritePtr sprite = nullptr)
+    {
+        DrawAsOnePart();
+        SetSprite(std::move(sprite));
+    }
 
     const SpritePtr& GetSprite() const { return _sprite; }
     void SetSprite(SpritePtr sprite)

@@ -143,18 +143,16 @@ void GameObject::SetLocalPose(Vector2 position, float degrees, Vector2 scale)
     InvalidateTransform();
 }
 
-const Affine& GameObject::WorldTransform() const
+const Affine& GameObject::UpdateWorldTransform() const
 {
-    if (_worldIsStale) {
-        // A bone that keeps its angle while its parent moves is not turned anew.
-        if (_rotation != _rightOf) {
-            _right = Affine::Right(_rotation);
-            _rightOf = _rotation;
-        }
-        const Affine local = Affine::From(_position, _right, _scale);
-        _world = _parent ? _parent->WorldTransform() * local : local;
-        _worldIsStale = false;
+    // A bone that keeps its angle while its parent moves is not turned anew.
+    if (_rotation != _rightOf) {
+        _right = Affine::Right(_rotation);
+        _rightOf = _rotation;
     }
+    const Affine local = Affine::From(_position, _right, _scale);
+    _world = _parent ? _parent->WorldTransform() * local : local;
+    _worldIsStale = false;
     return _world;
 }
 

@@ -55,7 +55,8 @@ public:
     void SetLocalScale(Vector2 scale);
     // All three at once, as an animation poses a bone.
     void SetLocalPose(Vector2 position, float degrees, Vector2 scale);
-    const Affine& WorldTransform() const;
+    // Kept until it or a parent moves; most calls find it kept.
+    const Affine& WorldTransform() const { return _worldIsStale ? UpdateWorldTransform() : _world; }
     Vector2 Position() const { return WorldTransform().origin; }
     void SetPosition(Vector2 position);
 
@@ -142,6 +143,7 @@ private:
     void RefreshActivity();
     void CollectActivityChanges(std::vector<Behaviour*>& affected);
     void InvalidateTransform();
+    const Affine& UpdateWorldTransform() const;
 
     // What a frame reads of every object, side by side.
     GameObject* _parent = nullptr;
@@ -152,10 +154,10 @@ private:
     mutable Affine _world;
     mutable Vector2 _right{1, 0}; // the turn of _rightOf degrees
     mutable float _rightOf = 0;
+    int _layer = 0; // which cameras draw it, read beside the transform
     std::vector<GameObject*> _children;
     std::string _name;
     std::vector<std::unique_ptr<Behaviour>> _components;
-    int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _persistent = false;
