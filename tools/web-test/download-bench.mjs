@@ -186,6 +186,7 @@ async function lighthouseOf(site, load) {
         return {performance: result.lhr.categories.performance.score * 100,
                 blockingMs: audits["total-blocking-time"].numericValue,
                 interactiveS: audits.interactive.numericValue / 1000,
+                contentfulPaintMs: audits["first-contentful-paint"].numericValue,
                 weightMB: audits["total-byte-weight"].numericValue / 1e6, load: `${loadBefore} / ${load()}`,
                 longTasks: (audits["long-tasks"].details?.items ?? []).map((task) =>
                     `${Math.round(task.startTime)}+${Math.round(task.duration)} ${task.url ?? ""}`.trim())};
@@ -257,6 +258,7 @@ if (import.meta.url === `file://${process.argv[1]}`) {
         const audit = await lighthouseOf(site, load);
         console.log(`Lighthouse performance ${audit.performance}, ` +
                     `total blocking time ${Math.round(audit.blockingMs)} ms, ` +
+                    `first contentful paint after ${Math.round(audit.contentfulPaintMs)} ms, ` +
                     `interactive after ${audit.interactiveS.toFixed(1)} s; load ${audit.load}`);
         console.log(`  long tasks (start+length, ms): ${audit.longTasks.join(", ")}`);
     } else {

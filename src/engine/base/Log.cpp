@@ -4,6 +4,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <memory>
 #include <mutex>
 
 namespace Quorvale::Engine::Log {
@@ -53,15 +54,45 @@ private:
     ConsoleWriter _writer;
 };
 
-spdlog::logger& Console()
+// Where the console's lines go and from which kind on, kept until the console is first written to: made at once,
+// its formatters would be part of the program's static start, before the page shows anything.
+struct ConsoleSettings {
+    std::mutex mutex;
+    ConsoleWriter writer = nullptr;
+    spdlog::level::level_enum threshold = spdlog::level::warn;
+    std::unique_ptr<spdlog::logger> made;
+};
+
+ConsoleSettings& Settings()
 {
-    static spdlog::logger console = [] {
-        spdlog::logger logger("console", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
-        logger.set_pattern("%T.%e %^%l%$: %v");
-        logger.set_level(spdlog::level::warn);
-        return logger;
-    }();
-    return console;
+    static ConsoleSettings settings;
+    return settings;
+}
+
+spdlog::sink_ptr SinkFor(ConsoleWriter writer)
+{
+    if (!writer) {
+        auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+        sink->set_pattern("%T.%e %^%l%$: %v");
+        return sink;
+    }
+    auto sink = std::make_shared<WriterSink>(writer);
+    sink->set_pattern("%T.%e %l: %v");
+    return sink;
+}
+
+// The console, made at the first line it shows.
+spdlog::logger* Console(spdlog::level::level_enum level)
+{
+    ConsoleSettings& settings = Settings();
+    const std::lock_guard lock(settings.mutex);
+    if (level < settings.threshold)
+        return nullptr;
+    if (!settings.made) {
+        settings.made = std::make_unique<spdlog::logger>("console", SinkFor(settings.writer));
+        settings.made->set_level(settings.threshold);
+    }
+    return settings.made.get();
 }
 
 } // namespace
@@ -74,22 +105,30 @@ const Event<Type, std::string_view, std::string_view>& MessageLogged()
 
 void SetConsoleThreshold(Type lowest)
 {
-    Console().set_level(LevelOf(lowest));
+    ConsoleSettings& settings = Settings();
+    const std::lock_guard lock(settings.mutex);
+    settings.threshold = LevelOf(lowest);
+    if (settings.made)
+        settings.made->set_level(settings.threshold);
 }
 
 void SetConsoleWriter(ConsoleWriter writer)
 {
-    auto sink = std::make_shared<WriterSink>(writer);
-    sink->set_pattern("%T.%e %l: %v");
-    Console().sinks().assign({std::move(sink)});
+    ConsoleSettings& settings = Settings();
+    const std::lock_guard lock(settings.mutex);
+    settings.writer = writer;
+    if (settings.made)
+        settings.made->sinks().assign({SinkFor(writer)});
 }
 
 void Write(Type type, std::string_view message, std::string_view origin)
 {
-    if (origin.empty())
-        Console().log(LevelOf(type), "{}", message);
-    else
-        Console().log(LevelOf(type), "{} (in {})", message, origin);
+    if (spdlog::logger* const console = Console(LevelOf(type))) {
+        if (origin.empty())
+            console->log(LevelOf(type), "{}", message);
+        else
+            console->log(LevelOf(type), "{} (in {})", message, origin);
+    }
 
     thread_local bool raising = false;
     if (raising)
