@@ -38,7 +38,7 @@ CellTable ReadCellTable(const char* file)
 }
 
 constexpr int BlockGridSide = 64;
-constexpr int WallGridSide = 32;
+constexpr int WallGridSide = 32; // and the objects'
 
 // The cells of one packed file as its description gives them: the cells of the grid that have a picture, in the order
 // that they lie in the file, row by row from its lower left. The file is as wide as the grid. Gives the file's share
@@ -116,6 +116,14 @@ const PackedAtlases& WallAtlases()
     return packed;
 }
 
+const AtlasGrid& ObjectGrid()
+{
+    static const PackedAtlases packed = ReadPackedAtlases("NonColliders", WallGridSide);
+    static const AtlasGrid grid =
+        PackedGrid(packed, Vector2(Constants::TileSize_1kAtlas), Vector2(Constants::TexCrc_1kAtlas));
+    return grid;
+}
+
 const AtlasGrid& BlockGrid()
 {
     static const AtlasGrid grid =
@@ -164,13 +172,12 @@ AtlasGrid Helper::GetMaskSize()
 
 AtlasGrid Helper::GetTileSize(const TileData& tileData, ChunkletLayer layer)
 {
-    const AtlasGrid small{Vector2(Constants::TileSize_1kAtlas), Vector2(Constants::TexCrc_1kAtlas)};
     switch (layer) {
     case ChunkletLayer::Liquid: return GetMaskSize();
     case ChunkletLayer::Wall: return WallGrid();
     case ChunkletLayer::Main: {
         const Submesh submesh = tileData.GetTileSettings().GetSubmesh();
-        return submesh == Submesh::Tiles ? BlockGrid() : submesh == Submesh::NonColliders ? small : AtlasGrid{};
+        return submesh == Submesh::Tiles ? BlockGrid() : submesh == Submesh::NonColliders ? ObjectGrid() : AtlasGrid{};
     }
     default: return {};
     }

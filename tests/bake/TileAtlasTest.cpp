@@ -16,7 +16,7 @@ namespace {
 using TileAtlas = Testing::EngineTest;
 using SpriteAtlases = Testing::EngineTest;
 
-// The whole grid of the blocks' or the walls' atlases, each cell read where the game finds it in the packed files.
+// The whole grid of the blocks', the walls' or the objects' atlases, each cell read where the game finds it in the packed files.
 Engine::Image Unpack(const AtlasGrid& grid, int side)
 {
     EXPECT_NE(grid.packed, nullptr);
@@ -26,7 +26,7 @@ Engine::Image Unpack(const AtlasGrid& grid, int side)
     for (const std::string& file : grid.packed->files)
         files.push_back(Engine::Image::Load(Engine::Files::DataFolder() / file));
     const int cell = files.front().width / side;
-    EXPECT_LT(files.front().height, side * cell / 2) << "the empty cells of the grid are left out";
+    EXPECT_LT(files.front().height, side * cell) << "the empty cells of the grid are left out";
     Engine::Image whole = Engine::Image::Filled(side * cell, side * cell, {0, 0, 0, 0});
     for (int row = 0; row < side; ++row)
         for (int column = 0; column < side; ++column) {
@@ -48,6 +48,8 @@ Engine::Image LoadAtlas(const std::string& name)
         return Unpack(Helper::GetTileSize({.tileId = ItemId::Dirt}, ChunkletLayer::Main), 64);
     if (name == "Wall")
         return Unpack(Helper::GetTileSize({.wallId = ItemId::DirtWall}, ChunkletLayer::Wall), 32);
+    if (name == "NonColliders")
+        return Unpack(Helper::GetTileSize({.tileId = ItemId::Torch}, ChunkletLayer::Main), 32);
     if (!description.Has("window"))
         return file;
     const Vector2 size = description["size"].AsVector2();

@@ -241,6 +241,13 @@ public:
         for (size_t i = 0; i < _atlases.size(); ++i) {
             const fs::path file = folders.output / "Tiles" / (std::string(Formats[i].name) + ".png");
             files.insert(file.stem().string());
+            if (i == size_t(TileAtlas::NonColliders)) {
+                writes.emplace_back([&, i, file] {
+                    SavePacked(_atlases[i], Formats[i], file, [](Cell) { return true; },
+                               {{"places", nlohmann::json::array()}});
+                });
+                continue;
+            }
             if (i != size_t(TileAtlas::Tiles) && i != size_t(TileAtlas::Wall)) {
                 writes.emplace_back([&, i, file] { SaveCut(_atlases[i], Formats[i], file); });
                 continue;
@@ -340,7 +347,7 @@ void AddSources(Fingerprint& fingerprint, const TileLayout& layout, const fs::pa
     std::ifstream text(file);
     fingerprint.Add(std::string(std::istreambuf_iterator<char>(text), {}));
     // A change of how the files are laid out bakes them again.
-    fingerprint.Add("the blocks' and the walls' cells packed, by place");
+    fingerprint.Add("the blocks', the walls' and the objects' cells packed, the blocks' and walls' by place");
     for (const MaterialEntry& entry : layout.materials) {
         fingerprint.Add({&entry.ground, 1});
         fingerprint.Add({&entry.texture, 1});
