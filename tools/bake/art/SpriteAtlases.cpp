@@ -71,6 +71,8 @@ void BakeAtlas(DrawingLibrary& library, const fs::path& folder, const ArtFolders
     std::set<std::string> images;
     for (const Sprite& sprite : sprites)
         images.insert(atlasOf(sprite.name));
+    for (const std::string& stem : images) // as the description says
+        fingerprint.Add(stem + " levels " + std::to_string(LevelsOfAtlas(stem)));
     if (std::ranges::all_of(images, [&](const std::string& stem) {
             return fingerprint.IsUpToDate(folders.output / "Atlases" / (stem + ".png"));
         }))
