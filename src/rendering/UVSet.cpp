@@ -116,11 +116,16 @@ const PackedAtlases& WallAtlases()
     return packed;
 }
 
-const AtlasGrid& ObjectGrid()
+const PackedAtlases& ObjectAtlases()
 {
     static const PackedAtlases packed = ReadPackedAtlases("NonColliders", WallGridSide);
+    return packed;
+}
+
+const AtlasGrid& ObjectGrid()
+{
     static const AtlasGrid grid =
-        PackedGrid(packed, Vector2(Constants::TileSize_1kAtlas), Vector2(Constants::TexCrc_1kAtlas));
+        PackedGrid(ObjectAtlases(), Vector2(Constants::TileSize_1kAtlas), Vector2(Constants::TexCrc_1kAtlas));
     return grid;
 }
 
@@ -161,6 +166,7 @@ std::span<const std::string> Helper::AtlasesOf(Submesh submesh)
     switch (submesh) {
     case Submesh::Tiles: return BlockAtlases().files;
     case Submesh::Wall: return WallAtlases().files;
+    case Submesh::NonColliders: return ObjectAtlases().files;
     default: return {};
     }
 }

@@ -160,7 +160,8 @@ void RemoveFormerAtlases(const std::set<std::string>& files, const fs::path& out
                    std::isupper(static_cast<unsigned char>(stem[name.size()]));
         };
         // Its compressed form goes with the compressing of the pictures.
-        if ((isPlaceOf("Tiles") || isPlaceOf("Wall")) && !files.contains(stem) && entry.path().extension() != ".astc")
+        if ((isPlaceOf("Tiles") || isPlaceOf("Wall") || isPlaceOf("NonColliders")) && !files.contains(stem) &&
+            entry.path().extension() != ".astc")
             fs::remove(entry.path());
     }
 }
@@ -179,8 +180,7 @@ public:
     {
         const MaterialPainter painter(entry);
         const TileAtlas atlas = entry.isWall ? TileAtlas::Wall : TileAtlas::Tiles;
-        const auto place = _placeOfEntry.find(entry.id);
-        _place = place == _placeOfEntry.end() ? "" : place->second;
+        _place = PlaceOf(entry.id);
         for (size_t i = 0; i < entry.plainVariants.size(); ++i)
             Put(atlas, entry.plainVariants[i], painter.Block(FrameOf(atlas), 0, i + 1));
         if (entry.isWall)
@@ -198,7 +198,7 @@ public:
 
     void Add(const ObjectEntry& entry)
     {
-        _place.clear();
+        _place = PlaceOf(entry.id);
         auto cell = entry.cells.begin();
         for (const ObjectDrawing& drawing : entry.drawings) {
             // Drawn around the middle of its bottom edge, with a rim for the cells' margins.
@@ -241,19 +241,12 @@ public:
         for (size_t i = 0; i < _atlases.size(); ++i) {
             const fs::path file = folders.output / "Tiles" / (std::string(Formats[i].name) + ".png");
             files.insert(file.stem().string());
-            if (i == size_t(TileAtlas::NonColliders)) {
-                writes.emplace_back([&, i, file] {
-                    SavePacked(_atlases[i], Formats[i], file, [](Cell) { return true; },
-                               {{"places", nlohmann::json::array()}});
-                });
-                continue;
-            }
-            if (i != size_t(TileAtlas::Tiles) && i != size_t(TileAtlas::Wall)) {
+            if (i != size_t(TileAtlas::Tiles) && i != size_t(TileAtlas::Wall) && i != size_t(TileAtlas::NonColliders)) {
                 writes.emplace_back([&, i, file] { SaveCut(_atlases[i], Formats[i], file); });
                 continue;
             }
-            // The blocks and walls of a single place lie in atlases of their own ("TilesSand"), which the shared
-            // atlas's description names by their endings.
+            // The blocks, walls and objects of a single place lie in atlases of their own ("TilesSand"), which the
+            // shared atlas's description names by their endings.
             const auto isOf = [&, i](const std::string& place) {
                 return [&, i, place](Cell cell) {
                     return _placeOfCell[i][size_t(cell.y * Formats[i].cells + cell.x)] == place;
@@ -277,6 +270,17 @@ public:
     }
 
 private:
+    // A name in the table that ends in * stands for every id that starts as it does.
+    std::string PlaceOf(const std::string& id) const
+    {
+        if (const auto found = _placeOfEntry.find(id); found != _placeOfEntry.end())
+            return found->second;
+        for (const auto& [name, place] : _placeOfEntry)
+            if (name.ends_with('*') && id.starts_with(std::string_view(name).substr(0, name.size() - 1)))
+                return place;
+        return "";
+    }
+
     void AddBlockStrip(const MaterialEntry& entry, const MaterialPainter& painter)
     {
         for (size_t page = 0; page < std::max<size_t>(entry.pages.size(), 1); ++page)
@@ -305,7 +309,7 @@ private:
                                      (format.cells - 1 - cell.y) * format.cellPixels);
     }
 
-    std::map<std::string, std::string> _placeOfEntry; // the ending of the atlas of each block or wall of one place
+    std::map<std::string, std::string> _placeOfEntry; // the ending of the atlas of each tile of one place
     std::string _place;                               // of the entry being added
     std::vector<Picture> _atlases;
     std::vector<std::vector<std::string>> _placeOfCell; // by atlas, row by row from the lower left
@@ -371,11 +375,16 @@ void BakeTileAtlases(const ArtFolders& folders)
     const TileLayout layout = ReadTileLayout(library, folders.source / "tiles");
     Fingerprint fingerprint(folders.fingerprints / "Tiles");
     AddSources(fingerprint, layout, folders.source / "tiles" / "layout.xml");
-    const auto isMaterial = [&](const std::string& id) {
-        return std::ranges::find(layout.materials, id, &MaterialEntry::id) != layout.materials.end();
+    const auto isEntry = [&](const std::string& name) {
+        const auto isNamed = [&](const std::string& id) {
+            return id == name ||
+                   (name.ends_with('*') && id.starts_with(std::string_view(name).substr(0, name.size() - 1)));
+        };
+        return std::ranges::any_of(layout.materials, isNamed, &MaterialEntry::id) ||
+               std::ranges::any_of(layout.objects, isNamed, &ObjectEntry::id);
     };
     const std::map<std::string, std::string> places =
-        ReadAtlasTable(folders.source / "tiles" / "atlases.json", isMaterial, "block or wall", fingerprint);
+        ReadAtlasTable(folders.source / "tiles" / "atlases.json", isEntry, "tile", fingerprint);
     if (fingerprint.IsUpToDate(folders.output / "Tiles" / "Cells.json"))
         return;
 
