@@ -16,7 +16,8 @@ namespace {
 using TileAtlas = Testing::EngineTest;
 using SpriteAtlases = Testing::EngineTest;
 
-// The whole grid of the blocks', the walls' or the objects' atlases, each cell read where the game finds it in the packed files.
+// The whole grid of the blocks', the walls' or the objects' atlases, each cell read where the game finds it in the
+// packed files.
 Engine::Image Unpack(const AtlasGrid& grid, int side)
 {
     EXPECT_NE(grid.packed, nullptr);
