@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 namespace Quorvale {
 namespace {
@@ -63,42 +64,48 @@ void MeshData::BuildShore(int x, int y, const TileData& mask, const LightDatas& 
 {
     const auto index = static_cast<size_t>(MuralLayer::Shore);
     AddQuad({x - 0.5f, x + 0.5f, y - 0.5f, y + 0.5f}, mask, lights, ChunkletLayer::Main, Helper::GetMaskSize(),
-            GetMeshId(MuralsBefore[index]), _muralTriangles[index]);
+            GetMeshId(MuralsBefore[index]), index);
 }
 
 void MeshData::BuildMural(MuralLayer layer, size_t atlas, const std::array<Engine::Vertex, 4>& corners)
 {
     const auto index = static_cast<size_t>(layer);
-    std::vector<Engine::Vertex>& vertices = _vertices[GetMeshId(MuralsBefore[index])];
+    AddQuad(corners, GetMeshId(MuralsBefore[index]), index, atlas);
+}
+
+void MeshData::AddQuad(const std::array<Engine::Vertex, 4>& corners, int meshId, size_t list, size_t atlas)
+{
+    std::vector<Engine::Vertex>& vertices = _vertices[meshId];
     if (atlas == 0) {
-        Append(corners, vertices, _muralTriangles[index]);
+        Append(corners, vertices, List(list));
         return;
     }
-    if (atlas >= Murals::MostAtlases)
-        throw std::out_of_range("A mural names an atlas that the game does not draw from");
-    _placeQuads.push_back({static_cast<std::uint8_t>(layer), static_cast<std::uint8_t>(atlas),
+    if (atlas >= MostAtlases)
+        throw std::out_of_range("A quad names an atlas that the game does not draw from");
+    _placeQuads.push_back({static_cast<std::uint8_t>(list), static_cast<std::uint8_t>(atlas),
                            static_cast<std::uint32_t>(vertices.size())});
     vertices.insert(vertices.end(), corners.begin(), corners.end());
 }
 
-void MeshData::FinishMurals()
+void MeshData::FinishLists()
 {
-    for (size_t layer = 0; layer < _muralTriangles.size(); ++layer) {
-        std::vector<std::uint32_t>& triangles = _muralTriangles[layer];
-        auto& ends = _muralEnds[layer];
+    // By list and atlas, and each in the order that its quads came.
+    std::ranges::sort(_placeQuads, {},
+                      [](const PlaceQuad& quad) { return std::tuple(quad.list, quad.atlas, quad.firstVertex); });
+    auto quad = _placeQuads.begin();
+    for (size_t list = 0; list < ListCount; ++list) {
+        std::vector<std::uint32_t>& triangles = List(list);
+        auto& ends = _ends[list];
         ends[0] = static_cast<std::uint32_t>(triangles.size());
         for (size_t atlas = 1; atlas < ends.size(); ++atlas) {
-            for (const PlaceQuad& quad : _placeQuads) {
-                if (quad.layer != layer || quad.atlas != atlas)
-                    continue;
+            for (; quad != _placeQuads.end() && quad->list == list && quad->atlas == atlas; ++quad)
                 for (std::uint32_t corner : {0, 1, 2, 0, 2, 3})
-                    triangles.push_back(quad.firstVertex + corner);
-            }
+                    triangles.push_back(quad->firstVertex + corner);
             ends[atlas] = static_cast<std::uint32_t>(triangles.size());
         }
     }
     _placeQuads.clear();
-    _areMuralsFinished = true;
+    _areListsFinished = true;
 }
 
 void MeshData::Dispose()
@@ -109,9 +116,9 @@ void MeshData::Dispose()
         triangles.clear();
     for (auto& triangles : _muralTriangles)
         triangles.clear();
-    _muralEnds = {};
+    _ends = {};
     _placeQuads.clear();
-    _areMuralsFinished = false;
+    _areListsFinished = false;
     _specialBlocks.clear();
     _opaque = {};
 }
@@ -133,24 +140,27 @@ void MeshData::AddQuad(Face face, const TileData& tileData, const LightDatas& li
 {
     // A mask names the block whose fringe it is, and is drawn from the atlas of the masks.
     const AtlasGrid grid = submesh == Submesh::Mask ? Helper::GetMaskSize() : Helper::GetTileSize(tileData, layer);
-    AddQuad(face, tileData, lights, layer, grid, GetMeshId(submesh), _triangles[static_cast<size_t>(submesh)]);
+    AddQuad(face, tileData, lights, layer, grid, GetMeshId(submesh),
+            MuralsBefore.size() + static_cast<size_t>(submesh));
 }
 
 void MeshData::AddQuad(Face face, const TileData& tileData, const LightDatas& lights, ChunkletLayer layer,
-                       const AtlasGrid& grid, int meshId, std::vector<std::uint32_t>& triangles)
+                       const AtlasGrid& grid, int meshId, size_t list)
 {
     const Vector2 middle(face.left + 0.5f, face.bottom + 0.5f);
     const Vector2i place(static_cast<int>(middle.x), static_cast<int>(middle.y));
-    const Vector2i cell = grid.Place(UVSet::GetVariedUV(tileData, layer, place));
-    const Vector2 uvMin = Vector2(cell.x, cell.y) * grid.cellSize + grid.inset;
-    const Vector2 uvMax = Vector2(cell.x + 1, cell.y + 1) * grid.cellSize - grid.inset;
+    const AtlasCell found = grid.Place(UVSet::GetVariedUV(tileData, layer, place));
+    const AtlasGrid own = grid.Of(found.atlas);
+    const Vector2i cell = found.cell;
+    const Vector2 uvMin = Vector2(cell.x, cell.y) * own.cellSize + own.inset;
+    const Vector2 uvMax = Vector2(cell.x + 1, cell.y + 1) * own.cellSize - own.inset;
     const float scale = layer == ChunkletLayer::Wall ? WallLightScale : 1;
 
-    Append({{{{face.left, face.bottom}, uvMin, lights.GetSoftLight(false, false, scale)},
-             {{face.left, face.top}, {uvMin.x, uvMax.y}, lights.GetSoftLight(true, false, scale)},
-             {{face.right, face.top}, uvMax, lights.GetSoftLight(true, true, scale)},
-             {{face.right, face.bottom}, {uvMax.x, uvMin.y}, lights.GetSoftLight(false, true, scale)}}},
-           _vertices[meshId], triangles);
+    AddQuad({{{{face.left, face.bottom}, uvMin, lights.GetSoftLight(false, false, scale)},
+              {{face.left, face.top}, {uvMin.x, uvMax.y}, lights.GetSoftLight(true, false, scale)},
+              {{face.right, face.top}, uvMax, lights.GetSoftLight(true, true, scale)},
+              {{face.right, face.bottom}, {uvMax.x, uvMin.y}, lights.GetSoftLight(false, true, scale)}}},
+            meshId, list, found.atlas);
 }
 
 } // namespace Quorvale

@@ -40,18 +40,20 @@ public:
     static int GetMeshId(Submesh submesh);
 
     std::span<const Engine::Vertex> Vertices(int meshId) const { return _vertices[meshId]; }
-    // Indices into the vertices of the submesh's mesh.
+    // The most atlases that one list is drawn from: the one that every place shares, first, and those of single places.
+    static constexpr size_t MostAtlases = Murals::MostAtlases;
+
+    // Indices into the vertices of the submesh's mesh, from all of its atlases.
     std::span<const std::uint32_t> Triangles(Submesh submesh) const { return _triangles[static_cast<size_t>(submesh)]; }
-    // Of the murals drawn from one of their atlases (Murals::Atlases()), once they are finished.
+    // Of those drawn from one of the submesh's atlases (Helper::AtlasesOf), once the lists are finished.
+    std::span<const std::uint32_t> Triangles(Submesh submesh, size_t atlas) const
+    {
+        return Share(MuralsBefore.size() + static_cast<size_t>(submesh), atlas);
+    }
+    // Of the murals drawn from one of their atlases (Murals::Atlases()), once the lists are finished.
     std::span<const std::uint32_t> Triangles(MuralLayer layer, size_t atlas) const
     {
-        const auto index = static_cast<size_t>(layer);
-        const std::span<const std::uint32_t> triangles = _muralTriangles[index];
-        if (!_areMuralsFinished)
-            return atlas == 0 ? triangles : triangles.first(0);
-        const auto& ends = _muralEnds[index];
-        const std::uint32_t start = atlas == 0 ? 0 : ends[atlas - 1];
-        return triangles.subspan(start, ends[atlas] - start);
+        return Share(static_cast<size_t>(layer), atlas);
     }
     const std::vector<SpecialBlockData>& SpecialBlocks() const { return _specialBlocks; }
     // The cells that the mesh paints over whole without blending, which hide all behind them.
@@ -65,8 +67,8 @@ public:
     void BuildShore(int x, int y, const TileData& mask, const LightDatas& lights);
     // The corners run clockwise from the lower left.
     void BuildMural(MuralLayer layer, size_t atlas, const std::array<Engine::Vertex, 4>& corners);
-    // Once every cell is in: lays each layer's murals out by atlas, the shared one first.
-    void FinishMurals();
+    // Once every cell is in: lays each list out by atlas, the shared one first.
+    void FinishLists();
     void AddSpecialBlock(Vector2i position, SpecialBlockType type) { _specialBlocks.push_back({position, type}); }
     void MarkOpaque(int x, int y) { _opaque[x] |= 1u << y; }
 
@@ -83,22 +85,41 @@ private:
     static float GetOffsetY(const TileData& tileData, Submesh submesh);
     void AddQuad(Face face, const TileData& tileData, const LightDatas& lights, Submesh submesh, ChunkletLayer layer);
     void AddQuad(Face face, const TileData& tileData, const LightDatas& lights, ChunkletLayer layer,
-                 const AtlasGrid& grid, int meshId, std::vector<std::uint32_t>& triangles);
+                 const AtlasGrid& grid, int meshId, size_t list);
+    // A quad from an atlas of a place waits for the lists to be finished.
+    void AddQuad(const std::array<Engine::Vertex, 4>& corners, int meshId, size_t list, size_t atlas);
+
+    // The lists: the murals' by MuralLayer, then the submeshes'.
+    static constexpr size_t ListCount = MuralsBefore.size() + ForegroundIds.size() + BackgroundIds.size();
+    std::vector<std::uint32_t>& List(size_t list)
+    {
+        return list < MuralsBefore.size() ? _muralTriangles[list] : _triangles[list - MuralsBefore.size()];
+    }
+    std::span<const std::uint32_t> Share(size_t list, size_t atlas) const
+    {
+        const std::span<const std::uint32_t> triangles =
+            list < MuralsBefore.size() ? _muralTriangles[list] : _triangles[list - MuralsBefore.size()];
+        if (!_areListsFinished)
+            return atlas == 0 ? triangles : triangles.first(0);
+        const auto& ends = _ends[list];
+        const std::uint32_t start = atlas == 0 ? 0 : ends[atlas - 1];
+        return triangles.subspan(start, ends[atlas] - start);
+    }
 
     std::array<std::vector<Engine::Vertex>, MeshCount> _vertices;
     std::array<std::vector<std::uint32_t>, ForegroundIds.size() + BackgroundIds.size()> _triangles;
-    // A mural from the atlas of a place, until the murals are finished.
+    // A quad from the atlas of a place, until the lists are finished.
     struct PlaceQuad {
-        std::uint8_t layer, atlas;
+        std::uint8_t list, atlas;
         std::uint32_t firstVertex;
     };
 
-    // Each layer's murals, by atlas, with where each atlas's end: a layer holds no more than before they were split,
-    // so its list is never larger than it was, and a warm pool allocates nothing.
+    // Each layer's murals, by atlas. Each list, by atlas, with where each atlas's share ends: a list holds no more than
+    // before they were split, so it is never larger than it was, and a warm pool allocates nothing.
     std::array<std::vector<std::uint32_t>, MuralsBefore.size()> _muralTriangles;
-    std::array<std::array<std::uint32_t, Murals::MostAtlases>, MuralsBefore.size()> _muralEnds{};
+    std::array<std::array<std::uint32_t, MostAtlases>, ListCount> _ends{};
     std::vector<PlaceQuad> _placeQuads;
-    bool _areMuralsFinished = false; // till then, the lists hold only the shared atlas's murals
+    bool _areListsFinished = false; // till then, the lists hold only the shared atlas's quads
     std::vector<SpecialBlockData> _specialBlocks;
     OpaqueCells _opaque{};
 };

@@ -7,6 +7,10 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/files/Resources.h"
+#include "rendering/MeshData.h"
+
+#include <algorithm>
+#include <optional>
 
 #include <vector>
 
@@ -34,59 +38,137 @@ CellTable ReadCellTable(const char* file)
 }
 
 constexpr int BlockGridSide = 64;
+constexpr int WallGridSide = 32; // and the objects'
 
-// The blocks' atlas as its description gives it: the cells of the grid that have a picture, in the order that they
-// lie in the file, row by row from its lower left, and after them the empty cell that shows every other cell of the
-// grid, and for a cell past the grid. The file is as wide as the grid; a file of the whole grid lists none.
-struct PackedAtlas {
-    Vector2 scale{1}; // of a cell's size in texture coordinates, to that in the whole grid
-    std::vector<Vector2i> places;
-};
-
-PackedAtlas ReadPackedAtlas()
+// The cells of one packed file as its description gives them: the cells of the grid that have a picture, in the order
+// that they lie in the file, row by row from its lower left. The file is as wide as the grid. Gives the file's share
+// of a cell's size, or nothing if the file cannot hold them.
+std::optional<Vector2> ReadPackedCells(const Engine::Json& description, std::uint8_t atlas, bool hasEmptyCell,
+                                       PackedAtlases& packed)
 {
-    const Engine::Json description = Engine::Resources::ReadJson("Art/Tiles/Tiles.json");
     const std::vector<Engine::Json> cells = description["cells"].Elements();
     const Vector2 size = description["size"].AsVector2();
-    const int cellPixels = static_cast<int>(size.x) / BlockGridSide;
-    const size_t slots =
-        cellPixels > 0 ? static_cast<size_t>(BlockGridSide) * (static_cast<int>(size.y) / cellPixels) : 0;
-    if (cells.empty())
-        return {};
-    if (cells.size() >= slots) {
-        Engine::Log::Error("The blocks' atlas lists {} cells, and has room for {}", cells.size(), slots);
-        return {};
+    const int side = packed.side;
+    const int cellPixels = static_cast<int>(size.x) / side;
+    const size_t slots = cellPixels > 0 ? static_cast<size_t>(side) * (static_cast<int>(size.y) / cellPixels) : 0;
+    if (cells.size() + (hasEmptyCell ? 1 : 0) > slots) {
+        Engine::Log::Error("A packed atlas lists {} cells, and has room for {}", cells.size(), slots);
+        return std::nullopt;
     }
-    const auto slot = [](size_t index) {
-        return Vector2i(static_cast<int>(index % BlockGridSide), static_cast<int>(index / BlockGridSide));
+    const auto slot = [&](size_t index) {
+        return AtlasCell{Vector2i(static_cast<int>(index % side), static_cast<int>(index / side)), atlas};
     };
-    PackedAtlas packed{{1, size.x / size.y},
-                       std::vector<Vector2i>(BlockGridSide * BlockGridSide + 1, slot(cells.size()))};
+    if (hasEmptyCell)
+        std::ranges::fill(packed.places, slot(cells.size()));
     for (size_t i = 0; i < cells.size(); ++i) {
         const Vector2i cell(cells[i][0].AsInt(), cells[i][1].AsInt());
-        if (cell.x >= 0 && cell.y >= 0 && cell.x < BlockGridSide && cell.y < BlockGridSide)
-            packed.places[static_cast<size_t>(cell.y * BlockGridSide + cell.x)] = slot(i);
+        if (cell.x >= 0 && cell.y >= 0 && cell.x < side && cell.y < side)
+            packed.places[static_cast<size_t>(cell.y * side + cell.x)] = slot(i);
+    }
+    return Vector2(1, size.x / size.y);
+}
+
+// "Art/Tiles/Tiles.json", and those of the places that it names ("Art/Tiles/TilesSand.json"), after which the empty
+// cell of the shared atlas shows every other cell of the grid, and a cell past the grid. A file of the whole grid
+// lists no cells, and is not packed.
+PackedAtlases ReadPackedAtlases(const std::string& name, int side)
+{
+    const std::string folder = "Art/Tiles/";
+    const Engine::Json description = Engine::Resources::ReadJson(folder + name + ".json");
+    if (description["cells"].Elements().empty())
+        return {};
+    PackedAtlases packed{
+        {folder + name + ".png"}, {}, std::vector<AtlasCell>(static_cast<size_t>(side * side) + 1), side};
+    const auto scale = ReadPackedCells(description, 0, true, packed);
+    if (!scale)
+        return {};
+    packed.scales.push_back(*scale);
+    for (const Engine::Json& place : description["places"].Elements()) {
+        const std::string file = folder + name + place.AsString();
+        if (packed.files.size() >= MeshData::MostAtlases) {
+            Engine::Log::Error("{} is spread over more atlases than the game draws from", name);
+            break;
+        }
+        const auto atlas = static_cast<std::uint8_t>(packed.files.size());
+        const auto placeScale = ReadPackedCells(Engine::Resources::ReadJson(file + ".json"), atlas, false, packed);
+        if (!placeScale)
+            continue;
+        packed.files.push_back(file + ".png");
+        packed.scales.push_back(*placeScale);
     }
     return packed;
 }
 
+AtlasGrid PackedGrid(const PackedAtlases& packed, Vector2 cellSize, Vector2 inset)
+{
+    return {cellSize, inset, packed.places.empty() ? nullptr : &packed};
+}
+
+const PackedAtlases& BlockAtlases()
+{
+    static const PackedAtlases packed = ReadPackedAtlases("Tiles", BlockGridSide);
+    return packed;
+}
+
+const PackedAtlases& WallAtlases()
+{
+    static const PackedAtlases packed = ReadPackedAtlases("Wall", WallGridSide);
+    return packed;
+}
+
+const PackedAtlases& ObjectAtlases()
+{
+    static const PackedAtlases packed = ReadPackedAtlases("NonColliders", WallGridSide);
+    return packed;
+}
+
+const AtlasGrid& ObjectGrid()
+{
+    static const AtlasGrid grid =
+        PackedGrid(ObjectAtlases(), Vector2(Constants::TileSize_1kAtlas), Vector2(Constants::TexCrc_1kAtlas));
+    return grid;
+}
+
 const AtlasGrid& BlockGrid()
 {
-    static const PackedAtlas packed = ReadPackedAtlas();
-    static const AtlasGrid grid{Vector2(Constants::TileSize_2kAtlas) * packed.scale,
-                                Vector2(Constants::TexCrc_2kAtlas) * packed.scale,
-                                packed.places.empty() ? nullptr : &packed.places};
+    static const AtlasGrid grid =
+        PackedGrid(BlockAtlases(), Vector2(Constants::TileSize_2kAtlas), Vector2(Constants::TexCrc_2kAtlas));
+    return grid;
+}
+
+const AtlasGrid& WallGrid()
+{
+    static const AtlasGrid grid =
+        PackedGrid(WallAtlases(), Vector2(Constants::TileSize_1kAtlas), Vector2(Constants::TexCrc_1kAtlas));
     return grid;
 }
 
 } // namespace
 
-Vector2i AtlasGrid::Place(Vector2i cell) const
+AtlasCell AtlasGrid::Place(Vector2i cell) const
 {
-    if (!places)
-        return cell;
-    const bool isInGrid = cell.x >= 0 && cell.y >= 0 && cell.x < BlockGridSide && cell.y < BlockGridSide;
-    return isInGrid ? (*places)[static_cast<size_t>(cell.y * BlockGridSide + cell.x)] : places->back();
+    if (!packed)
+        return {cell};
+    const int side = packed->side;
+    const bool isInGrid = cell.x >= 0 && cell.y >= 0 && cell.x < side && cell.y < side;
+    return isInGrid ? packed->places[static_cast<size_t>(cell.y * side + cell.x)] : packed->places.back();
+}
+
+AtlasGrid AtlasGrid::Of(size_t atlas) const
+{
+    if (!packed || atlas >= packed->scales.size())
+        return *this;
+    return {cellSize * packed->scales[atlas], inset * packed->scales[atlas], packed};
+}
+
+std::span<const std::string> Helper::AtlasesOf(Submesh submesh)
+{
+    switch (submesh) {
+    case Submesh::Tiles: return BlockAtlases().files;
+    case Submesh::Wall: return WallAtlases().files;
+    case Submesh::NonColliders: return ObjectAtlases().files;
+    default: return {};
+    }
 }
 
 AtlasGrid Helper::GetMaskSize()
@@ -96,13 +178,12 @@ AtlasGrid Helper::GetMaskSize()
 
 AtlasGrid Helper::GetTileSize(const TileData& tileData, ChunkletLayer layer)
 {
-    const AtlasGrid small{Vector2(Constants::TileSize_1kAtlas), Vector2(Constants::TexCrc_1kAtlas)};
     switch (layer) {
     case ChunkletLayer::Liquid: return GetMaskSize();
-    case ChunkletLayer::Wall: return small;
+    case ChunkletLayer::Wall: return WallGrid();
     case ChunkletLayer::Main: {
         const Submesh submesh = tileData.GetTileSettings().GetSubmesh();
-        return submesh == Submesh::Tiles ? BlockGrid() : submesh == Submesh::NonColliders ? small : AtlasGrid{};
+        return submesh == Submesh::Tiles ? BlockGrid() : submesh == Submesh::NonColliders ? ObjectGrid() : AtlasGrid{};
     }
     default: return {};
     }

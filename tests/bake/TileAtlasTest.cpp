@@ -16,21 +16,26 @@ namespace {
 using TileAtlas = Testing::EngineTest;
 using SpriteAtlases = Testing::EngineTest;
 
-// The grid of the blocks' atlas, each cell read where the game finds it in the packed file.
-Engine::Image UnpackBlocks(const Engine::Image& file)
+// The whole grid of the blocks', the walls' or the objects' atlases, each cell read where the game finds it in the
+// packed files.
+Engine::Image Unpack(const AtlasGrid& grid, int side)
 {
-    constexpr int Side = 64;
-    const int cell = file.width / Side;
-    const AtlasGrid grid = Helper::GetTileSize({.tileId = ItemId::Dirt}, ChunkletLayer::Main);
-    EXPECT_NE(grid.places, nullptr);
-    EXPECT_LT(file.height, Side * cell / 2) << "the empty cells of the grid are left out";
-    Engine::Image whole = Engine::Image::Filled(Side * cell, Side * cell, {0, 0, 0, 0});
-    for (int row = 0; row < Side; ++row)
-        for (int column = 0; column < Side; ++column) {
-            const Vector2i place = grid.Place({column, row});
+    EXPECT_NE(grid.packed, nullptr);
+    if (!grid.packed)
+        return Engine::Image::Filled(1, 1, {0, 0, 0, 0});
+    std::vector<Engine::Image> files;
+    for (const std::string& file : grid.packed->files)
+        files.push_back(Engine::Image::Load(Engine::Files::DataFolder() / file));
+    const int cell = files.front().width / side;
+    EXPECT_LT(files.front().height, side * cell) << "the empty cells of the grid are left out";
+    Engine::Image whole = Engine::Image::Filled(side * cell, side * cell, {0, 0, 0, 0});
+    for (int row = 0; row < side; ++row)
+        for (int column = 0; column < side; ++column) {
+            const AtlasCell place = grid.Place({column, row});
             for (int y = 0; y < cell; ++y)
                 for (int x = 0; x < cell; ++x)
-                    whole.At(column * cell + x, row * cell + y) = file.At(place.x * cell + x, place.y * cell + y);
+                    whole.At(column * cell + x, row * cell + y) =
+                        files.at(place.atlas).At(place.cell.x * cell + x, place.cell.y * cell + y);
         }
     return whole;
 }
@@ -40,8 +45,12 @@ Engine::Image LoadAtlas(const std::string& name)
 {
     const Engine::Image file = Engine::Image::Load(Engine::Files::DataFolder() / "Art/Tiles" / (name + ".png"));
     const Engine::Json description = Engine::Resources::ReadJson("Art/Tiles/" + name + ".json");
-    if (description.Has("cells"))
-        return UnpackBlocks(file);
+    if (name == "Tiles")
+        return Unpack(Helper::GetTileSize({.tileId = ItemId::Dirt}, ChunkletLayer::Main), 64);
+    if (name == "Wall")
+        return Unpack(Helper::GetTileSize({.wallId = ItemId::DirtWall}, ChunkletLayer::Wall), 32);
+    if (name == "NonColliders")
+        return Unpack(Helper::GetTileSize({.tileId = ItemId::Torch}, ChunkletLayer::Main), 32);
     if (!description.Has("window"))
         return file;
     const Vector2 size = description["size"].AsVector2();

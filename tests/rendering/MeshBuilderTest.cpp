@@ -5,8 +5,10 @@
 #include "support/EngineTest.h"
 #include "support/Pixels.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 #include <map>
+#include <set>
 
 namespace Quorvale {
 namespace {
@@ -34,6 +36,7 @@ const std::map<char, TileData> Legend{
     {',', {.liquidType = LiquidType::Water, .depth = 10}},
     {'^', {.liquidType = LiquidType::Lava, .depth = TileData::FullDepth}},
     {'w', {.wallId = ItemId::DirtWall}},
+    {'N', {.wallId = ItemId::SandWall}},
     {'W', {.wallId = ItemId::StoneWall}},
     {'D', {.tileId = ItemId::Dirt, .wallId = ItemId::WoodWall}},
     {'/', {.tileId = ItemId::GreenGrassBlock, .brickStyle = BrickStyle::SlopeTopLeft}},
@@ -87,8 +90,12 @@ protected:
     std::vector<Face> Faces(Submesh submesh) const
     {
         std::vector<Face> faces;
+        // The walls' atlas is packed: its cells' size is that in its file.
+        const Vector2 cellSize = submesh == Submesh::Wall            ? WallGrid().Of(0).cellSize
+                                 : MeshData::GetMeshId(submesh) == 0 ? Vector2(1.0f / 64)
+                                                                     : Vector2(1.0f / 32);
         for (size_t face = 0; face < mesh.Triangles(submesh).size() / 6; ++face)
-            faces.push_back(FaceFrom(Corners(submesh, face), MeshData::GetMeshId(submesh) == 0 ? 64 : 32));
+            faces.push_back(FaceFrom(Corners(submesh, face), cellSize));
         return faces;
     }
 
@@ -97,14 +104,22 @@ protected:
     {
         std::vector<Face> faces;
         for (const auto share : Shares(MuralLayer::Shore))
-            faces.push_back(FaceFrom(share, 64));
+            faces.push_back(FaceFrom(share, Vector2(1.0f / 64)));
         return faces;
     }
 
-    static Face FaceFrom(std::span<const Engine::Vertex> corners, float cellsAcross)
+    static Face FaceFrom(std::span<const Engine::Vertex> corners, Vector2 cellSize)
     {
-        return {Vector2i(corners[0].position + 0.5f), Vector2i(corners[0].uv * cellsAcross),
+        return {Vector2i(corners[0].position + 0.5f), Vector2i(corners[0].uv / cellSize),
                 corners[1].position.y - corners[0].position.y};
+    }
+
+    static AtlasGrid WallGrid() { return Helper::GetTileSize({.wallId = ItemId::DirtWall}, ChunkletLayer::Wall); }
+
+    // Where the walls' packed atlas holds the cell.
+    static auto WallFaceOf(ItemId id, int decor, Vector2i cell)
+    {
+        return FieldsAre(cell, WallGrid().Place(UVSet::GetUV(id, 0) + Vector2i(decor, 0)).cell, 1);
     }
 
     static auto FaceOf(ItemId id, int decor, Vector2i cell)
@@ -222,7 +237,7 @@ TEST_F(MeshBuilderTest, WallsHideBehindBuriedBlocksAndFringeOpenCells)
 
     Draw({".w.", "W..", ".w."});
     EXPECT_THAT(wallsAt({1, 1}),
-                ElementsAre(FaceOf(ItemId::DirtWall, 10, {1, 1}), FaceOf(ItemId::StoneWall, 4, {1, 1})));
+                ElementsAre(WallFaceOf(ItemId::DirtWall, 10, {1, 1}), WallFaceOf(ItemId::StoneWall, 4, {1, 1})));
 }
 
 TEST_F(MeshBuilderTest, APatternReplacesBuriedCellsAndFadesTowardsTheAir)
@@ -270,6 +285,33 @@ TEST_F(MeshBuilderTest, EachPatternIsListedWithItsAtlas)
         const Vector2 uv = vertices[i].uv;
         EXPECT_TRUE(uv.x >= pattern.uv.x - 1e-5f && uv.x <= pattern.uv.Max().x + 1e-5f &&
                     uv.y >= pattern.uv.y - 1e-5f && uv.y <= pattern.uv.Max().y + 1e-5f);
+    }
+}
+
+// So do a place's blocks and walls, and the rest go with those of the atlas that all places share.
+TEST_F(MeshBuilderTest, EachBlockAndWallIsListedWithItsAtlas)
+{
+    Draw({"ddnn", "wwNN"});
+    for (const auto& [submesh, sand] :
+         {std::pair{
+              Submesh::Tiles,
+              Helper::GetTileSize(Legend.at('n'), ChunkletLayer::Main).Place(UVSet::GetUV(ItemId::Sand, 0)).atlas},
+          {Submesh::Wall,
+           Helper::GetTileSize(Legend.at('N'), ChunkletLayer::Wall).Place(UVSet::GetUV(ItemId::SandWall, 0)).atlas}}) {
+        SCOPED_TRACE(EnumName(submesh));
+        const auto vertices = mesh.Vertices(MeshData::GetMeshId(submesh));
+        const auto columnsOf = [&](size_t atlas) {
+            std::set<int> columns;
+            const auto triangles = mesh.Triangles(submesh, atlas);
+            for (size_t i = 0; i < triangles.size(); i += 6)
+                columns.insert(int(std::floor(vertices[triangles[i]].position.x + 0.5f)));
+            return columns;
+        };
+        ASSERT_NE(sand, 0);
+        EXPECT_THAT(columnsOf(0), ElementsAre(0, 1));
+        EXPECT_THAT(columnsOf(sand), testing::IsSupersetOf({2, 3})) << "with the fringes round the walls";
+        for (size_t atlas = 1; atlas < MeshData::MostAtlases; ++atlas)
+            EXPECT_TRUE(atlas == sand || columnsOf(atlas).empty()) << atlas;
     }
 }
 

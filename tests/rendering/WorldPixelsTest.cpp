@@ -7,6 +7,7 @@
 #include "entities/views/EntityGO.h"
 #include "rendering/Murals.h"
 #include "rendering/ScreenMaker.h"
+#include "rendering/UVSet.h"
 #include "support/GameTest.h"
 #include "support/Pixels.h"
 
@@ -113,8 +114,8 @@ TEST_F(WorldDrawn, AThinFilmOfLavaShowsOnTheGround)
     EXPECT_LT(molten.b, molten.r * 0.5f);
 }
 
-// The patterns of a place are drawn from an atlas of their own, which leaves the device while nothing shows them and
-// comes back, the same, when they are shown again.
+// The blocks and the patterns of a place are drawn from atlases of their own, which leave the device while nothing
+// shows them and come back, the same, when they are shown again.
 TEST_F(WorldDrawn, APlacesPatternsDrawFromTheirOwnAtlasWhichLeavesTheDeviceWhileUnseen)
 {
     const auto held = [](const std::string& file) {
@@ -124,23 +125,31 @@ TEST_F(WorldDrawn, APlacesPatternsDrawFromTheirOwnAtlasWhichLeavesTheDeviceWhile
     const Mural& sand = Murals::Of(ItemId::Sand).pattern.at(0);
     ASSERT_NE(sand.atlas, 0);
     const std::string atlas(Murals::Atlases()[sand.atlas]);
+    const AtlasCell blocks =
+        Helper::GetTileSize({.tileId = ItemId::Sand}, ChunkletLayer::Main).Place(UVSet::GetUV(ItemId::Sand, 0));
+    ASSERT_NE(blocks.atlas, 0);
+    const std::string blockAtlas = Helper::AtlasesOf(Submesh::Tiles)[blocks.atlas];
     Fill(Block - Vector2i(3, 3), Block + Vector2i(3, 3), ItemId::Dirt);
     const glm::vec3 dirt = Look(Block);
     Fill(Block - Vector2i(3, 3), Block + Vector2i(3, 3), ItemId::Sand);
     const glm::vec3 shown = Look(Block);
     EXPECT_GT(glm::distance(shown, dirt), 80) << "sand is drawn with the sand's picture";
     EXPECT_TRUE(held(atlas));
+    EXPECT_TRUE(held(blockAtlas));
 
     Fill(Block - Vector2i(3, 3), Block + Vector2i(3, 3), ItemId::Dirt);
     RunFrames(12);
     for (int frame = 0; frame <= 1800; ++frame)
         Engine::Graphics::Device().EndFrame();
     EXPECT_FALSE(held(atlas));
+    EXPECT_FALSE(held(blockAtlas));
     EXPECT_TRUE(held(Murals::Atlases()[0])) << "the shared atlas stays longer";
+    EXPECT_TRUE(held(Helper::AtlasesOf(Submesh::Tiles)[0]));
 
     Fill(Block - Vector2i(3, 3), Block + Vector2i(3, 3), ItemId::Sand);
     EXPECT_LT(glm::distance(Look(Block), shown), 1);
     EXPECT_TRUE(held(atlas));
+    EXPECT_TRUE(held(blockAtlas));
 }
 
 TEST_F(WorldDrawn, APortraitShowsTheCreatureAloneAndReturnsItsView)

@@ -42,7 +42,8 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Load(const std::string& name)
     // The index is the picture's description as well: it is read once, for both.
     const Json index = Resources::Exists(path + ".json") ? Resources::ReadJson(path + ".json") : Json();
     if (const TexturePtr texture = index.IsNull() ? nullptr : Texture::Load(path + ".png", index)) {
-        texture->SetFilter(TextureFilter::Mipmapped);
+        // Smaller levels only for an atlas that is drawn smaller than it is.
+        texture->SetFilter(index["levels"].AsInt(3) > 1 ? TextureFilter::Mipmapped : TextureFilter::Linear);
         for (const auto& [spriteName, entry] : index["sprites"].Members()) {
             const Vector4 fromTop = entry["rect"].AsVector4();
             const Rect rect{fromTop.x, texture->Size().y - fromTop.y - fromTop.w, fromTop.z, fromTop.w};

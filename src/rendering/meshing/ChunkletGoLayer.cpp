@@ -5,6 +5,9 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "rendering/MeshData.h"
+#include "rendering/UVSet.h"
+
+#include <algorithm>
 
 namespace Quorvale {
 
@@ -21,6 +24,20 @@ const Engine::MaterialPtr& MuralMaterialOf(MuralLayer layer, size_t atlas, const
     if (!material && shared) {
         material = shared->Clone();
         material->mainTexture = Engine::Texture::Load(std::string(Murals::Atlases()[atlas]));
+    }
+    return material;
+}
+
+// The material of a submesh that draws from another of its atlases (Helper::AtlasesOf): its own, with that atlas.
+const Engine::MaterialPtr& TileMaterialOf(Submesh submesh, size_t atlas, const Engine::MaterialPtr& shared)
+{
+    static std::array<std::array<Engine::MaterialPtr, MeshData::MostAtlases>,
+                      MeshData::ForegroundIds.size() + MeshData::BackgroundIds.size()>
+        materials;
+    Engine::MaterialPtr& material = materials.at(static_cast<size_t>(submesh))[atlas];
+    if (!material && shared) {
+        material = shared->Clone();
+        material->mainTexture = Engine::Texture::Load(Helper::AtlasesOf(submesh)[atlas]);
     }
     return material;
 }
@@ -50,9 +67,12 @@ void ChunkletGoLayer::RenderMesh(const MeshData& meshData, bool isEmpty)
             if (MeshData::MuralsBefore[i] == submesh && !_material)
                 AddMural(meshData, vertices, static_cast<MuralLayer>(i), order++);
         }
-        if (const auto triangles = meshData.Triangles(submesh); !triangles.empty())
-            _renderer->AddSubmesh(vertices, triangles, _material ? _material : resources.GetChunkletMaterial(submesh),
-                                  order);
+        if (_material) {
+            if (const auto triangles = meshData.Triangles(submesh); !triangles.empty())
+                _renderer->AddSubmesh(vertices, triangles, _material, order);
+        } else {
+            AddSubmesh(meshData, vertices, submesh, resources.GetChunkletMaterial(submesh), order);
+        }
         ++order;
     }
 }
@@ -64,6 +84,17 @@ void ChunkletGoLayer::AddMural(const MeshData& meshData, std::span<const Engine:
     for (size_t atlas = 0; atlas < Murals::Atlases().size(); ++atlas) {
         if (const auto triangles = meshData.Triangles(layer, atlas); !triangles.empty())
             _renderer->AddSubmesh(vertices, triangles, atlas == 0 ? shared : MuralMaterialOf(layer, atlas, shared),
+                                  order);
+    }
+}
+
+void ChunkletGoLayer::AddSubmesh(const MeshData& meshData, std::span<const Engine::Vertex> vertices, Submesh submesh,
+                                 const Engine::MaterialPtr& shared, int order)
+{
+    const size_t atlases = std::max<size_t>(Helper::AtlasesOf(submesh).size(), 1);
+    for (size_t atlas = 0; atlas < atlases; ++atlas) {
+        if (const auto triangles = meshData.Triangles(submesh, atlas); !triangles.empty())
+            _renderer->AddSubmesh(vertices, triangles, atlas == 0 ? shared : TileMaterialOf(submesh, atlas, shared),
                                   order);
     }
 }

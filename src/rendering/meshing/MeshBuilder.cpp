@@ -37,7 +37,7 @@ bool ColumnMesher::Add(int columns)
             _decors[x + y * Size] = CellMesher(_snapshot, x, y, _meshData).Build(static_cast<std::uint8_t>(page));
         }
         if (_column == Size - 1)
-            _meshData.FinishMurals();
+            _meshData.FinishLists();
     }
     return _column < Size;
 }

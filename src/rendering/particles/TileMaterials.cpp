@@ -22,9 +22,13 @@ bool TileMaterials::ShowCell(Engine::Material& material, const TileData& tileDat
         cell = UVSet::GetUV(tileData.wallId, tileData.wallDecorId);
 
     const AtlasGrid grid = Helper::GetTileSize(tileData, layer);
-    material.mainTexture = atlas->mainTexture;
-    material.textureOffset = grid.Place(cell).ToVector2() * grid.cellSize;
-    material.textureScale = grid.cellSize;
+    const AtlasCell found = grid.Place(cell);
+    const std::span<const std::string> atlases = Helper::AtlasesOf(submesh);
+    material.mainTexture = found.atlas == 0 || found.atlas >= atlases.size()
+                               ? atlas->mainTexture
+                               : Engine::Texture::Load(atlases[found.atlas]);
+    material.textureOffset = found.cell.ToVector2() * grid.Of(found.atlas).cellSize;
+    material.textureScale = grid.Of(found.atlas).cellSize;
     return true;
 }
 

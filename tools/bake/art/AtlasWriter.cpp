@@ -3,6 +3,7 @@
 #include "bake/art/ArtError.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -88,6 +89,19 @@ void DrawWithApron(Picture& atlas, const Picture& picture, const PixelRect& plac
 
 } // namespace
 
+int LevelsOfAtlas(std::string_view name)
+{
+    // The murals (Murals and the atlases of its places, MuralsSand) lie over the tiles, at the tiles' size. The
+    // interface and the items' icons in it are drawn at their size on a phone and at no less than half of it on a
+    // small window, which their first level shows as well. Other sprites are drawn smaller, at a distance.
+    constexpr std::string_view DrawnAtTheirSize[] = {"Murals", "Ui", "Items"};
+    const auto isDrawnAtItsSize = [&](std::string_view start) {
+        return name.starts_with(start) &&
+               (name.size() == start.size() || std::isupper(static_cast<unsigned char>(name[start.size()])));
+    };
+    return std::ranges::any_of(DrawnAtTheirSize, isDrawnAtItsSize) ? 1 : 3;
+}
+
 void SaveAtlas(std::span<const RenderedSprite> sprites, double pixelsPerUnit, const NineSliceBorders& borders,
                const std::filesystem::path& image)
 {
@@ -118,6 +132,7 @@ void SaveAtlas(std::span<const RenderedSprite> sprites, double pixelsPerUnit, co
 
     const auto description = std::filesystem::path(image).replace_extension(".json");
     if (!(std::ofstream(description) << nlohmann::json{{"pixelsPerUnit", pixelsPerUnit},
+                                                       {"levels", LevelsOfAtlas(image.stem().string())},
                                                        {"size", {atlas.Width(), atlas.Height()}},
                                                        {"sprites", table}}
                                      << '\n'

@@ -1,6 +1,7 @@
 #include "bake/art/CompressedPictures.h"
 
 #include "bake/art/ArtError.h"
+#include "bake/art/AtlasWriter.h"
 #include "bake/art/Picture.h"
 #include "bake/audio/Samples.h"
 #include "engine/files/Files.h"
@@ -27,15 +28,9 @@ struct Kind {
 // Atlases of sprites are drawn smaller than they are, at a distance, and their edges are fine: they take small blocks
 // and their levels. Tiles are drawn at their size; backgrounds are soft and lie under everything.
 constexpr Kind Kinds[] = {{"Atlases", "4x4", 3}, {"Tiles", "4x4", 1}, {"Backgrounds", "6x6", 1}};
-// The murals (Murals and the atlases of its places, MuralsSand) lie over the tiles, at the tiles' size, and the game
-// samples only their first level.
-constexpr std::string_view DrawnAtTheirSize[] = {"Murals"};
-
 int LevelsOf(const fs::path& image, const Kind& kind)
 {
-    const std::string stem = image.stem().string();
-    const auto isDrawnAtItsSize = [&](std::string_view start) { return stem.starts_with(start); };
-    return std::ranges::any_of(DrawnAtTheirSize, isDrawnAtItsSize) ? 1 : kind.levels;
+    return std::string_view(kind.folder) == "Atlases" ? LevelsOfAtlas(image.stem().string()) : kind.levels;
 }
 
 Picture ReadPicture(const fs::path& file)

@@ -2,6 +2,7 @@
 
 #include "bake/Context.h"
 #include "bake/art/ArtError.h"
+#include "bake/art/AtlasTable.h"
 #include "bake/art/AtlasWriter.h"
 #include "bake/art/ContactSheet.h"
 #include "bake/art/DrawingLibrary.h"
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 
@@ -29,34 +29,13 @@ double PixelsPerUnit(std::span<const Sprite> sprites)
     return 64;
 }
 
-// A folder may hand some of its sprites to atlases of their own (atlases.json: the name's ending for each, and the
-// sprites it holds), so that those that belong to one place of the world leave the device while the player is
-// elsewhere. The rest make the folder's atlas.
 std::map<std::string, std::string> AtlasesOfSprites(const fs::path& folder, std::span<const Sprite> sprites,
                                                     Fingerprint& fingerprint)
 {
-    std::map<std::string, std::string> endings;
-    const fs::path file = folder / "atlases.json";
-    if (!fs::exists(file))
-        return endings;
-    std::ifstream stream(file);
-    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    fingerprint.Add(text);
-    const auto table = nlohmann::json::parse(text, nullptr, false);
-    if (!table.is_object())
-        throw ArtError("{}: is not a table of atlases", file.string());
-    for (const auto& [ending, names] : table.items()) {
-        if (ending.empty() || !names.is_array())
-            throw ArtError("{}: \"{}\" is not a list of sprites", file.string(), ending);
-        for (const auto& name : names) {
-            const std::string sprite = name.is_string() ? name.get<std::string>() : "";
-            if (std::ranges::find(sprites, sprite, &Sprite::name) == sprites.end())
-                throw ArtError("{}: there is no sprite \"{}\" in this folder", file.string(), sprite);
-            if (!endings.emplace(sprite, ending).second)
-                throw ArtError("{}: \"{}\" is in more than one atlas", file.string(), sprite);
-        }
-    }
-    return endings;
+    const auto isSprite = [&](const std::string& name) {
+        return std::ranges::find(sprites, name, &Sprite::name) != sprites.end();
+    };
+    return ReadAtlasTable(folder / "atlases.json", isSprite, "sprite", fingerprint);
 }
 
 // The atlases that a folder's sprites were handed to before and are no longer ("MuralsDunes"), which the game would
@@ -92,6 +71,8 @@ void BakeAtlas(DrawingLibrary& library, const fs::path& folder, const ArtFolders
     std::set<std::string> images;
     for (const Sprite& sprite : sprites)
         images.insert(atlasOf(sprite.name));
+    for (const std::string& stem : images) // as the description says
+        fingerprint.Add(stem + " levels " + std::to_string(LevelsOfAtlas(stem)));
     if (std::ranges::all_of(images, [&](const std::string& stem) {
             return fingerprint.IsUpToDate(folders.output / "Atlases" / (stem + ".png"));
         }))

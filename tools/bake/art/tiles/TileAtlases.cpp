@@ -2,14 +2,18 @@
 
 #include "bake/Context.h"
 #include "bake/art/ArtError.h"
+#include "bake/art/AtlasTable.h"
 #include "bake/art/AtlasWriter.h"
 #include "bake/art/ContactSheet.h"
 #include "bake/art/Fingerprint.h"
 #include "bake/art/tiles/MaterialPainter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace Quorvale::Bake {
 namespace {
@@ -114,20 +118,22 @@ void SaveCut(const Picture& atlas, const AtlasFormat& format, const fs::path& im
         throw ArtError("{}: cannot be written", file.string());
 }
 
-// The cells that hold something lie side by side in the file, row by row from its lower left in the order of the
-// grid, and one empty cell after them stands for every empty cell of the grid. The description lists, cell by cell
-// of the file, the cell of the grid that it holds, as (column, row) from the lower left; the game counts in the grid
-// and looks each cell up.
-void SavePacked(const Picture& atlas, const AtlasFormat& format, const fs::path& image)
+// The cells that `isKept` picks and that hold something lie side by side in the file, row by row from its lower left
+// in the order of the grid; in the atlas that all places share, one empty cell after them stands for every empty
+// cell of the grid. The description lists, cell by cell of the file, the cell of the grid that it holds, as (column,
+// row) from the lower left; the game counts in the grid and looks each cell up.
+void SavePacked(const Picture& atlas, const AtlasFormat& format, const fs::path& image,
+                const std::function<bool(Cell)>& isKept, nlohmann::json description)
 {
+    const bool isShared = description.contains("places");
     const int cell = format.cellPixels, side = format.cells;
     const auto cut = [&](Cell at) { return atlas.Cut({at.x * cell, (side - 1 - at.y) * cell, cell, cell}); };
     std::vector<Cell> held;
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
-            if (cut({x, y}).DrawnArea().width > 0)
+            if (isKept({x, y}) && cut({x, y}).DrawnArea().width > 0)
                 held.emplace_back(x, y);
-    const int rows = int(held.size()) / side + 1;
+    const int rows = isShared ? int(held.size()) / side + 1 : std::max((int(held.size()) + side - 1) / side, 1);
     Picture packed(side * cell, rows * cell);
     auto cells = nlohmann::json::array();
     for (size_t i = 0; i < held.size(); ++i) {
@@ -135,24 +141,46 @@ void SavePacked(const Picture& atlas, const AtlasFormat& format, const fs::path&
         cells.push_back({held[i].x, held[i].y});
     }
     packed.Save(image);
-    const auto description = nlohmann::json{{"size", {packed.Width(), packed.Height()}}, {"cells", cells}};
+    description["size"] = {packed.Width(), packed.Height()};
+    description["cells"] = cells;
     const fs::path file = fs::path(image).replace_extension(".json");
     if (!(std::ofstream(file) << description << '\n' << std::flush))
         throw ArtError("{}: cannot be written", file.string());
 }
 
+// The atlases of places that the table no longer names ("TilesDunes"), which the game would not draw from.
+void RemoveFormerAtlases(const std::set<std::string>& files, const fs::path& output)
+{
+    if (!fs::exists(output))
+        return;
+    for (const auto& entry : fs::directory_iterator(output)) {
+        const std::string stem = entry.path().stem().string();
+        const auto isPlaceOf = [&](std::string_view name) {
+            return stem.size() > name.size() && stem.starts_with(name) &&
+                   std::isupper(static_cast<unsigned char>(stem[name.size()]));
+        };
+        // Its compressed form goes with the compressing of the pictures.
+        if ((isPlaceOf("Tiles") || isPlaceOf("Wall") || isPlaceOf("NonColliders")) && !files.contains(stem) &&
+            entry.path().extension() != ".astc")
+            fs::remove(entry.path());
+    }
+}
+
 class TileBaker final {
 public:
-    TileBaker()
+    explicit TileBaker(std::map<std::string, std::string> places) : _placeOfEntry(std::move(places))
     {
-        for (const AtlasFormat& format : Formats)
+        for (const AtlasFormat& format : Formats) {
             _atlases.emplace_back(format.cells * format.cellPixels, format.cells * format.cellPixels);
+            _placeOfCell.emplace_back(size_t(format.cells * format.cells));
+        }
     }
 
     void Add(const MaterialEntry& entry)
     {
         const MaterialPainter painter(entry);
         const TileAtlas atlas = entry.isWall ? TileAtlas::Wall : TileAtlas::Tiles;
+        _place = PlaceOf(entry.id);
         for (size_t i = 0; i < entry.plainVariants.size(); ++i)
             Put(atlas, entry.plainVariants[i], painter.Block(FrameOf(atlas), 0, i + 1));
         if (entry.isWall)
@@ -170,6 +198,7 @@ public:
 
     void Add(const ObjectEntry& entry)
     {
+        _place = PlaceOf(entry.id);
         auto cell = entry.cells.begin();
         for (const ObjectDrawing& drawing : entry.drawings) {
             // Drawn around the middle of its bottom edge, with a rim for the cells' margins.
@@ -204,23 +233,54 @@ public:
     void Save(const ArtFolders& folders) const
     {
         // Deflating them is most of the time they take, so they are written side by side, the icons last.
-        InParallel(_atlases.size() + 1, [&](size_t i) {
-            if (i == _atlases.size()) {
-                SaveAtlas(_icons, IconSize, {}, folders.output / "Atlases" / "TileIcons.png");
-                return;
-            }
+        std::vector<std::function<void()>> writes;
+        std::set<std::string> files;
+        std::set<std::string> places;
+        for (const auto& [entry, place] : _placeOfEntry)
+            places.insert(place);
+        for (size_t i = 0; i < _atlases.size(); ++i) {
             const fs::path file = folders.output / "Tiles" / (std::string(Formats[i].name) + ".png");
-            if (i == size_t(TileAtlas::Tiles))
-                SavePacked(_atlases[i], Formats[i], file);
-            else
-                SaveCut(_atlases[i], Formats[i], file);
-        });
+            files.insert(file.stem().string());
+            if (i != size_t(TileAtlas::Tiles) && i != size_t(TileAtlas::Wall) && i != size_t(TileAtlas::NonColliders)) {
+                writes.emplace_back([&, i, file] { SaveCut(_atlases[i], Formats[i], file); });
+                continue;
+            }
+            // The blocks, walls and objects of a single place lie in atlases of their own ("TilesSand"), which the
+            // shared atlas's description names by their endings.
+            const auto isOf = [&, i](const std::string& place) {
+                return [&, i, place](Cell cell) {
+                    return _placeOfCell[i][size_t(cell.y * Formats[i].cells + cell.x)] == place;
+                };
+            };
+            writes.emplace_back(
+                [&, i, file, isOf] { SavePacked(_atlases[i], Formats[i], file, isOf(""), {{"places", places}}); });
+            for (const std::string& place : places) {
+                const fs::path own = fs::path(file).replace_filename(file.stem().string() + place + ".png");
+                files.insert(own.stem().string());
+                writes.emplace_back(
+                    [&, i, own, isOf, place] { SavePacked(_atlases[i], Formats[i], own, isOf(place), {}); });
+            }
+        }
+        writes.emplace_back([&] { SaveAtlas(_icons, IconSize, {}, folders.output / "Atlases" / "TileIcons.png"); });
+        RemoveFormerAtlases(files, folders.output / "Tiles");
+        InParallel(writes.size(), [&](size_t i) { writes[i](); });
         SaveContactSheet(_icons, folders.sheets / "TileIcons.png");
         for (const auto& [name, sprites] : _sheets)
             SaveContactSheet(sprites, folders.sheets / ("Tiles" + name + ".png"));
     }
 
 private:
+    // A name in the table that ends in * stands for every id that starts as it does.
+    std::string PlaceOf(const std::string& id) const
+    {
+        if (const auto found = _placeOfEntry.find(id); found != _placeOfEntry.end())
+            return found->second;
+        for (const auto& [name, place] : _placeOfEntry)
+            if (name.ends_with('*') && id.starts_with(std::string_view(name).substr(0, name.size() - 1)))
+                return place;
+        return "";
+    }
+
     void AddBlockStrip(const MaterialEntry& entry, const MaterialPainter& painter)
     {
         for (size_t page = 0; page < std::max<size_t>(entry.pages.size(), 1); ++page)
@@ -243,11 +303,16 @@ private:
     void Put(TileAtlas atlas, Cell cell, const Picture& picture)
     {
         const AtlasFormat& format = Formats[size_t(atlas)];
+        if (cell.x >= 0 && cell.y >= 0 && cell.x < format.cells && cell.y < format.cells)
+            _placeOfCell[size_t(atlas)][size_t(cell.y * format.cells + cell.x)] = _place;
         _atlases[size_t(atlas)].Draw(picture, cell.x * format.cellPixels,
                                      (format.cells - 1 - cell.y) * format.cellPixels);
     }
 
+    std::map<std::string, std::string> _placeOfEntry; // the ending of the atlas of each tile of one place
+    std::string _place;                               // of the entry being added
     std::vector<Picture> _atlases;
+    std::vector<std::vector<std::string>> _placeOfCell; // by atlas, row by row from the lower left
     std::vector<RenderedSprite> _icons;
     std::map<std::string, std::vector<RenderedSprite>> _sheets;
 };
@@ -285,7 +350,8 @@ void AddSources(Fingerprint& fingerprint, const TileLayout& layout, const fs::pa
 {
     std::ifstream text(file);
     fingerprint.Add(std::string(std::istreambuf_iterator<char>(text), {}));
-    fingerprint.Add("the blocks' cells packed"); // a change of how the files are laid out bakes them again
+    // A change of how the files are laid out bakes them again.
+    fingerprint.Add("the blocks', the walls' and the objects' cells packed, the blocks' and walls' by place");
     for (const MaterialEntry& entry : layout.materials) {
         fingerprint.Add({&entry.ground, 1});
         fingerprint.Add({&entry.texture, 1});
@@ -309,10 +375,20 @@ void BakeTileAtlases(const ArtFolders& folders)
     const TileLayout layout = ReadTileLayout(library, folders.source / "tiles");
     Fingerprint fingerprint(folders.fingerprints / "Tiles");
     AddSources(fingerprint, layout, folders.source / "tiles" / "layout.xml");
+    const auto isEntry = [&](const std::string& name) {
+        const auto isNamed = [&](const std::string& id) {
+            return id == name ||
+                   (name.ends_with('*') && id.starts_with(std::string_view(name).substr(0, name.size() - 1)));
+        };
+        return std::ranges::any_of(layout.materials, isNamed, &MaterialEntry::id) ||
+               std::ranges::any_of(layout.objects, isNamed, &ObjectEntry::id);
+    };
+    const std::map<std::string, std::string> places =
+        ReadAtlasTable(folders.source / "tiles" / "atlases.json", isEntry, "tile", fingerprint);
     if (fingerprint.IsUpToDate(folders.output / "Tiles" / "Cells.json"))
         return;
 
-    TileBaker baker;
+    TileBaker baker(places);
     for (const MaterialEntry& entry : layout.materials)
         baker.Add(entry);
     for (const ObjectEntry& entry : layout.objects)
