@@ -31,8 +31,19 @@ void MeshRenderer::AddSubmesh(std::span<const Vertex> vertices, std::span<const 
     // Where each given vertex went among the part's own, in the order the triangles first use them.
     thread_local std::vector<uint32_t> keptAs;
     keptAs.assign(vertices.size(), NotKept);
-    Part part{_vertices.size(), 0, _indices.size(), triangles.size(), {}, {}, std::move(material), orderOffset, {}, {},
-              _runs.size(),     0};
+    Part part{_vertices.size(),
+              0,
+              _indices.size(),
+              triangles.size(),
+              {},
+              {},
+              std::move(material),
+              orderOffset,
+              {},
+              {},
+              _runs.size(),
+              0,
+              false};
     for (uint32_t index : triangles) {
         uint32_t& kept = keptAs[index];
         if (kept == NotKept) {
@@ -49,35 +60,95 @@ void MeshRenderer::AddSubmesh(std::span<const Vertex> vertices, std::span<const 
             part.max = glm::max(part.max, vertex.position);
         }
     }
-    const auto indices = std::span(_indices).subspan(part.firstIndex);
+    AddRuns(std::span(_indices).subspan(part.firstIndex), part.firstVertex);
+    part.runCount = _runs.size() - part.firstRun;
+    AddCrossOrder(part);
+    _submeshes.push_back(std::move(part));
+}
+
+void MeshRenderer::AddRuns(std::span<const uint32_t> indices, size_t firstVertex)
+{
     for (size_t first = 0; first < indices.size(); first += 3 * RunTriangles) {
         Run run{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
         for (uint32_t index : indices.subspan(first, std::min(3 * RunTriangles, indices.size() - first))) {
-            run.min = glm::min(run.min, _vertices[part.firstVertex + index].position);
-            run.max = glm::max(run.max, _vertices[part.firstVertex + index].position);
+            run.min = glm::min(run.min, _vertices[firstVertex + index].position);
+            run.max = glm::max(run.max, _vertices[firstVertex + index].position);
         }
         _runs.push_back(run);
     }
-    part.runCount = _runs.size() - part.firstRun;
-    _submeshes.push_back(std::move(part));
+}
+
+void MeshRenderer::AddCrossOrder(Part& part)
+{
+    const size_t count = part.indexCount / 3;
+    if (count <= RunTriangles)
+        return;
+    thread_local std::vector<Run> boxes;
+    thread_local std::vector<uint32_t> order;
+    boxes.resize(count);
+    order.resize(count);
+    for (size_t triangle = 0; triangle < count; ++triangle) {
+        const auto corner = [&](size_t i) {
+            return _vertices[part.firstVertex + _indices[part.firstIndex + 3 * triangle + i]].position;
+        };
+        boxes[triangle] = {glm::min(glm::min(corner(0), corner(1)), corner(2)),
+                           glm::max(glm::max(corner(0), corner(1)), corner(2))};
+        order[triangle] = static_cast<uint32_t>(triangle);
+    }
+    // A list made column by column is ordered again row by row, and any other column by column.
+    const auto startOf = [&](int axis) { return [&, axis](uint32_t triangle) { return boxes[triangle].min[axis]; }; };
+    const int axis = std::ranges::is_sorted(order, {}, startOf(0)) ? 1 : 0;
+    std::ranges::stable_sort(order, {}, startOf(axis));
+    if (std::ranges::is_sorted(order))
+        return;
+    // A triangle that the new order puts before one it followed must not overlap that one, or the one drawn over the
+    // other would change. Only those that start less than the longest triangle's length before it may overlap.
+    float longest = 0;
+    for (const Run& box : std::span(boxes).first(count))
+        longest = std::max(longest, box.max[axis] - box.min[axis]);
+    const auto overlap = [](const Run& a, const Run& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (size_t at = 0; at < count; ++at) {
+        const Run& box = boxes[order[at]];
+        for (size_t before = at; before-- > 0;) {
+            const Run& other = boxes[order[before]];
+            if (other.min[axis] + longest <= box.min[axis])
+                break;
+            if (order[before] > order[at] && overlap(box, other))
+                return;
+        }
+    }
+    part.crossed = true;
+    _indices.reserve(_indices.size() + part.indexCount);
+    for (uint32_t triangle : order)
+        for (size_t corner = 0; corner < 3; ++corner)
+            _indices.push_back(_indices[part.firstIndex + 3 * triangle + corner]);
+    AddRuns(std::span(_indices).subspan(part.firstIndex + part.indexCount), part.firstVertex);
 }
 
 IndexRange MeshRenderer::InView(const Part& part, Vector2 position, const Rect& view) const
 {
     const Vector2 min = Vector2(view.x, view.y) - position;
     const Vector2 max = Vector2(view.x + view.width, view.y + view.height) - position;
-    const auto runs = std::span(_runs).subspan(part.firstRun, part.runCount);
     const auto shows = [&](const Run& run) {
         return run.max.x >= min.x && run.min.x <= max.x && run.max.y >= min.y && run.min.y <= max.y;
     };
-    const auto first = std::ranges::find_if(runs, shows);
-    if (first == runs.end())
-        return {0, 0};
-    const auto last = std::ranges::find_if(runs.rbegin(), runs.rend(), shows).base();
-    const auto firstIndex = static_cast<uint32_t>(3 * RunTriangles * static_cast<size_t>(first - runs.begin()));
-    const auto endIndex =
-        static_cast<uint32_t>(std::min(3 * RunTriangles * static_cast<size_t>(last - runs.begin()), part.indexCount));
-    return {firstIndex, endIndex - firstIndex};
+    const auto inOrder = [&](size_t firstRun, size_t firstIndex) -> IndexRange {
+        const auto runs = std::span(_runs).subspan(firstRun, part.runCount);
+        const auto first = std::ranges::find_if(runs, shows);
+        if (first == runs.end())
+            return {0, 0};
+        const auto last = std::ranges::find_if(runs.rbegin(), runs.rend(), shows).base();
+        const auto begin = 3 * RunTriangles * static_cast<size_t>(first - runs.begin());
+        const auto end = std::min(3 * RunTriangles * static_cast<size_t>(last - runs.begin()), part.indexCount);
+        return {static_cast<uint32_t>(firstIndex + begin), static_cast<uint32_t>(end - begin)};
+    };
+    const IndexRange own = inOrder(part.firstRun, 0);
+    if (!part.crossed || own.count == 0)
+        return own;
+    const IndexRange across = inOrder(part.firstRun + part.runCount, part.indexCount);
+    return across.count < own.count ? across : own;
 }
 
 bool MeshRenderer::IsOutside(int part, Vector2 min, Vector2 max) const
@@ -100,7 +171,8 @@ void MeshRenderer::Draw(QuadBatch& batch, int part)
         submesh.keptAt = position;
     }
     const auto vertices = std::span(_vertices).subspan(submesh.firstVertex, submesh.vertexCount);
-    const auto triangles = std::span(_indices).subspan(submesh.firstIndex, submesh.indexCount);
+    const auto triangles =
+        std::span(_indices).subspan(submesh.firstIndex, submesh.crossed ? 2 * submesh.indexCount : submesh.indexCount);
     batch.DrawKept(nullptr, *submesh.kept, vertices, triangles, position,
                    InView(submesh, position, batch.VisibleArea()));
 }
