@@ -6,6 +6,8 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 namespace Quorvale::Engine {
@@ -78,6 +80,56 @@ void MeshRenderer::AddRuns(std::span<const uint32_t> indices, size_t firstVertex
     }
 }
 
+// No two triangles that overlap may change places, or the one drawn over the other would change. Those that overlap
+// share a tile: each triangle is listed in every tile its box reaches, and the triangles of each tile are compared. A
+// list too wide, or of triangles too long, to look through quickly keeps its own order alone.
+bool MeshRenderer::KeepsOrderOfOverlaps(const Part& part, std::span<const Run> boxes, std::span<const uint32_t> order)
+{
+    constexpr int MostTiles = 256 * 256;
+    constexpr int MostTilesOfATriangle = 16;
+    const Vector2 origin = glm::floor(part.min);
+    const auto tileOf = [&](Vector2 point) { return glm::ivec2(glm::floor(point - origin)); };
+    const glm::ivec2 size = tileOf(part.max) + 1;
+    if (size.x * size.y > MostTiles)
+        return false;
+    thread_local std::vector<uint32_t> firstOfTile, listed, place;
+    firstOfTile.assign(static_cast<size_t>(size.x * size.y) + 1, 0);
+    place.resize(order.size());
+    for (size_t at = 0; at < order.size(); ++at)
+        place[order[at]] = static_cast<uint32_t>(at);
+    // Counted first, then listed in their own order, tile after tile.
+    const auto eachTile = [&](const Run& box, auto&& visit) {
+        const glm::ivec2 low = tileOf(box.min), high = tileOf(box.max);
+        for (int y = low.y; y <= high.y; ++y)
+            for (int x = low.x; x <= high.x; ++x)
+                visit(static_cast<size_t>(x + y * size.x));
+    };
+    for (const Run& box : boxes) {
+        const glm::ivec2 reach = tileOf(box.max) - tileOf(box.min) + 1;
+        if (reach.x * reach.y > MostTilesOfATriangle)
+            return false;
+        eachTile(box, [&](size_t tile) { ++firstOfTile[tile + 1]; });
+    }
+    for (size_t tile = 1; tile < firstOfTile.size(); ++tile)
+        firstOfTile[tile] += firstOfTile[tile - 1];
+    listed.resize(firstOfTile.back());
+    thread_local std::vector<uint32_t> filled;
+    filled.assign(firstOfTile.begin(), firstOfTile.end() - 1);
+    for (size_t triangle = 0; triangle < boxes.size(); ++triangle)
+        eachTile(boxes[triangle], [&](size_t tile) { listed[filled[tile]++] = static_cast<uint32_t>(triangle); });
+    const auto overlap = [](const Run& a, const Run& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    for (size_t tile = 0; tile + 1 < firstOfTile.size(); ++tile) {
+        const auto inTile = std::span(listed).subspan(firstOfTile[tile], firstOfTile[tile + 1] - firstOfTile[tile]);
+        for (size_t i = 0; i < inTile.size(); ++i)
+            for (size_t j = i + 1; j < inTile.size(); ++j)
+                if (place[inTile[j]] < place[inTile[i]] && overlap(boxes[inTile[i]], boxes[inTile[j]]))
+                    return false;
+    }
+    return true;
+}
+
 void MeshRenderer::AddCrossOrder(Part& part)
 {
     const size_t count = part.indexCount / 3;
@@ -98,27 +150,21 @@ void MeshRenderer::AddCrossOrder(Part& part)
     // A list made column by column is ordered again row by row, and any other column by column.
     const auto startOf = [&](int axis) { return [&, axis](uint32_t triangle) { return boxes[triangle].min[axis]; }; };
     const int axis = std::ranges::is_sorted(order, {}, startOf(0)) ? 1 : 0;
-    std::ranges::stable_sort(order, {}, startOf(axis));
+    // Sorted by where they start, and then by their place in the list: a float's bits, made to sort as it does.
+    thread_local std::vector<std::uint64_t> keys;
+    keys.resize(count);
+    for (size_t triangle = 0; triangle < count; ++triangle) {
+        const auto bits = std::bit_cast<std::uint32_t>(boxes[triangle].min[axis]);
+        const std::uint32_t sorts = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+        keys[triangle] = (std::uint64_t{sorts} << 32) | triangle;
+    }
+    std::ranges::sort(keys);
+    for (size_t at = 0; at < count; ++at)
+        order[at] = static_cast<uint32_t>(keys[at]);
     if (std::ranges::is_sorted(order))
         return;
-    // A triangle that the new order puts before one it followed must not overlap that one, or the one drawn over the
-    // other would change. Only those that start less than the longest triangle's length before it may overlap.
-    float longest = 0;
-    for (const Run& box : std::span(boxes).first(count))
-        longest = std::max(longest, box.max[axis] - box.min[axis]);
-    const auto overlap = [](const Run& a, const Run& b) {
-        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-    };
-    for (size_t at = 0; at < count; ++at) {
-        const Run& box = boxes[order[at]];
-        for (size_t before = at; before-- > 0;) {
-            const Run& other = boxes[order[before]];
-            if (other.min[axis] + longest <= box.min[axis])
-                break;
-            if (order[before] > order[at] && overlap(box, other))
-                return;
-        }
-    }
+    if (!KeepsOrderOfOverlaps(part, boxes, order))
+        return;
     part.crossed = true;
     _indices.reserve(_indices.size() + part.indexCount);
     for (uint32_t triangle : order)

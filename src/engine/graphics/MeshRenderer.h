@@ -62,6 +62,7 @@ private:
     // Adds the part's triangles again, row by row if they are made column by column and else column by column, where
     // no two that overlap change places.
     void AddCrossOrder(Part& part);
+    static bool KeepsOrderOfOverlaps(const Part& part, std::span<const Run> boxes, std::span<const uint32_t> order);
 
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices; // each into its part's own vertices
