@@ -6,8 +6,6 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <limits>
 
 namespace Quorvale::Engine {
@@ -15,6 +13,8 @@ namespace {
 
 // Triangles to a run: a row of a few cells in a chunklet.
 constexpr size_t RunTriangles = 16;
+// Of a list that may be ordered again, in tiles.
+constexpr size_t MostTilesAcross = 4096;
 
 } // namespace
 
@@ -147,20 +147,25 @@ void MeshRenderer::AddCrossOrder(Part& part)
                            glm::max(glm::max(corner(0), corner(1)), corner(2))};
         order[triangle] = static_cast<uint32_t>(triangle);
     }
-    // A list made column by column is ordered again row by row, and any other column by column.
-    const auto startOf = [&](int axis) { return [&, axis](uint32_t triangle) { return boxes[triangle].min[axis]; }; };
-    const int axis = std::ranges::is_sorted(order, {}, startOf(0)) ? 1 : 0;
-    // Sorted by where they start, and then by their place in the list: a float's bits, made to sort as it does.
-    thread_local std::vector<std::uint64_t> keys;
-    keys.resize(count);
-    for (size_t triangle = 0; triangle < count; ++triangle) {
-        const auto bits = std::bit_cast<std::uint32_t>(boxes[triangle].min[axis]);
-        const std::uint32_t sorts = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
-        keys[triangle] = (std::uint64_t{sorts} << 32) | triangle;
-    }
-    std::ranges::sort(keys);
-    for (size_t at = 0; at < count; ++at)
-        order[at] = static_cast<uint32_t>(keys[at]);
+    // A list made column by column of tiles is ordered again row by row, and any other column by column: by the
+    // tile each triangle starts in, and then by its place in the list.
+    const Vector2 origin = glm::floor(part.min);
+    const auto tileOf = [&](uint32_t triangle, int axis) {
+        return static_cast<size_t>(boxes[triangle].min[axis] - origin[axis]);
+    };
+    const auto byColumn = [&](uint32_t triangle) { return tileOf(triangle, 0); };
+    const int axis = std::ranges::is_sorted(order, {}, byColumn) ? 1 : 0;
+    const auto tiles = static_cast<size_t>(part.max[axis] - origin[axis]) + 1;
+    if (tiles > MostTilesAcross)
+        return;
+    thread_local std::vector<uint32_t> firstOfTile;
+    firstOfTile.assign(tiles + 1, 0);
+    for (uint32_t triangle = 0; triangle < count; ++triangle)
+        ++firstOfTile[tileOf(triangle, axis) + 1];
+    for (size_t tile = 1; tile < firstOfTile.size(); ++tile)
+        firstOfTile[tile] += firstOfTile[tile - 1];
+    for (uint32_t triangle = 0; triangle < count; ++triangle)
+        order[firstOfTile[tileOf(triangle, axis)]++] = triangle;
     if (std::ranges::is_sorted(order))
         return;
     if (!KeepsOrderOfOverlaps(part, boxes, order))
