@@ -14,9 +14,7 @@ namespace Quorvale::Engine {
 // neither turned nor scaled. Each list keeps the vertices it uses, one after another, with their bounds, so that a
 // list wholly in view is copied as it is and one wholly out of it is passed over. A device may keep each list's copy
 // (KeptMesh) from its first draw until the mesh is made again or its object moves; of a list across the view's edge,
-// it draws only the triangles from the first run of them that may show to the last. A list made column by column (or
-// row by row) whose triangles may be drawn row by row (column by column) as well, since none of those that overlap
-// would change places, keeps that order beside its own, and whichever of the two cuts more is drawn.
+// it draws only the triangles from the first run of them that may show to the last.
 class MeshRenderer final : public Renderer {
 public:
     // Starts a new mesh, with no triangles yet. The memory of the old one is reused.
@@ -45,8 +43,7 @@ private:
         std::shared_ptr<KeptMesh> kept; // made at the first draw, with the object's position then
         Vector2 keptAt{};
         size_t firstRun;
-        size_t runCount;     // of each order
-        bool crossed{false}; // the cross order follows the list's own, with runs of its own after those
+        size_t runCount;
     };
 
     // The bounds of a run of a part's triangles, one after another. A chunklet's are made cell by cell, so that most
@@ -56,13 +53,8 @@ private:
         Vector2 max;
     };
 
-    // Of the part's triangles, from the first run that may show to the last, in whichever order draws fewer.
+    // Of the part's triangles, from the first run that may show to the last.
     IndexRange InView(const Part& part, Vector2 position, const Rect& view) const;
-    void AddRuns(std::span<const uint32_t> indices, size_t firstVertex);
-    // Adds the part's triangles again, row by row if they are made column by column and else column by column, where
-    // no two that overlap change places.
-    void AddCrossOrder(Part& part);
-    static bool KeepsOrderOfOverlaps(const Part& part, std::span<const Run> boxes, std::span<const uint32_t> order);
 
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices; // each into its part's own vertices
