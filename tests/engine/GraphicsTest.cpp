@@ -683,6 +683,70 @@ TEST_F(GraphicsDrawn, AKeptListWiderThanTheViewShowsEverySquareInIt)
     }
 }
 
+// Lists of squares larger than the view, made column by column as a chunklet's or row by row, cut by each of the
+// view's edges and corners: every square in view shows. The last list ends with a square over two of its neighbours,
+// which must stay on top of them, however the list is cut.
+TEST_F(GraphicsDrawn, AKeptListCutByAnyEdgeOfTheViewShowsEverySquareInIt)
+{
+    constexpr std::array Colors{Red, Green, Blue};
+    constexpr Color32 White{255, 255, 255, 255};
+    struct Grid {
+        int columns;
+        int rows;
+        bool columnByColumn;
+        bool overlapped;
+    };
+    for (const Grid grid : {Grid{6, 60, true, false}, Grid{60, 6, true, false}, Grid{30, 30, true, false},
+                            Grid{30, 30, false, false}, Grid{60, 4, false, true}}) {
+        const Vector2 corner(static_cast<float>(-grid.columns / 2), static_cast<float>(-grid.rows / 2));
+        const Vector2 over = corner + Vector2(static_cast<float>(grid.columns / 2) + 0.5f, 1);
+        std::vector<Vertex> vertices;
+        const auto add = [&](Vector2 at, Color32 color) {
+            const std::vector<Vertex> corners = SquareCorners(at.x, at.y, 1, color);
+            vertices.insert(vertices.end(), corners.begin(), corners.end());
+        };
+        for (int i = 0; i < grid.columns * grid.rows; ++i) {
+            const int column = grid.columnByColumn ? i / grid.rows : i % grid.columns;
+            const int row = grid.columnByColumn ? i % grid.rows : i / grid.columns;
+            add(corner + Vector2(column, row), Colors[(column + 2 * row) % 3]);
+        }
+        if (grid.overlapped)
+            add(over, White);
+        std::vector<uint32_t> triangles;
+        for (uint32_t first = 0; first < vertices.size(); first += 4)
+            for (uint32_t i : {0, 1, 2, 0, 2, 3})
+                triangles.push_back(first + i);
+        auto& mesh = GameObject::Create("Mesh").AddComponent<MeshRenderer>();
+        mesh.AddSubmesh(vertices, triangles, nullptr);
+
+        const float reach = static_cast<float>(std::max(grid.columns, grid.rows)) / 2;
+        for (const Vector2& position :
+             {Vector2(0, 0), Vector2(reach, 0), Vector2(-reach, 0), Vector2(0, reach), Vector2(0, -reach),
+              Vector2(reach, reach), Vector2(-reach + 0.25f, reach - 3), -over - Vector2(0.4f, 0.5f)}) {
+            mesh.GetGameObject().SetPosition(position);
+            RunFrames(1);
+            const Image screen = Graphics::Screenshot();
+            for (int i = 0; i < 100; ++i) {
+                const Vector2 pixel(static_cast<float>(5 + 10 * (i % 10)), static_cast<float>(5 + 10 * (i / 10)));
+                const Vector2 local = pixel / 10.0f + Vector2(0.05f) - 5.0f - position;
+                const Vector2 cell = glm::floor(local - corner);
+                const bool onTop = grid.overlapped && local.x >= over.x && local.x < over.x + 1 && local.y >= over.y &&
+                                   local.y < over.y + 1;
+                Color32 expected = Black;
+                if (onTop)
+                    expected = White;
+                else if (cell.x >= 0 && cell.y >= 0 && cell.x < grid.columns && cell.y < grid.rows)
+                    expected = Colors[static_cast<int>(cell.x + 2 * cell.y) % 3];
+                EXPECT_EQ(screen.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y)), expected)
+                    << grid.columns << " x " << grid.rows << " at " << pixel.x << ", " << pixel.y
+                    << " with the object at " << position.x << ", " << position.y;
+            }
+        }
+        mesh.GetGameObject().Destroy();
+        RunFrames(1);
+    }
+}
+
 // Pictures drawn by a test change nothing of what it plays: a finger held for a second of the game's clock has been
 // held a second, however fast the frames were drawn.
 TEST_F(GraphicsDrawn, AHoldLastsOnTheGamesClockWhilePicturesAreDrawn)
