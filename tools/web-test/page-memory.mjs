@@ -27,7 +27,7 @@ async function memoryDump(browser) {
                       memoryDumpConfig: {triggers: []}},
         transferMode: "ReportEvents",
     });
-    const {success} = await session.send("Tracing.requestMemoryDump", {deterministic: true, levelOfDetail: "detailed"});
+    const {success} = await session.send("Tracing.requestMemoryDump", {deterministic: false, levelOfDetail: "detailed"});
     await session.send("Tracing.end");
     await complete;
     await session.detach();
@@ -100,7 +100,10 @@ function dataFolder() {
     (function add(folder) {
         for (const name of Module.FS.readdir(folder).filter((name) => name !== "." && name !== "..")) {
             const stat = Module.FS.stat(`${folder}/${name}`);
-            saves += Module.FS.isDir(stat.mode) ? (add(`${folder}/${name}`), 0) : stat.size;
+            if (Module.FS.isDir(stat.mode))
+                add(`${folder}/${name}`);
+            else
+                saves += stat.size;
         }
     })("/saves");
     return {folders, saves};
