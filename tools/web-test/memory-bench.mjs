@@ -144,8 +144,10 @@ export function hideCompressedPictures() {
     }
 }
 
-// Plays for the minutes given, reading at each mark. Gives the marks' readings.
-export async function playForMemory(site, {minutes = 10, marks = [1, minutes], plainPictures = false} = {}) {
+// Plays for the minutes given, reading at each mark. Gives the marks' readings. With `atMark`, what it gives for the
+// browser, the game and the minute (0 at the menu) is added to each reading.
+export async function playForMemory(site, {minutes = 10, marks = [1, minutes], plainPictures = false,
+                                           atMark = null} = {}) {
     const server = await serve(path.resolve(site), false);
     const opened = await launch();
     try {
@@ -155,7 +157,8 @@ export async function playForMemory(site, {minutes = 10, marks = [1, minutes], p
         await seedSettings(game);
         await game.page.reload({waitUntil: "load"});
         await menuShown(game);
-        const menu = {...await readMark(opened.browser, game, 0), turns: 0};
+        const more = async (minute) => atMark ? atMark(opened.browser, game, minute) : {};
+        const menu = {...await readMark(opened.browser, game, 0), turns: 0, ...await more(0)};
         say(`${describeMark(menu)}\n  textures (MiB held/plain): ${describeTextures(menu)}`);
         await makePlayerAndWorld(game, "Bench", "Benchmoor", false);
         const started = Date.now();
@@ -171,7 +174,7 @@ export async function playForMemory(site, {minutes = 10, marks = [1, minutes], p
                 }
                 await playOnce(game, turn++);
             }
-            readings.push({...await readMark(opened.browser, game, mark), turns: turn});
+            readings.push({...await readMark(opened.browser, game, mark), turns: turn, ...await more(mark)});
             say(`${describeMark(readings.at(-1))}\n  textures (MiB held/plain): ${describeTextures(readings.at(-1))}`);
         }
         await context.close();
@@ -203,8 +206,8 @@ export async function memoryFigures(site, minutes = 10) {
     ];
 }
 
-if (import.meta.url === pathToFileURL(process.argv[1]).href) {
-    const args = process.argv.slice(2);
+// The command line's site and options for playForMemory, as the top of this file gives them.
+export function commandLine(args) {
     const option = (name) => {
         const at = args.indexOf(name);
         return at >= 0 ? args.splice(at, 2)[1] : null;
@@ -213,7 +216,12 @@ if (import.meta.url === pathToFileURL(process.argv[1]).href) {
     const marks = (option("--marks") ?? `1,${minutes}`).split(",").map(Number);
     const plainPictures = args.includes("--plain-pictures");
     const site = args.filter((arg) => arg !== "--plain-pictures")[0] ?? "build/web";
-    const readings = await playForMemory(site, {minutes, marks, plainPictures});
+    return {site, minutes, marks, plainPictures};
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+    const {site, ...options} = commandLine(process.argv.slice(2));
+    const readings = await playForMemory(site, options);
     const last = readings.at(-1);
     const missed = Object.entries(Targets).filter(([key, target]) => last[key] > target).map(([key]) => key);
     console.log(missed.length ? `missed: ${missed.join(", ")}` : "within the targets");

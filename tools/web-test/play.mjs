@@ -37,6 +37,7 @@ import {waysOut, waysOutIsolated} from "./cases/ways-out.mjs";
 import {savesKeeping} from "./cases/saves-keeping.mjs";
 import {littleRoom} from "./cases/little-room.mjs";
 import {pictureForms} from "./cases/picture-forms.mjs";
+import {partsLetGo} from "./cases/letting-go.mjs";
 import {printFigures} from "./lib/engines.mjs";
 
 const cases = [
@@ -61,6 +62,7 @@ const cases = [
     twoFolders,
     touch,
     pictureForms,
+    partsLetGo,
     firefox,
     webkit,
 ];

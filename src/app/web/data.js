@@ -39,13 +39,13 @@ const downloadsWorker = (() => {
     if (typeof Worker !== "function" || navigator.serviceWorker?.controller)
         return null;
     const source = `"use strict";
-    onmessage = async ({data: {id, url, size, exact, keep}}) => {
+    onmessage = async ({data: {id, url, size, exact, keep, hand}}) => {
         try {
             const response = await fetch(url, exact ? {cache: "force-cache"} : {});
             if (!response.ok)
                 throw new Error(url.slice(url.lastIndexOf("/") + 1) + ": " + response.status + " " +
                                 response.statusText);
-            let bytes = new Uint8Array(size);
+            let bytes = hand ? new Uint8Array(size) : null;
             let received = 0, told = 0;
             const pieces = keep ? [] : null;
             const reader = response.body.getReader();
@@ -53,14 +53,14 @@ const downloadsWorker = (() => {
                 const {done, value} = await reader.read();
                 if (done)
                     break;
-                if (received + value.length > bytes.length) {
+                if (received + value.length > (bytes?.length ?? size)) {
                     if (exact)
                         throw new Error(url.slice(url.lastIndexOf("/") + 1) + " is larger than the index says");
                     const larger = new Uint8Array(Math.max(bytes.length * 2, received + value.length, 1 << 20));
                     larger.set(bytes.subarray(0, received));
                     bytes = larger;
                 }
-                bytes.set(value, received);
+                bytes?.set(value, received);
                 pieces?.push(new Blob([value]));
                 received += value.length;
                 if (performance.now() - told > 30) {
@@ -68,17 +68,21 @@ const downloadsWorker = (() => {
                     postMessage({id, received});
                 }
             }
-            if (exact && received !== bytes.length)
-                throw new Error(url.slice(url.lastIndexOf("/") + 1) + " ended after " + received + " of " +
-                                bytes.length + " bytes");
+            if (exact && received !== size)
+                throw new Error(url.slice(url.lastIndexOf("/") + 1) + " ended after " + received + " of " + size +
+                                " bytes");
             if (pieces) {
                 const blob = new Blob(pieces, {type: "application/octet-stream"});
                 await caches.open(keep).then((cache) => cache.put(url, new Response(blob, {
                     headers: {"Content-Type": "application/octet-stream", "Content-Length": String(received)},
                 }))).catch((error) => postMessage({id, notKept: String(error?.message ?? error)}));
             }
+            if (!bytes) {
+                postMessage({id, received, buffer: null, done: true});
+                return;
+            }
             const buffer = received === bytes.length ? bytes.buffer : bytes.slice(0, received).buffer;
-            postMessage({id, received, buffer}, [buffer]);
+            postMessage({id, received, buffer, done: true}, [buffer]);
         } catch (error) {
             postMessage({id, error: String(error?.message ?? error)});
         }
@@ -103,20 +107,20 @@ const downloadsWorker = (() => {
             download.reject(new Error(data.error));
         else
             download.progress(data.received);
-        if (data.error !== undefined || data.buffer) {
+        if (data.error !== undefined || data.done) {
             waiting.delete(data.id);
-            if (data.buffer)
+            if (data.done)
                 download.resolve(data.buffer);
         }
     };
     worker.onerror = worker.onmessageerror = () => failAll(new Error("the page's downloads stopped"));
     // The file at the site's name, as a buffer; progress(bytes) as it comes. `size` is what is expected: exactly, and
     // the file then taken from the browser's cache where it has it, or as a first guess. With `keep`, the name of a
-    // cache of the page's where it is kept as well.
-    return (name, {size = 0, exact = false, keep = null}, progress) => new Promise((resolve, reject) => {
+    // cache of the page's where it is kept as well; with `hand` false as well, it is only kept, and gives null.
+    return (name, {size = 0, exact = false, keep = null, hand = true}, progress) => new Promise((resolve, reject) => {
         const id = next++;
         waiting.set(id, {name, resolve, reject, progress});
-        worker.postMessage({id, url: new URL(name, location.href).href, size, exact, keep});
+        worker.postMessage({id, url: new URL(name, location.href).href, size, exact, keep, hand: hand || !keep});
     });
 })();
 
@@ -137,7 +141,8 @@ const pageData = (() => {
         const length = new DataView(buffer).getUint32(0, true);
         const index = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, length)));
         parts = index.parts.map((part) => ({name: part.name, ...(part.forms[form] ?? part.forms.both), kept: false,
-                                            inFolder: false, wanted: false, received: 0, download: null, error: null}));
+                                            inFolder: false, wanted: false, received: 0, download: null, error: null,
+                                            lettingGo: false, buffer: null}));
         for (const [i, part] of index.parts.entries()) {
             const taken = new Set(parts[i].files.map(([path]) => path));
             for (const other of Object.values(part.forms))
@@ -162,7 +167,9 @@ const pageData = (() => {
         Module.FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
         if (Module.FS.analyzePath(file).exists)
             Module.FS.unlink(file);
-        Module.FS.writeFile(file, bytes); // a copy, so that the part's buffer can go
+        // No copy: the file is a view of the part's buffer, which its files hold between them and let go together.
+        // A copy of each would leave the whole part behind as garbage, which the browser collects only much later.
+        Module.FS.writeFile(file, bytes, {canOwn: true});
     }
 
     // Before the game starts: the menu's files, and every other one as a file that cannot yet be opened, so that
@@ -191,26 +198,28 @@ const pageData = (() => {
 
     // The whole part, into one buffer of its size, counting on the way: from any cache of the page's that has it,
     // else from the network, and then kept. A file of the site is named for its contents, so whatever copy the
-    // browser has kept is the right one, however old.
-    async function fetchPart(part) {
+    // browser has kept is the right one, however old. Without `hand`, a part that comes from the network to be kept
+    // is only kept, and gives null: a buffer of it that nothing needs would stay in memory until the browser next
+    // collects its garbage, which in a page that mostly runs the game's own code may be long after.
+    async function fetchPart(part, hand = true) {
         const name = siteName(part.file);
         const kept = hasCaches ? await caches.match(name).catch(() => undefined) : undefined;
         if (!kept && downloadsWorker) {
             part.received = 0;
-            const buffer = await downloadsWorker(name, {size: part.size, exact: true, keep: hasCaches && downloadsCache},
-                                                 (received) => { part.received = received; });
-            part.received = buffer.byteLength;
-            return new Uint8Array(buffer);
+            const buffer = await downloadsWorker(name, {size: part.size, exact: true, keep: hasCaches && downloadsCache,
+                                                        hand}, (received) => { part.received = received; });
+            part.received = buffer?.byteLength ?? part.size;
+            return buffer && new Uint8Array(buffer);
         }
         const response = kept ?? await fetch(name, {cache: "force-cache"});
         if (!response.ok)
             throw new Error(`${name}: ${response.status} ${response.statusText}`);
-        const bytes = new Uint8Array(part.size);
         const reader = response.body.getReader();
         const turn = takingTurns();
         // What is to be kept goes into the blob piece by piece as it comes, in the turns: made from the whole part at
         // the end, the copy would hold the page for as long as a frame or more.
         const pieces = !kept && hasCaches ? [] : null;
+        const bytes = hand || !pieces ? new Uint8Array(part.size) : null;
         part.received = 0;
         for (;;) {
             // The game waiting for the part behind its loading screen has it read at once.
@@ -219,20 +228,20 @@ const pageData = (() => {
             const {done, value} = await reader.read();
             if (done)
                 break;
-            if (part.received + value.length > bytes.length)
+            if (part.received + value.length > part.size)
                 throw new Error(`${name} is larger than the index says`);
-            bytes.set(value, part.received);
+            bytes?.set(value, part.received);
             pieces?.push(new Blob([value]));
             part.received += value.length;
         }
-        if (part.received !== bytes.length)
-            throw new Error(`${name} ended after ${part.received} of ${bytes.length} bytes`);
+        if (part.received !== part.size)
+            throw new Error(`${name} ended after ${part.received} of ${part.size} bytes`);
         if (pieces) {
             // A browser short of room keeps nothing; the part is still here for this visit. As a blob, which the
             // browser writes to its cache by itself: from the bytes, the page would hand them over piece by piece.
             const blob = new Blob(pieces, {type: "application/octet-stream"});
             await caches.open(downloadsCache).then((cache) => cache.put(name, new Response(blob, {
-                headers: {"Content-Type": "application/octet-stream", "Content-Length": String(bytes.length)},
+                headers: {"Content-Type": "application/octet-stream", "Content-Length": String(part.size)},
             }))).catch((error) => console.warn(`bramblecot: ${name} is not kept:`, error));
         }
         return bytes;
@@ -243,6 +252,28 @@ const pageData = (() => {
         const kept = hasCaches ? await caches.match(siteName(part.file)).catch(() => undefined) : undefined;
         await kept?.body?.cancel().catch(() => {});
         return kept !== undefined;
+    }
+
+    // Once the game holds what it needs of a part's files, they leave the data folder (as files that cannot be
+    // opened, like those of a part that has not come) where a cache of the page's holds the part: asked for again, it
+    // comes again from there, offline as well. A part that the browser would not keep stays.
+    async function letGo(part) {
+        if (!part.inFolder || part.download || part.lettingGo)
+            return;
+        part.lettingGo = true;
+        const kept = await inACache(part);
+        part.lettingGo = false;
+        if (!kept || !part.inFolder || part.download)
+            return;
+        for (const [path] of part.files) {
+            write(path, new Uint8Array(0));
+            Module.FS.chmod(`/data/${path}`, 0);
+        }
+        // Its files were the only views of its buffer: at once rather than at the browser's next collection.
+        part.buffer?.transfer?.(0);
+        part.buffer = null;
+        part.inFolder = part.wanted = false;
+        part.received = 0;
     }
 
     // What every world draws and plays goes in the data folder as soon as it has come, so that entering the first
@@ -258,9 +289,12 @@ const pageData = (() => {
                 if (!part.wanted) // the game may have asked for it meanwhile
                     return;
             }
-            const bytes = await fetchPart(part);
+            const needed = () => part.wanted || neededByEveryWorld(part);
+            let bytes = await fetchPart(part, needed());
             part.kept = true;
-            if ((part.wanted || neededByEveryWorld(part)) && !part.inFolder) {
+            if (needed() && !part.inFolder) {
+                // Asked for while it came only to be kept: it is read again, from the browser's cache.
+                bytes ??= await fetchPart(part);
                 // In turns while the menu is drawn; at once when the game waits for it behind its loading screen.
                 const turn = takingTurns();
                 for (const [path, offset, size] of part.files) {
@@ -269,6 +303,7 @@ const pageData = (() => {
                     write(path, bytes.subarray(offset, offset + size));
                 }
                 part.inFolder = true;
+                part.buffer = bytes.buffer;
             }
         })().finally(() => {
             part.download = null;
@@ -376,6 +411,12 @@ const pageData = (() => {
         // when it could not be had; the next call tries again. A name that is no part of its own is there.
         want(name) {
             const part = byName.get(name);
+            // A world is entered with its template's part, which it reads while it is played: the template of the
+            // world played before is done with.
+            if (part && /^world_/.test(name)) {
+                for (const other of parts.filter((other) => other !== part && /^world_/.test(other.name)))
+                    letGo(other);
+            }
             if (!part || part.inFolder)
                 return 1;
             if (part.error) {
@@ -403,6 +444,14 @@ const pageData = (() => {
             }
             part.wanted = true;
             return Math.min(part.received / Math.max(part.size, 1), 0.99);
+        },
+
+        // The engine's side (Music.js): the game has made a copy of its own of the file, which is read again only
+        // after its part has been asked for again.
+        copied(file) {
+            const part = byName.get(file.replace(/^\/data\//, ""));
+            if (part && /^Music\//.test(part.name))
+                letGo(part);
         },
     };
 })();

@@ -5,12 +5,12 @@ import {Game} from "../lib/game.mjs";
 import {dig, enterListed, leaveWorld, menuShown, tapBanner, type} from "../lib/steps.mjs";
 import {pageSays, stored, texts} from "./saves-store.mjs";
 
-// A new world for a listed player, from the menu, left again once it is in play.
-async function makeWorld(game, playerName, worldName) {
+// A new world for a listed player, from the menu, left again once it is in play unless `leave` is false.
+export async function makeWorld(game, playerName, worldName, leave = true) {
     await menuShown(game);
     await game.press("PlayButton", () => game.control("CreateCharacterButton"), "opening the players");
     await tapBanner(game, playerName, () => game.control("CreateWorldButton"));
-    await makeWorldHere(game, worldName);
+    await makeWorldHere(game, worldName, leave);
 }
 
 async function makeWorldHere(game, worldName, leave = true) {

@@ -1,6 +1,6 @@
 // Long clips (the music) played by the browser's own decoder, which decodes on its media thread rather than in the
 // game's frames, into the game's sound context so that they are heard, held and woken with the rest of its sound
-// (OpenAlOutput.cpp). A track plays a copy of its file, which goes when it stops.
+// (OpenAlOutput.cpp). A track plays a copy of its file, which goes when it stops; the file itself need not stay.
 
 addToLibrary({
     $bramblecotTracks: {next: 1, playing: {}, watching: false},
@@ -23,7 +23,8 @@ addToLibrary({
         if (!context || typeof Audio === "undefined" || !new Audio().canPlayType('audio/ogg; codecs="vorbis"'))
             return 0;
         // The blob copies the file's bytes from the data folder itself: read first, they would be copied twice.
-        var stream = FS.open(UTF8ToString(file), "r");
+        var path = UTF8ToString(file);
+        var stream = FS.open(path, "r");
         var bytes;
         try {
             bytes = MEMFS.getFileDataAsTypedArray(stream.node);
@@ -31,6 +32,9 @@ addToLibrary({
             FS.close(stream);
         }
         var url = URL.createObjectURL(new Blob([bytes], {type: "audio/ogg"}));
+        // The page may let the data folder's copy go, and has the track come again when it is next asked for.
+        if (Module.bramblecotData && Module.bramblecotData.copied)
+            Module.bramblecotData.copied(path);
         var element = new Audio();
         element.loop = !!loop;
         element.src = url;

@@ -19,6 +19,17 @@ function bramblecotSaveWriter() {
     var busy = false;
     var lastFailed = 0; // the number of the last write that failed
 
+    // The contents handed over are this worker's own, and the storage holds a copy of its own once they are put: they
+    // are let go as soon as the write has ended, rather than whenever the worker next collects its garbage, which, as
+    // it makes little of its own, may be long after.
+    function letGo(message) {
+        message.puts.forEach(function (put) {
+            var contents = put[1].contents;
+            if (contents && contents.buffer.transfer)
+                contents.buffer.transfer(0);
+        });
+    }
+
     function answer(write, result, error) {
         postMessage({write: write, result: result, error: error ? {name: error.name, message: error.message} : null});
     }
@@ -59,6 +70,7 @@ function bramblecotSaveWriter() {
             return;
         var message = waiting.shift();
         if (message.heard < lastFailed) {
+            letGo(message);
             answer(message.write, "superseded", null);
             next();
             return;
@@ -74,6 +86,7 @@ function bramblecotSaveWriter() {
 
     function write(message, done) {
         function finish(result, error) {
+            letGo(message);
             answer(message.write, result, error);
             done(result);
         }

@@ -1,0 +1,157 @@
+// What the game's page process holds, and by whom, through the memory bench's play (memory-bench.mjs): at the menu
+// and at each mark, the browser's own account of the page's memory by allocator (array buffers, malloc, WebGL, the
+// script heap ...), the files of its data folder by folder, which of them the game has opened since the menu, the
+// bytes of its save folder, and how many of each kind of the page's objects. It compares each mark with the one
+// before it, so that what grows shows. For a look at where the page's memory goes:
+//
+//   node page-memory.mjs [SITE] [--minutes N] [--marks M,M...] [--plain-pictures]
+//
+// as memory-bench.mjs takes them.
+import {pathToFileURL} from "node:url";
+import {say} from "./lib/driver.mjs";
+import {commandLine, playForMemory} from "./memory-bench.mjs";
+
+const MiB = 1048576;
+
+// The allocators that are worth a line: at most this deep, and at least this large.
+const Depth = 3, Least = 0.5 * MiB;
+
+// The browser's dump of every process's memory, detailed, as {pid: {name, allocators: {path: bytes}}}.
+async function memoryDump(browser) {
+    const session = await browser.target().createCDPSession();
+    const events = [];
+    session.on("Tracing.dataCollected", ({value}) => events.push(...value));
+    const complete = new Promise((resolve) => session.once("Tracing.tracingComplete", resolve));
+    await session.send("Tracing.start", {
+        traceConfig: {includedCategories: ["disabled-by-default-memory-infra"], excludedCategories: ["*"],
+                      memoryDumpConfig: {triggers: []}},
+        transferMode: "ReportEvents",
+    });
+    const {success} = await session.send("Tracing.requestMemoryDump", {deterministic: false, levelOfDetail: "detailed"});
+    await session.send("Tracing.end");
+    await complete;
+    await session.detach();
+    if (!success)
+        say("the browser's memory dump did not succeed");
+    const processes = {};
+    for (const event of events) {
+        const process_ = processes[event.pid] ??= {name: "?", allocators: {}};
+        if (event.ph === "M" && event.name === "process_name")
+            process_.name = event.args.name;
+        for (const [name, allocator] of Object.entries(event.ph === "v" ? event.args?.dumps?.allocators ?? {} : {})) {
+            const size = allocator.attrs?.size?.value;
+            if (size !== undefined)
+                process_.allocators[name] = parseInt(size, 16);
+            const count = allocator.attrs?.object_count?.value;
+            if (count !== undefined && name.startsWith("blink_objects/"))
+                (process_.counts ??= {})[name.slice(14)] = parseInt(count, 16);
+        }
+    }
+    return processes;
+}
+
+// The page's renderer: of the processes the browser names so, the one with the most in its allocators.
+function theRenderer(processes) {
+    const total = (process_) => Object.entries(process_.allocators).filter(([name]) => !name.includes("/"))
+        .reduce((sum, [, bytes]) => sum + bytes, 0);
+    return Object.values(processes).filter((process_) => process_.name === "Renderer")
+        .sort((a, b) => total(b) - total(a))[0] ?? {allocators: {}};
+}
+
+// From the menu on, which files of the data folder the game opens, how often: the data folder's own calls.
+function countOpenedFiles() {
+    if (Module.bramblecotOpened)
+        return;
+    const opened = Module.bramblecotOpened = {};
+    const open = Module.FS.open;
+    Module.FS.open = function (path, ...rest) {
+        const stream = open.call(this, path, ...rest);
+        if (typeof path === "string" && path.startsWith("/data/"))
+            opened[path.slice(6)] = (opened[path.slice(6)] ?? 0) + 1;
+        return stream;
+    };
+}
+
+// The data folder's files that hold bytes, by their first two folders, and which of them were opened.
+function dataFolder() {
+    const folders = {};
+    const opened = Module.bramblecotOpened ?? {};
+    const walk = (folder) => {
+        for (const name of Module.FS.readdir(folder).filter((name) => name !== "." && name !== "..")) {
+            const file = `${folder}/${name}`;
+            const stat = Module.FS.stat(file);
+            if (Module.FS.isDir(stat.mode)) {
+                walk(file);
+                continue;
+            }
+            const parts = file.slice(6).split("/");
+            const key = /^world_/.test(parts[0]) || parts.length === 1 ? parts[0] : parts.slice(0, 2).join("/");
+            const entry = folders[key] ??= {files: 0, bytes: 0, opened: 0, openedBytes: 0};
+            entry.files += stat.size > 0 ? 1 : 0;
+            entry.bytes += stat.size;
+            if (opened[file.slice(6)]) {
+                entry.opened++;
+                entry.openedBytes += stat.size;
+            }
+        }
+    };
+    walk("/data");
+    let saves = 0;
+    (function add(folder) {
+        for (const name of Module.FS.readdir(folder).filter((name) => name !== "." && name !== "..")) {
+            const stat = Module.FS.stat(`${folder}/${name}`);
+            if (Module.FS.isDir(stat.mode))
+                add(`${folder}/${name}`);
+            else
+                saves += stat.size;
+        }
+    })("/saves");
+    return {folders, saves};
+}
+
+async function pageMark(browser, game, minute) {
+    if (minute === 0)
+        await game.evaluate(countOpenedFiles);
+    say(`the page's memory at ${minute} min: the browser's dump`);
+    const dump = theRenderer(await memoryDump(browser));
+    const folder = await game.evaluate(dataFolder);
+    return {dump: dump.allocators, counts: dump.counts, folder};
+}
+
+const mb = (bytes) => (bytes / MiB).toFixed(1);
+
+function describe(mark, before) {
+    const lines = [`at ${mark.minute} min (in ${mark.world})` +
+                   (mark.pageMB ? `: page ${mark.pageMB.toFixed(0)} MB of its own pages` : "")];
+    const names = Object.keys(mark.dump).filter((name) => name.split("/").length <= Depth)
+        .filter((name) => mark.dump[name] >= Least || (before?.dump[name] ?? 0) >= Least).sort();
+    for (const name of names) {
+        const was = before?.dump[name];
+        lines.push(`  ${name}: ${mb(mark.dump[name])} MiB` +
+                   (was === undefined ? "" : ` (${mark.dump[name] >= was ? "+" : ""}${mb(mark.dump[name] - was)})`));
+    }
+    lines.push(`  the page's objects: ${Object.entries(mark.counts ?? {}).filter(([, count]) => count > 0)
+        .map(([name, count]) => `${name} ${count}`).join(", ")}`);
+    lines.push(`  the save folder: ${mb(mark.folder.saves)} MiB`);
+    for (const [folder, entry] of Object.entries(mark.folder.folders).filter(([, entry]) => entry.bytes >= 0.1 * MiB)
+        .sort(([, a], [, b]) => b.bytes - a.bytes)) {
+        lines.push(`  data ${folder}: ${entry.files} files, ${mb(entry.bytes)} MiB; opened since the menu ` +
+                   `${entry.opened}, ${mb(entry.openedBytes)} MiB`);
+    }
+    return lines.join("\n");
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+    const {site, ...options} = commandLine(process.argv.slice(2));
+    let menu = null;
+    const readings = await playForMemory(site, {...options, atMark: async (browser, game, minute) => {
+        const mark = await pageMark(browser, game, minute);
+        menu ??= {...mark, minute, world: "the menu"};
+        return mark;
+    }});
+    let before = null;
+    for (const reading of [menu, ...readings]) {
+        console.log(describe(reading, before));
+        before = reading;
+    }
+}
