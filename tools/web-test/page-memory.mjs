@@ -4,9 +4,10 @@
 // bytes of its save folder, and how many of each kind of the page's objects. It compares each mark with the one
 // before it, so that what grows shows. For a look at where the page's memory goes:
 //
-//   node page-memory.mjs [SITE] [--minutes N] [--marks M,M...] [--plain-pictures]
+//   node page-memory.mjs [SITE] [--minutes N] [--marks M,M...] [--plain-pictures] [--collected]
 //
-// as memory-bench.mjs takes them.
+// as memory-bench.mjs takes them. With --collected the page's garbage is collected before each account, so that what
+// is still held shows apart from what only waits to be collected.
 import {pathToFileURL} from "node:url";
 import {say} from "./lib/driver.mjs";
 import {commandLine, playForMemory} from "./memory-bench.mjs";
@@ -17,7 +18,7 @@ const MiB = 1048576;
 const Depth = 3, Least = 0.5 * MiB;
 
 // The browser's dump of every process's memory, detailed, as {pid: {name, allocators: {path: bytes}}}.
-async function memoryDump(browser) {
+async function memoryDump(browser, collected) {
     const session = await browser.target().createCDPSession();
     const events = [];
     session.on("Tracing.dataCollected", ({value}) => events.push(...value));
@@ -27,7 +28,7 @@ async function memoryDump(browser) {
                       memoryDumpConfig: {triggers: []}},
         transferMode: "ReportEvents",
     });
-    const {success} = await session.send("Tracing.requestMemoryDump", {deterministic: false, levelOfDetail: "detailed"});
+    const {success} = await session.send("Tracing.requestMemoryDump", {deterministic: collected, levelOfDetail: "detailed"});
     await session.send("Tracing.end");
     await complete;
     await session.detach();
@@ -109,11 +110,11 @@ function dataFolder() {
     return {folders, saves};
 }
 
-async function pageMark(browser, game, minute) {
+async function pageMark(browser, game, minute, collected) {
     if (minute === 0)
         await game.evaluate(countOpenedFiles);
     say(`the page's memory at ${minute} min: the browser's dump`);
-    const dump = theRenderer(await memoryDump(browser));
+    const dump = theRenderer(await memoryDump(browser, collected));
     const folder = await game.evaluate(dataFolder);
     return {dump: dump.allocators, counts: dump.counts, folder};
 }
@@ -142,10 +143,12 @@ function describe(mark, before) {
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
-    const {site, ...options} = commandLine(process.argv.slice(2));
+    const args = process.argv.slice(2);
+    const collected = args.includes("--collected");
+    const {site, ...options} = commandLine(args.filter((arg) => arg !== "--collected"));
     let menu = null;
     const readings = await playForMemory(site, {...options, atMark: async (browser, game, minute) => {
-        const mark = await pageMark(browser, game, minute);
+        const mark = await pageMark(browser, game, minute, collected);
         menu ??= {...mark, minute, world: "the menu"};
         return mark;
     }});

@@ -43,7 +43,7 @@ public:
         alGenSources(1, &_source);
         alSourcef(_source, AL_GAIN, gain);
     }
-    ~SourceVoice() override { alDeleteSources(1, &_source); }
+    ~SourceVoice() override { DeleteOpenAlSource(_source); }
 
     void SetGain(float gain) override { alSourcef(_source, AL_GAIN, gain); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioDevice.h"
 
+#include <AL/al.h>
 #include <AL/alc.h>
 
 #include <memory>
@@ -25,6 +26,9 @@ bool OpenAlOutputMayOpen();
 void OpenAlOutputNowMayOpen();
 // Stereo frames of a loopback output, interleaved.
 void RenderOpenAlLoopback(ALCdevice* device, float* samples, int frames);
+// Deletes a source. A page's also lets go of the nodes that it played through, which would otherwise stay joined to
+// the output, one more for each sound played, for as long as the page is open.
+void DeleteOpenAlSource(ALuint source);
 // A long clip played by the platform's own decoder, off the game's frames, into the same output; null where the
 // platform has none, and the clip is then streamed through OpenAL.
 std::unique_ptr<Voice> PlayDecodedByPlatform(const AudioClip& clip, bool loop, float gain);

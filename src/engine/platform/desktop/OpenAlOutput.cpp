@@ -54,6 +54,11 @@ void RenderOpenAlLoopback(ALCdevice* device, float* samples, int frames)
     alcRenderSamplesSOFT(device, samples, frames);
 }
 
+void DeleteOpenAlSource(ALuint source)
+{
+    alDeleteSources(1, &source);
+}
+
 std::unique_ptr<Voice> PlayDecodedByPlatform(const AudioClip&, bool, float)
 {
     return nullptr;

@@ -93,4 +93,17 @@ addToLibrary({
         track.element.load();
         URL.revokeObjectURL(track.url);
     },
+
+    // A sound's source in the game's sound context plays through a volume of its own, and a panner where it has a
+    // place, joined to the context's output; deleting the source leaves them joined, and with them each sound it
+    // played, so that they would be kept for as long as the page is open. The game lets go of them first.
+    BramblecotSourceLetGo__deps: ["$AL"],
+    BramblecotSourceLetGo: function (id) {
+        var source = AL.currentCtx && AL.currentCtx.sources[id];
+        if (!source)
+            return;
+        source.gain.disconnect();
+        if (source.panner)
+            source.panner.disconnect();
+    },
 });

@@ -13,6 +13,7 @@ void BramblecotTrackGain(int track, double gain);
 void BramblecotTrackPause(int track, int paused);
 int BramblecotTrackEnded(int track);
 void BramblecotTrackStop(int track);
+void BramblecotSourceLetGo(unsigned source);
 }
 
 namespace Quorvale::Engine {
@@ -44,6 +45,12 @@ bool OpenAlOutputMayOpen()
 }
 
 void RenderOpenAlLoopback(ALCdevice*, float*, int) {}
+
+void DeleteOpenAlSource(ALuint source)
+{
+    BramblecotSourceLetGo(source);
+    alDeleteSources(1, &source);
+}
 
 namespace {
 
