@@ -5,11 +5,12 @@
 // bytes of its textures on the device, as it holds them, as plain pixels and as a phone that takes compressed
 // pictures would. Alone, for a look at those figures only:
 //
-//   node memory-bench.mjs [SITE] [--minutes N] [--marks M,M...] [--plain-pictures]
+//   node memory-bench.mjs [SITE] [--minutes N] [--marks M,M...] [--plain-pictures] [--count-buffers]
 //
 // SITE is build/web unless given; N the minutes of play (10), the marks the minutes at which it reads (1 and N); with
-// --plain-pictures the page's WebGL hides its compressed formats, as a phone's without them would. It fails when a
-// figure at the last mark misses its target.
+// --plain-pictures the page's WebGL hides its compressed formats, as a phone's without them would; with
+// --count-buffers each mark also tells the buffers, render targets and programs that the page's WebGL holds and the
+// GPU process's memory by allocator. It fails when a figure at the last mark misses its target.
 import {readFileSync, readdirSync} from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -18,6 +19,7 @@ import {Failure, launch, phone, say, serve} from "./lib/driver.mjs";
 import {Game} from "./lib/game.mjs";
 import {dig, leaveWorld, menuShown, seedSettings} from "./lib/steps.mjs";
 import {makePlayerAndWorld} from "./cases/saves-tabs.mjs";
+import {memoryDump} from "./page-memory.mjs";
 
 const Targets = {pageMB: 200, heapMB: 128, gpuMB: 250};
 const MiB = 1048576;
@@ -56,6 +58,16 @@ function privateMB(pids) {
     return most;
 }
 
+// The browser's own account of its GPU process: each allocator at the top (malloc, gpu, skia, shared_memory...) and
+// two levels of parts below malloc, gpu and skia, MiB, the largest first.
+async function gpuProcessParts(browser) {
+    const gpu = Object.values(await memoryDump(browser)).find(({name}) => /gpu/i.test(name));
+    return Object.entries(gpu?.allocators ?? {}).map(([name, bytes]) => ({name, size: bytes / MiB}))
+        .filter(({name, size}) => size >= 0.5 && (!name.includes("/") ||
+                                                  (name.split("/").length <= 3 && /^(gpu|skia|malloc)\//.test(name))))
+        .sort((a, b) => b.size - a.size);
+}
+
 async function readMark(browser, game, minute) {
     // A build that does not count its textures reads as none.
     const textures = await game.probe("textures") ?? {textures: 0, held: 0, uncompressed: 0, compressed: 0, pixels: 0};
@@ -84,7 +96,9 @@ async function readMark(browser, game, minute) {
             gpuMB: privateMB(processesOf(browser, "gpu-process")), heapMB, heapUsedMB, scriptMB, filesMB,
             textures: textures.textures, heldMiB: textures.held / MiB, uncompressedMiB: textures.uncompressed / MiB,
             compressedMiB: textures.compressed / MiB, pixelsMiB: textures.pixels / MiB, each: textures.each ?? [],
-            world: (await game.probe("player"))?.world ?? "-", load: os.loadavg()[0].toFixed(1)};
+            world: (await game.probe("player"))?.world ?? "-", load: os.loadavg()[0].toFixed(1),
+            buffers: await game.evaluate(() => window.deviceBuffers?.() ?? null),
+            gpuParts: await game.evaluate(() => Boolean(window.deviceBuffers)) ? await gpuProcessParts(browser) : []};
 }
 
 function describeMark(mark) {
@@ -93,7 +107,20 @@ function describeMark(mark) {
            `${mark.heapMB.toFixed(0)} MB (${mark.heapUsedMB.toFixed(0)} in use), GPU process ${mark.gpuMB.toFixed(0)} MB; ${mark.textures} textures, ` +
            `${mark.heldMiB.toFixed(1)} MiB on the device, ${mark.uncompressedMiB.toFixed(1)} as plain pixels, ` +
            `${mark.compressedMiB.toFixed(1)} compressed, ${mark.pixelsMiB.toFixed(1)} decoded in the heap; ` +
-           `${mark.turns} turns of walking and digging; load ${mark.load}`;
+           `${mark.turns} turns of walking and digging; load ${mark.load}` + describeBuffers(mark.buffers) +
+           (mark.gpuParts?.length ? `\n  the GPU process by its own count, MiB: ` +
+                                    mark.gpuParts.map(({name, size}) => `${name} ${size.toFixed(1)}`).join(", ") : "");
+}
+
+function describeBuffers(buffers) {
+    if (!buffers)
+        return "";
+    const mb = (bytes) => (bytes / MiB).toFixed(1);
+    return `\n  buffers: ${buffers.keptBuffers} kept ${mb(buffers.keptBytes)} MiB, ` +
+           `${buffers.streamedBuffers} streamed ${mb(buffers.streamedBytes)} MiB, ` +
+           `render targets ${mb(buffers.targetBytes)} MiB, ${buffers.programs} programs; since the start ` +
+           `${buffers.sized} sized (${mb(buffers.sizedBytes)} MiB), ${buffers.written} written ` +
+           `(${mb(buffers.writtenBytes)} MiB)`;
 }
 
 // Each texture on the device, the largest first: its file (or "made" for one made in memory), as held, as plain, its
@@ -131,28 +158,95 @@ async function playOnce(game, turn) {
     });
 }
 
-// Runs in the page before its own scripts: its WebGL contexts neither list nor give the extension of ASTC.
-export function hideCompressedPictures() {
-    for (const kind of [WebGL2RenderingContext, WebGLRenderingContext]) {
-        const list = kind.prototype.getSupportedExtensions, get = kind.prototype.getExtension;
-        kind.prototype.getSupportedExtensions = function () {
-            return (list.call(this) ?? []).filter((name) => !name.includes("compressed_texture_astc"));
+// Runs in the page before its own scripts. With plainPictures its WebGL contexts neither list nor give the extension
+// of ASTC. With countBuffers the page keeps, in window.deviceBuffers, what its contexts hold beside the textures: the
+// bytes of each buffer as last sized, kept (sent once) apart from streamed (sent again each draw), the render targets'
+// bytes and the programs; and how many times and how many bytes buffers were sized or written since the start.
+export function beforeThePage(plainPictures, countBuffers) {
+    const kinds = [WebGL2RenderingContext, WebGLRenderingContext];
+    if (plainPictures) {
+        for (const kind of kinds) {
+            const list = kind.prototype.getSupportedExtensions, get = kind.prototype.getExtension;
+            kind.prototype.getSupportedExtensions = function () {
+                return (list.call(this) ?? []).filter((name) => !name.includes("compressed_texture_astc"));
+            };
+            kind.prototype.getExtension = function (name) {
+                return name.includes("compressed_texture_astc") ? null : get.call(this, name);
+            };
+        }
+    }
+    if (!countBuffers)
+        return;
+    const buffers = new Map(), targets = new Map();
+    const tally = {programs: 0, sized: 0, sizedBytes: 0, written: 0, writtenBytes: 0};
+    window.deviceBuffers = () => {
+        const held = {keptBuffers: 0, keptBytes: 0, streamedBuffers: 0, streamedBytes: 0, targetBytes: 0};
+        for (const {bytes, usage} of buffers.values()) {
+            const kind = usage === WebGL2RenderingContext.STREAM_DRAW ? "streamed" : "kept";
+            held[`${kind}Buffers`]++;
+            held[`${kind}Bytes`] += bytes;
+        }
+        for (const bytes of targets.values())
+            held.targetBytes += bytes;
+        return {...held, ...tally};
+    };
+    // The bytes a call of bufferData or bufferSubData names: a size, or a view with an offset and a length in its
+    // elements.
+    const bytesOf = (data, offset, length) => typeof data === "number" ? data :
+        length ? length * (data.BYTES_PER_ELEMENT ?? 1) :
+        data.byteLength - (offset ?? 0) * (data.BYTES_PER_ELEMENT ?? 1);
+    for (const kind of kinds) {
+        const p = kind.prototype;
+        const bound = (gl, target) => gl.getParameter(
+            target === gl.ELEMENT_ARRAY_BUFFER ? gl.ELEMENT_ARRAY_BUFFER_BINDING : gl.ARRAY_BUFFER_BINDING);
+        const {bufferData, bufferSubData, deleteBuffer, renderbufferStorage, deleteRenderbuffer, createProgram,
+               deleteProgram} = p;
+        p.bufferData = function (target, data, usage, offset, length) {
+            const bytes = bytesOf(data, offset, length);
+            buffers.set(bound(this, target), {bytes, usage});
+            tally.sized++;
+            tally.sizedBytes += bytes;
+            return bufferData.apply(this, arguments);
         };
-        kind.prototype.getExtension = function (name) {
-            return name.includes("compressed_texture_astc") ? null : get.call(this, name);
+        p.bufferSubData = function (target, at, data, offset, length) {
+            tally.written++;
+            tally.writtenBytes += bytesOf(data, offset, length);
+            return bufferSubData.apply(this, arguments);
+        };
+        p.deleteBuffer = function (buffer) {
+            buffers.delete(buffer);
+            return deleteBuffer.apply(this, arguments);
+        };
+        p.renderbufferStorage = function (target, format, width, height) {
+            targets.set(this.getParameter(this.RENDERBUFFER_BINDING), width * height * 4);
+            return renderbufferStorage.apply(this, arguments);
+        };
+        p.deleteRenderbuffer = function (renderbuffer) {
+            targets.delete(renderbuffer);
+            return deleteRenderbuffer.apply(this, arguments);
+        };
+        p.createProgram = function () {
+            tally.programs++;
+            return createProgram.apply(this, arguments);
+        };
+        p.deleteProgram = function () {
+            tally.programs--;
+            return deleteProgram.apply(this, arguments);
         };
     }
 }
 
 // Plays for the minutes given, reading at each mark. Gives the marks' readings. With `atMark`, what it gives for the
-// browser, the game and the minute (0 at the menu) is added to each reading.
+// browser, the game and the minute (0 at the menu) is added to each reading. With `countBuffers`, each reading tells
+// what the page's contexts hold beside the textures, and how the GPU process's allocators split its memory.
 export async function playForMemory(site, {minutes = 10, marks = [1, minutes], plainPictures = false,
-                                           atMark = null} = {}) {
+                                           countBuffers = false, atMark = null} = {}) {
     const server = await serve(path.resolve(site), false);
     const opened = await launch();
     try {
         const context = await opened.browser.createBrowserContext();
-        const game = await Game.open(context, server.address_, phone, plainPictures ? [hideCompressedPictures] : null);
+        const before = plainPictures || countBuffers ? [beforeThePage, plainPictures, countBuffers] : null;
+        const game = await Game.open(context, server.address_, phone, before);
         await menuShown(game);
         await seedSettings(game);
         await game.page.reload({waitUntil: "load"});
@@ -214,9 +308,9 @@ export function commandLine(args) {
     };
     const minutes = Number(option("--minutes") ?? 10);
     const marks = (option("--marks") ?? `1,${minutes}`).split(",").map(Number);
-    const plainPictures = args.includes("--plain-pictures");
-    const site = args.filter((arg) => arg !== "--plain-pictures")[0] ?? "build/web";
-    return {site, minutes, marks, plainPictures};
+    const plainPictures = args.includes("--plain-pictures"), countBuffers = args.includes("--count-buffers");
+    const site = args.filter((arg) => !arg.startsWith("--"))[0] ?? "build/web";
+    return {site, minutes, marks, plainPictures, countBuffers};
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {

@@ -18,7 +18,7 @@ const MiB = 1048576;
 const Depth = 3, Least = 0.5 * MiB;
 
 // The browser's dump of every process's memory, detailed, as {pid: {name, allocators: {path: bytes}}}.
-async function memoryDump(browser, collected) {
+export async function memoryDump(browser, collected) {
     const session = await browser.target().createCDPSession();
     const events = [];
     session.on("Tracing.dataCollected", ({value}) => events.push(...value));

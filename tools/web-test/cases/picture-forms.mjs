@@ -5,7 +5,7 @@ import {Failure, phone, say} from "../lib/driver.mjs";
 import {Game} from "../lib/game.mjs";
 import {menuShown, seedSettingsAndReload} from "../lib/steps.mjs";
 import {worldDrawn} from "../lib/world.mjs";
-import {hideCompressedPictures} from "../memory-bench.mjs";
+import {beforeThePage} from "../memory-bench.mjs";
 import {makePlayerAndWorld} from "./saves-tabs.mjs";
 
 // The form that a data file of the site holds pictures in, or null for one that holds none of one form only.
@@ -16,7 +16,8 @@ async function playInForm(run, form) {
     // By the server: a first visit's files are downloaded by a worker of the page's.
     const since = run.plain.requested.length;
     try {
-        const game = await Game.open(context, "about:blank", phone, form === "png" ? [hideCompressedPictures] : null);
+        const hidden = form === "png" ? [beforeThePage, true, false] : null;
+        const game = await Game.open(context, "about:blank", phone, hidden);
         await game.page.goto(run.plain.address_, {waitUntil: "load"});
         await menuShown(game);
         await seedSettingsAndReload(game);
