@@ -77,36 +77,32 @@ function countOpenedFiles() {
 function dataFolder() {
     const folders = {};
     const opened = Module.bramblecotOpened ?? {};
-    const walk = (folder) => {
+    // Calls visit with each file under the folder, and its size.
+    const each = (folder, visit) => {
         for (const name of Module.FS.readdir(folder).filter((name) => name !== "." && name !== "..")) {
             const file = `${folder}/${name}`;
             const stat = Module.FS.stat(file);
-            if (Module.FS.isDir(stat.mode)) {
-                walk(file);
-                continue;
-            }
-            const parts = file.slice(6).split("/");
-            const key = /^world_/.test(parts[0]) || parts.length === 1 ? parts[0] : parts.slice(0, 2).join("/");
-            const entry = folders[key] ??= {files: 0, bytes: 0, opened: 0, openedBytes: 0};
-            entry.files += stat.size > 0 ? 1 : 0;
-            entry.bytes += stat.size;
-            if (opened[file.slice(6)]) {
-                entry.opened++;
-                entry.openedBytes += stat.size;
-            }
+            if (Module.FS.isDir(stat.mode))
+                each(file, visit);
+            else
+                visit(file, stat.size);
         }
     };
-    walk("/data");
-    let saves = 0;
-    (function add(folder) {
-        for (const name of Module.FS.readdir(folder).filter((name) => name !== "." && name !== "..")) {
-            const stat = Module.FS.stat(`${folder}/${name}`);
-            if (Module.FS.isDir(stat.mode))
-                add(`${folder}/${name}`);
-            else
-                saves += stat.size;
+    each("/data", (file, size) => {
+        const parts = file.slice(6).split("/");
+        const key = /^world_/.test(parts[0]) || parts.length === 1 ? parts[0] : parts.slice(0, 2).join("/");
+        const entry = folders[key] ??= {files: 0, bytes: 0, opened: 0, openedBytes: 0};
+        entry.files += size > 0 ? 1 : 0;
+        entry.bytes += size;
+        if (opened[file.slice(6)]) {
+            entry.opened++;
+            entry.openedBytes += size;
         }
-    })("/saves");
+    });
+    let saves = 0;
+    each("/saves", (file, size) => {
+        saves += size;
+    });
     return {folders, saves};
 }
 
