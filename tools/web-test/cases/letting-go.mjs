@@ -1,6 +1,7 @@
 // Offline after a whole visit, the data folder lets go of what the game has done with, and has it again from the
 // browser's kept copy when it is next asked for: each music track once it plays from a copy of its own, and the
-// template of the world played before once another world is entered. The world left comes back whole.
+// template of the world played before once another world is entered. The world left comes back whole. A file that a
+// save replaced is let go as well.
 import {Failure, phone, say} from "../lib/driver.mjs";
 import {Game} from "../lib/game.mjs";
 import {enterListed, leaveWorld, menuShown, seedSettings} from "../lib/steps.mjs";
@@ -22,6 +23,26 @@ function tracksPlayed(game) {
             played[file] = {times: (played[file]?.times ?? 0) + 1, held: Module.FS.stat(file).size > 0};
         return played;
     });
+}
+
+// Runs in the page: the files that its file system still holds in its table of names but that no folder lists, which
+// nothing can open again (as the files that saves put in place replaced): their paths, with how many of each, and
+// their bytes.
+export function filesUnlisted() {
+    const paths = {};
+    let bytes = 0;
+    for (let node of Module.FS.nameTable) {
+        for (; node; node = node.name_next) {
+            // The root of a file system mounted on a folder is not among the files of the folder above it.
+            const listing = node.mount?.root !== node && node.parent.contents;
+            if (listing && typeof listing === "object" && listing[node.name] !== node) {
+                const path = `${Module.FS.getPath(node.parent)}/${node.name}`;
+                paths[path] = (paths[path] ?? 0) + 1;
+                bytes += node.usedBytes ?? 0;
+            }
+        }
+    }
+    return {paths, bytes};
 }
 
 export async function partsLetGo(run) {
@@ -82,5 +103,12 @@ export async function partsLetGo(run) {
         throw new Failure(`back in the first world, the data folder holds ${again.join(", ")}, not ${first[0]}`);
     say("offline, the first world was entered again with its template from the kept copy, and the menu's " +
         "track played again");
+    // Two worlds made, left and entered again have saved every kind of file over its last copy.
+    const unlisted = Object.entries((await game.evaluate(filesUnlisted)).paths);
+    if (unlisted.length > 0) {
+        throw new Failure(`the page holds ${unlisted.length} files that saves replaced, as ` +
+                          unlisted.slice(0, 4).map(([path, count]) => `${path} (${count})`).join(", "));
+    }
+    say("no file that a save replaced stays in the page");
     await context.close();
 }

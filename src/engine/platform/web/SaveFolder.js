@@ -128,6 +128,27 @@ var bramblecotSaveFolder = (function () {
         });
     }
 
+    // A rename over a file leaves the file it replaced in the file system's table of names, where nothing finds it
+    // again but its contents stay for as long as the page is open: each save of a file, written beside and put in
+    // place, would keep the one before. So the file replaced is taken out of the table.
+    function forgetReplaced() {
+        var rename = FS.rename;
+        FS.rename = function (oldPath, newPath) {
+            var folder = null, name = null, replaced = null;
+            try {
+                folder = FS.lookupPath(newPath, {parent: true}).node;
+                name = newPath.slice(newPath.lastIndexOf("/") + 1);
+                replaced = FS.lookupNode(folder, name);
+            } catch (error) {
+                // nothing there to replace, or a rename that fails below
+            }
+            var result = rename.apply(this, arguments);
+            if (replaced && FS.lookupNode(folder, name) !== replaced)
+                FS.hashRemoveNode(replaced);
+            return result;
+        };
+    }
+
     return {Root: Root, stampOf: stampOf, layOut: layOut, recordOf: recordOf, changedSince: changedSince,
-            takeAsWritten: takeAsWritten, watch: watch};
+            takeAsWritten: takeAsWritten, watch: watch, forgetReplaced: forgetReplaced};
 })();

@@ -331,6 +331,7 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
 
         Module.preRun = [].concat(Module.preRun || [], function readSaves() {
             FS.mkdir(folder.Root);
+            folder.forgetReplaced();
             addRunDependency("saves");
             folder.watch(function () {
                 return store.state === "kept";
