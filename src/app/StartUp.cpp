@@ -70,6 +70,9 @@ Engine::Routine MainInstance::InitializeMenu()
 
     CreateTexts();
     co_await NextFrame{};
+    // Its first news may come in the menu's first frames, beside their letters.
+    SaveNotice::Instance().Prepare();
+    co_await NextFrame{};
 
     CreateCatalogue();
     co_await NextFrame{};
@@ -148,7 +151,6 @@ void MainInstance::CreateTexts()
         _localizationController.Make(*_prefsManager, _worldObjects->LocalizationBox());
     const bool firstOfRun = !_notificationManager;
     _notificationManager.Make(LocalNotificationService::Instance(), firstOfRun);
-    SaveNotice::Instance();
 }
 
 void MainInstance::CreateCatalogue()

@@ -74,10 +74,15 @@ void SaveNotice::TellHowToKeepSaves()
         KeepingSeconds);
 }
 
-void SaveNotice::Say(std::string_view icon, UIText heading, UIText text, float seconds)
+void SaveNotice::Prepare()
 {
     if (!_toast)
         _toast = &Toast::Create(GetGameObject());
+}
+
+void SaveNotice::Say(std::string_view icon, UIText heading, UIText text, float seconds)
+{
+    Prepare();
     const LocalizationController& texts = Main::Instance().GetLocalizationController();
     _last = Said{texts.GetDescription(heading), texts.GetDescription(text), Engine::Time::FrameCount()};
     _toast->Show({std::string(icon), _last->heading, _last->text, seconds});

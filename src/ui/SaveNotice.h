@@ -26,6 +26,10 @@ public:
     // Made on first use; it survives scene loads.
     static SaveNotice& Instance();
 
+    // Builds the toast's card ahead of its first news, so that a notice on the first visit does not add that to the
+    // frame that shows it.
+    void Prepare();
+
     const std::optional<Said>& Last() const { return _last; }
     // Leaving a world went on without waiting for a save that had stopped; said once no loading screen covers the
     // game.

@@ -2,7 +2,10 @@
 // the page's main thread over 50 ms, from the page opened to some seconds after the menu shows, with what took its
 // time. The program's functions have their names only in a build that keeps them (see frame-profile.mjs).
 //
-//   node start-profile.mjs [SITE] [--after-menu SECONDS] [--out PROFILE.json]
+//   node start-profile.mjs [SITE] [--after-menu SECONDS] [--out PROFILE.json] [--rate N --long MS]
+//
+// Lighthouse times the page unslowed and counts each task four times as long: --rate 1 --long 12.5 lists the tasks
+// that it would count, with what took their time.
 import {writeFileSync} from "node:fs";
 import path from "node:path";
 import {parseArgs} from "node:util";
@@ -12,10 +15,11 @@ import {profileTree} from "./lib/profile.mjs";
 
 const {values: options, positionals} = parseArgs({
     allowPositionals: true,
-    options: {out: {type: "string"}, "after-menu": {type: "string", default: "8"}, top: {type: "string", default: "4"}},
+    options: {out: {type: "string"}, "after-menu": {type: "string", default: "8"}, top: {type: "string", default: "4"},
+              rate: {type: "string", default: "4"}, long: {type: "string", default: "50"}},
 });
 const site = path.resolve(positionals[0] ?? "build/web");
-const LongMs = 50;
+const LongMs = Number(options.long);
 
 // Each sample of the profile with its moment (in the trace's clock, µs) and its stack of names, leaf first.
 function samplesOf(profile) {
@@ -94,7 +98,7 @@ const {browser, close} = await launch();
 try {
     const context = await browser.createBrowserContext();
     const game = await Game.open(context, "about:blank", phone);
-    await game.client.send("Emulation.setCPUThrottlingRate", {rate: 4});
+    await game.client.send("Emulation.setCPUThrottlingRate", {rate: Number(options.rate)});
     await game.client.send("Profiler.enable");
     await game.client.send("Profiler.setSamplingInterval", {interval: 500});
     const events = [];

@@ -27,8 +27,9 @@ void ShowKeyboard(bool shown);
 
 // The drivers SDL may show the window with, in its hint's form.
 std::string VideoDrivers();
-// A page's window is the page: the size asked for gives way to the page's own. The desktop keeps it.
-void FitWindow(int& width, int& height);
+// A page's window is the page: the size asked for gives way to the page's own, and the answer is true. The desktop
+// keeps it.
+bool FitWindow(int& width, int& height);
 // While held, a page's canvas keeps the size the page gave it: the window system, making its window, sets it to a
 // pixel and back to learn whether the page's style sizes it, and each new size of a canvas that has a drawing context
 // costs that context a new buffer. On release it takes the last size asked for, if that is another.

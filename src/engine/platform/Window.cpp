@@ -96,6 +96,7 @@ struct Window::Native {
     SDL_GLContext context = nullptr;
     WindowSettings settings; // the size fitted to the page's
     bool offscreen = false;
+    bool isPage = false; // the window is a page's, as large as the page
     // A finger's index is its place here; the lowest free one is reused.
     std::vector<std::optional<SDL_FingerID>> fingers;
 
@@ -226,7 +227,7 @@ Window::Window(const WindowSettings& settings) : _native(std::make_unique<Native
 
     _native->settings = settings;
     if (!settings.offscreen)
-        Platform::FitWindow(_native->settings.width, _native->settings.height);
+        _native->isPage = Platform::FitWindow(_native->settings.width, _native->settings.height);
     _native->offscreen = settings.offscreen;
 }
 
@@ -254,7 +255,11 @@ void Window::MakeContext()
     if (_native->offscreen)
         return;
 
-    SDL_SetWindowMinimumSize(_native->window, MinWidth, MinHeight);
+    // A page narrower than the least window (a phone held upright) keeps its size: a minimum would set the window
+    // wider than the canvas is drawn, and with it the canvas's buffer to a size of its own, made anew again once the
+    // buffer is fitted to the canvas.
+    if (!_native->isPage)
+        SDL_SetWindowMinimumSize(_native->window, MinWidth, MinHeight);
     float dpi = Platform::Dpi();
     if (dpi <= 0)
         SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_native->window), nullptr, &dpi, nullptr);

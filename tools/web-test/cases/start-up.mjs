@@ -98,4 +98,38 @@ export async function startUpFailures(run) {
         throw new Failure(`with its workers refused, the isolated page runs ${JSON.stringify(chosen)}`);
     await context.close();
     say(`with its workers refused, the isolated page started on ${chosen.why}`);
+
+    // A phone held upright, narrower than the least desktop window: the canvas's buffer is only ever given the
+    // page's own size, as a new size costs the drawing context a new buffer.
+    context = await run.browser.createBrowserContext();
+    game = await Game.open(context, server.address_, upright, [noteCanvasSizes]);
+    await menuShown(game);
+    const {sizes, final} = await game.evaluate(() => {
+        const canvas = document.getElementById("canvas");
+        return {sizes: window.canvasSizes, final: {width: canvas.width, height: canvas.height}};
+    });
+    const other = sizes.filter(({side, value}) => value !== final[side]);
+    if (!sizes.length || other.length)
+        throw new Failure(`held upright, the canvas was sized ${JSON.stringify(sizes)} to end at ${JSON.stringify(final)}`);
+    await context.close();
+    say(`held upright, the canvas's buffer was only given its own size, ${final.width} x ${final.height}`);
+}
+
+const upright = {width: 412, height: 823, deviceScaleFactor: 1.75, mobile: true};
+
+// Every size written to the game's canvas, in the page.
+function noteCanvasSizes() {
+    window.canvasSizes = [];
+    for (const side of ["width", "height"]) {
+        const own = Object.getOwnPropertyDescriptor(HTMLCanvasElement.prototype, side);
+        Object.defineProperty(HTMLCanvasElement.prototype, side, {
+            configurable: true,
+            get() { return own.get.call(this); },
+            set(value) {
+                if (this.id === "canvas")
+                    window.canvasSizes.push({side, value});
+                own.set.call(this, value);
+            },
+        });
+    }
 }

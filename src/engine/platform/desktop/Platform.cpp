@@ -41,7 +41,10 @@ std::string VideoDrivers()
     return std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
-void FitWindow(int&, int&) {}
+bool FitWindow(int&, int&)
+{
+    return false;
+}
 
 void HoldCanvasSize(bool) {}
 

@@ -175,10 +175,11 @@ std::string VideoDrivers()
     return "emscripten";
 }
 
-void FitWindow(int& width, int& height)
+bool FitWindow(int& width, int& height)
 {
     width = BramblecotPageWidth();
     height = BramblecotPageHeight();
+    return true;
 }
 
 void HoldCanvasSize(bool held)
