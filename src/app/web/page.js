@@ -109,66 +109,8 @@ function loadScript(source) {
     });
 }
 
-// The context is the game's own, made on its canvas as the game asks for it (engine/platform/Window.cpp: no alpha,
-// depth or stencil, and no smoothing of edges), so that the game is handed this one rather than making a second: a
-// context takes long to make. It also tells the form of the pictures to download: compressed where the context takes
-// them, as the game's graphics then send them so, plain otherwise.
-let picturesForm = "png";
-
-// The canvas's buffer is given the size that the game's window gives it, its box in drawn pixels, before the context
-// is made: a context makes its buffer again at each new size, and a screen's buffer takes long to make.
-function sizeCanvas() {
-    const box = canvas.getBoundingClientRect();
-    const ratio = Math.fround(devicePixelRatio || 1);
-    if (box.width > 0 && box.height > 0) {
-        canvas.width = Math.trunc(box.width * ratio);
-        canvas.height = Math.trunc(box.height * ratio);
-    }
-}
-
-function hasWebgl2() {
-    sizeCanvas();
-    try {
-        const context = canvas.getContext("webgl2", {alpha: false, depth: false, stencil: false, antialias: false});
-        if (context?.getExtension("WEBGL_compressed_texture_astc"))
-            picturesForm = "astc";
-        return context != null;
-    } catch {
-        return false;
-    }
-}
-
-// The browser's first drawing context starts its graphics, which takes long: a phone's or a slow machine's page would
-// be held for as long as a second. Made first on a worker, that start holds only the worker, and the page's own
-// context comes quickly after it. Resolves once the worker has one or cannot make one, whichever the answer: the
-// page's own context is what decides.
-function startGraphicsOnAWorker() {
-    if (typeof OffscreenCanvas !== "function" || typeof Worker !== "function")
-        return Promise.resolve();
-    const source = `onmessage = () => {
-        let made = false;
-        try {
-            const context = new OffscreenCanvas(1, 1).getContext("webgl2");
-            made = context != null;
-            context?.getExtension("WEBGL_lose_context")?.loseContext();
-        } catch {}
-        postMessage(made);
-    };`;
-    const worker = workerOf(source);
-    if (!worker)
-        return Promise.resolve();
-    return new Promise((resolve) => {
-        const done = () => {
-            clearTimeout(timer);
-            worker.terminate();
-            resolve();
-        };
-        // A worker that never answers leaves the start to the page, as it was.
-        const timer = setTimeout(done, 10_000);
-        worker.onmessage = worker.onerror = worker.onmessageerror = done;
-        worker.postMessage(null);
-    });
-}
+// The game's context is made as the page is read (index.html), which also tells the form of the pictures to download.
+const picturesForm = pageGraphics.picturesForm;
 
 // The game is built for WebAssembly's 128-bit vectors, which browsers have had since 2021 (Safari since 16.4). This is
 // the least module that uses them.
@@ -327,13 +269,10 @@ async function start() {
         showMessage(texts.errorTitle, texts.tooOld, "", texts.tryAgain);
         return;
     }
-    await startGraphicsOnAWorker();
-    if (!hasWebgl2()) {
+    if (!pageGraphics.made) {
         showMessage(texts.errorTitle, texts.noWebgl, "", texts.tryAgain);
         return;
     }
-    // Making the context takes long on a slow phone: what follows has a task of its own.
-    await new Promise((resolve) => setTimeout(resolve, 0));
     await chooseBuild();
     showDownloads();
     try {

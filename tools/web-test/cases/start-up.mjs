@@ -6,7 +6,7 @@ import {siteFiles} from "../lib/site.mjs";
 import {menuShown} from "../lib/steps.mjs";
 
 // The page's message, its words in the language given and its sheet drawn, with the loading screen gone.
-async function messageShown(game, language, title, body) {
+async function messageShown(game, language, title, body, button = "playAgain") {
     const shown = await game.until("the page's message", () => game.evaluate((wanted) => {
         const message = document.getElementById("message");
         if (message.hidden)
@@ -20,9 +20,9 @@ async function messageShown(game, language, title, body) {
         };
     }, language));
     const {expected} = shown;
-    if (shown.title !== expected[title] || shown.body !== expected[body] || shown.button !== expected.playAgain)
+    if (shown.title !== expected[title] || shown.body !== expected[body] || shown.button !== expected[button])
         throw new Failure(`the page says ${JSON.stringify([shown.title, shown.body, shown.button])} rather than ` +
-                          `${JSON.stringify([expected[title], expected[body], expected.playAgain])}`);
+                          `${JSON.stringify([expected[title], expected[body], expected[button]])}`);
     if (shown.loading)
         throw new Failure("the loading screen stays up beside the message");
     // Words on a sheet: many shades where the text is, on a page that is not one colour.
@@ -113,6 +113,24 @@ export async function startUpFailures(run) {
         throw new Failure(`held upright, the canvas was sized ${JSON.stringify(sizes)} to end at ${JSON.stringify(final)}`);
     await context.close();
     say(`held upright, the canvas's buffer was only given its own size, ${final.width} x ${final.height}`);
+
+    // A browser that makes no WebGL 2 context is told so, and downloads nothing of the game.
+    context = await run.browser.createBrowserContext();
+    game = await Game.open(context, server.address_, phone, [withoutWebgl2]);
+    await messageShown(game, "en", "errorTitle", "noWebgl", "tryAgain");
+    const fetched = await game.evaluate(() => performance.getEntriesByType("resource").map((entry) => entry.name));
+    if (fetched.some((name) => /\.(wasm|data)$/.test(name)))
+        throw new Failure(`without WebGL 2, the page still downloaded ${fetched.join(", ")}`);
+    await context.close();
+    say("a browser without WebGL 2 was told so, before any download");
+}
+
+// A browser without WebGL 2, or with it turned off.
+function withoutWebgl2() {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+        return type === "webgl2" ? null : getContext.call(this, type, ...rest);
+    };
 }
 
 const upright = {width: 412, height: 823, deviceScaleFactor: 1.75, mobile: true};
