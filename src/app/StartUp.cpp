@@ -197,12 +197,12 @@ Engine::Routine MainInstance::PrepareInterfaceDrawing()
     // The atlas's index is parsed in a frame of its own: on a slow phone the parse alone takes most of one.
     co_await NextFrame{};
     // Through its sprites, which set how it is filtered before it goes on the device.
-    Engine::SpriteAtlas::Load("Ui");
-    const Engine::TexturePtr atlas = Engine::Texture::Load("Art/Atlases/Ui.png");
-    if (!atlas || prepared.lock() == atlas)
+    const auto atlas = Engine::SpriteAtlas::Load("Ui");
+    if (atlas->Pictures().empty() || prepared.lock() == atlas->Pictures().front())
         co_return;
-    prepared = atlas;
-    Engine::Graphics::Prepare(atlas);
+    prepared = atlas->Pictures().front();
+    for (const Engine::TexturePtr& picture : atlas->Pictures())
+        Engine::Graphics::Prepare(picture);
     while (Engine::Graphics::PreparationsLeft() > 0)
         co_await NextFrame{};
 }

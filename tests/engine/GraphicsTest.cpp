@@ -38,10 +38,14 @@ constexpr Color32 Black{0, 0, 0, 255};
 // A screen of 100 x 100 pixels that shows the world from -5 to 5.
 class GraphicsDrawn : public Testing::EngineTest {
 protected:
-    void SetUp() override
+    void SetUp() override { StartOn(Files::DefaultDataFolder()); }
+
+    // Starts again, with the files of the data folder given.
+    void StartOn(const std::filesystem::path& data)
     {
+        application.reset();
         application.emplace(ApplicationOptions{.persistentFolder = scratch.Path(),
-                                               .dataFolder = Files::DefaultDataFolder(),
+                                               .dataFolder = data,
                                                .width = 100,
                                                .height = 100,
                                                .headless = true,
@@ -142,7 +146,7 @@ TEST_F(GraphicsDrawn, APictureOfAFileGivesUpItsPixelsOnceDrawnUntilWrittenToAndI
 TEST_F(GraphicsDrawn, APictureOfAFileThatIsNotDrawnForAWhileLeavesTheDeviceUntilItIsDrawnAgain)
 {
     const TexturePtr picture = Texture::Load("Art/Atlases/Particles.png");
-    const TexturePtr atlas = Texture::Load("Art/Atlases/Ui.png");
+    const TexturePtr atlas = Texture::Load("Art/Atlases/Murals.png");
     const TexturePtr made = Texture::Create(2, 2, Red);
     ASSERT_TRUE(picture && atlas);
     const auto files = [] {
@@ -160,13 +164,13 @@ TEST_F(GraphicsDrawn, APictureOfAFileThatIsNotDrawnForAWhileLeavesTheDeviceUntil
     Graphics::Screenshot();
     drawing.Disconnect();
     const std::vector<std::string> all = files();
-    ASSERT_EQ(all, (std::vector<std::string>{"", "Art/Atlases/Particles.png", "Art/Atlases/Ui.png"}));
+    ASSERT_EQ(all, (std::vector<std::string>{"", "Art/Atlases/Murals.png", "Art/Atlases/Particles.png"}));
 
     for (int frame = 0; frame < 1800; ++frame)
         Graphics::Device().EndFrame();
     EXPECT_EQ(files(), all) << "kept for half a minute";
     Graphics::Device().EndFrame();
-    EXPECT_EQ(files(), (std::vector<std::string>{"", "Art/Atlases/Ui.png"}));
+    EXPECT_EQ(files(), (std::vector<std::string>{"", "Art/Atlases/Murals.png"}));
 
     drawing = Cover(picture);
     EXPECT_TRUE(Graphics::Screenshot().pixels == drawn.pixels);
@@ -176,12 +180,12 @@ TEST_F(GraphicsDrawn, APictureOfAFileThatIsNotDrawnForAWhileLeavesTheDeviceUntil
     drawing.Disconnect();
     for (int frame = 1801; frame < 18000; ++frame)
         Graphics::Device().EndFrame();
-    EXPECT_EQ(files(), (std::vector<std::string>{"", "Art/Atlases/Ui.png"})) << "the atlas kept for five minutes";
+    EXPECT_EQ(files(), (std::vector<std::string>{"", "Art/Atlases/Murals.png"})) << "the atlas kept for five minutes";
     Graphics::Device().EndFrame();
     EXPECT_EQ(files(), (std::vector<std::string>{""}));
     drawing = Cover(atlas);
     Graphics::Screenshot();
-    EXPECT_EQ(files(), (std::vector<std::string>{"", "Art/Atlases/Ui.png"}));
+    EXPECT_EQ(files(), (std::vector<std::string>{"", "Art/Atlases/Murals.png"}));
 }
 
 // The title scene, behind the menu and the loading screen, leaves the device as soon as a frame passes without them,
@@ -325,13 +329,7 @@ TEST_F(GraphicsDrawn, ACutPictureDrawsItsCellsWhereTheWholeGridHasThem)
     ASSERT_TRUE(cut.SavePng(data / "Art/Atlases/Cut.png"));
     std::ofstream(data / "Art/Atlases/Cut.json")
         << R"({"size": [8, 8], "window": [4, 2, 2, 2], "sprites": {"Red": {"rect": [4, 2, 1, 1]}}})";
-    application.reset();
-    application.emplace(ApplicationOptions{.persistentFolder = scratch.Path(),
-                                           .dataFolder = data,
-                                           .width = 100,
-                                           .height = 100,
-                                           .headless = true,
-                                           .offscreen = true});
+    StartOn(data);
 
     const TexturePtr picture = Texture::Load("Art/Cut.png");
     ASSERT_TRUE(picture);
@@ -347,6 +345,32 @@ TEST_F(GraphicsDrawn, ACutPictureDrawsItsCellsWhereTheWholeGridHasThem)
     EXPECT_EQ(screen.At(25, 25), Red);
     EXPECT_EQ(screen.At(75, 25), Green);
     EXPECT_EQ(screen.At(25, 75), Blue);
+}
+
+// An atlas's sprites may lie in pictures beside its own, named for it and a word of their own; an atlas whose name
+// only begins with it is another.
+TEST_F(GraphicsDrawn, AnAtlasFindsTheSpritesOfThePicturesBesideIt)
+{
+    const std::filesystem::path data = scratch.Path() / "data";
+    std::filesystem::create_directories(data / "Art/Atlases");
+    const Image pixels = Image::Filled(4, 4, Red);
+    for (const char* name : {"Box", "BoxApart", "Boxes"})
+        ASSERT_TRUE(pixels.SavePng(data / "Art/Atlases" / (std::string(name) + ".png")));
+    std::ofstream(data / "Art/Atlases/Box.json") << R"({"size": [4, 4], "sprites": {"Lid": {"rect": [0, 0, 2, 2]}}})";
+    std::ofstream(data / "Art/Atlases/BoxApart.json")
+        << R"({"size": [4, 4], "sprites": {"Side": {"rect": [2, 0, 2, 4]}}})";
+    std::ofstream(data / "Art/Atlases/Boxes.json")
+        << R"({"size": [4, 4], "sprites": {"Pile": {"rect": [0, 0, 4, 4]}}})";
+    StartOn(data);
+
+    const auto atlas = SpriteAtlas::Load("Box");
+    ASSERT_EQ(atlas->Pictures().size(), 2u);
+    EXPECT_EQ(atlas->Pictures()[0]->File(), "Art/Atlases/Box.png");
+    ASSERT_TRUE(Sprite::Find("Box/Lid") && Sprite::Find("Box/Side"));
+    EXPECT_EQ(Sprite::Find("Box/Side")->texture->File(), "Art/Atlases/BoxApart.png");
+    EXPECT_EQ(Sprite::Find("Box/Side")->rect, Rect(2, 0, 2, 4));
+    EXPECT_FALSE(Sprite::Find("Box/Pile"));
+    EXPECT_TRUE(Sprite::Find("Boxes/Pile"));
 }
 
 // The encoder's header: its magic, the block's width, height and depth, and the picture's three sizes in 24 bits.

@@ -19,7 +19,7 @@ import sys
 data, site = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
 
 # What the menu shows of the pictures and hears of the sounds; the rest of both is the worlds'.
-MENU_PICTURES = ("Art/Atlases/Ui.", "Art/Backgrounds/TitleScene.")
+MENU_PICTURES = ("Art/Atlases/Ui.", "Art/Atlases/UiScreens.", "Art/Backgrounds/TitleScene.")
 MENU_SOUNDS = ("Sounds/ButtonClick.",)
 FIRST_TRACK = "Music/Menu.ogg"
 

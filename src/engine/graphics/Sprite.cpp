@@ -3,6 +3,8 @@
 #include "engine/files/Resources.h"
 #include "engine/graphics/AssetCache.h"
 
+#include <cctype>
+
 namespace Quorvale::Engine {
 
 SpritePtr Sprite::Find(std::string_view path)
@@ -31,6 +33,27 @@ Rect Sprite::LocalRect() const
     return Rect::FromMinMax(-pivot * Size(), (1.0f - pivot) * Size());
 }
 
+namespace {
+
+// The pictures that an atlas's sprites are spread over: "Art/Atlases/Ui", and beside it those of the sprites that
+// are drawn apart from the rest ("Art/Atlases/UiScreens"), which leave the device while none of them is drawn.
+std::vector<std::string> PicturesOfAtlas(const std::string& name)
+{
+    const std::string path = "Art/Atlases/" + name;
+    std::vector<std::string> pictures;
+    if (Resources::Exists(path + ".json"))
+        pictures.push_back(path);
+    for (const std::string& file : Resources::List("Art/Atlases/")) {
+        const std::string_view each(file);
+        if (each.size() > path.size() + 5 && each.starts_with(path) && each.ends_with(".json") &&
+            std::isupper(static_cast<unsigned char>(each[path.size()])))
+            pictures.emplace_back(each.substr(0, each.size() - 5));
+    }
+    return pictures;
+}
+
+} // namespace
+
 std::shared_ptr<const SpriteAtlas> SpriteAtlas::Load(const std::string& name)
 {
     auto& cached = AssetCache::Instance().atlases[name];
@@ -38,12 +61,15 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Load(const std::string& name)
         return cached;
 
     const auto atlas = std::make_shared<SpriteAtlas>();
-    const std::string path = "Art/Atlases/" + name;
-    // The index is the picture's description as well: it is read once, for both.
-    const Json index = Resources::Exists(path + ".json") ? Resources::ReadJson(path + ".json") : Json();
-    if (const TexturePtr texture = index.IsNull() ? nullptr : Texture::Load(path + ".png", index)) {
+    for (const std::string& path : PicturesOfAtlas(name)) {
+        // The index is the picture's description as well: it is read once, for both.
+        const Json index = Resources::ReadJson(path + ".json");
+        const TexturePtr texture = Texture::Load(path + ".png", index);
+        if (!texture)
+            continue;
         // Smaller levels only for an atlas that is drawn smaller than it is.
         texture->SetFilter(index["levels"].AsInt(3) > 1 ? TextureFilter::Mipmapped : TextureFilter::Linear);
+        atlas->_pictures.push_back(texture);
         for (const auto& [spriteName, entry] : index["sprites"].Members()) {
             const Vector4 fromTop = entry["rect"].AsVector4();
             const Rect rect{fromTop.x, texture->Size().y - fromTop.y - fromTop.w, fromTop.z, fromTop.w};

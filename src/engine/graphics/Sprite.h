@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quorvale::Engine {
 
@@ -39,13 +40,17 @@ class SpriteAtlas final {
 public:
     using SpritesByName = std::map<std::string, SpritePtr, std::less<>>;
 
-    // "Art/Atlases/<name>", read once; an atlas that is missing has no sprites.
+    // "Art/Atlases/<name>" and the pictures beside it that hold some of its sprites ("UiScreens"), read once; an
+    // atlas that is missing has no sprites.
     static std::shared_ptr<const SpriteAtlas> Load(const std::string& name);
 
     SpritePtr Find(std::string_view name) const;
+    // The pictures that its sprites lie in, the atlas's own first.
+    const std::vector<TexturePtr>& Pictures() const { return _pictures; }
 
 private:
     SpritesByName _sprites;
+    std::vector<TexturePtr> _pictures;
 };
 
 } // namespace Quorvale::Engine

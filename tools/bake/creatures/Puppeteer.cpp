@@ -4,6 +4,8 @@
 #include "engine/math/Affine.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 
 namespace Quorvale::Bake {
 
@@ -79,7 +81,7 @@ void Puppeteer::DrawPart(cairo_t* pen, const RigData::Bone& part)
         cairo_fill(pen);
         return;
     }
-    const Atlas& atlas = AtlasOf(*part.sprite);
+    const Atlas& atlas = *AtlasOf(*part.sprite);
     const double unit = 1 / atlas.index["pixelsPerUnit"].AsFloat(64);
     const Engine::Json rect = sprite["rect"];
     const Vector2 size{rect[2].AsFloat(), rect[3].AsFloat()};
@@ -97,21 +99,40 @@ void Puppeteer::DrawPart(cairo_t* pen, const RigData::Bone& part)
     cairo_mask_surface(pen, atlas.image.get(), -x, -y);
 }
 
-const Puppeteer::Atlas& Puppeteer::AtlasOf(const std::string& path)
+const Puppeteer::Atlas& Puppeteer::LoadAtlas(const std::string& stem)
 {
-    const std::string name = path.substr(0, path.find('/'));
-    const auto [entry, isNew] = _atlases.try_emplace(name);
-    if (const auto text = isNew ? Engine::Files::ReadText(_folder / (name + ".json")) : std::nullopt) {
-        entry->second.index = Engine::Json::Parse(*text, name);
-        entry->second.image.reset(cairo_image_surface_create_from_png((_folder / (name + ".png")).c_str()),
+    const auto [entry, isNew] = _atlases.try_emplace(stem);
+    if (const auto text = isNew ? Engine::Files::ReadText(_folder / (stem + ".json")) : std::nullopt) {
+        entry->second.index = Engine::Json::Parse(*text, stem);
+        entry->second.image.reset(cairo_image_surface_create_from_png((_folder / (stem + ".png")).c_str()),
                                   cairo_surface_destroy);
     }
     return entry->second;
 }
 
+// An atlas's sprites lie in its own picture or in those beside it that are named for it ("BeastsSnow").
+const Puppeteer::Atlas* Puppeteer::AtlasOf(const std::string& path)
+{
+    const std::string name = path.substr(0, path.find('/'));
+    const std::string sprite = path.substr(path.find('/') + 1);
+    std::vector<std::string> stems{name};
+    if (std::filesystem::is_directory(_folder))
+        for (const auto& file : std::filesystem::directory_iterator(_folder)) {
+            const std::string stem = file.path().stem().string();
+            if (file.path().extension() == ".json" && stem.size() > name.size() && stem.starts_with(name) &&
+                std::isupper(static_cast<unsigned char>(stem[name.size()])))
+                stems.push_back(stem);
+        }
+    for (const std::string& stem : stems)
+        if (const Atlas& atlas = LoadAtlas(stem); !atlas.index["sprites"][sprite].IsNull())
+            return &atlas;
+    return nullptr;
+}
+
 Engine::Json Puppeteer::Describe(const std::string& path)
 {
-    return AtlasOf(path).index["sprites"][path.substr(path.find('/') + 1)];
+    const Atlas* atlas = AtlasOf(path);
+    return atlas ? atlas->index["sprites"][path.substr(path.find('/') + 1)] : Engine::Json();
 }
 
 } // namespace Quorvale::Bake

@@ -32,7 +32,8 @@ private:
         std::shared_ptr<cairo_surface_t> image;
     };
 
-    const Atlas& AtlasOf(const std::string& path);
+    const Atlas& LoadAtlas(const std::string& stem);
+    const Atlas* AtlasOf(const std::string& path); // null when no picture of the atlas holds the sprite
     Engine::Json Describe(const std::string& path);
     void DrawPart(cairo_t* pen, const Engine::RigData::Bone& part);
 
