@@ -141,7 +141,8 @@ TEST_F(GraphicsDrawn, APictureOfAFileGivesUpItsPixelsOnceDrawnUntilWrittenToAndI
 }
 
 // Half a minute of frames without a draw lets a small picture of a file go from the device, to be made again at its
-// next draw; an atlas too big to decode again in a frame stays for a minute, and a picture made in memory for good.
+// next draw; an atlas too big to decode again in a frame stays for five minutes, and a picture made in memory for
+// good.
 TEST_F(GraphicsDrawn, APictureOfAFileThatIsNotDrawnForAWhileLeavesTheDeviceUntilItIsDrawnAgain)
 {
     const TexturePtr picture = Texture::Load("Art/Atlases/Particles.png");
@@ -177,14 +178,14 @@ TEST_F(GraphicsDrawn, APictureOfAFileThatIsNotDrawnForAWhileLeavesTheDeviceUntil
     EXPECT_FALSE(picture->HoldsPixels());
 
     drawing.Disconnect();
-    for (int frame = 1801; frame < 3600; ++frame)
+    for (int frame = 1801; frame < 18000; ++frame)
         Graphics::Device().EndFrame();
-    EXPECT_EQ(files(), all) << "the atlas kept for a minute, the picture drawn since";
+    EXPECT_EQ(files(), (std::vector<std::string>{"", "Art/Atlases/Murals.png"})) << "the atlas kept for five minutes";
     Graphics::Device().EndFrame();
-    EXPECT_EQ(files(), (std::vector<std::string>{"", "Art/Atlases/Particles.png"}));
+    EXPECT_EQ(files(), (std::vector<std::string>{""}));
     drawing = Cover(atlas);
     Graphics::Screenshot();
-    EXPECT_EQ(files(), all);
+    EXPECT_EQ(files(), (std::vector<std::string>{"", "Art/Atlases/Murals.png"}));
 }
 
 // The title scene, behind the menu and the loading screen, leaves the device as soon as a frame passes without them,

@@ -30,10 +30,9 @@ constexpr std::int64_t UnusedFrames = 1800;
 constexpr size_t UnusedLimitBytes = size_t{8} << 20;
 // Of a compressed picture's file inflated in a step: a millisecond or two on a slow phone.
 constexpr size_t CompressedSliceBytes = size_t{64} << 10;
-// A minute: a larger picture takes longer to decode again, and waits twice as long, but no more, for a draw: the
-// screens' pictures while none is open, the creatures and murals of a place the player has left, the world's atlases
-// at the menu (entering a world makes them again behind its loading screen).
-constexpr std::int64_t LongUnusedFrames = 3600;
+// Five minutes: a larger picture takes long to decode again, and goes only when it is plainly out of use, as the
+// world's atlases are at the menu (entering a world makes them again behind its loading screen).
+constexpr std::int64_t LongUnusedFrames = 18000;
 
 GLint MinFilter(TextureFilter filter, int levels)
 {
@@ -192,9 +191,8 @@ public:
 
     // A copy whose texture is gone goes with it. So does the copy of a picture of a file that nothing has drawn for
     // a while: half a minute for one small enough to decode again in a frame (the menu's pictures in a world, the
-    // backgrounds of a place left behind), a minute for a larger one (the screens' pictures while none is open, the
-    // world's atlases at the menu), and no time at all for one that leaves when undrawn. Its next draw makes it again,
-    // as after a lost context.
+    // backgrounds of a place left behind), five minutes for a larger one (the world's atlases at the menu), and no
+    // time at all for one that leaves when undrawn. Its next draw makes it again, as after a lost context.
     void EndFrame() override
     {
         ++_frame;
