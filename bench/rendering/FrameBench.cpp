@@ -16,6 +16,34 @@ namespace {
 
 using namespace Testing;
 
+void PrintDrawCounts(std::string_view frame, const std::vector<Engine::DrawCounts>& counts)
+{
+    const auto print = [&](const auto& part, const auto& draws, const auto& kept, const auto& programs,
+                           const auto& textures, const auto& blends, const auto& scissors, const auto& indices,
+                           const auto& uploaded) {
+        fmt::print("{}: {:<28} {:>6} {:>6} {:>8} {:>8} {:>6} {:>8} {:>9} {:>10}\n", frame, part, draws, kept, programs,
+                   textures, blends, scissors, indices, uploaded);
+    };
+    const auto printPart = [&](const Engine::DrawCounts& part) {
+        print(part.part, part.draws, part.keptDraws, part.programChanges, part.textureChanges, part.blendChanges,
+              part.scissorChanges, part.indices, part.uploadedBytes);
+    };
+    print("part", "draws", "kept", "programs", "textures", "blends", "scissors", "indices", "uploaded");
+    Engine::DrawCounts all{.part = "all"};
+    for (const Engine::DrawCounts& part : counts) {
+        printPart(part);
+        all.draws += part.draws;
+        all.keptDraws += part.keptDraws;
+        all.programChanges += part.programChanges;
+        all.textureChanges += part.textureChanges;
+        all.blendChanges += part.blendChanges;
+        all.scissorChanges += part.scissorChanges;
+        all.indices += part.indices;
+        all.uploadedBytes += part.uploadedBytes;
+    }
+    printPart(all);
+}
+
 template <class Fixture>
 void TimeFrames(Stage<Fixture>& stage, benchmark::State& state, std::string_view name)
 {
@@ -24,6 +52,12 @@ void TimeFrames(Stage<Fixture>& stage, benchmark::State& state, std::string_view
     // A picture of the first timed frame, to tell that a change to the drawing leaves every pixel as it was.
     if (const char* shot = std::getenv("BRAMBLECOT_FRAME_SHOT"))
         Engine::Graphics::Screenshot().SavePng(fmt::format("{}-{}.png", shot, name));
+    // What one frame asks of the device, pass by pass, for telling where the main thread's time goes.
+    if (std::getenv("BRAMBLECOT_DRAW_COUNTS")) {
+        Engine::Graphics::Device().TakeDrawCounts();
+        stage.TimeFrame();
+        PrintDrawCounts(name, Engine::Graphics::Device().TakeDrawCounts());
+    }
     for (auto _ : state)
         stage.TimeFrame();
 }

@@ -505,6 +505,32 @@ TEST_F(GraphicsDrawn, TheOverlayIsClippedAndShowsWhatWasWrittenToItsTexture)
     EXPECT_EQ(screen.At(75, 80), Black);
 }
 
+// Each draw after the first of a run without a clip asks nothing more of the device's clipping.
+TEST_F(GraphicsDrawn, TheClipIsSetOnlyWhereItChanges)
+{
+    const std::array textures{Texture::Create(2, 2, Red), Texture::Create(2, 2, Green), Texture::Create(2, 2, Blue)};
+    const Connection drawing = Graphics::DrawingOverlay().Subscribe([&](QuadBatch& batch) {
+        batch.SetScissor(Rect{0, 0, 100, 80});
+        batch.Draw(textures[0].get(), {0, 0, 100, 100}, {0, 0, 1, 1}, {});
+        batch.SetScissor(std::nullopt);
+        for (const TexturePtr& texture : textures)
+            batch.Draw(texture.get(), {0, 0, 50, 50}, {0, 0, 1, 1}, {});
+        batch.SetScissor(Rect{0, 0, 10, 10});
+        batch.Draw(textures[0].get(), {0, 0, 100, 100}, {0, 0, 1, 1}, {});
+    });
+    RunFrames(1);
+    Graphics::Device().TakeDrawCounts();
+    Graphics::Screenshot();
+    int draws = 0;
+    int changes = 0;
+    for (const DrawCounts& part : Graphics::Device().TakeDrawCounts()) {
+        draws += part.draws;
+        changes += part.scissorChanges;
+    }
+    EXPECT_EQ(draws, 5);
+    EXPECT_EQ(changes, 3);
+}
+
 // The game's own pictures, which are decoded a row at a time, and a picture of each of the rows' filters, read as the
 // plain decoder reads them, whole or a slice at a time; a picture of another kind goes to it, and a damaged or cut
 // one reads as empty.

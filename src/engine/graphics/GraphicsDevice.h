@@ -69,6 +69,19 @@ struct TextureMemory {
     std::vector<TextureCopyBytes> each; // the largest first
 };
 
+// What the draws of a part of a frame asked of the device: by pass, and in it by shader.
+struct DrawCounts {
+    std::string part; // "pass N shader"
+    int draws = 0;
+    int keptDraws = 0;
+    int programChanges = 0;
+    int textureChanges = 0;
+    int blendChanges = 0;
+    int scissorChanges = 0;
+    size_t indices = 0;       // drawn
+    size_t uploadedBytes = 0; // of vertices and indices sent
+};
+
 // A drawing back end. Triangles are drawn in the order given, with no depth test and no face culling.
 class GraphicsDevice {
 public:
@@ -105,6 +118,8 @@ public:
     // Programs not yet ready to draw with, which a draw with them would wait for; it readies one of those that are
     // done.
     virtual int ProgramsCompiling() { return 0; }
+    // Counting starts at the first call; each answers what was drawn since the call before, in drawing order.
+    virtual std::vector<DrawCounts> TakeDrawCounts() { return {}; }
     virtual void EndFrame() = 0;
     // Returns when everything drawn so far is in the target.
     virtual void Finish() = 0;

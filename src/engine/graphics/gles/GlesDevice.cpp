@@ -7,6 +7,7 @@
 #include "engine/platform/Platform.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -122,6 +123,7 @@ public:
     void BeginPass(const View& view, std::optional<Color> clear) override
     {
         _view = view;
+        ++_pass;
         glViewport(view.viewport.x, view.viewport.y, view.viewport.width, view.viewport.height);
         if (!clear || !IsDrawing())
             return;
@@ -135,7 +137,13 @@ public:
         if (!IsDrawing())
             return;
         Texture& texture = call.texture ? *call.texture : *_white;
+        if (_isCounting)
+            CountDraw(call);
         ProgramOf(call).Use(_view, call.material, texture.Window());
+        if (_counted && _lastUsed != _lastProgram) {
+            _lastUsed = _lastProgram;
+            ++_counted->programChanges;
+        }
         if (Bind(texture))
             ++_madeByDraws;
         SetBlend(call.material ? call.material->blend : BlendMode::Alpha);
@@ -171,6 +179,12 @@ public:
         }
     }
     int TakeMadeByDraws() override { return std::exchange(_madeByDraws, 0); }
+    std::vector<DrawCounts> TakeDrawCounts() override
+    {
+        _isCounting = true;
+        _counted = nullptr;
+        return std::exchange(_counts, {});
+    }
     // One finished a frame, as reading a link's outcome costs a browser a round trip to its graphics process.
     int ProgramsCompiling() override
     {
@@ -196,6 +210,7 @@ public:
     void EndFrame() override
     {
         ++_frame;
+        _pass = 0;
         ForgetUnusedMeshes();
         std::erase_if(_readings, [](const auto& entry) { return entry.second.source.expired(); });
         std::erase_if(_textures, [&](const auto& entry) {
@@ -347,6 +362,8 @@ private:
     // Sent again with each draw, into the same two buffers.
     void DrawStreamed(const DrawCall& call)
     {
+        if (_counted)
+            _counted->uploadedBytes += call.vertices.size_bytes() + call.indices.size_bytes();
         UseVertexArray(_vertexArray);
         glBufferData(GL_ARRAY_BUFFER, call.vertices.size_bytes(), call.vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, call.indices.size_bytes(), call.indices.data(), GL_STREAM_DRAW);
@@ -368,6 +385,10 @@ private:
         const auto count = static_cast<GLsizei>(std::min(call.keptRange.count, all - first));
         if (count == 0)
             return;
+        if (_counted) {
+            ++_counted->keptDraws;
+            _counted->indices += count;
+        }
         UseVertexArray(copy.vertexArray);
         const size_t indexBytes = copy.indexType == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
         // NOLINTNEXTLINE(performance-no-int-to-ptr): an offset into the bound buffer is passed as a pointer
@@ -382,6 +403,8 @@ private:
             glGenBuffers(1, &copy.vertexBuffer);
             glGenBuffers(1, &copy.indexBuffer);
         }
+        if (_counted)
+            _counted->uploadedBytes += call.vertices.size_bytes() + call.indices.size_bytes();
         UseVertexArray(copy.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, copy.vertexBuffer);
         SetAttributes();
@@ -443,6 +466,8 @@ private:
     {
         if (std::exchange(_blend, blend) == blend)
             return;
+        if (_counted)
+            ++_counted->blendChanges;
         if (blend == BlendMode::Opaque) {
             glDisable(GL_BLEND);
             return;
@@ -456,8 +481,12 @@ private:
 
     void SetScissor(const std::optional<PixelRect>& scissor)
     {
-        if (std::exchange(_scissor, scissor) == scissor)
+        // As the state, not as a value of it: a known "none" is the same as none.
+        const std::optional<std::optional<PixelRect>> wanted(scissor);
+        if (std::exchange(_scissor, wanted) == wanted)
             return;
+        if (_counted)
+            ++_counted->scissorChanges;
         if (!scissor) {
             glDisable(GL_SCISSOR_TEST);
             return;
@@ -492,8 +521,11 @@ private:
         copy.lastBound = _frame;
         if (copy.id == 0)
             glGenTextures(1, &copy.id);
-        if (std::exchange(_boundTexture, copy.id) != copy.id)
+        if (std::exchange(_boundTexture, copy.id) != copy.id) {
             glBindTexture(GL_TEXTURE_2D, copy.id);
+            if (_counted)
+                ++_counted->textureChanges;
+        }
 
         // An expired source means that a new texture has the address of an old one. A compressed copy of a picture
         // that has since been written to is made again from its pixels.
@@ -615,6 +647,17 @@ private:
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     }
 
+    // Into the entry of the draw's pass and shader.
+    void CountDraw(const DrawCall& call)
+    {
+        const std::string part = fmt::format("pass {} {}", _pass, call.material ? call.material->shader : "");
+        const auto found = std::ranges::find(_counts, part, &DrawCounts::part);
+        _counted = found != _counts.end() ? &*found : &_counts.emplace_back(DrawCounts{.part = part});
+        ++_counted->draws;
+        if (!call.kept)
+            _counted->indices += call.indices.size();
+    }
+
     static void SetSampling(const Texture& texture, TextureCopy& copy)
     {
         copy.filter = texture.Filter();
@@ -659,6 +702,11 @@ private:
     mutable std::map<std::string, std::optional<size_t>> _compressedSizes;
     std::vector<std::uint8_t> _alphas;
     int _madeByDraws = 0;
+    int _pass = 0; // of the frame
+    bool _isCounting = false;
+    std::vector<DrawCounts> _counts;
+    DrawCounts* _counted = nullptr; // of the draw being made
+    const GlesProgram* _lastUsed = nullptr;
 };
 
 } // namespace
