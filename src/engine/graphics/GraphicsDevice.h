@@ -41,6 +41,9 @@ struct DrawCall {
     std::span<const uint32_t> indices;
     const KeptMesh* kept = nullptr;
     IndexRange keptRange; // of a kept mesh, the triangles drawn
+    // Within that range, those that may show, one after another: a device that pays for each triangle more than for
+    // each draw may leave out the rest, which lie outside the view. Empty where all may.
+    std::span<const IndexRange> keptPieces;
     const Material* material = nullptr;
     Texture* texture = nullptr; // null is plain white
     std::optional<PixelRect> scissor;

@@ -62,7 +62,7 @@ void MeshRenderer::AddSubmesh(std::span<const Vertex> vertices, std::span<const 
     _submeshes.push_back(std::move(part));
 }
 
-IndexRange MeshRenderer::InView(const Part& part, Vector2 position, const Rect& view) const
+IndexRange MeshRenderer::InView(const Part& part, Vector2 position, const Rect& view)
 {
     const Vector2 min = Vector2(view.x, view.y) - position;
     const Vector2 max = Vector2(view.x + view.width, view.y + view.height) - position;
@@ -74,10 +74,17 @@ IndexRange MeshRenderer::InView(const Part& part, Vector2 position, const Rect& 
     if (first == runs.end())
         return {0, 0};
     const auto last = std::ranges::find_if(runs.rbegin(), runs.rend(), shows).base();
-    const auto firstIndex = static_cast<uint32_t>(3 * RunTriangles * static_cast<size_t>(first - runs.begin()));
-    const auto endIndex =
-        static_cast<uint32_t>(std::min(3 * RunTriangles * static_cast<size_t>(last - runs.begin()), part.indexCount));
-    return {firstIndex, endIndex - firstIndex};
+    const auto indexOf = [&](auto run) {
+        return static_cast<uint32_t>(
+            std::min(3 * RunTriangles * static_cast<size_t>(run - runs.begin()), part.indexCount));
+    };
+    _pieces.clear();
+    for (auto run = first; run != last;) {
+        const auto hidden = std::find_if_not(run, last, shows);
+        _pieces.push_back({indexOf(run), indexOf(hidden) - indexOf(run)});
+        run = std::find_if(hidden, last, shows);
+    }
+    return {indexOf(first), indexOf(last) - indexOf(first)};
 }
 
 bool MeshRenderer::IsOutside(int part, Vector2 min, Vector2 max) const
@@ -101,8 +108,8 @@ void MeshRenderer::Draw(QuadBatch& batch, int part)
     }
     const auto vertices = std::span(_vertices).subspan(submesh.firstVertex, submesh.vertexCount);
     const auto triangles = std::span(_indices).subspan(submesh.firstIndex, submesh.indexCount);
-    batch.DrawKept(nullptr, *submesh.kept, vertices, triangles, position,
-                   InView(submesh, position, batch.VisibleArea()));
+    const IndexRange drawn = InView(submesh, position, batch.VisibleArea());
+    batch.DrawKept(nullptr, *submesh.kept, vertices, triangles, position, drawn, _pieces);
 }
 
 } // namespace Quorvale::Engine

@@ -14,7 +14,7 @@ namespace Quorvale::Engine {
 // neither turned nor scaled. Each list keeps the vertices it uses, one after another, with their bounds, so that a
 // list wholly in view is copied as it is and one wholly out of it is passed over. A device may keep each list's copy
 // (KeptMesh) from its first draw until the mesh is made again or its object moves; of a list across the view's edge,
-// it draws only the triangles from the first run of them that may show to the last.
+// it draws only the triangles from the first run of them that may show to the last, or only the runs that may show.
 class MeshRenderer final : public Renderer {
 public:
     // Starts a new mesh, with no triangles yet. The memory of the old one is reused.
@@ -53,13 +53,15 @@ private:
         Vector2 max;
     };
 
-    // Of the part's triangles, from the first run that may show to the last.
-    IndexRange InView(const Part& part, Vector2 position, const Rect& view) const;
+    // Of the part's triangles, from the first run that may show to the last; the runs of those that may show, one
+    // after another, go to _pieces.
+    IndexRange InView(const Part& part, Vector2 position, const Rect& view);
 
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices; // each into its part's own vertices
     std::vector<Part> _submeshes;
     std::vector<Run> _runs;
+    std::vector<IndexRange> _pieces; // of the part drawn last
 };
 
 } // namespace Quorvale::Engine

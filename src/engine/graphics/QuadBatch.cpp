@@ -120,7 +120,8 @@ void QuadBatch::DrawWhole(Texture* texture, std::span<const Vertex> vertices, st
 }
 
 void QuadBatch::DrawKept(Texture* texture, const KeptMesh& mesh, std::span<const Vertex> vertices,
-                         std::span<const uint32_t> triangles, Vector2 offset, IndexRange drawn)
+                         std::span<const uint32_t> triangles, Vector2 offset, IndexRange drawn,
+                         std::span<const IndexRange> pieces)
 {
     drawn.first = std::min<uint32_t>(drawn.first, static_cast<uint32_t>(triangles.size()));
     drawn.count = std::min<uint32_t>(drawn.count, static_cast<uint32_t>(triangles.size()) - drawn.first);
@@ -136,9 +137,11 @@ void QuadBatch::DrawKept(Texture* texture, const KeptMesh& mesh, std::span<const
     _call.indices = _indices.Span();
     _call.kept = &mesh;
     _call.keptRange = drawn;
+    _call.keptPieces = pieces;
     _device.Draw(_call);
     _call.kept = nullptr;
     _call.keptRange = {};
+    _call.keptPieces = {};
     _vertices.Clear();
     _indices.Clear();
 }

@@ -31,6 +31,15 @@ constexpr std::int64_t UnusedFrames = 1800;
 constexpr size_t UnusedLimitBytes = size_t{8} << 20;
 // Of a compressed picture's file inflated in a step: a millisecond or two on a slow phone.
 constexpr size_t CompressedSliceBytes = size_t{64} << 10;
+// Whether a kept mesh's draw leaves out the triangles between its pieces that show (DrawCall::keptPieces), in a call
+// of the context for each piece. In a browser each call costs the page a crossing, while the vertices are the graphics
+// process's to shade; elsewhere a call costs little beside the vertices it shades, which a software renderer does on
+// the drawing thread.
+#ifdef __EMSCRIPTEN__
+constexpr bool DrawsPieces = false;
+#else
+constexpr bool DrawsPieces = true;
+#endif
 // Five minutes: a larger picture takes long to decode again, and goes only when it is plainly out of use, as the
 // world's atlases are at the menu (entering a world makes them again behind its loading screen).
 constexpr std::int64_t LongUnusedFrames = 18000;
@@ -385,14 +394,30 @@ private:
         const auto count = static_cast<GLsizei>(std::min(call.keptRange.count, all - first));
         if (count == 0)
             return;
+        UseVertexArray(copy.vertexArray);
+        if (!DrawsPieces || call.keptPieces.empty()) {
+            DrawIndices(copy, first, static_cast<uint32_t>(count));
+            return;
+        }
+        const uint32_t end = first + static_cast<uint32_t>(count);
+        for (const IndexRange& piece : call.keptPieces) {
+            const uint32_t from = std::clamp(piece.first, first, end);
+            DrawIndices(copy, from, std::min(piece.count, end - from));
+        }
+    }
+
+    void DrawIndices(const MeshCopy& copy, uint32_t first, uint32_t count)
+    {
+        if (count == 0)
+            return;
         if (_counted) {
             ++_counted->keptDraws;
             _counted->indices += count;
         }
-        UseVertexArray(copy.vertexArray);
         const size_t indexBytes = copy.indexType == GL_UNSIGNED_SHORT ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
         // NOLINTNEXTLINE(performance-no-int-to-ptr): an offset into the bound buffer is passed as a pointer
-        glDrawElements(GL_TRIANGLES, count, copy.indexType, reinterpret_cast<void*>(first * indexBytes));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), copy.indexType,
+                       reinterpret_cast<void*>(first * indexBytes));
     }
 
     // Indices of two bytes where they reach every vertex, as those of a chunklet do: half the device's memory.
