@@ -11,8 +11,9 @@
 namespace Quorvale::Engine {
 namespace {
 
-// Triangles to a run: a row of a few cells in a chunklet.
-constexpr size_t RunTriangles = 16;
+// Triangles to a run: a row of a few cells in a chunklet, so that of one across the view's side edge few are drawn
+// beyond it.
+constexpr size_t RunTriangles = 8;
 
 } // namespace
 
