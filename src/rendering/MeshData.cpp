@@ -106,6 +106,31 @@ void MeshData::FinishLists()
     }
     _placeQuads.clear();
     _areListsFinished = true;
+    SortByRows(static_cast<size_t>(MuralLayer::SolidPattern));
+}
+
+// The cells come column by column, and a view that shows a chunklet's upper rows draws its triangles from the first
+// that shows to the last: of a list in that order, nearly all of it. The solid patterns never overlap, so that they
+// can be laid out row by row, and the rows below the view are left out of the draw.
+void MeshData::SortByRows(size_t list)
+{
+    const std::vector<Engine::Vertex>& vertices = _vertices[GetMeshId(MuralsBefore[list])];
+    std::vector<std::uint32_t>& triangles = List(list);
+    const auto& ends = _ends[list];
+    std::uint32_t start = 0;
+    for (const std::uint32_t end : ends) {
+        _firstCorners.clear();
+        for (std::uint32_t at = start; at + 6 <= end; at += 6)
+            _firstCorners.push_back(triangles[at]);
+        std::ranges::sort(_firstCorners, {}, [&](std::uint32_t first) {
+            const Vector2 corner = vertices[first].position;
+            return std::pair(corner.y, corner.x);
+        });
+        for (std::uint32_t first : _firstCorners)
+            for (std::uint32_t corner : {0, 1, 2, 0, 2, 3})
+                triangles[start++] = first + corner;
+        start = std::max(start, end);
+    }
 }
 
 void MeshData::Dispose()

@@ -88,6 +88,7 @@ private:
                  const AtlasGrid& grid, int meshId, size_t list);
     // A quad from an atlas of a place waits for the lists to be finished.
     void AddQuad(const std::array<Engine::Vertex, 4>& corners, int meshId, size_t list, size_t atlas);
+    void SortByRows(size_t list);
 
     // The lists: the murals' by MuralLayer, then the submeshes'.
     static constexpr size_t ListCount = MuralsBefore.size() + ForegroundIds.size() + BackgroundIds.size();
@@ -122,6 +123,7 @@ private:
     bool _areListsFinished = false; // till then, the lists hold only the shared atlas's quads
     std::vector<SpecialBlockData> _specialBlocks;
     OpaqueCells _opaque{};
+    std::vector<std::uint32_t> _firstCorners; // of the quads of a list being sorted
 };
 
 } // namespace Quorvale

@@ -288,6 +288,22 @@ TEST_F(MeshBuilderTest, EachPatternIsListedWithItsAtlas)
     }
 }
 
+// The cells come column by column, but a view across a chunklet's rows should draw only the rows it shows.
+TEST_F(MeshBuilderTest, BuriedPatternsAreListedRowByRow)
+{
+    Draw({"dddd", "dddd", "dddd", "dddd"});
+    const auto vertices =
+        mesh.Vertices(MeshData::GetMeshId(MeshData::MuralsBefore[static_cast<size_t>(MuralLayer::SolidPattern)]));
+    const auto triangles = mesh.Triangles(MuralLayer::SolidPattern, 0);
+    std::vector<Vector2i> cells;
+    for (size_t i = 0; i < triangles.size(); i += 6) {
+        EXPECT_THAT(triangles.subspan(i + 1, 5),
+                    ElementsAre(triangles[i] + 1, triangles[i] + 2, triangles[i], triangles[i] + 2, triangles[i] + 3));
+        cells.emplace_back(vertices[triangles[i]].position + 0.5f);
+    }
+    EXPECT_THAT(cells, ElementsAre(Vector2i(1, 1), Vector2i(2, 1), Vector2i(1, 2), Vector2i(2, 2)));
+}
+
 // So do a place's blocks and walls, and the rest go with those of the atlas that all places share.
 TEST_F(MeshBuilderTest, EachBlockAndWallIsListedWithItsAtlas)
 {
