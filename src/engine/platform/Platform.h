@@ -36,6 +36,10 @@ bool FitWindow(int& width, int& height);
 void HoldCanvasSize(bool held);
 // The screen's density in dots per inch where the platform knows it better than the window system, otherwise 0.
 float Dpi();
+// Whether a call of the graphics context costs little beside the work it asks for. In a page each call crosses to the
+// browser's graphics process, where the vertices are shaded; on the desktop a software renderer shades them on the
+// calling thread, so that leaving vertices out pays for more calls.
+bool GraphicsCallsAreCheap();
 // What of each edge of the window a notch, rounded corners or a home bar may hide, in drawn pixels: left, bottom,
 // right, top. None on the desktop.
 std::array<float, 4> SafeAreaInsets();

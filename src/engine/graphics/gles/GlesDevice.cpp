@@ -31,15 +31,6 @@ constexpr std::int64_t UnusedFrames = 1800;
 constexpr size_t UnusedLimitBytes = size_t{8} << 20;
 // Of a compressed picture's file inflated in a step: a millisecond or two on a slow phone.
 constexpr size_t CompressedSliceBytes = size_t{64} << 10;
-// Whether a kept mesh's draw leaves out the triangles between its pieces that show (DrawCall::keptPieces), in a call
-// of the context for each piece. In a browser each call costs the page a crossing, while the vertices are the graphics
-// process's to shade; elsewhere a call costs little beside the vertices it shades, which a software renderer does on
-// the drawing thread.
-#ifdef __EMSCRIPTEN__
-constexpr bool DrawsPieces = false;
-#else
-constexpr bool DrawsPieces = true;
-#endif
 // Five minutes: a larger picture takes long to decode again, and goes only when it is plainly out of use, as the
 // world's atlases are at the menu (entering a world makes them again behind its loading screen).
 constexpr std::int64_t LongUnusedFrames = 18000;
@@ -395,7 +386,9 @@ private:
         if (count == 0)
             return;
         UseVertexArray(copy.vertexArray);
-        if (!DrawsPieces || call.keptPieces.empty()) {
+        // Each piece that shows in a call of its own, where a call costs less than the vertices it spares
+        // (Platform::GraphicsCallsAreCheap).
+        if (!_drawsPieces || call.keptPieces.empty()) {
             DrawIndices(copy, first, static_cast<uint32_t>(count));
             return;
         }
@@ -703,6 +696,7 @@ private:
     const bool _drawsScreen;
     GLint _maxTextureSize = 0;
     bool _offersAstc = false;
+    const bool _drawsPieces = Platform::GraphicsCallsAreCheap();
     GLuint _vertexArray = 0;
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;

@@ -48,6 +48,11 @@ bool FitWindow(int&, int&)
 
 void HoldCanvasSize(bool) {}
 
+bool GraphicsCallsAreCheap()
+{
+    return true;
+}
+
 float Dpi()
 {
     return 0;

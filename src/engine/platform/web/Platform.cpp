@@ -187,6 +187,11 @@ void HoldCanvasSize(bool held)
     BramblecotHoldCanvasSize(held ? 1 : 0);
 }
 
+bool GraphicsCallsAreCheap()
+{
+    return false;
+}
+
 float Dpi()
 {
     return static_cast<float>(BramblecotScreenDpi());
