@@ -1,5 +1,6 @@
 #include "engine/graphics/Graphics.h"
 
+#include "engine/base/Time.h"
 #include "engine/files/Files.h"
 #include "engine/files/Gzip.h"
 #include "engine/graphics/Camera.h"
@@ -140,9 +141,9 @@ TEST_F(GraphicsDrawn, APictureOfAFileGivesUpItsPixelsOnceDrawnUntilWrittenToAndI
     EXPECT_GT(std::ranges::count_if(screens[1].pixels, [](Color32 pixel) { return pixel != Black; }), 1000);
 }
 
-// Half a minute of frames without a draw lets a small picture of a file go from the device, to be made again at its
-// next draw; an atlas too big to decode again in a frame stays for five minutes, and a picture made in memory for
-// good.
+// Half a minute without a draw lets a small picture of a file go from the device, to be made again at its next draw;
+// an atlas too big to decode again in a frame stays for five minutes, and a picture made in memory for good. The
+// wait is of the game's time, not of frames: five minutes of slow frames let the atlas go as well.
 TEST_F(GraphicsDrawn, APictureOfAFileThatIsNotDrawnForAWhileLeavesTheDeviceUntilItIsDrawnAgain)
 {
     const TexturePtr picture = Texture::Load("Art/Atlases/Particles.png");
@@ -156,6 +157,12 @@ TEST_F(GraphicsDrawn, APictureOfAFileThatIsNotDrawnForAWhileLeavesTheDeviceUntil
         std::ranges::sort(held);
         return held;
     };
+    const auto frames = [](double seconds, double each) {
+        for (double passed = 0; passed < seconds; passed += each) {
+            Time::Advance(each);
+            Graphics::Device().EndFrame();
+        }
+    };
     Connection drawing = Cover(picture);
     const Image drawn = Graphics::Screenshot();
     drawing = Cover(atlas);
@@ -166,10 +173,9 @@ TEST_F(GraphicsDrawn, APictureOfAFileThatIsNotDrawnForAWhileLeavesTheDeviceUntil
     const std::vector<std::string> all = files();
     ASSERT_EQ(all, (std::vector<std::string>{"", "Art/Atlases/Murals.png", "Art/Atlases/Particles.png"}));
 
-    for (int frame = 0; frame < 1800; ++frame)
-        Graphics::Device().EndFrame();
+    frames(29.5, 0.5);
     EXPECT_EQ(files(), all) << "kept for half a minute";
-    Graphics::Device().EndFrame();
+    frames(1, 0.5);
     EXPECT_EQ(files(), (std::vector<std::string>{"", "Art/Atlases/Murals.png"}));
 
     drawing = Cover(picture);
@@ -178,10 +184,9 @@ TEST_F(GraphicsDrawn, APictureOfAFileThatIsNotDrawnForAWhileLeavesTheDeviceUntil
     EXPECT_FALSE(picture->HoldsPixels());
 
     drawing.Disconnect();
-    for (int frame = 1801; frame < 18000; ++frame)
-        Graphics::Device().EndFrame();
+    frames(269, 0.1); // ten frames a second: a sixth of what a quick screen draws meanwhile
     EXPECT_EQ(files(), (std::vector<std::string>{"", "Art/Atlases/Murals.png"})) << "the atlas kept for five minutes";
-    Graphics::Device().EndFrame();
+    frames(1, 0.1);
     EXPECT_EQ(files(), (std::vector<std::string>{""}));
     drawing = Cover(atlas);
     Graphics::Screenshot();

@@ -1,6 +1,7 @@
 #include "catalogue/TileSet.h"
 #include "core/IFrameEvents.h"
 #include "core/pools/PoolManager.h"
+#include "engine/base/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/GraphicsDevice.h"
@@ -139,8 +140,8 @@ TEST_F(WorldDrawn, APlacesPatternsDrawFromTheirOwnAtlasWhichLeavesTheDeviceWhile
 
     Fill(Block - Vector2i(3, 3), Block + Vector2i(3, 3), ItemId::Dirt);
     RunFrames(12);
-    for (int frame = 0; frame <= 1800; ++frame)
-        Engine::Graphics::Device().EndFrame();
+    Engine::Time::Advance(31); // over half a minute in which nothing shows the sand
+    Engine::Graphics::Device().EndFrame();
     EXPECT_FALSE(held(atlas));
     EXPECT_FALSE(held(blockAtlas));
     EXPECT_TRUE(held(Murals::Atlases()[0])) << "the shared atlas stays longer";

@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/files/Resources.h"
 #include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/Material.h"
@@ -25,15 +26,18 @@ namespace {
 
 // Atlas sprites lie a few pixels apart; smaller levels would blend neighbours.
 constexpr GLint LastMipLevel = 2;
-// Half a minute at 60 frames a second.
+// Of a kept mesh: half a minute at 60 frames a second.
 constexpr std::int64_t UnusedFrames = 1800;
+// Of a picture, in the game's own time, which runs as the player's does but for the frames of a page hidden or
+// stalled: a picture waits as long for its next draw on a slow screen as on a quick one.
+constexpr double UnusedSeconds = 30;
 // A background, a sheet of creatures or the title scene, but no atlas of the tiles or the interface.
 constexpr size_t UnusedLimitBytes = size_t{8} << 20;
 // Of a compressed picture's file inflated in a step: a millisecond or two on a slow phone.
 constexpr size_t CompressedSliceBytes = size_t{64} << 10;
 // Five minutes: a larger picture takes long to decode again, and goes only when it is plainly out of use, as the
 // world's atlases are at the menu (entering a world makes them again behind its loading screen).
-constexpr std::int64_t LongUnusedFrames = 18000;
+constexpr double LongUnusedSeconds = 300;
 
 GLint MinFilter(TextureFilter filter, int levels)
 {
@@ -211,15 +215,16 @@ public:
     {
         ++_frame;
         _pass = 0;
+        const double now = Time::PreciseNow();
         ForgetUnusedMeshes();
         std::erase_if(_readings, [](const auto& entry) { return entry.second.source.expired(); });
         std::erase_if(_textures, [&](const auto& entry) {
             const TextureCopy& copy = entry.second;
             const TexturePtr source = copy.source.lock();
-            const std::int64_t unusedFor = source && source->LeavesWhenUndrawn()        ? 1
-                                           : copy.uncompressedBytes <= UnusedLimitBytes ? UnusedFrames
-                                                                                        : LongUnusedFrames;
-            const bool isGone = !source || (!source->KeepsPixels() && _frame - copy.lastBound > unusedFor);
+            const double unusedFor = copy.uncompressedBytes <= UnusedLimitBytes ? UnusedSeconds : LongUnusedSeconds;
+            const bool isUnused = source && source->LeavesWhenUndrawn() ? _frame - copy.lastBound > 1
+                                                                        : now - copy.lastBoundAt > unusedFor;
+            const bool isGone = !source || (!source->KeepsPixels() && isUnused);
             if (isGone) {
                 glDeleteTextures(1, &copy.id);
                 if (copy.id == _boundTexture)
@@ -281,6 +286,7 @@ private:
         size_t bytes = 0;
         size_t uncompressedBytes = 0; // as plain pixels, in the same format
         std::int64_t lastBound = 0;   // the frame
+        double lastBoundAt = 0;       // the game's time
     };
 
     // A kept mesh's vertices and indices, and the vertex array that draws them.
@@ -537,6 +543,7 @@ private:
     {
         TextureCopy& copy = _textures[&texture];
         copy.lastBound = _frame;
+        copy.lastBoundAt = Time::PreciseNow();
         if (copy.id == 0)
             glGenTextures(1, &copy.id);
         if (std::exchange(_boundTexture, copy.id) != copy.id) {
