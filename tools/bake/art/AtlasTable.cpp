@@ -34,4 +34,14 @@ std::map<std::string, std::string> ReadAtlasTable(const std::filesystem::path& f
     return endings;
 }
 
+std::string EndingOf(const std::map<std::string, std::string>& endings, const std::string& picture)
+{
+    if (const auto found = endings.find(picture); found != endings.end())
+        return found->second;
+    for (const auto& [name, ending] : endings)
+        if (name.ends_with('*') && picture.starts_with(std::string_view(name).substr(0, name.size() - 1)))
+            return ending;
+    return "";
+}
+
 } // namespace Quorvale::Bake

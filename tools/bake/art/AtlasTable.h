@@ -17,4 +17,8 @@ std::map<std::string, std::string> ReadAtlasTable(const std::filesystem::path& f
                                                   const std::function<bool(const std::string&)>& isKnown,
                                                   std::string_view what, Fingerprint& fingerprint);
 
+// Of a table's endings, the one of the picture: named itself, or by a name ending in * that it starts as; none where
+// the table names it not.
+std::string EndingOf(const std::map<std::string, std::string>& endings, const std::string& picture);
+
 } // namespace Quorvale::Bake

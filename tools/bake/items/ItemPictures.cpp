@@ -1,6 +1,7 @@
 #include "bake/items/ItemPictures.h"
 
 #include "bake/art/ArtError.h"
+#include "bake/art/AtlasTable.h"
 #include "bake/art/AtlasWriter.h"
 #include "bake/art/ContactSheet.h"
 #include "bake/art/DrawingLibrary.h"
@@ -10,6 +11,9 @@
 #include "core/assets/ResourceManager.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
 #include <optional>
 
 namespace Quorvale::Bake {
@@ -61,7 +65,8 @@ private:
     std::vector<const Sprite*> _unused;
 };
 
-// Lists what to draw, and draws it all at once.
+// Lists what to draw, and draws it all at once: into the atlas's picture, and those of its pages beside it
+// ("ItemsSand" beside "Items"), which the device holds only while something in them is drawn.
 class Atlas final {
 public:
     using Painter = std::function<RenderedSprite()>;
@@ -72,9 +77,9 @@ public:
     }
 
     template <class Id>
-    void Add(Id id, Painter paint)
+    void Add(Id id, Painter paint, std::string page = {})
     {
-        _entries.push_back({static_cast<int>(id), std::string(EnumName(id)), std::move(paint)});
+        _entries.push_back({static_cast<int>(id), std::string(EnumName(id)), std::move(paint), std::move(page)});
     }
 
     void Save(const Context& context) const
@@ -82,15 +87,20 @@ public:
         std::vector<std::optional<RenderedSprite>> painted(_entries.size());
         InParallel(_entries.size(), [&](std::size_t i) { painted[i] = _entries[i].paint(); });
 
-        std::vector<RenderedSprite> sprites, previews;
+        std::map<std::string, std::vector<RenderedSprite>> pages;
+        std::vector<RenderedSprite> previews;
         for (std::size_t i = 0; i < _entries.size(); ++i) {
             Picture& picture = painted[i]->picture;
             Picture preview(int(picture.Width() * _sheetScale), int(picture.Height() * _sheetScale));
             preview.DrawScaled(picture, 0, 0, _sheetScale);
             previews.push_back({_entries[i].label, std::move(preview), {}});
-            sprites.push_back({std::to_string(_entries[i].number), std::move(picture), painted[i]->pivot});
+            pages[_entries[i].page].push_back(
+                {std::to_string(_entries[i].number), std::move(picture), painted[i]->pivot});
         }
-        SaveAtlas(sprites, _pixelsPerUnit, {}, context.data / "Art/Atlases" / (_name + ".png"));
+        const Path folder = context.data / "Art/Atlases";
+        RemoveFormerPages(folder, pages);
+        for (const auto& [page, sprites] : pages)
+            SaveAtlas(sprites, _pixelsPerUnit, {}, folder / (_name + page + ".png"));
         SaveContactSheet(previews, context.sheets / (_name + ".png"));
     }
 
@@ -99,7 +109,23 @@ private:
         int number;
         std::string label;
         Painter paint;
+        std::string page; // none for the atlas's own picture
     };
+
+    // The pages that an earlier bake wrote and this one does not, which the game would still find beside the rest.
+    // Their compressed forms go with the compressing of the pictures.
+    void RemoveFormerPages(const Path& folder, const std::map<std::string, std::vector<RenderedSprite>>& pages) const
+    {
+        if (!std::filesystem::exists(folder))
+            return;
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            const std::string stem = file.path().stem().string();
+            const bool isPage = stem.size() > _name.size() && stem.starts_with(_name) &&
+                                std::isupper(static_cast<unsigned char>(stem[_name.size()]));
+            if (isPage && !pages.contains(stem.substr(_name.size())) && file.path().extension() != ".astc")
+                std::filesystem::remove(file.path());
+        }
+    }
 
     std::string _name;
     double _pixelsPerUnit;
@@ -156,6 +182,11 @@ public:
     explicit ItemAtlases(const Context& context)
         : _drawings(context.content / "art"), _tileIcons(LoadAtlas(context.data / "Art/Atlases/TileIcons.png"))
     {
+        // The tiles' table of places names the blocks, walls and furnishings of each, and so their items. Whether the
+        // table's names are tiles is the tiles' bake's to say.
+        Fingerprint unused(context.work / "ItemPages");
+        _placeOfItem = ReadAtlasTable(
+            context.content / "art/tiles/atlases.json", [](const std::string&) { return true; }, "tile", unused);
     }
 
     void Add(const Item& item)
@@ -186,23 +217,38 @@ private:
     {
         const ItemId id = item.GetItemId();
         const std::string name(EnumName(id));
+        const std::string page = PageOf(item);
         if (const Sprite* icon = _drawings.Find(name)) {
             const Sprite* drop = _drawings.Find(name + ".drop");
-            _icons.Add(id, [icon] { return Icon(*icon); });
-            _drops.Add(id, [&item, sprite = drop ? drop : icon] { return DrawnDrop(item, *sprite); });
+            _icons.Add(id, [icon] { return Icon(*icon); }, page);
+            _drops.Add(id, [&item, sprite = drop ? drop : icon] { return DrawnDrop(item, *sprite); }, page);
         } else if (const auto tile = _tileIcons.find(name); tile != _tileIcons.end()) {
             const Picture& picture = tile->second;
-            _icons.Add(id, [&picture] {
-                return RenderedSprite{{}, picture.Cut({0, 0, picture.Width(), picture.Height()}), Point(0.5)};
-            });
-            _drops.Add(id, [&item, &picture] { return TileDrop(item, picture); });
+            _icons.Add(
+                id,
+                [&picture] {
+                    return RenderedSprite{{}, picture.Cut({0, 0, picture.Width(), picture.Height()}), Point(0.5)};
+                },
+                page);
+            _drops.Add(id, [&item, &picture] { return TileDrop(item, picture); }, page);
         } else {
             throw ArtError("{} has no icon: draw it in art/items", name);
         }
     }
 
+    // A player meets the blocks, walls and furnishings of one kind of place there, and sees what is worn or carried
+    // about mostly in the backpack: their icons and drops lie apart from those of the common things in hand, and
+    // leave the device while none of them is drawn.
+    std::string PageOf(const Item& item) const
+    {
+        if (std::string place = EndingOf(_placeOfItem, std::string(EnumName(item.GetItemId()))); !place.empty())
+            return place;
+        return item.GetItemCategory() == ItemCategory::Equipment ? "Equipment" : "";
+    }
+
     Drawings _drawings;
     std::map<std::string, Picture> _tileIcons;
+    std::map<std::string, std::string> _placeOfItem;
     Atlas _icons{"Items", IconPixels, 0.5};
     Atlas _drops{"Drop", TilePixels, 1};
     Atlas _held{"WeaponsAndTools", TilePixels, 1};

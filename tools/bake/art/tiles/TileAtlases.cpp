@@ -271,15 +271,7 @@ public:
 
 private:
     // A name in the table that ends in * stands for every id that starts as it does.
-    std::string PlaceOf(const std::string& id) const
-    {
-        if (const auto found = _placeOfEntry.find(id); found != _placeOfEntry.end())
-            return found->second;
-        for (const auto& [name, place] : _placeOfEntry)
-            if (name.ends_with('*') && id.starts_with(std::string_view(name).substr(0, name.size() - 1)))
-                return place;
-        return "";
-    }
+    std::string PlaceOf(const std::string& id) const { return EndingOf(_placeOfEntry, id); }
 
     void AddBlockStrip(const MaterialEntry& entry, const MaterialPainter& painter)
     {
