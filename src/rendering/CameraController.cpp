@@ -19,17 +19,22 @@
 namespace Quorvale {
 namespace {
 
-constexpr float PixelsPerTile = 30;
+// Of the screen's own pixels, at the widest view: fewer drawn ones where a page draws fewer than its screen shows, so
+// that a tile is as large on the screen either way.
+float PixelsPerTile()
+{
+    return 30 / Engine::Screen::ShownScale();
+}
 // A size that is a whole step must not round to the next one.
 constexpr float ScaleTolerance = 0.001f;
 
 float SizeAtScale(float scale)
 {
-    return Engine::Screen::Size().y / (2 * PixelsPerTile * std::max(scale, 1.0f));
+    return Engine::Screen::Size().y / (2 * PixelsPerTile() * std::max(scale, 1.0f));
 }
 float ScaleAtSize(float size)
 {
-    return Engine::Screen::Size().y / (2 * PixelsPerTile * size);
+    return Engine::Screen::Size().y / (2 * PixelsPerTile() * size);
 }
 
 // Between two whole steps the size moves in proportion, so that half a step of a pinch goes half-way in size, and a
@@ -73,7 +78,8 @@ float CameraController::InitialSize()
 {
     if (const float chosen = Main::Instance().GetPrefsManager().CameraSizeComponent.Get(); chosen > 0)
         return Confine(chosen, MinCamSize, MaxCamSize());
-    const float dpi = Engine::Screen::Dpi();
+    // The screen's own density, as the screen's own pixels measure the steps.
+    const float dpi = Engine::Screen::Dpi() * Engine::Screen::ShownScale();
     return dpi < 300 ? MaxCamSize() : dpi < 400 ? 18 : dpi < 500 ? 15 : 13;
 }
 
@@ -112,7 +118,7 @@ void CameraController::LateUpdate()
 // Otherwise the screen's density chooses again.
 void CameraController::FollowResize()
 {
-    const float chosenScale = std::round(_screenSize.y / (2 * PixelsPerTile * _lastPerfectSize));
+    const float chosenScale = std::round(_screenSize.y / (2 * PixelsPerTile() * _lastPerfectSize));
     _screenSize = Engine::Screen::Size();
     // As narrow as a pinch can take it, which ends on the whole step past the narrowest size.
     const float scale = std::min(chosenScale, std::max(1.0f, std::ceil(ScaleAtSize(MinCamSize) - ScaleTolerance)));

@@ -211,6 +211,20 @@ TEST_F(WorldViewTest, TheDensityChoosesTheViewOnEveryTurnUntilAPinchChoosesIt)
     Engine::Screen::SetDpi(0);
 }
 
+// The same phone where the page draws two of its three pixels to each of the page's own and the browser scales them
+// up: the same view, a tile as large on the screen, and as wide a view at the widest.
+TEST_F(WorldViewTest, APageThatDrawsFewerPixelsThanItsScreenShowsTheSameView)
+{
+    Engine::Screen::SetDpi(320);
+    Engine::Screen::SetShownScale(1.5f);
+    Engine::Screen::SetSize(1688, 780);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(Camera().CurrentCamSize(), 9.75f);
+    EXPECT_FLOAT_EQ(CameraController::MaxCamSize(), 19.5f);
+    Engine::Screen::SetShownScale(1);
+    Engine::Screen::SetDpi(0);
+}
+
 // Its frame, three pixels wide outside the square at this view, stays whole below the top of the screen.
 TEST_F(WorldViewTest, TheMagnifierSitsBesideTheFingerAndLooksUnderIt)
 {

@@ -47,7 +47,8 @@ function watchFrames() {
             return;
         watch.touchedIn = window.benchFrame + 1;
         const touch = event.changedTouches[0];
-        watch.touchedAt = touch ? [touch.clientX * devicePixelRatio, touch.clientY * devicePixelRatio] : null;
+        const ratio = window.Module?.drawnPixelRatio?.() ?? devicePixelRatio;
+        watch.touchedAt = touch ? [touch.clientX * ratio, touch.clientY * ratio] : null;
     }, {capture: true});
     const read = (gl, [x, y]) => {
         const pixels = new Uint8Array(3 * 3 * 4);
@@ -268,7 +269,7 @@ async function placeOnce(game) {
         return undefined;
     await game.client.send("Emulation.setCPUThrottlingRate", {rate: SlowerBy});
     try {
-        const ratio = game.screen.deviceScaleFactor;
+        const ratio = await game.drawnRatio();
         const finger = target.screen.map((v) => v / ratio);
         const frames = await framesToShowOrNever(game, target.cell, () => game.touch("touchStart", [[...finger, 2]]));
         const filled = (await game.probe(`tile ${target.cell[0]} ${target.cell[1]}`))?.tile > 0;

@@ -210,6 +210,7 @@ function gameStarted() {
 
 // What the engine reads before it starts. Its own script adds the rest.
 var Module = {
+    drawnPixelRatio,
     canvas,
     arguments: [],
     print: (...text) => console.log(...text),

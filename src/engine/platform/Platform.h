@@ -40,6 +40,9 @@ float Dpi();
 // browser's graphics process, where the vertices are shaded; on the desktop a software renderer shades them on the
 // calling thread, so that leaving vertices out pays for more calls.
 bool GraphicsCallsAreCheap();
+// The screen's own pixels to each pixel drawn: more than 1 where a page draws fewer pixels than its screen shows and
+// the browser scales the canvas up. 1 on the desktop.
+float ShownScale();
 // What of each edge of the window a notch, rounded corners or a home bar may hide, in drawn pixels: left, bottom,
 // right, top. None on the desktop.
 std::array<float, 4> SafeAreaInsets();

@@ -11,6 +11,7 @@ struct {
     int width = 1280;
     int height = 720;
     float dpi = UnknownDpi;
+    float shownScale = 1;
     std::array<float, 4> insets{}; // left, bottom, right, top
 } screen;
 
@@ -32,6 +33,10 @@ float Dpi()
 {
     return screen.dpi;
 }
+float ShownScale()
+{
+    return screen.shownScale;
+}
 
 // Each inset leaves at least half of the surface's width or height.
 Vector2 SafeMin()
@@ -52,6 +57,10 @@ void SetSize(int width, int height)
 void SetDpi(float dpi)
 {
     screen.dpi = dpi > 0 ? dpi : UnknownDpi;
+}
+void SetShownScale(float scale)
+{
+    screen.shownScale = std::max(scale, 1.0f);
 }
 void SetSafeAreaInsets(std::array<float, 4> insets)
 {

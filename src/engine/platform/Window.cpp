@@ -119,6 +119,7 @@ struct Window::Native {
         Screen::SetSize(width, height);
         if (const float dpi = Platform::Dpi(); dpi > 0)
             Screen::SetDpi(dpi);
+        Screen::SetShownScale(Platform::ShownScale());
         Screen::SetSafeAreaInsets(Platform::SafeAreaInsets());
     }
 
@@ -264,6 +265,7 @@ void Window::MakeContext()
     if (dpi <= 0)
         SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_native->window), nullptr, &dpi, nullptr);
     Screen::SetDpi(dpi);
+    Screen::SetShownScale(Platform::ShownScale());
 }
 
 Window::~Window() = default;

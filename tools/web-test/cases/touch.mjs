@@ -2,19 +2,22 @@
 // that zoom it and open the map, a thumb and a finger that close or spread by a quarter, a phone turned and turned
 // back, slow taps on Craft and on the world while the page is busy, a held Craft, and a notched screen whose corners
 // no control takes. On the first visit's player and world, in a page of its own.
-import {Failure, phone, say} from "../lib/driver.mjs";
+import {Failure, drawnRatio, phone, say} from "../lib/driver.mjs";
 import {Game} from "../lib/game.mjs";
 import {enterListed, openAndCloseBackpack} from "../lib/steps.mjs";
 import {worldDrawn} from "../lib/world.mjs";
 
-// The camera's own table (CameraController::InitialSize): half the view's height in tiles for a density, the widest
-// view below 300 dpi. The view then narrows to the next whole number of drawn pixels for each of a tile's thirty.
+// The camera's own table (CameraController::InitialSize): half the view's height in tiles for the screen's own
+// density, the widest view below 300 dpi. The view then narrows to the next whole number of the screen's own pixels
+// for each of a tile's thirty, which are fewer drawn ones where the page draws fewer pixels than the screen has.
 const viewByDensity = [[300, null], [400, 18], [500, 15], [Infinity, 13]];
-const pixelsPerTile = 30;
+const pixelsPerTile = (screen) => 30 * drawnRatio(screen) / screen.deviceScaleFactor;
 
-function expectedCellSize(dpi, height) {
-    const size = viewByDensity.find(([below]) => dpi < below)[1];
-    return size === null ? pixelsPerTile : pixelsPerTile * Math.ceil(height / (2 * pixelsPerTile * size) - 0.001);
+// Of a phone (a touch screen, 160 dpi to each CSS pixel), the height given in drawn pixels.
+function expectedCellSize(screen, height) {
+    const size = viewByDensity.find(([below]) => screen.deviceScaleFactor * 160 < below)[1];
+    const step = pixelsPerTile(screen);
+    return size === null ? step : step * Math.ceil(height / (2 * step * size) - 0.001);
 }
 
 // A notched phone in landscape: its camera's cut-out on the left and its home bar at the bottom, in CSS pixels.
@@ -59,23 +62,23 @@ async function unmarkedPageGivesNothing(run) {
 
 async function densityAndView(game) {
     const screen = await game.until("the screen's figures", () => game.probe("screen"));
-    const dpi = phone.deviceScaleFactor * 160;
+    const dpi = drawnRatio(phone) * 160;
     if (screen.dpi !== dpi)
         throw new Failure(`the game reads the phone's density as ${screen.dpi} dpi rather than ${dpi}`);
-    const expected = expectedCellSize(dpi, screen.size[1]);
+    const expected = expectedCellSize(phone, screen.size[1]);
     const {cellSize} = await game.probe("player");
     if (Math.abs(cellSize - expected) > 0.5)
         throw new Failure(`a block is drawn ${cellSize} pixels across at ${dpi} dpi rather than ${expected}`);
-    say(`the game reads ${dpi} dpi and draws a block ${cellSize} pixels (${cellSize / phone.deviceScaleFactor} CSS) ` +
+    say(`the game reads ${dpi} dpi and draws a block ${cellSize} pixels (${cellSize / drawnRatio(phone)} CSS) ` +
         "across");
-    await tapsChooseNoZoom(game, dpi);
+    await tapsChooseNoZoom(game);
 }
 
 // Taps that open and close the backpack zoom nothing, so the density still chooses the view when the phone is turned
 // upright: a block at the table's size for the upright screen's height, and at the first size again on its side.
-async function tapsChooseNoZoom(game, dpi) {
+async function tapsChooseNoZoom(game) {
     await openAndCloseBackpack(game);
-    await turnUprightAndBack(game, (screen) => expectedCellSize(dpi, screen.height * screen.deviceScaleFactor));
+    await turnUprightAndBack(game, (screen) => expectedCellSize(screen, screen.height * drawnRatio(screen)));
     say("after taps on the backpack, the density chose the view upright and on its side again");
 }
 
@@ -152,7 +155,7 @@ async function turnUprightAndBack(game, cellSizeOn) {
         let seen = null;
         await game.until(`the world ${label} with its blocks ${expected} pixels across`, async () => {
             seen = {screen: (await game.probe("screen"))?.size, cellSize: await cellSize(game)};
-            return seen.screen?.[0] === screen.width * screen.deviceScaleFactor && seen.cellSize === expected;
+            return seen.screen?.[0] === screen.width * drawnRatio(screen) && seen.cellSize === expected;
         }, {within: 600}).catch((error) => {
             throw new Failure(`${error.message}; it drew ${JSON.stringify(seen)}`);
         });
@@ -162,7 +165,7 @@ async function turnUprightAndBack(game, cellSizeOn) {
 // The insets as the browser's own: the page reads them through CSS, from env(safe-area-inset-*).
 async function notchedScreen(game) {
     await game.client.send("Emulation.setSafeAreaInsetsOverride", {insets: {top: 0, right: 0, ...notch}});
-    const ratio = phone.deviceScaleFactor;
+    const ratio = drawnRatio(phone);
     await game.until("the game seeing the notch", async () => {
         const figures = await game.probe("screen");
         return figures?.safe[0] === notch.left * ratio && figures.safe[1] === notch.bottom * ratio;
@@ -192,12 +195,12 @@ async function notchedScreen(game) {
 const spread = (game) => pinch(game, 160, 200, 6);
 const close = (game) => pinch(game, 200, 160, 6);
 
-// At the widest view a block is drawn thirty pixels across, whichever way up.
+// At the widest view a block is drawn thirty of the screen's pixels across, whichever way up.
 async function toWidest(game) {
     let seen = null;
     await game.until("the widest view, by quarter pinches together", async () => {
         seen = await cellSize(game);
-        return seen === pixelsPerTile;
+        return seen === pixelsPerTile(game.screen);
     }, {act: () => close(game), frames: 30, within: 900}).catch((error) => {
         throw new Failure(`${error.message}; a block was drawn ${seen} pixels across`);
     });
@@ -231,12 +234,12 @@ async function quarterPinches(game) {
     const upright = {...phone, width: phone.height, height: phone.width};
     await game.emulate(upright);
     await game.until("the world upright", async () =>
-        (await game.probe("screen"))?.size[0] === upright.width * upright.deviceScaleFactor, {within: 600});
+        (await game.probe("screen"))?.size[0] === upright.width * drawnRatio(upright), {within: 600});
     await toWidest(game);
     await spreadChanges(game, "upright, from the widest view");
     await game.emulate(phone);
     await game.until("the world on its side again", async () =>
-        (await game.probe("screen"))?.size[0] === phone.width * phone.deviceScaleFactor, {within: 600});
+        (await game.probe("screen"))?.size[0] === phone.width * drawnRatio(phone), {within: 600});
 }
 
 // ---- Slow taps on a busy page -----------------------------------------------------------------------------------
@@ -338,14 +341,14 @@ async function uprightTapCraftsOnce(game) {
     const upright = {...phone, width: phone.height, height: phone.width};
     await game.emulate(upright);
     await game.until("the crafting tab upright", async () =>
-        (await game.probe("screen"))?.size[0] === upright.width * upright.deviceScaleFactor &&
+        (await game.probe("screen"))?.size[0] === upright.width * drawnRatio(upright) &&
         await game.control("CraftButton"), {within: 600});
     await game.frames();
     const craft = await game.control("CraftButton");
     await slowTapCraftsOnce(game, craft, 450, " upright");
     await game.emulate(phone);
     await game.until("the crafting tab on its side again", async () =>
-        (await game.probe("screen"))?.size[0] === phone.width * phone.deviceScaleFactor &&
+        (await game.probe("screen"))?.size[0] === phone.width * drawnRatio(phone) &&
         await game.control("CraftButton"), {within: 600});
     say("upright, a tap of 450 ms on Craft made one workbench");
 }
@@ -355,7 +358,7 @@ async function uprightTapCraftsOnce(game) {
 const air = 0;
 async function emptyCellBeside(game) {
     const player = await game.until("the player in play", () => game.probe("player"));
-    const ratio = game.screen.deviceScaleFactor;
+    const ratio = await game.drawnRatio();
     // Wide, as the earlier cases dig pits where the player stands.
     for (const dx of [2, -2, 3, -3, 4, -4, 5, -5])
         for (const dy of [0, 1, 2, -1, -2, 3, 4]) {

@@ -8,6 +8,9 @@ import puppeteer from "puppeteer-core";
 
 export const phone = {width: 844, height: 390, deviceScaleFactor: 3, mobile: true};
 export const desktop = {width: 1280, height: 720, deviceScaleFactor: 1, mobile: false};
+// The game's drawn pixels to a CSS pixel on a screen: its own ratio up to two, past which the page draws two and the
+// browser scales the canvas.
+export const drawnRatio = (screen) => Math.min(screen.deviceScaleFactor, 2);
 // The one limit in time: a machine that makes no progress at all, whose game draws no frame in five minutes.
 export const patience = 300_000;
 

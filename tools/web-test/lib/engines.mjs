@@ -2,14 +2,15 @@
 // and what it checks alike, the drawing buffer.
 import {Failure, say} from "./driver.mjs";
 
-// The drawing buffer is the canvas's measured size times the device pixel ratio, rounded: as the page lays it out,
-// and at sizes with a fraction of a CSS pixel, which engines round differently.
+// The drawing buffer is the canvas's measured size times the page's drawn pixels to a CSS pixel, rounded: as the page
+// lays it out, and at sizes with a fraction of a CSS pixel, which engines round differently.
 export async function drawingBufferFits(game) {
     const buffer = () => game.evaluate(() => {
         const canvas = document.getElementById("canvas");
         const {width, height} = canvas.getBoundingClientRect();
-        return {width: canvas.width, height: canvas.height, css: [width, height], ratio: devicePixelRatio,
-                wanted: [Math.round(width * devicePixelRatio), Math.round(height * devicePixelRatio)]};
+        const ratio = window.Module?.drawnPixelRatio?.() ?? devicePixelRatio;
+        return {width: canvas.width, height: canvas.height, css: [width, height], ratio,
+                wanted: [Math.round(width * ratio), Math.round(height * ratio)]};
     });
     const fits = (now) => now.width === now.wanted[0] && now.height === now.wanted[1] && now;
     const sizes = [];

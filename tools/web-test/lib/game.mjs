@@ -262,9 +262,14 @@ export class Game {
         }));
     }
 
+    // The game's drawn pixels to a CSS pixel, as its page draws them: a page that tells none draws the screen's own.
+    async drawnRatio() {
+        return this.evaluate(() => window.Module?.drawnPixelRatio?.() ?? devicePixelRatio);
+    }
+
     // The controls on the screen by name and their parents' names, each with its middle in CSS pixels and its size.
     async controls() {
-        const ratio = this.screen.deviceScaleFactor;
+        const ratio = await this.drawnRatio();
         return ((await this.probe("controls")) ?? []).map(({name, parent, rect: [x, y, width, height]}) => ({
             name: name.replace(/\(Clone\)$/, ""),
             parent: parent?.replace(/\(Clone\)$/, ""),

@@ -112,7 +112,7 @@ export async function dig(game, {needed = true} = {}) {
     // it landed, the game is not working that block. Where the player has moved since the block was chosen (pushed,
     // fallen, or back at its spawn) or the camera has, the block is chosen again from there. Each block takes
     // target.seconds of the game's time once worked; the wait allows three times that, and ten seconds more.
-    const ratio = game.screen.deviceScaleFactor;
+    const ratio = await game.drawnRatio();
     let finger = null, touchedAt = null, chosen = 1, seen = player.cellScreen;
     const describe = () => `digging the block ${target.tile} at ${target.cell} (${target.seconds.toFixed(2)} s of ` +
                            `work, chosen from the player at ${target.from}${chosen > 1 ? `, block ${chosen}` : ""})`;

@@ -58,6 +58,11 @@ float Dpi()
     return 0;
 }
 
+float ShownScale()
+{
+    return 1;
+}
+
 std::array<float, 4> SafeAreaInsets()
 {
     return {};

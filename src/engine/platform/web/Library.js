@@ -90,11 +90,22 @@ addToLibrary({
         return window.innerHeight;
     },
 
+    // Drawn pixels to a CSS pixel: the screen's own ratio, or fewer where the page draws fewer (page.js), as the
+    // canvas's buffer is sized. The runtime's own call answers the same, so that the window system sizes the buffer
+    // alike.
+    $bramblecotDrawnPixelRatio: function () {
+        return Module.drawnPixelRatio ? Module.drawnPixelRatio() : window.devicePixelRatio || 1;
+    },
+    emscripten_get_device_pixel_ratio__deps: ["$bramblecotDrawnPixelRatio"],
+    emscripten_get_device_pixel_ratio: function () {
+        return bramblecotDrawnPixelRatio();
+    },
+
     // What the game reads of the page's layout each frame. Reading it makes the browser lay the page out, which takes
     // a good part of a frame, so it is read again only once the page has said that it changed.
     $bramblecotLayout: {watched: false, dirty: true, ratio: 0, coarse: null, width: 0, height: 0, insets: [0, 0, 0, 0],
                         style: null, changes: 0, seen: null},
-    $bramblecotMeasure__deps: ["$bramblecotLayout"],
+    $bramblecotMeasure__deps: ["$bramblecotLayout", "$bramblecotDrawnPixelRatio"],
     $bramblecotMeasure: function () {
         var layout = bramblecotLayout;
         function changed() {
@@ -135,7 +146,7 @@ addToLibrary({
                 new ResizeObserver(changed).observe(probe, {box: "border-box"});
         }
         // The browser's zoom changes the ratio, and with it the canvas's size in CSS pixels.
-        var ratio = window.devicePixelRatio || 1;
+        var ratio = bramblecotDrawnPixelRatio();
         if (ratio !== layout.ratio) {
             layout.ratio = ratio;
             layout.dirty = true;
@@ -175,11 +186,18 @@ addToLibrary({
     },
 
     // CSS counts 96 pixels to the inch, which is right for a screen read at arm's length with a mouse; a phone or a
-    // tablet held in the hand shows about 160 of them to the inch. Each is a device pixel ratio of drawn pixels.
+    // tablet held in the hand shows about 160 of them to the inch. Each is as many drawn pixels as the canvas has to
+    // a CSS pixel.
     BramblecotScreenDpi__deps: ["$bramblecotMeasure"],
     BramblecotScreenDpi: function () {
         var layout = bramblecotMeasure();
         return (layout.coarse && layout.coarse.matches ? 160 : 96) * layout.ratio;
+    },
+
+    // The screen's own pixels to each drawn one: more than 1 where the page draws fewer than the screen has.
+    BramblecotShownScale__deps: ["$bramblecotDrawnPixelRatio"],
+    BramblecotShownScale: function () {
+        return (window.devicePixelRatio || 1) / bramblecotDrawnPixelRatio();
     },
 
     // Left, bottom, right, top, in drawn pixels.

@@ -33,6 +33,7 @@ int BramblecotPageHeight();
 void BramblecotHoldCanvasSize(int held);
 int BramblecotCanvasCssSize(double* width, double* height);
 double BramblecotScreenDpi();
+double BramblecotShownScale();
 int BramblecotLayoutMayHaveChanged();
 double BramblecotSafeAreaInset(int edge);
 void BramblecotWatchTouches();
@@ -197,6 +198,11 @@ float Dpi()
     return static_cast<float>(BramblecotScreenDpi());
 }
 
+float ShownScale()
+{
+    return static_cast<float>(BramblecotShownScale());
+}
+
 bool LayoutMayHaveChanged()
 {
     return BramblecotLayoutMayHaveChanged() != 0;
@@ -247,7 +253,8 @@ bool TakeGraphicsContextRestored()
 }
 
 // The canvas's size in CSS pixels may have a fraction, and the page's own size in whole pixels may be smaller: only
-// the canvas's measured size, rounded once in device pixels, fills the screen exactly.
+// the canvas's measured size, rounded once in drawn pixels, fills the screen exactly. The ratio is the page's drawn
+// pixels to a CSS pixel, which may be fewer than the screen's (Library.js).
 void FitDrawingBuffer(int& width, int& height)
 {
     double cssWidth = 0;
