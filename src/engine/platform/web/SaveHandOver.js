@@ -11,6 +11,13 @@ function bramblecotSaveHandOver(databaseName, store) {
     var writerStarting = null;  // until then
     var handedOver = new Map(); // write's number to its puts and deletes, for those the writer has not answered
     var failureHeard = 0;       // the number of the last write that the writer said had failed
+    var bytesHanded = 0;        // of the contents handed to the writer that runs, since it started
+
+    // A worker that does little but write collects its garbage seldom, if ever: each write leaves the storage's own
+    // copy of the contents behind in it, so that the page's memory would grow by the size of the saves every few
+    // seconds of play. Once it has been handed this much and has answered all of it, it stops, and a new one starts
+    // in its place; the page makes the writes itself meanwhile.
+    var RenewAfterBytes = 8 * 1024 * 1024;
 
     // Where the page can run no such worker, every write is made by the page.
     function start() {
@@ -38,6 +45,7 @@ function bramblecotSaveHandOver(databaseName, store) {
     function stop() {
         var stopping = writer || writerStarting;
         writer = writerStarting = null;
+        bytesHanded = 0;
         if (stopping)
             stopping.stop();
         handedOver.forEach(function (handed, write) {
@@ -55,8 +63,10 @@ function bramblecotSaveHandOver(databaseName, store) {
         var moved = [];
         var records = puts.map(function (path) {
             var record = bramblecotSaveFolder.recordOf(now.get(path), true);
-            if (record.contents)
+            if (record.contents) {
                 moved.push(record.contents.buffer);
+                bytesHanded += record.contents.byteLength;
+            }
             return [path, record];
         });
         try {
@@ -78,6 +88,10 @@ function bramblecotSaveHandOver(databaseName, store) {
         handedOver.delete(write);
         if (result === "done") {
             store.written(write, handed.deletes);
+            if (handedOver.size === 0 && bytesHanded >= RenewAfterBytes) {
+                stop();
+                start();
+            }
             return;
         }
         store.notWritten(write, handed.puts.concat(handed.deletes));
