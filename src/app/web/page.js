@@ -203,6 +203,10 @@ function gameStarted() {
     loading.classList.add("gone");
     setTimeout(() => { loading.hidden = true; }, 500);
     canvas.focus({preventScroll: true});
+    // The program was compiled from its bytes as it started, and its script keeps them for as long as the page lives:
+    // a few megabytes that nothing reads again, let go at once rather than never.
+    Module.wasmBinary?.transfer?.(0);
+    Module.wasmBinary = null;
     // The worker keeps the game for offline play from the browser's cache once it has all of it, so that nothing
     // is downloaded twice and the rest of the data has the line to itself meanwhile.
     pageData.downloadTheRest(registerServiceWorker);

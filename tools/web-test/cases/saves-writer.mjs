@@ -1,6 +1,7 @@
 // The store's worker, which writes what the game's frames change, against the page's own writes: a write handed to the
 // worker that it begins only after the page has written the same file anew must not put the older contents back. The
-// worker is held back by the test, so that the order is the one that matters.
+// worker is held back by the test, so that the order is the one that matters. And a worker that has written much
+// makes way for a new one, whose garbage starts afresh, without losing a write.
 import {Failure, say, until} from "../lib/driver.mjs";
 import {menuShown} from "../lib/steps.mjs";
 import {newContext} from "./saves-refused.mjs";
@@ -10,9 +11,11 @@ import {openWith, stored} from "./saves-store.mjs";
 // the writes handed to it while window.bramblecotHoldWriter(true) holds, and passes them on once it is let go.
 function holdWriter() {
     const PageWorker = window.Worker;
+    window.bramblecotWritersStarted = 0;
     window.Worker = function (url, options) {
         if (options?.name !== "bramblecot saves")
             return new PageWorker(url, options);
+        window.bramblecotWritersStarted++;
         const prelude = `const held = [];
             let holding = false;
             self.addEventListener("message", (event) => {
@@ -91,6 +94,24 @@ export async function savesWriter(run) {
             throw new Failure(`the store holds "${kept}" after the worker's late write, not the page's newer one`);
         say("a write handed to the store's worker and begun only after the page wrote the file anew was dropped; " +
             "the newer contents stayed");
+
+        // A worker that has written a good many megabytes makes way for a new one, which writes on; nothing is lost
+        // on the way.
+        const started = await game.evaluate(() => window.bramblecotWritersStarted);
+        for (const mark of ["first", "second", "third", "last"]) {
+            if (await game.evaluate(writeFile, `${mark} large save `.repeat(200_000), true) !== 1 || !await stored(game))
+                throw new Failure(`the ${mark} large write did not go through`);
+        }
+        if (await game.evaluate(storedContents, folder) !== "last large save ".repeat(200_000))
+            throw new Failure("the store does not hold the last large write whole");
+        await until("a new worker writing", async () =>
+            (await game.evaluate(() => Module.bramblecotStore.writer)) === "worker");
+        if (await game.evaluate(() => window.bramblecotWritersStarted) !== started + 1)
+            throw new Failure("the store's worker was not renewed after about 13 MB of writes");
+        if (await game.evaluate(writeFile, "after the new worker started", true) !== 1 || !await stored(game) ||
+            await game.evaluate(storedContents, folder) !== "after the new worker started")
+            throw new Failure("the new worker's write did not go through");
+        say("after 13 MB of writes the store's worker made way for a new one, which wrote on; the saves stayed whole");
         await game.close();
     } finally {
         await context.close();

@@ -11,6 +11,14 @@ function bramblecotSaveHandOver(databaseName, store) {
     var writerStarting = null;  // until then
     var handedOver = new Map(); // write's number to its puts and deletes, for those the writer has not answered
     var failureHeard = 0;       // the number of the last write that the writer said had failed
+    var bytesHanded = 0;        // of the contents handed to the writer that runs, since it started
+    var writesHanded = 0;       // and how many writes
+
+    // A worker that does little but write collects its garbage seldom, if ever: each write leaves the storage's
+    // requests and events behind in it, and with them its own copy of the contents, so that the page's memory would
+    // grow with every few seconds of play. Once it has been handed this many bytes or writes and has answered all of
+    // them, it stops, and a new one starts in its place; the page makes the writes itself meanwhile.
+    var RenewAfterBytes = 8 * 1024 * 1024, RenewAfterWrites = 128;
 
     // Where the page can run no such worker, every write is made by the page.
     function start() {
@@ -38,6 +46,7 @@ function bramblecotSaveHandOver(databaseName, store) {
     function stop() {
         var stopping = writer || writerStarting;
         writer = writerStarting = null;
+        bytesHanded = writesHanded = 0;
         if (stopping)
             stopping.stop();
         handedOver.forEach(function (handed, write) {
@@ -55,8 +64,10 @@ function bramblecotSaveHandOver(databaseName, store) {
         var moved = [];
         var records = puts.map(function (path) {
             var record = bramblecotSaveFolder.recordOf(now.get(path), true);
-            if (record.contents)
+            if (record.contents) {
                 moved.push(record.contents.buffer);
+                bytesHanded += record.contents.byteLength;
+            }
             return [path, record];
         });
         try {
@@ -68,6 +79,7 @@ function bramblecotSaveHandOver(databaseName, store) {
             return false;
         }
         handedOver.set(write, {puts: puts, deletes: deletes});
+        writesHanded++;
         return true;
     }
 
@@ -78,6 +90,10 @@ function bramblecotSaveHandOver(databaseName, store) {
         handedOver.delete(write);
         if (result === "done") {
             store.written(write, handed.deletes);
+            if (handedOver.size === 0 && (bytesHanded >= RenewAfterBytes || writesHanded >= RenewAfterWrites)) {
+                stop();
+                start();
+            }
             return;
         }
         store.notWritten(write, handed.puts.concat(handed.deletes));
