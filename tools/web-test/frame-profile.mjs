@@ -37,7 +37,8 @@ const Parts = [
                             "bufferSubData|texSubImage2D|uniform|bindBuffer|bindTexture|useProgram|vertexAttrib)")],
     ["worker tasks on the main thread", /ThreadProcessor::Run(Inline|Worker)|InlineWorkers|RunInline/],
     ["light", /Light/],
-    ["meshing", /Mesh|Chunklet(GO|Renderer)|TileGeometry/],
+    // Making meshes, not drawing them: the mesh renderer's own time is drawing.
+    ["meshing", /Mesher|CalculateMesh|MeshData|Chunklet(GO|Renderer)|TileGeometry/],
     ["liquids", /Liquid|Water(Flow|Sim)/],
     ["creatures", /Creature|Mob|Npc|Villager|Slime|Zombie|Skeleton|Spawner|Pathfind|Bird|Bat/],
     ["drawing and batching", /Render|Batch|Draw|Sprite|Material|Shader|Mesh|Graphics|Camera::/],
