@@ -40,7 +40,8 @@ const Parts = [
     // Making meshes, not drawing them: the mesh renderer's own time is drawing.
     ["meshing", /Mesher|CalculateMesh|MeshData|Chunklet(GO|Renderer)|TileGeometry/],
     ["liquids", /Liquid|Water(Flow|Sim)/],
-    ["creatures", /Creature|Mob|Npc|Villager|Slime|Zombie|Skeleton|Spawner|Pathfind|Bird|Bat/],
+    // A bat, not the batch.
+    ["creatures", /Creature|Mob|Npc|Villager|Slime|Zombie|Skeleton|Spawner|Pathfind|Bird|\bBat\b/],
     ["drawing and batching", /Render|Batch|Draw|Sprite|Material|Shader|Mesh|Graphics|Camera::/],
     ["UI", /Ui::|UI|Hud|Canvas|Text|Font|Window/],
     ["world view", /Chunk|World|Tile/],
