@@ -12,7 +12,11 @@
 //
 // prints, for each kind, the functions that took most of the time themselves and with what they called, and the
 // share of each part of the game; with --out, it also writes each profile there, for the browser's own tools.
-import {writeFileSync} from "node:fs";
+//
+//   node frame-profile.mjs --read DIR [--frames N]
+//
+// prints the same of the profiles that --out wrote to DIR, without a browser (N as they were profiled with).
+import {readdirSync, readFileSync, writeFileSync} from "node:fs";
 import path from "node:path";
 import {parseArgs} from "node:util";
 import {say} from "./lib/driver.mjs";
@@ -21,7 +25,8 @@ import {profileTree} from "./lib/profile.mjs";
 
 const {values: options, positionals} = parseArgs({
     allowPositionals: true,
-    options: {frames: {type: "string", default: "400"}, out: {type: "string"}, top: {type: "string", default: "25"}},
+    options: {frames: {type: "string", default: "400"}, out: {type: "string"}, read: {type: "string"},
+              top: {type: "string", default: "25"}},
 });
 const site = positionals[0] ?? "build/web";
 const frames = Number(options.frames);
@@ -37,9 +42,11 @@ const Parts = [
                             "bufferSubData|texSubImage2D|uniform|bindBuffer|bindTexture|useProgram|vertexAttrib)")],
     ["worker tasks on the main thread", /ThreadProcessor::Run(Inline|Worker)|InlineWorkers|RunInline/],
     ["light", /Light/],
-    ["meshing", /Mesh|Chunklet(GO|Renderer)|TileGeometry/],
+    // Making meshes, not drawing them: the mesh renderer's own time is drawing.
+    ["meshing", /Mesher|CalculateMesh|MeshData|Chunklet(GO|Renderer)|TileGeometry/],
     ["liquids", /Liquid|Water(Flow|Sim)/],
-    ["creatures", /Creature|Mob|Npc|Villager|Slime|Zombie|Skeleton|Spawner|Pathfind|Bird|Bat/],
+    // A bat, not the batch.
+    ["creatures", /Creature|Mob|Npc|Villager|Slime|Zombie|Skeleton|Spawner|Pathfind|Bird|\bBat\b/],
     ["drawing and batching", /Render|Batch|Draw|Sprite|Material|Shader|Mesh|Graphics|Camera::/],
     ["UI", /Ui::|UI|Hud|Canvas|Text|Font|Window/],
     ["world view", /Chunk|World|Tile/],
@@ -103,6 +110,22 @@ const share = (ms, all) => `${(100 * ms / all).toFixed(1).padStart(5)} %  ${ms.t
 const list = (map, all, count) => [...map].sort((a, b) => b[1] - a[1]).slice(0, count)
                                        .map(([name, ms]) => `  ${share(ms, all)}  ${name.slice(0, 150)}`).join("\n");
 
+function tell(profile, label, template) {
+    const {self, total, parts, all, slow, slowFrames, frameCount} = read(profile);
+    const slowAll = slow.get(FrameFunction) ?? 0;
+    say(`${label}${template === undefined ? "" : `, world template ${template}`}: ${all.toFixed(0)} ms busy over ` +
+        `${frames} frames (${(all / frames).toFixed(2)} ms a frame)\n` +
+        `by part:\n${list(parts, all, 20)}\nby self time:\n${list(self, all, top)}\nby total time:\n` +
+        `${list(total, all, top)}\nin the ${slowFrames} of ${frameCount} frames over ${FrameMs.toFixed(1)} ms ` +
+        `(${slowAll.toFixed(0)} ms), by total time:\n${list(slow, slowAll, top)}`);
+}
+
+if (options.read) {
+    for (const file of readdirSync(options.read).filter((name) => name.endsWith(".cpuprofile")).sort())
+        tell(JSON.parse(readFileSync(path.join(options.read, file))), file.replace(/\.cpuprofile$/, ""));
+    process.exit(0);
+}
+
 await inEachKind(site, async (game, label, template) => {
     await game.client.send("Profiler.enable");
     await game.client.send("Profiler.setSamplingInterval", {interval: 250});
@@ -119,11 +142,5 @@ await inEachKind(site, async (game, label, template) => {
     }
     if (options.out)
         writeFileSync(path.join(options.out, `${label.replace(/\W+/g, "-")}.cpuprofile`), JSON.stringify(profile));
-    const {self, total, parts, all, slow, slowFrames, frameCount} = read(profile);
-    const slowAll = slow.get(FrameFunction) ?? 0;
-    say(`${label}, world template ${template}: ${all.toFixed(0)} ms busy over ${frames} frames ` +
-        `(${(all / frames).toFixed(2)} ms a frame)\n` +
-        `by part:\n${list(parts, all, 20)}\nby self time:\n${list(self, all, top)}\nby total time:\n` +
-        `${list(total, all, top)}\nin the ${slowFrames} of ${frameCount} frames over ${FrameMs.toFixed(1)} ms ` +
-        `(${slowAll.toFixed(0)} ms), by total time:\n${list(slow, slowAll, top)}`);
+    tell(profile, label, template);
 });
