@@ -11,6 +11,9 @@ namespace Quorvale {
 namespace {
 
 constexpr int StripWidth = 16; // pixels of the picture
+// What a strip's two triangles cost a software rasteriser, in pixels of the picture filled: a frame's worth of narrow
+// strips takes the main thread longer than the pixels that a few wider ones add.
+constexpr float StripCost = 512;
 
 // Each edge is worked out once, so that neighbouring strips meet without a gap or an overlap.
 float EdgeOf(const Rect& area, float share)
@@ -63,6 +66,32 @@ void ParallaxPicture::FindStrips(const Engine::Image& image)
         else
             _strips.push_back(strip);
     }
+    JoinStrips(width * height);
+}
+
+// A strip joins its neighbour where that fills fewer pixels than the strip costs: the empty ones up to the higher
+// top, and behind it, those that the layers behind no longer leave out down to the lower solid part. Of all pixels
+// that it adds, none shows: an opaque pixel looks the same blended, and an empty one blends to nothing.
+void ParallaxPicture::JoinStrips(float picturePixels)
+{
+    const auto join = [](const Strip& left, const Strip& right) {
+        return Strip{left.left, right.right, std::min(left.solid, right.solid), std::max(left.used, right.used)};
+    };
+    const auto added = [&](const Strip& left, const Strip& right) {
+        const Strip both = join(left, right);
+        const auto of = [&](const Strip& each) {
+            return (each.right - each.left) * ((both.used - each.used) + (each.solid - both.solid));
+        };
+        return (of(left) + of(right)) * picturePixels;
+    };
+    std::vector<Strip> joined;
+    for (const Strip& strip : _strips) {
+        if (!joined.empty() && added(joined.back(), strip) <= StripCost)
+            joined.back() = join(joined.back(), strip);
+        else
+            joined.push_back(strip);
+    }
+    _strips = std::move(joined);
 }
 
 float ParallaxPicture::SolidTopOver(const Rect& area, float left, float right) const
