@@ -7,6 +7,7 @@
 #include "rendering/meshing/LightDatas.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <tuple>
 
@@ -130,6 +131,33 @@ void MeshData::SortByRows(size_t list)
             for (std::uint32_t corner : {0, 1, 2, 0, 2, 3})
                 triangles[start++] = first + corner;
         start = std::max(start, end);
+    }
+    ShareCorners(vertices, triangles);
+}
+
+// Neighbouring cells of the buried ground meet at corners of the same place, picture and light: each such corner is
+// one vertex, so that a device shades it once rather than up to four times. Only corners equal to the bit are joined,
+// so that every triangle is drawn exactly as before.
+void MeshData::ShareCorners(const std::vector<Engine::Vertex>& vertices, std::vector<std::uint32_t>& triangles)
+{
+    _corners.clear();
+    // As many as the list can hold, so that a pooled mesh stops allocating once its lists have stopped.
+    _corners.reserve(triangles.capacity());
+    for (std::uint32_t at = 0; at < triangles.size(); ++at) {
+        const Engine::Vertex& vertex = vertices[triangles[at]];
+        _corners.push_back({{std::bit_cast<std::uint32_t>(vertex.position.x),
+                             std::bit_cast<std::uint32_t>(vertex.position.y), std::bit_cast<std::uint32_t>(vertex.uv.x),
+                             std::bit_cast<std::uint32_t>(vertex.uv.y), std::bit_cast<std::uint32_t>(vertex.color)},
+                            at});
+    }
+    // Each corner takes the vertex of the first triangle that has it.
+    std::ranges::sort(_corners, {}, [](const Corner& corner) { return std::tie(corner.bits, corner.at); });
+    for (size_t first = 0; first < _corners.size();) {
+        const std::uint32_t shared = triangles[_corners[first].at];
+        size_t next = first;
+        for (; next < _corners.size() && _corners[next].bits == _corners[first].bits; ++next)
+            triangles[_corners[next].at] = shared;
+        first = next;
     }
 }
 
