@@ -7,7 +7,7 @@
 #include "rendering/meshing/LightDatas.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <stdexcept>
 #include <tuple>
 
@@ -127,37 +127,51 @@ void MeshData::SortByRows(size_t list)
             const Vector2 corner = vertices[first].position;
             return std::pair(corner.y, corner.x);
         });
+        const std::uint32_t from = start;
         for (std::uint32_t first : _firstCorners)
             for (std::uint32_t corner : {0, 1, 2, 0, 2, 3})
                 triangles[start++] = first + corner;
+        ShareCorners(vertices, std::span(triangles).subspan(from, start - from));
         start = std::max(start, end);
     }
-    ShareCorners(vertices, triangles);
 }
 
 // Neighbouring cells of the buried ground meet at corners of the same place, picture and light: each such corner is
 // one vertex, so that a device shades it once rather than up to four times. Only corners equal to the bit are joined,
-// so that every triangle is drawn exactly as before.
-void MeshData::ShareCorners(const std::vector<Engine::Vertex>& vertices, std::vector<std::uint32_t>& triangles)
+// so that every triangle is drawn exactly as before. The quads come row by row, each as its lower left, upper left,
+// upper right, lower left, upper right and lower right corners; a quad meets the one before it in its row, and the
+// one below it, which is found in the row before as the rows go from left to right.
+void MeshData::ShareCorners(const std::vector<Engine::Vertex>& vertices, std::span<std::uint32_t> quads)
 {
-    _corners.clear();
-    // As many as the list can hold, so that a pooled mesh stops allocating once its lists have stopped.
-    _corners.reserve(triangles.capacity());
-    for (std::uint32_t at = 0; at < triangles.size(); ++at) {
-        const Engine::Vertex& vertex = vertices[triangles[at]];
-        _corners.push_back({{std::bit_cast<std::uint32_t>(vertex.position.x),
-                             std::bit_cast<std::uint32_t>(vertex.position.y), std::bit_cast<std::uint32_t>(vertex.uv.x),
-                             std::bit_cast<std::uint32_t>(vertex.uv.y), std::bit_cast<std::uint32_t>(vertex.color)},
-                            at});
-    }
-    // Each corner takes the vertex of the first triangle that has it.
-    std::ranges::sort(_corners, {}, [](const Corner& corner) { return std::tie(corner.bits, corner.at); });
-    for (size_t first = 0; first < _corners.size();) {
-        const std::uint32_t shared = triangles[_corners[first].at];
-        size_t next = first;
-        for (; next < _corners.size() && _corners[next].bits == _corners[first].bits; ++next)
-            triangles[_corners[next].at] = shared;
-        first = next;
+    enum Corner { LowerLeft = 0, UpperLeft = 1, UpperRight = 2, LowerRight = 5 };
+    const auto same = [&](std::uint32_t one, std::uint32_t other) {
+        return std::memcmp(&vertices[one], &vertices[other], sizeof(Engine::Vertex)) == 0;
+    };
+    const auto share = [&](std::uint32_t& corner, std::uint32_t with) {
+        if (corner != with && same(corner, with))
+            corner = with;
+    };
+    const auto place = [&](size_t quad) { return vertices[quads[quad + LowerLeft]].position; };
+    size_t below = 0, rowBelow = 0, row = 0; // the first quads of the row before and of this one
+    for (size_t quad = 0; quad + 6 <= quads.size(); quad += 6) {
+        const Vector2 at = place(quad);
+        if (quad > row && place(row).y != at.y) {
+            rowBelow = row;
+            below = row;
+            row = quad;
+        }
+        if (quad > row && place(quad - 6).x + 1 == at.x) {
+            share(quads[quad + LowerLeft], quads[quad - 6 + LowerRight]);
+            share(quads[quad + UpperLeft], quads[quad - 6 + UpperRight]);
+        }
+        while (below < row && place(below).x < at.x)
+            below += 6;
+        if (rowBelow < row && below < row && place(below).x == at.x && place(below).y + 1 == at.y) {
+            share(quads[quad + LowerLeft], quads[below + UpperLeft]);
+            share(quads[quad + LowerRight], quads[below + UpperRight]);
+        }
+        quads[quad + 3] = quads[quad + LowerLeft];
+        quads[quad + 4] = quads[quad + UpperRight];
     }
 }
 

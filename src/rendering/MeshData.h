@@ -89,7 +89,7 @@ private:
     // A quad from an atlas of a place waits for the lists to be finished.
     void AddQuad(const std::array<Engine::Vertex, 4>& corners, int meshId, size_t list, size_t atlas);
     void SortByRows(size_t list);
-    void ShareCorners(const std::vector<Engine::Vertex>& vertices, std::vector<std::uint32_t>& triangles);
+    static void ShareCorners(const std::vector<Engine::Vertex>& vertices, std::span<std::uint32_t> quads);
 
     // The lists: the murals' by MuralLayer, then the submeshes'.
     static constexpr size_t ListCount = MuralsBefore.size() + ForegroundIds.size() + BackgroundIds.size();
@@ -125,12 +125,6 @@ private:
     std::vector<SpecialBlockData> _specialBlocks;
     OpaqueCells _opaque{};
     std::vector<std::uint32_t> _firstCorners; // of the quads of a list being sorted
-    // Of the list being sorted, a vertex's bits (its place, its picture's and its colour) at each of its corners.
-    struct Corner {
-        std::array<std::uint32_t, 5> bits;
-        std::uint32_t at;
-    };
-    std::vector<Corner> _corners;
 };
 
 } // namespace Quorvale
