@@ -7,6 +7,7 @@
 #include "rendering/meshing/LightDatas.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <tuple>
 
@@ -126,10 +127,51 @@ void MeshData::SortByRows(size_t list)
             const Vector2 corner = vertices[first].position;
             return std::pair(corner.y, corner.x);
         });
+        const std::uint32_t from = start;
         for (std::uint32_t first : _firstCorners)
             for (std::uint32_t corner : {0, 1, 2, 0, 2, 3})
                 triangles[start++] = first + corner;
+        ShareCorners(vertices, std::span(triangles).subspan(from, start - from));
         start = std::max(start, end);
+    }
+}
+
+// Neighbouring cells of the buried ground meet at corners of the same place, picture and light: each such corner is
+// one vertex, so that a device shades it once rather than up to four times. Only corners equal to the bit are joined,
+// so that every triangle is drawn exactly as before. The quads come row by row, each as its lower left, upper left,
+// upper right, lower left, upper right and lower right corners; a quad meets the one before it in its row, and the
+// one below it, which is found in the row before as the rows go from left to right.
+void MeshData::ShareCorners(const std::vector<Engine::Vertex>& vertices, std::span<std::uint32_t> quads)
+{
+    enum Corner { LowerLeft = 0, UpperLeft = 1, UpperRight = 2, LowerRight = 5 };
+    const auto same = [&](std::uint32_t one, std::uint32_t other) {
+        return std::memcmp(&vertices[one], &vertices[other], sizeof(Engine::Vertex)) == 0;
+    };
+    const auto share = [&](std::uint32_t& corner, std::uint32_t with) {
+        if (corner != with && same(corner, with))
+            corner = with;
+    };
+    const auto place = [&](size_t quad) { return vertices[quads[quad + LowerLeft]].position; };
+    size_t below = 0, rowBelow = 0, row = 0; // the first quads of the row before and of this one
+    for (size_t quad = 0; quad + 6 <= quads.size(); quad += 6) {
+        const Vector2 at = place(quad);
+        if (quad > row && place(row).y != at.y) {
+            rowBelow = row;
+            below = row;
+            row = quad;
+        }
+        if (quad > row && place(quad - 6).x + 1 == at.x) {
+            share(quads[quad + LowerLeft], quads[quad - 6 + LowerRight]);
+            share(quads[quad + UpperLeft], quads[quad - 6 + UpperRight]);
+        }
+        while (below < row && place(below).x < at.x)
+            below += 6;
+        if (rowBelow < row && below < row && place(below).x == at.x && place(below).y + 1 == at.y) {
+            share(quads[quad + LowerLeft], quads[below + UpperLeft]);
+            share(quads[quad + LowerRight], quads[below + UpperRight]);
+        }
+        quads[quad + 3] = quads[quad + LowerLeft];
+        quads[quad + 4] = quads[quad + UpperRight];
     }
 }
 

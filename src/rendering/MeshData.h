@@ -89,6 +89,7 @@ private:
     // A quad from an atlas of a place waits for the lists to be finished.
     void AddQuad(const std::array<Engine::Vertex, 4>& corners, int meshId, size_t list, size_t atlas);
     void SortByRows(size_t list);
+    static void ShareCorners(const std::vector<Engine::Vertex>& vertices, std::span<std::uint32_t> quads);
 
     // The lists: the murals' by MuralLayer, then the submeshes'.
     static constexpr size_t ListCount = MuralsBefore.size() + ForegroundIds.size() + BackgroundIds.size();

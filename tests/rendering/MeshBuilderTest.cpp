@@ -288,8 +288,9 @@ TEST_F(MeshBuilderTest, EachPatternIsListedWithItsAtlas)
     }
 }
 
-// The cells come column by column, but a view across a chunklet's rows should draw only the rows it shows.
-TEST_F(MeshBuilderTest, BuriedPatternsAreListedRowByRow)
+// The cells come column by column, but a view across a chunklet's rows should draw only the rows it shows; and the
+// cells that meet share their corners, which are shaded once.
+TEST_F(MeshBuilderTest, BuriedPatternsAreListedRowByRowSharingTheirCorners)
 {
     Draw({"dddd", "dddd", "dddd", "dddd"});
     const auto vertices =
@@ -297,11 +298,18 @@ TEST_F(MeshBuilderTest, BuriedPatternsAreListedRowByRow)
     const auto triangles = mesh.Triangles(MuralLayer::SolidPattern, 0);
     std::vector<Vector2i> cells;
     for (size_t i = 0; i < triangles.size(); i += 6) {
-        EXPECT_THAT(triangles.subspan(i + 1, 5),
-                    ElementsAre(triangles[i] + 1, triangles[i] + 2, triangles[i], triangles[i] + 2, triangles[i] + 3));
-        cells.emplace_back(vertices[triangles[i]].position + 0.5f);
+        const Vector2 corner = vertices[triangles[i]].position;
+        std::vector<Vector2> corners;
+        for (const std::uint32_t index : triangles.subspan(i, 6))
+            corners.push_back(vertices[index].position - corner);
+        EXPECT_THAT(corners, ElementsAre(Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(0, 0), Vector2(1, 1),
+                                         Vector2(1, 0)));
+        cells.emplace_back(corner + 0.5f);
     }
     EXPECT_THAT(cells, ElementsAre(Vector2i(1, 1), Vector2i(2, 1), Vector2i(1, 2), Vector2i(2, 2)));
+    std::vector<std::uint32_t> shaded(triangles.begin(), triangles.end());
+    std::ranges::sort(shaded);
+    EXPECT_EQ(std::ranges::distance(shaded.begin(), std::ranges::unique(shaded).begin()), 9);
 }
 
 // So do a place's blocks and walls, and the rest go with those of the atlas that all places share.

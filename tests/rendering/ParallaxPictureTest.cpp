@@ -2,6 +2,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/QuadBatch.h"
 #include "support/EngineTest.h"
@@ -118,6 +119,20 @@ TEST_F(ParallaxPictureDrawn, BelowItsSolidTopOverASpanNothingBehindShows)
         }
     }
     EXPECT_EQ(picture.SolidTopOver(area, 600, 700), std::numeric_limits<float>::lowest());
+}
+
+// Each strip is two triangles, which cost a software rasteriser more than the few empty pixels that joining its
+// neighbours adds: a ragged top is drawn in far fewer strips than it has columns of 16 pixels.
+TEST_F(ParallaxPictureDrawn, ARaggedTopTakesFewStrips)
+{
+    const ParallaxPicture picture("ForestTrees");
+    Engine::Graphics::Device().TakeDrawCounts();
+    Shot([&](Engine::QuadBatch& batch) { picture.Draw(batch, {0, 0, Width, Height}, -1000, White); });
+    size_t indices = 0;
+    for (const Engine::DrawCounts& part : Engine::Graphics::Device().TakeDrawCounts())
+        indices += part.indices;
+    const size_t quads = indices / 6 - 1; // less the backdrop
+    EXPECT_LT(quads, static_cast<size_t>(picture.PixelSize().x / 16 / 2));
 }
 
 } // namespace

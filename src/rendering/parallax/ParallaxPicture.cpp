@@ -11,6 +11,9 @@ namespace Quorvale {
 namespace {
 
 constexpr int StripWidth = 16; // pixels of the picture
+// What a strip's two triangles cost a software rasteriser, in pixels of the picture filled: a frame's worth of narrow
+// strips takes the main thread longer than the pixels that fewer, wider ones add.
+constexpr float StripCost = 768;
 
 // Each edge is worked out once, so that neighbouring strips meet without a gap or an overlap.
 float EdgeOf(const Rect& area, float share)
@@ -63,6 +66,49 @@ void ParallaxPicture::FindStrips(const Engine::Image& image)
         else
             _strips.push_back(strip);
     }
+    JoinStrips(width * height);
+}
+
+// The strips are split where that costs the least: a strip costs as much as so many pixels, and a wider one adds the
+// empty pixels up to its highest top and, behind it, those that the layers behind no longer leave out down to its
+// lowest solid part. Of all pixels that it adds, none shows: an opaque pixel looks the same blended, and an empty one
+// blends to nothing. A picture has a few hundred strips at most, so that the best split is found at once.
+void ParallaxPicture::JoinStrips(float picturePixels)
+{
+    const size_t count = _strips.size();
+    // Of the strips before each, the least cost, and where the last of their joined strips begins.
+    std::vector<float> least(count + 1, 0);
+    std::vector<size_t> start(count + 1, 0);
+    for (size_t end = 1; end <= count; ++end) {
+        least[end] = std::numeric_limits<float>::max();
+        float used = 0, solid = 1, width = 0, usedArea = 0, solidArea = 0;
+        for (size_t first = end; first-- > 0;) {
+            const Strip& strip = _strips[first];
+            const float each = strip.right - strip.left;
+            used = std::max(used, strip.used);
+            solid = std::min(solid, strip.solid);
+            width += each;
+            usedArea += each * strip.used;
+            solidArea += each * strip.solid;
+            const float added = (width * used - usedArea + solidArea - width * solid) * picturePixels;
+            if (added > least[end])
+                break;
+            if (least[first] + StripCost + added < least[end]) {
+                least[end] = least[first] + StripCost + added;
+                start[end] = first;
+            }
+        }
+    }
+    std::vector<Strip> joined;
+    for (size_t end = count; end > 0; end = start[end]) {
+        const auto from = _strips.begin() + static_cast<std::ptrdiff_t>(start[end]);
+        const auto to = _strips.begin() + static_cast<std::ptrdiff_t>(end);
+        joined.push_back({from->left, std::prev(to)->right,
+                          std::ranges::min(std::ranges::subrange(from, to), {}, &Strip::solid).solid,
+                          std::ranges::max(std::ranges::subrange(from, to), {}, &Strip::used).used});
+    }
+    std::ranges::reverse(joined);
+    _strips = std::move(joined);
 }
 
 float ParallaxPicture::SolidTopOver(const Rect& area, float left, float right) const

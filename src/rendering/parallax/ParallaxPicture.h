@@ -58,6 +58,7 @@ private:
     };
 
     void FindStrips(const Engine::Image& image);
+    void JoinStrips(float picturePixels);
 
     Engine::TexturePtr _texture;
     std::vector<Strip> _strips{{0, 1, 0, 1}};
