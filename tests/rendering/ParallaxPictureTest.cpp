@@ -119,6 +119,46 @@ TEST_F(ParallaxPictureDrawn, BelowItsSolidTopOverASpanNothingBehindShows)
         }
     }
     EXPECT_EQ(picture.SolidTopOver(area, 600, 700), std::numeric_limits<float>::lowest());
+
+    // No span of it is solid higher than its highest, which some span reaches.
+    float highest = std::numeric_limits<float>::lowest();
+    for (float x = area.x; x < area.Max().x; x += 4)
+        highest = std::max(highest, picture.SolidTopOver(area, x, x + 1));
+    EXPECT_EQ(highest, picture.SolidTopMost(area));
+}
+
+// A strip that lies out of view, or wholly below the floor, asks nothing of what hides it; one in view asks once.
+TEST_F(ParallaxPictureDrawn, OnlyItsStripsInViewAskWhatHidesThem)
+{
+    struct Counted final : ParallaxPicture::Cover {
+        float Below(float left, float right) const override
+        {
+            ++asked;
+            EXPECT_TRUE(right >= 0 && left <= Width) << left << " " << right;
+            return std::numeric_limits<float>::lowest();
+        }
+        mutable int asked = 0;
+    };
+    const ParallaxPicture picture("ForestTrees");
+    const struct {
+        Rect area;
+        float floor;
+        bool asks;
+    } cases[] = {
+        {{-100, -60, 640, 200}, -1000, true},     {{-100, Height + 1, 640, 200}, -1000, false}, // above the view
+        {{Width + 1, 0, 640, 200}, -1000, false},                                               // beside it
+        {{-900, 0, 640, 200}, -1000, false},      {{-100, -60, 640, 200}, 140, false},          // under the floor
+        {{-100, -260, 640, 200}, -1000, false},
+    };
+    for (const auto& [area, floor, asks] : cases) {
+        SCOPED_TRACE(area.x + area.y);
+        Counted cover;
+        Shot([&](Engine::QuadBatch& batch) {
+            for (const Part part : {Part::Solid, Part::Rest})
+                picture.Draw(batch, area, floor, White, part, &cover);
+        });
+        EXPECT_EQ(cover.asked > 0, asks) << cover.asked;
+    }
 }
 
 // Each strip is two triangles, which cost a software rasteriser more than the few empty pixels that joining its

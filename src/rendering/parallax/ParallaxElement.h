@@ -3,6 +3,8 @@
 #include "engine/graphics/Renderer.h"
 
 #include <limits>
+#include <span>
+#include <vector>
 
 namespace Quorvale {
 
@@ -26,6 +28,8 @@ public:
     virtual float OpaqueTop() const { return Nowhere; }
     // The same over a span of x, which may be higher.
     virtual float OpaqueTopOver(float, float) const { return OpaqueTop(); }
+    // The highest that OpaqueTopOver answers over any span.
+    virtual float OpaqueTopMost() const { return OpaqueTop(); }
     // How much of it the layers in front hide everywhere, and the nearest of them.
     void SetHiddenBelow(float y, const ParallaxElement* inFront = nullptr)
     {
@@ -34,10 +38,19 @@ public:
     }
 
 protected:
+    // A layer in front that may hide more of it than HiddenBelow, up to its top.
+    struct Front {
+        const ParallaxElement* layer;
+        float top;
+    };
+
     Color32 Tint() const { return Color32::From(Color().WithAlpha(_alpha)); }
     float HiddenBelow() const { return _hiddenBelow; }
-    // The height below which the layers in front hide it over a span of x.
-    float HiddenOver(float left, float right) const;
+    // From the nearest, as they stand now.
+    std::vector<Front> Fronts() const;
+    // The height below which the layers in front hide it over a span of x, at least that given: a layer whose top is
+    // no higher is not asked.
+    static float HiddenOver(std::span<const Front> fronts, float left, float right, float atLeast);
 
 private:
     float _alpha = 1;

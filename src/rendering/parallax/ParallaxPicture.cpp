@@ -122,23 +122,36 @@ float ParallaxPicture::SolidTopOver(const Rect& area, float left, float right) c
     return top == std::numeric_limits<float>::max() ? std::numeric_limits<float>::lowest() : top;
 }
 
+float ParallaxPicture::SolidTopMost(const Rect& area) const
+{
+    if (_strips.empty())
+        return std::numeric_limits<float>::lowest();
+    return area.y + std::ranges::max(_strips, {}, &Strip::solid).solid * area.height;
+}
+
 void ParallaxPicture::Draw(Engine::QuadBatch& batch, const Rect& area, float floor, Color32 tint, Part part,
                            const Cover* cover) const
 {
     if (!_texture || tint.a == 0)
         return;
+    if (batch.IsOutside(area.Min(), area.Max()))
+        return;
     const auto x = [&](float share) { return EdgeOf(area, share); };
+    const auto y = [&](float share) { return area.y + share * area.height; };
+    const auto fromOver = [&](float stripFloor) { return (std::max(stripFloor, area.y) - area.y) / area.height; };
+    const float fromFloor = fromOver(floor);
     for (const Strip& strip : _strips) {
         const float left = x(strip.left);
         const float right = x(strip.right);
-        const float stripFloor = cover ? std::max(floor, cover->Below(left, right)) : floor;
-        const float from = (std::max(stripFloor, area.y) - area.y) / area.height;
+        // The cover only raises the floor: what the floor alone leaves out or puts out of view needs no asking.
+        if (fromFloor >= strip.used || batch.IsOutside({left, y(fromFloor)}, {right, y(strip.used)}))
+            continue;
+        const float from = cover ? fromOver(std::max(floor, cover->Below(left, right))) : fromFloor;
         const float split = std::max(from, strip.solid);
         const float lower = part == Part::Rest ? split : from;
         const float upper = part == Part::Solid ? std::min(split, strip.used) : strip.used;
         if (lower >= upper)
             continue;
-        const auto y = [&](float share) { return area.y + share * area.height; };
         const Vector2 min{left, y(lower)};
         const Vector2 max{right, y(upper)};
         batch.Draw(_texture.get(), {Engine::Vertex{min, {strip.left, lower}, tint},

@@ -34,6 +34,8 @@ public:
     float SolidShare() const { return _solid; }
     // The lowest height, over a span of x in the area, below which the area is opaque; Nowhere if the span misses it.
     float SolidTopOver(const Rect& area, float left, float right) const;
+    // The highest that it answers over any span.
+    float SolidTopMost(const Rect& area) const;
 
     // What hides it from below, over a span of x.
     class Cover {

@@ -56,12 +56,17 @@ float SceneryParallaxElement::OpaqueTopOver(float left, float right) const
     return top == std::numeric_limits<float>::max() ? Nowhere : top;
 }
 
+float SceneryParallaxElement::OpaqueTopMost() const
+{
+    return HidesBehind() ? _picture.SolidTopMost(PictureArea(0)) : Nowhere;
+}
+
 // The ground, and the layers in front. The pass of the blended rest asks for the same spans, in the same order, as
 // the solid pass before it: each answer of the first is kept, and given again while the spans match.
 class SceneryParallaxElement::Hidden final : public ParallaxPicture::Cover {
 public:
     Hidden(const SceneryParallaxElement& layer, const Rect& view)
-        : _layer(layer), _ground(GroundLine::Of(view)), _left(view.x), _right(view.Max().x)
+        : _layer(layer), _fronts(layer.Fronts()), _ground(GroundLine::Of(view)), _left(view.x), _right(view.Max().x)
     {
     }
 
@@ -93,10 +98,12 @@ private:
     {
         if (right < _left || left > _right)
             return Nowhere;
-        return std::max(_ground.Below(left, right), _layer.HiddenOver(left, right));
+        const float below = std::max(_ground.Below(left, right), _layer.HiddenBelow());
+        return HiddenOver(_fronts, left, right, below);
     }
 
     const SceneryParallaxElement& _layer;
+    const std::vector<Front> _fronts;
     const GroundLine& _ground;
     float _left, _right;
     mutable std::vector<Answer> _answers;

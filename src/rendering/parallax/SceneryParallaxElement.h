@@ -14,6 +14,7 @@ public:
 
     float OpaqueTop() const override;
     float OpaqueTopOver(float left, float right) const override;
+    float OpaqueTopMost() const override;
     void Draw(Engine::QuadBatch& batch, int part) override;
 
 private:
