@@ -8,6 +8,7 @@
 #include "core/IFrameEvents.h"
 #include "core/IMainInstance.h"
 #include "core/Main.h"
+#include "core/pools/BufferPool.h"
 #include "core/threads/ThreadProcessor.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Probes.h"
@@ -362,10 +363,12 @@ void Install()
         const std::chrono::duration<double, std::milli> longest = ThreadProcessor::Instance().TakeLongestInlineTask();
         return nlohmann::json{{"longestStepMs", longest.count()}}.dump();
     });
-    // The program's heap: the bytes that its allocations hold now, and those that it has taken from the system.
+    // The program's heap: the bytes that its allocations hold now, and those that it has taken from the system; and
+    // of the first, those that the saves' buffers hold for later.
     Engine::Probes::Set("heap", [](std::string_view) {
         const Engine::System::HeapUse heap = Engine::System::Heap();
-        return nlohmann::json{{"used", heap.used}, {"taken", heap.taken}}.dump();
+        return nlohmann::json{{"used", heap.used}, {"taken", heap.taken}, {"shelved", BufferPool::ShelvedBytes()}}
+            .dump();
     });
     // The screen as the game sees it: its density, and the safe area's corners in pixels from the lower left.
     Engine::Probes::Set("screen", [](std::string_view) {

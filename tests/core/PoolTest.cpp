@@ -99,5 +99,23 @@ TEST(BufferPool, HandsOutTheSmallestThatFitsCleared)
     EXPECT_EQ(BufferPool::GetByteBuffer(15).size(), 15u);
 }
 
+// A save that grows a little at each write, as the map does while it is explored, keeps one buffer on the shelf, not
+// one for each size that it has had; a buffer far smaller than what is asked for stays for others. Larger than any
+// that the other tests leave on the shelf.
+TEST(BufferPool, LetsGoOfABufferThatASaveHasOutgrown)
+{
+    constexpr std::size_t Size = std::size_t{4} << 20;
+    const std::size_t before = BufferPool::ShelvedBytes();
+    for (std::size_t size = Size; size < Size + 50; ++size)
+        BufferPool::PutBuffer(BufferPool::GetByteBuffer(size));
+    EXPECT_EQ(BufferPool::ShelvedBytes(), before + Size + 49);
+
+    BufferPool::PutBuffer(BufferPool::GetByteBuffer(Size * 3 / 2));
+    EXPECT_EQ(BufferPool::ShelvedBytes(), before + Size * 3 / 2);
+    BufferPool::PutBuffer(BufferPool::GetByteBuffer(Size * 4));
+    EXPECT_EQ(BufferPool::ShelvedBytes(), before + Size * 3 / 2 + Size * 4);
+    EXPECT_EQ(BufferPool::GetByteBuffer(Size + 1000).size(), Size * 3 / 2);
+}
+
 } // namespace
 } // namespace Quorvale

@@ -5,12 +5,15 @@
 // bytes of its textures on the device, as it holds them, as plain pixels and as a phone that takes compressed
 // pictures would. Alone, for a look at those figures only:
 //
-//   node memory-bench.mjs [SITE] [--minutes N] [--marks M,M...] [--plain-pictures] [--count-buffers]
+//   node memory-bench.mjs [SITE] [--minutes N] [--marks M,M...] [--plain-pictures] [--count-buffers] [--by-mapping]
 //
 // SITE is build/web unless given; N the minutes of play (10), the marks the minutes at which it reads (1 and N); with
 // --plain-pictures the page's WebGL hides its compressed formats, as a phone's without them would; with
 // --count-buffers each mark also tells the buffers, render targets and programs that the page's WebGL holds and the
-// GPU process's memory by allocator. It fails when a figure at the last mark misses its target.
+// GPU process's memory by allocator; with --by-mapping each mark also splits the page's and the GPU process's own
+// pages by the kind of mapping that holds them (the wasm memory, the script engine's cage, the allocator's
+// reservations, shared memory, files), so that a growth shows where it lies. It fails when a figure at the last mark
+// misses its target.
 import {readFileSync, readdirSync} from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -58,6 +61,68 @@ function privateMB(pids) {
     return most;
 }
 
+// A process's own pages by the kind of mapping that holds them, MB, the largest first, from /proc/PID/smaps. A
+// mapping of a file is counted by its file's kind, shared memory (the browser's transfers between its processes) by
+// itself, and an anonymous one by the reservation it lies in: the run of adjacent anonymous mappings, inaccessible ones
+// included, that the allocators reserve at once (the script engine's cage of a terabyte, where the script heap and the
+// array buffers lie; the allocator's pools of gigabytes; the small ones apart). Of the cage, the wasm memory is the
+// one mapping of wasmBytes that can be written, and its share is told apart.
+export function mappingsOf(pid, wasmBytes = 0) {
+    let smaps;
+    try {
+        smaps = readFileSync(`/proc/${pid}/smaps`, "utf8");
+    } catch {
+        return []; // gone meanwhile
+    }
+    const mappings = [];
+    for (const line of smaps.split("\n")) {
+        const head = line.match(/^([0-9a-f]+)-([0-9a-f]+) (\S+) \S+ \S+ \S+\s*(.*)$/);
+        if (head) {
+            mappings.push({start: BigInt(`0x${head[1]}`), end: BigInt(`0x${head[2]}`), perms: head[3], name: head[4],
+                           own: 0});
+            continue;
+        }
+        const field = line.match(/^Private_(?:Clean|Dirty):\s+(\d+) kB/);
+        if (field && mappings.length)
+            mappings.at(-1).own += Number(field[1]);
+    }
+    const GiB = 1n << 30n;
+    const kinds = new Map();
+    const add = (kind, kB) => kinds.set(kind, (kinds.get(kind) ?? 0) + kB);
+    for (let at = 0; at < mappings.length;) {
+        const {name} = mappings[at];
+        if (name) {
+            const browsers = /\.(so|pak|dat|bin)\b|\/chrom/.test(name);
+            const kind = /^\/dev\/shm|memfd:/.test(name) ? "shared memory" :
+                name.startsWith("/") ? (browsers ? "the browser's files" : "other files") :
+                name.startsWith("[anon:") ? name : name === "[heap]" ? "malloc's heap" : "other named";
+            add(kind, mappings[at++].own);
+            continue;
+        }
+        // An anonymous run: as long as each mapping starts where the one before ends.
+        let last = at;
+        const joins = (next) => next && !next.name && next.start === mappings[last].end;
+        while (joins(mappings[last + 1]))
+            last++;
+        const span = mappings[last].end - mappings[at].start;
+        const reservation = span >= 512n * GiB ? "the script engine's cage" :
+            span >= GiB ? `a reservation of ${span / GiB} GiB` : "small anonymous mappings";
+        for (; at <= last; at++) {
+            const mapping = mappings[at];
+            const size = mapping.end - mapping.start;
+            const wasm = wasmBytes && mapping.perms.startsWith("rw") && size === BigInt(wasmBytes);
+            add(wasm ? "the wasm memory" : reservation, mapping.own);
+        }
+    }
+    return [...kinds].map(([kind, kB]) => ({kind, mb: kB / 1024})).filter(({mb}) => mb >= 0.1)
+        .sort((a, b) => b.mb - a.mb);
+}
+
+// The process of the type with the most pages of its own, as privateMB counts them.
+function largestOf(pids) {
+    return pids.map((pid) => ({pid, mb: privateMB([pid])})).sort((a, b) => b.mb - a.mb)[0]?.pid;
+}
+
 // The browser's own account of its GPU process: each allocator at the top (malloc, gpu, skia, shared_memory...) and
 // two levels of parts below malloc, gpu and skia, MiB, the largest first.
 async function gpuProcessParts(browser) {
@@ -68,12 +133,17 @@ async function gpuProcessParts(browser) {
         .sort((a, b) => b.size - a.size);
 }
 
-async function readMark(browser, game, minute) {
+async function readMark(browser, game, minute, byMapping = false) {
     // A build that does not count its textures reads as none.
     const textures = await game.probe("textures") ?? {textures: 0, held: 0, uncompressed: 0, compressed: 0, pixels: 0};
     const heapMB = await game.evaluate(() => Module.HEAP8.length) / MiB;
     // Of it, what the program's allocations hold at the mark; a build that does not tell reads as all of it.
-    const heapUsedMB = ((await game.probe("heap"))?.used ?? heapMB * MiB) / MiB;
+    const heap = await game.probe("heap");
+    const heapUsedMB = (heap?.used ?? heapMB * MiB) / MiB;
+    // And what the allocator has taken of it so far, which it keeps: the pages that the program has written.
+    const heapTakenMB = (heap?.taken ?? heapMB * MiB) / MiB;
+    // And what the saves' buffers hold of it for later.
+    const shelvedMB = (heap?.shelved ?? 0) / MiB;
     // The page's script heap, which its process holds beside the wasm memory.
     const {usedSize} = await game.client.send("Runtime.getHeapUsage");
     const scriptMB = usedSize / MiB;
@@ -92,11 +162,15 @@ async function readMark(browser, game, minute) {
         walk("/data");
         return bytes;
     }) / MiB;
-    return {minute, pageMB: privateMB(processesOf(browser, "renderer")),
-            gpuMB: privateMB(processesOf(browser, "gpu-process")), heapMB, heapUsedMB, scriptMB, filesMB,
+    const renderers = processesOf(browser, "renderer"), gpus = processesOf(browser, "gpu-process");
+    const maps = byMapping ? {page: mappingsOf(largestOf(renderers), heapMB * MiB), gpu: mappingsOf(largestOf(gpus))} :
+                             null;
+    return {minute, pageMB: privateMB(renderers), gpuMB: privateMB(gpus), maps, heapMB, heapUsedMB, heapTakenMB,
+            shelvedMB, scriptMB, filesMB,
             textures: textures.textures, heldMiB: textures.held / MiB, uncompressedMiB: textures.uncompressed / MiB,
             compressedMiB: textures.compressed / MiB, pixelsMiB: textures.pixels / MiB, each: textures.each ?? [],
-            world: (await game.probe("player"))?.world ?? "-", load: os.loadavg()[0].toFixed(1),
+            world: (await game.probe("player"))?.world ?? "-", frame: await game.frame(),
+            load: os.loadavg()[0].toFixed(1),
             buffers: await game.evaluate(() => window.deviceBuffers?.() ?? null),
             gpuParts: await game.evaluate(() => Boolean(window.deviceBuffers)) ? await gpuProcessParts(browser) : []};
 }
@@ -104,12 +178,24 @@ async function readMark(browser, game, minute) {
 function describeMark(mark) {
     return `at ${mark.minute} min (in ${mark.world}): page ${mark.pageMB.toFixed(0)} MB (script heap ` +
            `${mark.scriptMB.toFixed(0)}, data folder ${mark.filesMB.toFixed(0)}), wasm heap ` +
-           `${mark.heapMB.toFixed(0)} MB (${mark.heapUsedMB.toFixed(0)} in use), GPU process ${mark.gpuMB.toFixed(0)} MB; ${mark.textures} textures, ` +
+           `${mark.heapMB.toFixed(0)} MB (${mark.heapUsedMB.toFixed(0)} in use of ${mark.heapTakenMB.toFixed(0)} ` +
+           `taken, ${mark.shelvedMB.toFixed(1)} of it kept for the saves), GPU process ${mark.gpuMB.toFixed(0)} MB; ` +
+           `${mark.textures} textures, ` +
            `${mark.heldMiB.toFixed(1)} MiB on the device, ${mark.uncompressedMiB.toFixed(1)} as plain pixels, ` +
            `${mark.compressedMiB.toFixed(1)} compressed, ${mark.pixelsMiB.toFixed(1)} decoded in the heap; ` +
-           `${mark.turns} turns of walking and digging; load ${mark.load}` + describeBuffers(mark.buffers) +
+           `${mark.turns} turns of walking and digging, frame ${mark.frame}; load ${mark.load}` +
+           describeBuffers(mark.buffers) +
            (mark.gpuParts?.length ? `\n  the GPU process by its own count, MiB: ` +
-                                    mark.gpuParts.map(({name, size}) => `${name} ${size.toFixed(1)}`).join(", ") : "");
+                                    mark.gpuParts.map(({name, size}) => `${name} ${size.toFixed(1)}`).join(", ") : "") +
+           describeMappings(mark.maps);
+}
+
+function describeMappings(maps) {
+    if (!maps)
+        return "";
+    const line = (kinds) => kinds.map(({kind, mb}) => `${kind} ${mb.toFixed(1)}`).join(", ");
+    return `\n  the page's own pages by mapping, MB: ${line(maps.page)}` +
+           `\n  the GPU process's own pages by mapping, MB: ${line(maps.gpu)}`;
 }
 
 function describeBuffers(buffers) {
@@ -240,7 +326,7 @@ export function beforeThePage(plainPictures, countBuffers) {
 // browser, the game and the minute (0 at the menu) is added to each reading. With `countBuffers`, each reading tells
 // what the page's contexts hold beside the textures, and how the GPU process's allocators split its memory.
 export async function playForMemory(site, {minutes = 10, marks = [1, minutes], plainPictures = false,
-                                           countBuffers = false, atMark = null} = {}) {
+                                           countBuffers = false, byMapping = false, atMark = null} = {}) {
     const server = await serve(path.resolve(site), false);
     const opened = await launch();
     try {
@@ -252,7 +338,7 @@ export async function playForMemory(site, {minutes = 10, marks = [1, minutes], p
         await game.page.reload({waitUntil: "load"});
         await menuShown(game);
         const more = async (minute) => atMark ? atMark(opened.browser, game, minute) : {};
-        const menu = {...await readMark(opened.browser, game, 0), turns: 0, ...await more(0)};
+        const menu = {...await readMark(opened.browser, game, 0, byMapping), turns: 0, ...await more(0)};
         say(`${describeMark(menu)}\n  textures (MiB held/plain): ${describeTextures(menu)}`);
         await makePlayerAndWorld(game, "Bench", "Benchmoor", false);
         const started = Date.now();
@@ -268,7 +354,7 @@ export async function playForMemory(site, {minutes = 10, marks = [1, minutes], p
                 }
                 await playOnce(game, turn++);
             }
-            readings.push({...await readMark(opened.browser, game, mark), turns: turn, ...await more(mark)});
+            readings.push({...await readMark(opened.browser, game, mark, byMapping), turns: turn, ...await more(mark)});
             say(`${describeMark(readings.at(-1))}\n  textures (MiB held/plain): ${describeTextures(readings.at(-1))}`);
         }
         await context.close();
@@ -309,8 +395,9 @@ export function commandLine(args) {
     const minutes = Number(option("--minutes") ?? 10);
     const marks = (option("--marks") ?? `1,${minutes}`).split(",").map(Number);
     const plainPictures = args.includes("--plain-pictures"), countBuffers = args.includes("--count-buffers");
+    const byMapping = args.includes("--by-mapping");
     const site = args.filter((arg) => !arg.startsWith("--"))[0] ?? "build/web";
-    return {site, minutes, marks, plainPictures, countBuffers};
+    return {site, minutes, marks, plainPictures, countBuffers, byMapping};
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {

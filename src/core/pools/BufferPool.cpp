@@ -8,15 +8,21 @@ namespace {
 
 using Buffer = std::vector<std::uint8_t>;
 
-// Buffers in ascending order of size; among equals, the one returned last comes first.
+// Buffers in ascending order of size; among equals, the one returned last comes first. A save that grows as the game
+// goes on (the map as it is explored, the world's kills) asks each time for a little more than the shelf's largest:
+// that one is outgrown and goes when its larger successor is made, or every step of the growth would stay on the shelf
+// for good.
 class Shelf final {
 public:
     Buffer Take(std::size_t size)
     {
         const std::scoped_lock lock(_mutex);
         const auto found = FirstOfAtLeast(size);
-        if (found == _buffers.end())
+        if (found == _buffers.end()) {
+            if (!_buffers.empty() && _buffers.back().size() >= size / 2)
+                _buffers.pop_back();
             return Buffer(size);
+        }
         Buffer buffer = std::move(*found);
         _buffers.erase(found);
         return buffer;
@@ -27,6 +33,15 @@ public:
         const std::scoped_lock lock(_mutex);
         const auto place = FirstOfAtLeast(buffer.size());
         _buffers.insert(place, std::move(buffer));
+    }
+
+    std::size_t Bytes()
+    {
+        const std::scoped_lock lock(_mutex);
+        std::size_t bytes = 0;
+        for (const Buffer& buffer : _buffers)
+            bytes += buffer.size();
+        return bytes;
     }
 
 private:
@@ -53,6 +68,11 @@ void PutBuffer(Buffer buffer)
 {
     std::ranges::fill(buffer, 0);
     byteBuffers.Put(std::move(buffer));
+}
+
+std::size_t ShelvedBytes()
+{
+    return byteBuffers.Bytes() + memoryStreams.Bytes();
 }
 
 MemoryStream::MemoryStream(std::size_t size) : _bytes(memoryStreams.Take(size)) {}

@@ -10,6 +10,8 @@ namespace Quorvale::BufferPool {
 // The smallest pooled buffer of at least that size, or a new one of exactly that size; all zeros.
 std::vector<std::uint8_t> GetByteBuffer(std::size_t size);
 void PutBuffer(std::vector<std::uint8_t> buffer);
+// What the pool holds for later, of both kinds.
+std::size_t ShelvedBytes();
 
 // Scratch memory that goes back by itself, and is not cleared in between.
 class MemoryStream final {
