@@ -124,6 +124,23 @@ TEST_F(Lifetimes, InheritedHooksRunAndABehaviourWithoutHooksStillStartsInTurn)
                                      "moving update", "moving animate"));
 }
 
+// As a renderer: the passes never read it, and turning it off and on leaves the others' turns as they were.
+class Inert final : public Behaviour {};
+
+TEST_F(Lifetimes, ABehaviourWithNothingToRunLeavesTheOthersTurns)
+{
+    Journal journal;
+    Inert& inert = GameObject::Create("Inert").AddComponent<Inert>();
+    GameObject::Create("Moving").AddComponent<Stepper>(journal, "moving");
+    RunFrames(1);
+    inert.SetEnabled(false);
+    GameObject::Create("Later").AddComponent<Stepper>(journal, "later");
+    inert.SetEnabled(true);
+    RunFrames(1);
+    EXPECT_THAT(journal, ElementsAre("moving start", "moving update", "moving animate", "moving update", "later start",
+                                     "later update", "moving animate", "later animate"));
+}
+
 TEST_F(Lifetimes, AHandleGoesStaleAtOnceButTheMemoryLastsTheFrame)
 {
     GameObject& object = GameObject::Create("Doomed");

@@ -46,16 +46,21 @@ private:
     friend class GameObject;
     friend class SceneGraph;
 
-    // The frame hooks, as flags.
-    enum Hook : std::uint8_t { UpdateHook = 1, AnimateHook = 2, LateUpdateHook = 4, AllHooks = 7 };
+    // The frame hooks and Start, as flags.
+    enum Hook : std::uint8_t { UpdateHook = 1, AnimateHook = 2, LateUpdateHook = 4, StartHook = 16, AllHooks = 23 };
 
-    // The frame hooks that T has of its own. One that it leaves as this class's does nothing, and the scene graph
-    // calls it not; one that cannot be told from here (T declares it out of reach) counts as T's.
+    // The frame hooks and Start that T has of its own. One that it leaves as this class's does nothing, and the scene
+    // graph calls it not; one that cannot be told from here (T declares it out of reach) counts as T's. A behaviour
+    // with none of them, as a renderer, is never read by a frame's passes.
     template <class T>
     static constexpr std::uint8_t HooksOf()
     {
         using Plain = void (Behaviour::*)();
         std::uint8_t hooks = 0;
+        if constexpr (!requires {
+                          { &T::Start } -> std::same_as<Plain>;
+                      })
+            hooks |= StartHook;
         if constexpr (!requires {
                           { &T::Update } -> std::same_as<Plain>;
                       })

@@ -29,6 +29,10 @@ void SceneGraph::EndFrame()
 
 void SceneGraph::AddRunning(Behaviour& behaviour)
 {
+    if (!(behaviour._hooks & Behaviour::AllHooks)) {
+        behaviour._runningIndex = NotRunning;
+        return;
+    }
     behaviour._runningIndex = _running.size();
     _running.push_back(&behaviour);
     _runningHooks.push_back(behaviour._hooks | (behaviour._started ? Started : 0));
@@ -36,6 +40,8 @@ void SceneGraph::AddRunning(Behaviour& behaviour)
 
 void SceneGraph::RemoveRunning(Behaviour& behaviour)
 {
+    if (behaviour._runningIndex == NotRunning)
+        return;
     _running[behaviour._runningIndex] = nullptr;
     _runningHooks[behaviour._runningIndex] = Started;
     _hasGaps = true;

@@ -34,7 +34,9 @@ private:
     void DestroyRoots(bool persistentToo);
 
     std::vector<GameObject*> _roots;
-    std::vector<Behaviour*> _running; // with gaps, until the end of the frame
+    // Those that have a frame hook or Start, with gaps until the end of the frame.
+    std::vector<Behaviour*> _running;
+    static constexpr std::size_t NotRunning = static_cast<std::size_t>(-1); // the index of one with neither
     bool _hasGaps = false;
     // Beside each of _running, the hooks that it has and whether it has started, so that a pass reads no behaviour
     // that has nothing to do in it.

@@ -1,6 +1,8 @@
 #include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/Material.h"
 
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -26,12 +28,21 @@ public:
     Image EndOffscreen() override { return std::move(_offscreen); }
     void BeginPass(const View&, std::optional<Color>) override {}
 
+    // A crowd draws one body after another, each with a material of its own but the shader and picture of the last.
     void Draw(const DrawCall& call) override
     {
-        if (Make(call.material ? call.material->shader : ""))
-            ++_madeByDraws;
-        if (call.texture && Make(*call.texture))
-            ++_madeByDraws;
+        const std::string& shader = call.material ? call.material->shader : NoShader;
+        if (shader != _lastShader) { // unequal to every name before the first draw
+            if (Make(shader))
+                ++_madeByDraws;
+            _lastShader = shader;
+        }
+        if (call.texture && (call.texture != _lastTexture || _lastTextureLife.expired())) {
+            if (Make(*call.texture))
+                ++_madeByDraws;
+            _lastTexture = call.texture;
+            _lastTextureLife = call.texture->weak_from_this();
+        }
     }
 
     void Prepare(Texture& texture) override { Make(texture); }
@@ -59,10 +70,15 @@ private:
         return true;
     }
 
+    static inline const std::string NoShader;
+
     Image _offscreen;
     std::unordered_map<const Texture*, std::weak_ptr<Texture>> _textures;
     std::set<std::string> _shaders;
     int _madeByDraws = 0;
+    std::optional<std::string> _lastShader;
+    const Texture* _lastTexture = nullptr;
+    std::weak_ptr<Texture> _lastTextureLife;
 };
 
 } // namespace
