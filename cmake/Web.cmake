@@ -62,7 +62,7 @@ target_link_options(${program} PRIVATE
     -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=96MB -sMAXIMUM_MEMORY=1GB -sSTACK_SIZE=2MB
     -sENVIRONMENT=web,worker -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
-    -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString,stringToNewUTF8,addRunDependency,removeRunDependency
+    -sEXPORTED_RUNTIME_METHODS=FS,ccall,callMain,UTF8ToString,stringToNewUTF8,addRunDependency,removeRunDependency
     -sEXPORTED_FUNCTIONS=_main,_BramblecotBack,_BramblecotKey,_BramblecotText,_BramblecotPageHidden,_BramblecotPageLeaving,_BramblecotProbe,_BramblecotSavesStored,_BramblecotSavesKeeping,_BramblecotLeave,_BramblecotSoundMayStart
     -lopenal
     "--js-library=${web_back_end}/Library.js" "--js-library=${web_back_end}/Music.js")

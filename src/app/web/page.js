@@ -28,11 +28,20 @@ let build = null;        // the build that this page runs: {name, script, thread
 
 // ---- Loading -------------------------------------------------------------------------------------------------------
 
+let shownProgress = null; // what the bar shows: {waiting, percent, text}
+
+// In whole hundredths of the bar, and only what changed: a download tells of its bytes many times a second, and each
+// change of the cover has the page laid out and drawn again.
 function showProgress(fraction, text) {
+    const percent = fraction === null ? 100 : Math.floor(Math.min(1, fraction) * 100);
+    const shown = {waiting: fraction === null, percent, text};
+    if (shownProgress && Object.keys(shown).every((key) => shown[key] === shownProgress[key]))
+        return;
+    shownProgress = shown;
     bar.classList.toggle("waiting", fraction === null);
-    bar.classList.toggle("full", fraction !== null && fraction >= 1);
-    fill.style.width = fraction === null ? "100%" : `${(Math.min(1, fraction) * 100).toFixed(1)}%`;
-    bar.setAttribute("aria-valuenow", fraction === null ? "" : Math.round(fraction * 100));
+    bar.classList.toggle("full", fraction !== null && percent >= 100);
+    fill.style.width = `${percent}%`;
+    bar.setAttribute("aria-valuenow", fraction === null ? "" : percent);
     statusLine.textContent = text;
 }
 

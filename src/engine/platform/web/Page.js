@@ -2,6 +2,11 @@
 // is SaveStore.js's). Runs before the program, in the page and in each thread's worker.
 
 if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
+    // The runtime's own start (its files, its streams, the program's static objects) and the program's main each
+    // hold a slow phone's page for long: main runs in a task of its own after the runtime's, once the page has had
+    // its turn. The page's listeners below are there before it; until main has run, what they call finds no game.
+    Module.noInitialRun = true;
+
     Module.postRun = [].concat(Module.postRun || [], function listenToThePage() {
         // A hidden field that holds the phone's keyboard while a text field of the game wants typing. What is typed
         // reaches the game as the difference to what the field held, which covers words that the keyboard
@@ -188,6 +193,10 @@ if (typeof window !== "undefined" && !Module.ENVIRONMENT_IS_PTHREAD) {
             canvas.addEventListener("contextmenu", function (event) {
                 event.preventDefault();
             });
+    }, function startTheProgram() {
+        setTimeout(function () {
+            Module.callMain((Module.arguments || []).slice());
+        }, 0);
     });
 
     Module.bramblecotProbe = function (name) {
