@@ -363,11 +363,14 @@ void Install()
         const std::chrono::duration<double, std::milli> longest = ThreadProcessor::Instance().TakeLongestInlineTask();
         return nlohmann::json{{"longestStepMs", longest.count()}}.dump();
     });
-    // The program's heap: the bytes that its allocations hold now, and those that it has taken from the system; and
-    // of the first, those that the saves' buffers hold for later.
+    // The program's heap: the bytes that its allocations hold now, those that it has taken from the system and the
+    // most that it has held taken; and of the first, those that the saves' buffers hold for later.
     Engine::Probes::Set("heap", [](std::string_view) {
         const Engine::System::HeapUse heap = Engine::System::Heap();
-        return nlohmann::json{{"used", heap.used}, {"taken", heap.taken}, {"shelved", BufferPool::ShelvedBytes()}}
+        return nlohmann::json{{"used", heap.used},
+                              {"taken", heap.taken},
+                              {"mostTaken", heap.mostTaken},
+                              {"shelved", BufferPool::ShelvedBytes()}}
             .dump();
     });
     // The screen as the game sees it: its density, and the safe area's corners in pixels from the lower left.

@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/files/Files.h"
 #include "engine/files/Gzip.h"
+#include "engine/graphics/AssetCache.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/Material.h"
@@ -302,6 +303,59 @@ TEST_F(GraphicsDrawn, APreparedPictureIsMadeOverFramesAndShowsAsOneMadeAtOnce)
     }
 }
 
+// A picture of a file goes to the device as its rows are decoded, never held whole: in each format, drawn at once or
+// made over frames ahead of its draw, it shows as the same pixels made in memory do, in a picture of several runs of
+// rows. One whose file fails after its first rows shows clear, as a damaged picture does, and says so.
+TEST_F(GraphicsDrawn, APictureSentAsItsRowsAreDecodedShowsAsItsPixelsDo)
+{
+    const std::filesystem::path data = scratch.Path() / "data";
+    std::filesystem::create_directories(data / "Art");
+    Image picture = Image::Filled(700, 500, {});
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            picture.At(x, y) = {std::uint8_t(x), std::uint8_t(y), std::uint8_t(x ^ y), std::uint8_t(255 - y / 2)};
+    ASSERT_TRUE(picture.SavePng(data / "Art/Rows.png"));
+    std::ifstream whole(data / "Art/Rows.png", std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(whole), {}};
+    for (size_t at = bytes.size() * 3 / 4; at < bytes.size() * 3 / 4 + 64; ++at)
+        bytes[at] = static_cast<char>(0xA5);
+    std::ofstream(data / "Art/Spoiled.png", std::ios::binary) << bytes;
+    StartOn(data);
+
+    const auto shown = [](const TexturePtr& texture) {
+        const Connection drawing = Cover(texture);
+        return Graphics::Screenshot();
+    };
+    for (const TextureFormat format : {TextureFormat::Rgba8888, TextureFormat::Rgba4444, TextureFormat::Alpha8}) {
+        for (const bool prepared : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "format " << int(format) << (prepared ? ", prepared" : ", drawn"));
+            const TexturePtr made = Texture::Create(picture);
+            const TexturePtr file = Texture::Load("Art/Rows.png");
+            ASSERT_TRUE(file);
+            for (const TexturePtr& texture : {made, file}) {
+                texture->SetFilter(TextureFilter::Point);
+                texture->SetFormat(format);
+            }
+            if (prepared) {
+                Graphics::Prepare(file);
+                for (int frame = 0; frame < 1000 && Graphics::PreparationsLeft() > 0; ++frame) {
+                    Graphics::DrawFrame();
+                    EXPECT_FALSE(file->HoldsPixels());
+                }
+                ASSERT_TRUE(Graphics::Device().Holds(*file));
+            }
+            EXPECT_TRUE(shown(file).pixels == shown(made).pixels);
+            EXPECT_FALSE(file->HoldsPixels());
+            AssetCache::Instance() = {};
+        }
+    }
+
+    const TexturePtr spoiled = Texture::Load("Art/Spoiled.png");
+    ASSERT_TRUE(spoiled);
+    EXPECT_TRUE(shown(spoiled).pixels == shown(Texture::Create(700, 500)).pixels);
+    EXPECT_EQ(errors.Take().size(), 1u);
+}
+
 TEST_F(GraphicsDrawn, APictureOfOneChannelDrawsWhiteOfItsAlphaAndTakesAByteAPixel)
 {
     const TexturePtr coverage = Texture::Create(4, 4, {90, 40, 10, 128});
@@ -558,6 +612,22 @@ TEST_F(GraphicsDrawn, APictureReadsAsThePlainDecoderReadsIt)
         }
         return decoding.Take();
     };
+    // Handed as rows, from the top down, each once, in runs of a megabyte at most however many are asked for.
+    const auto inRows = [](const std::filesystem::path& file, size_t step) {
+        ImageDecoding decoding(file, ImageDecoding::Keeping::Rows);
+        Image image = Image::Filled(decoding.Width(), decoding.Height(), {});
+        int next = image.height;
+        while (!decoding.StepRows(step, [&](const Image& rows, int bottom) {
+            EXPECT_EQ(rows.width, image.width);
+            EXPECT_EQ(bottom + rows.height, next);
+            EXPECT_LE(rows.pixels.size(), size_t{1} << 18);
+            next = bottom;
+            std::ranges::copy(rows.pixels, image.pixels.begin() + static_cast<std::ptrdiff_t>(bottom) * image.width);
+        })) {
+        }
+        EXPECT_EQ(next, decoding.Failed() ? next : 0);
+        return decoding.Failed() ? Image{} : image;
+    };
     // Noise, smooth slopes and flat runs, so that the writer chooses each filter for some row.
     Image mixed = Image::Filled(61, 47, {});
     for (int y = 0; y < mixed.height; ++y)
@@ -581,6 +651,8 @@ TEST_F(GraphicsDrawn, APictureReadsAsThePlainDecoderReadsIt)
         EXPECT_TRUE(image.width == plainly(file).width && image.pixels == plainly(file).pixels) << file;
         // A few rows at a time, as a frame decodes a large picture, gives the same pixels.
         EXPECT_TRUE(sliced(file).pixels == image.pixels) << file;
+        for (const size_t step : {size_t{150}, SIZE_MAX})
+            EXPECT_TRUE(inRows(file, step).pixels == image.pixels) << file << " in rows of " << step;
     }
     EXPECT_TRUE(Image::Load(written).pixels == mixed.pixels);
 
@@ -592,8 +664,11 @@ TEST_F(GraphicsDrawn, APictureReadsAsThePlainDecoderReadsIt)
     for (size_t at = 60; at < 90; ++at)
         spoiled[at] = static_cast<char>(0xA5);
     std::ofstream(damaged, std::ios::binary) << spoiled;
-    for (const std::filesystem::path& file : {cut, damaged, scratch.Path() / "missing.png"})
+    for (const std::filesystem::path& file : {cut, damaged, scratch.Path() / "missing.png"}) {
         EXPECT_TRUE(Image::Load(file).pixels.empty() && sliced(file).pixels.empty()) << file;
+        ImageDecoding decoding(file, ImageDecoding::Keeping::Rows);
+        EXPECT_TRUE(decoding.StepRows(SIZE_MAX, [](const Image&, int) {}) && decoding.Failed()) << file;
+    }
 }
 
 TEST_F(GraphicsDrawn, ASecondCameraDrawsOnlyItsLayersIntoItsRectangleOrAnImage)

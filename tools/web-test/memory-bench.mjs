@@ -142,6 +142,9 @@ async function readMark(browser, game, minute, byMapping = false) {
     const heapUsedMB = (heap?.used ?? heapMB * MiB) / MiB;
     // And what the allocator has taken of it so far, which it keeps: the pages that the program has written.
     const heapTakenMB = (heap?.taken ?? heapMB * MiB) / MiB;
+    // And the most that it has taken at once: the pages of the wasm memory that the page holds follow it, whatever
+    // the allocator gives back since.
+    const heapMostMB = (heap?.mostTaken ?? heap?.taken ?? heapMB * MiB) / MiB;
     // And what the saves' buffers hold of it for later.
     const shelvedMB = (heap?.shelved ?? 0) / MiB;
     // The page's script heap, which its process holds beside the wasm memory.
@@ -166,7 +169,7 @@ async function readMark(browser, game, minute, byMapping = false) {
     const maps = byMapping ? {page: mappingsOf(largestOf(renderers), heapMB * MiB), gpu: mappingsOf(largestOf(gpus))} :
                              null;
     return {minute, pageMB: privateMB(renderers), gpuMB: privateMB(gpus), maps, heapMB, heapUsedMB, heapTakenMB,
-            shelvedMB, scriptMB, filesMB,
+            heapMostMB, shelvedMB, scriptMB, filesMB,
             textures: textures.textures, heldMiB: textures.held / MiB, uncompressedMiB: textures.uncompressed / MiB,
             compressedMiB: textures.compressed / MiB, pixelsMiB: textures.pixels / MiB, each: textures.each ?? [],
             world: (await game.probe("player"))?.world ?? "-", frame: await game.frame(),
@@ -179,7 +182,7 @@ function describeMark(mark) {
     return `at ${mark.minute} min (in ${mark.world}): page ${mark.pageMB.toFixed(0)} MB (script heap ` +
            `${mark.scriptMB.toFixed(0)}, data folder ${mark.filesMB.toFixed(0)}), wasm heap ` +
            `${mark.heapMB.toFixed(0)} MB (${mark.heapUsedMB.toFixed(0)} in use of ${mark.heapTakenMB.toFixed(0)} ` +
-           `taken, ${mark.shelvedMB.toFixed(1)} of it kept for the saves), GPU process ${mark.gpuMB.toFixed(0)} MB; ` +
+           `taken, at most ${mark.heapMostMB.toFixed(0)}, ${mark.shelvedMB.toFixed(1)} of it kept for the saves), GPU process ${mark.gpuMB.toFixed(0)} MB; ` +
            `${mark.textures} textures, ` +
            `${mark.heldMiB.toFixed(1)} MiB on the device, ${mark.uncompressedMiB.toFixed(1)} as plain pixels, ` +
            `${mark.compressedMiB.toFixed(1)} compressed, ${mark.pixelsMiB.toFixed(1)} decoded in the heap; ` +

@@ -173,8 +173,9 @@ void Unpremultiply(Color32& pixel)
 // Decoding takes as long as the upload, in a browser. A picture that the device has already, as one that several
 // materials share or one that a world entered before left there, is not decoded again for nothing. In slices of a
 // millisecond or two on a slow phone, for a picture that nothing draws until it is made, as the interface's atlas: the
-// world's are decoded whole, since its chunklets draw behind the loading screen as soon as they are built, and a draw
-// makes at once what is not made yet, which beside a picture decoded in slices would hold two large ones at a time.
+// world's are made whole, since its chunklets draw behind the loading screen as soon as they are built, and a draw
+// makes at once what is not made yet. A device that decodes a picture's rows as it sends them does both steps in
+// its own.
 void PrepareTexture(std::shared_ptr<Texture> texture, bool inSlices)
 {
     constexpr size_t SlicePixels = 16384;

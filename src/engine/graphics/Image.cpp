@@ -104,8 +104,10 @@ struct ImageDecoding::State {
     std::vector<std::uint8_t> file;
     Image image;
     bool isDone = false;
+    bool hasFailed = false;
     bool isInflated = false;
     std::uint32_t rowsTurned = 0; // pairs of rows swapped top for bottom
+    int width = 0;
     std::uint32_t height = 0;
     size_t rowBytes = 0;
     std::vector<std::uint8_t> row, above;
@@ -127,6 +129,7 @@ struct ImageDecoding::State {
     {
         image = {};
         isDone = true;
+        hasFailed = true;
     }
 
     // Inflates rows until the budget of pixels is spent, the stream ends or the file does.
@@ -209,7 +212,7 @@ struct ImageDecoding::State {
     }
 };
 
-ImageDecoding::ImageDecoding(const std::filesystem::path& file) : _state(std::make_unique<State>())
+ImageDecoding::ImageDecoding(const std::filesystem::path& file, Keeping keeping) : _state(std::make_unique<State>())
 {
     std::ifstream stream(file, std::ios::binary | std::ios::ate);
     if (const std::streamoff size = stream ? static_cast<std::streamoff>(stream.tellg()) : 0; size > 0) {
@@ -222,12 +225,18 @@ ImageDecoding::ImageDecoding(const std::filesystem::path& file) : _state(std::ma
     if (!size) {
         _state->image = LoadOtherPicture(_state->file);
         _state->isDone = true;
+        _state->hasFailed = _state->image.pixels.empty();
+        _state->width = _state->image.width;
+        _state->height = static_cast<std::uint32_t>(_state->image.height);
+        _state->file = {};
         return;
     }
     const auto [width, height] = *size;
     _state->image.width = static_cast<int>(width);
     _state->image.height = static_cast<int>(height);
-    _state->image.pixels.reserve(size_t{width} * height);
+    if (keeping == Keeping::Picture)
+        _state->image.pixels.reserve(size_t{width} * height);
+    _state->width = static_cast<int>(width);
     _state->height = height;
     _state->rowBytes = 1 + size_t{width} * BytesPerPixel;
     _state->row.resize(_state->rowBytes);
@@ -238,6 +247,16 @@ ImageDecoding::ImageDecoding(const std::filesystem::path& file) : _state(std::ma
 }
 
 ImageDecoding::~ImageDecoding() = default;
+
+int ImageDecoding::Width() const
+{
+    return _state->width;
+}
+
+int ImageDecoding::Height() const
+{
+    return static_cast<int>(_state->height);
+}
 
 bool ImageDecoding::Step(size_t pixels)
 {
@@ -255,6 +274,48 @@ Image ImageDecoding::Take()
     while (!Step(SIZE_MAX)) {
     }
     return std::exchange(_state->image, {});
+}
+
+// Rows are handed in runs of a megabyte at most, however many are asked for at once.
+bool ImageDecoding::StepRows(size_t pixels, const RowsTaker& take)
+{
+    constexpr size_t RunPixels = size_t{1} << 18;
+    State& state = *_state;
+    if (state.isDone) {
+        // A picture of another kind, decoded whole at the start.
+        if (!state.image.pixels.empty())
+            take(std::exchange(state.image, {}), 0);
+        return true;
+    }
+    const size_t runRows = std::clamp<size_t>(RunPixels / state.width, 1, state.height);
+    state.image.pixels.reserve(runRows * state.width);
+    for (size_t left = pixels; left > 0 && !state.isDone && !state.isInflated;) {
+        const std::uint32_t before = state.rowsDone;
+        state.image.pixels.clear();
+        state.Inflate(std::min(left, runRows * state.width));
+        const std::uint32_t rows = state.rowsDone - before;
+        if (state.isDone || rows == 0)
+            break;
+        Image run{state.image.width, static_cast<int>(rows), std::move(state.image.pixels)};
+        for (std::uint32_t row = 0; row < rows / 2; ++row)
+            std::swap_ranges(&run.At(0, static_cast<int>(row)), &run.At(0, static_cast<int>(row)) + run.width,
+                             &run.At(0, static_cast<int>(rows - 1 - row)));
+        take(run, static_cast<int>(state.height - state.rowsDone));
+        state.image.pixels = std::move(run.pixels);
+        left -= std::min(left, size_t{rows} * run.width);
+    }
+    if (state.isInflated)
+        state.isDone = true;
+    if (state.isDone) {
+        state.file = {};
+        state.image.pixels = {};
+    }
+    return state.isDone;
+}
+
+bool ImageDecoding::Failed() const
+{
+    return _state->hasFailed;
 }
 
 Image Image::Load(const std::filesystem::path& file)

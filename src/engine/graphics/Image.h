@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,15 +40,30 @@ struct Image {
 // the start; a picture of another kind than the bake writes is decoded whole at the first step.
 class ImageDecoding {
 public:
-    explicit ImageDecoding(const std::filesystem::path& file);
+    // Given rows as they are decoded, the picture is never held whole: see StepRows.
+    enum class Keeping { Picture, Rows };
+    // Rows of the picture and the row of the picture that the lowest of them is, counted from the bottom.
+    using RowsTaker = std::function<void(const Image& rows, int bottom)>;
+
+    explicit ImageDecoding(const std::filesystem::path& file, Keeping keeping = Keeping::Picture);
     ~ImageDecoding();
     ImageDecoding(const ImageDecoding&) = delete;
     ImageDecoding& operator=(const ImageDecoding&) = delete;
+
+    // Of the picture, from the file's head; 0 where the file cannot be read.
+    int Width() const;
+    int Height() const;
 
     // Decodes about as many more pixels as given; answers whether the picture is done.
     bool Step(size_t pixels);
     // The picture, what is left decoded first: empty where the file cannot be read.
     Image Take();
+    // Kept as rows: decodes about as many more pixels as given, handing each run of them to the taker as it is
+    // decoded, from the top down, and keeping none; answers whether the picture is done. A picture of another kind
+    // comes whole. Rows already handed stay handed where the file then fails.
+    bool StepRows(size_t pixels, const RowsTaker& take);
+    // Done, but the file could not be read or is damaged.
+    bool Failed() const;
 
 private:
     struct State;

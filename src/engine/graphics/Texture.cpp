@@ -115,6 +115,11 @@ bool Texture::DecodeSome(size_t pixels)
     return true;
 }
 
+std::unique_ptr<ImageDecoding> Texture::DecodeInRows() const
+{
+    return std::make_unique<ImageDecoding>(_file, ImageDecoding::Keeping::Rows);
+}
+
 Image& Texture::Pixels()
 {
     Decoded();

@@ -65,6 +65,11 @@ public:
     const Image& Decoded();
     // Decodes about as many more of the pixels as given, where they are not held yet; answers whether they are.
     bool DecodeSome(size_t pixels);
+    // Whether a device may make its copy from the rows of the file as they are decoded, rather than from the pixels
+    // decoded whole: a picture of a file that holds none of them now and is not written to.
+    bool DecodesInRows() const { return !_file.empty() && !_isWritten && _image.pixels.empty() && !_decoding; }
+    // The file's decoding for that, which keeps no rows.
+    std::unique_ptr<ImageDecoding> DecodeInRows() const;
     // Once the device has its copy: a picture of a file lets go of its pixels, unless written to.
     void GiveUpPixels();
     bool HoldsPixels() const { return !_image.pixels.empty(); }

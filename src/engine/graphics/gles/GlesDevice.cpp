@@ -17,6 +17,8 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -35,6 +37,8 @@ constexpr double UnusedSeconds = 30;
 constexpr size_t UnusedLimitBytes = size_t{8} << 20;
 // Of a compressed picture's file inflated in a step: a millisecond or two on a slow phone.
 constexpr size_t CompressedSliceBytes = size_t{64} << 10;
+// Of a plain picture decoded and sent in a step: as long again.
+constexpr size_t PictureSlicePixels = 16384;
 // Five minutes: a larger picture takes long to decode again, and goes only when it is plainly out of use, as the
 // world's atlases are at the menu (entering a world makes them again behind its loading screen).
 constexpr double LongUnusedSeconds = 300;
@@ -82,6 +86,8 @@ public:
     {
         for (const auto& [texture, copy] : _textures)
             glDeleteTextures(1, &copy.id);
+        for (const auto& [texture, sending] : _sendings)
+            glDeleteTextures(1, &sending.id);
         for (const auto& [mesh, copy] : _meshes)
             DeleteMesh(copy);
         glDeleteBuffers(1, &_indexBuffer);
@@ -90,7 +96,10 @@ public:
     }
 
     bool ProducesPixels() const override { return true; }
-    bool UsesPixelsOf(const Texture& texture) const override { return !TakesCompressed(texture); }
+    bool UsesPixelsOf(const Texture& texture) const override
+    {
+        return !TakesCompressed(texture) && !texture.DecodesInRows();
+    }
     bool Holds(const Texture& texture) const override
     {
         const auto found = _textures.find(&texture);
@@ -159,7 +168,8 @@ public:
     }
 
     void Prepare(Texture& texture) override { Bind(texture); }
-    // A compressed picture's file is inflated a slice at a time before the copy is made of it.
+    // A compressed picture's file is inflated a slice at a time before the copy is made of it, and a plain picture's
+    // rows are decoded and sent a slice at a time.
     bool PrepareSome(Texture& texture) override
     {
         if (!Holds(texture) && TakesCompressed(texture)) {
@@ -168,6 +178,8 @@ public:
                 reading->second = {texture.weak_from_this(), ReadingOf(texture)};
             if (!reading->second.reading.Step(CompressedSliceBytes))
                 return false;
+        } else if (!Holds(texture) && texture.DecodesInRows() && !SendSomeRows(texture, PictureSlicePixels)) {
+            return false;
         }
         Bind(texture);
         return true;
@@ -218,6 +230,12 @@ public:
         const double now = Time::PreciseNow();
         ForgetUnusedMeshes();
         std::erase_if(_readings, [](const auto& entry) { return entry.second.source.expired(); });
+        std::erase_if(_sendings, [](const auto& entry) {
+            const bool isGone = entry.second.source.expired();
+            if (isGone)
+                glDeleteTextures(1, &entry.second.id);
+            return isGone;
+        });
         std::erase_if(_textures, [&](const auto& entry) {
             const TextureCopy& copy = entry.second;
             const TexturePtr source = copy.source.lock();
@@ -266,6 +284,7 @@ public:
         _textures.clear();
         _meshes.clear();
         _readings.clear();
+        _sendings.clear();
         for (auto& [name, program] : _programs)
             program.Forget();
         _programs.clear();
@@ -283,6 +302,8 @@ private:
         TextureWrap wrap = {};
         int levels = 1;
         bool isCompressed = false;
+        int width = 0; // of the pixels held
+        int height = 0;
         size_t bytes = 0;
         size_t uncompressedBytes = 0; // as plain pixels, in the same format
         std::int64_t lastBound = 0;   // the frame
@@ -304,6 +325,15 @@ private:
     struct Reading {
         std::weak_ptr<Texture> source;
         CompressedPictureReading reading{{}};
+    };
+
+    // A plain picture's rows being decoded and sent, a slice at a time, to a texture of the device's that becomes its
+    // copy once the last is sent.
+    struct Sending {
+        std::weak_ptr<Texture> source;
+        std::unique_ptr<ImageDecoding> decoding;
+        GLuint id = 0;
+        bool hasStorage = false;
     };
 
     struct ProgramKey {
@@ -570,24 +600,89 @@ private:
         return isNew;
     }
 
+    // A picture of a file is sent as its rows are decoded, so that its pixels are never held whole in memory; one
+    // whose file fails is decoded whole, to show as damaged.
     void UploadWhole(Texture& texture, TextureCopy& copy)
     {
-        const Image& image = texture.Decoded();
-        if (std::max(image.width, image.height) > _maxTextureSize)
-            Log::Error("A texture of {} x {} exceeds this device's limit of {}", image.width, image.height,
-                       _maxTextureSize);
         const TextureFormat format = texture.Format();
+        if (!texture.DecodesInRows())
+            DropSentRows(texture);
+        if (!texture.DecodesInRows() || !TakeSentRows(texture, copy)) {
+            const Image& image = texture.Decoded();
+            MakeStorage(image.width, image.height, format);
+            Upload(image, {0, 0, image.width, image.height}, format);
+            copy.width = image.width;
+            copy.height = image.height;
+        }
+        copy.levels = texture.Filter() == TextureFilter::Mipmapped ? LastMipLevel + 1 : 1;
+        copy.isCompressed = false;
+        copy.bytes = LevelBytes(copy.width, copy.height, BytesPerPixel(format), copy.levels - 1);
+        copy.uncompressedBytes = copy.bytes;
+    }
+
+    // Of the bound texture.
+    void MakeStorage(int width, int height, TextureFormat format) const
+    {
+        if (std::max(width, height) > _maxTextureSize)
+            Log::Error("A texture of {} x {} exceeds this device's limit of {}", width, height, _maxTextureSize);
         const GLint inner = format == TextureFormat::Rgba4444 ? GL_RGBA4
                             : format == TextureFormat::Alpha8 ? GL_R8
                                                               : GL_RGBA8;
         const GLenum outer = format == TextureFormat::Alpha8 ? GL_RED : GL_RGBA;
-        glTexImage2D(GL_TEXTURE_2D, 0, inner, image.width, image.height, 0, outer, GL_UNSIGNED_BYTE, nullptr);
-        Upload(image, {0, 0, image.width, image.height}, format);
+        glTexImage2D(GL_TEXTURE_2D, 0, inner, width, height, 0, outer, GL_UNSIGNED_BYTE, nullptr);
+    }
 
-        copy.levels = texture.Filter() == TextureFilter::Mipmapped ? LastMipLevel + 1 : 1;
-        copy.isCompressed = false;
-        copy.bytes = LevelBytes(image.width, image.height, BytesPerPixel(format), copy.levels - 1);
-        copy.uncompressedBytes = copy.bytes;
+    // Decodes and sends about as many more of the picture's pixels as given, beginning where none are sent yet;
+    // answers whether the last are.
+    bool SendSomeRows(Texture& texture, size_t pixels)
+    {
+        auto [found, isNew] = _sendings.try_emplace(&texture);
+        Sending& sending = found->second;
+        if (isNew || sending.source.lock().get() != &texture) {
+            if (sending.id != 0)
+                glDeleteTextures(1, &sending.id);
+            sending = {texture.weak_from_this(), texture.DecodeInRows()};
+            glGenTextures(1, &sending.id);
+        }
+        if (std::exchange(_boundTexture, sending.id) != sending.id)
+            glBindTexture(GL_TEXTURE_2D, sending.id);
+        ImageDecoding& decoding = *sending.decoding;
+        return decoding.StepRows(pixels, [&](const Image& rows, int bottom) {
+            if (!std::exchange(sending.hasStorage, true))
+                MakeStorage(decoding.Width(), decoding.Height(), texture.Format());
+            Upload(rows, {0, 0, rows.width, rows.height}, texture.Format(), bottom);
+        });
+    }
+
+    // Rows sent before the picture was written to, or decoded whole for a reader.
+    void DropSentRows(const Texture& texture)
+    {
+        if (const auto found = _sendings.find(&texture); found != _sendings.end()) {
+            glDeleteTextures(1, &found->second.id);
+            if (_boundTexture == found->second.id)
+                _boundTexture = 0;
+            _sendings.erase(found);
+        }
+    }
+
+    // The texture that the rows went to becomes the bound copy, once the rest are sent; false, and the copy as it
+    // was, where the file failed.
+    bool TakeSentRows(Texture& texture, TextureCopy& copy)
+    {
+        SendSomeRows(texture, SIZE_MAX);
+        auto sent = _sendings.extract(&texture);
+        Sending& sending = sent.mapped();
+        if (sending.decoding->Failed()) {
+            glDeleteTextures(1, &sending.id);
+        } else {
+            glDeleteTextures(1, &copy.id);
+            copy.id = sending.id;
+            copy.width = sending.decoding->Width();
+            copy.height = sending.decoding->Height();
+        }
+        _boundTexture = copy.id;
+        glBindTexture(GL_TEXTURE_2D, copy.id);
+        return !sending.decoding->Failed();
     }
 
     // The levels of the compressed file, which the bake made for the same filter; false, and logged, for a file
@@ -652,12 +747,14 @@ private:
         return *found->second - CompressedPicture::HeaderBytes * copy.levels;
     }
 
-    // A picture of one channel sends its alpha alone.
-    void Upload(const Image& image, PixelRect area, TextureFormat format)
+    // An area of the image, to the same place in the texture unless the rows are given a place of their own. A picture
+    // of one channel sends its alpha alone.
+    void Upload(const Image& image, PixelRect area, TextureFormat format, std::optional<int> toRow = std::nullopt)
     {
+        const int row = toRow.value_or(area.y);
         if (format != TextureFormat::Alpha8) {
             glPixelStorei(GL_UNPACK_ROW_LENGTH, image.width);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+            glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, row, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
                             &image.At(area.x, area.y));
             return;
         }
@@ -667,7 +764,7 @@ private:
                 _alphas[static_cast<size_t>(y) * area.width + x] = image.At(area.x + x, area.y + y).a;
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RED, GL_UNSIGNED_BYTE,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, row, area.width, area.height, GL_RED, GL_UNSIGNED_BYTE,
                         _alphas.data());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     }
@@ -725,6 +822,7 @@ private:
     std::unordered_map<const KeptMesh*, MeshCopy> _meshes;
     std::vector<std::uint16_t> _shortIndices;
     std::unordered_map<const Texture*, Reading> _readings;
+    std::unordered_map<const Texture*, Sending> _sendings;
     mutable std::map<std::string, std::optional<size_t>> _compressedSizes;
     std::vector<std::uint8_t> _alphas;
     int _madeByDraws = 0;

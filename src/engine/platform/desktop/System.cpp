@@ -42,7 +42,7 @@ bool OpenUrl(const std::string& url)
 HeapUse Heap()
 {
     const struct mallinfo2 info = mallinfo2();
-    return {info.uordblks, info.arena};
+    return {info.uordblks, info.arena, 0};
 }
 
 bool TestMayChangeTheGame()

@@ -167,13 +167,19 @@ addToLibrary({
     // Whether anything that the game reads of the layout, or the canvas's buffer, may have changed since the last
     // call: the first call says so, and so does each after the page has told of a change.
     BramblecotLayoutMayHaveChanged__deps: ["$bramblecotMeasure"],
+    // Asked each frame, it makes nothing new for the page to collect.
     BramblecotLayoutMayHaveChanged: function () {
         var layout = bramblecotMeasure();
         var canvas = Module.canvas;
-        var now = [layout.changes, canvas ? canvas.width : 0, canvas ? canvas.height : 0];
+        var width = canvas ? canvas.width : 0, height = canvas ? canvas.height : 0;
         var seen = layout.seen;
-        layout.seen = now;
-        return !seen || seen.some(function (value, at) { return value !== now[at]; }) ? 1 : 0;
+        var changed = !seen || seen.changes !== layout.changes || seen.width !== width || seen.height !== height;
+        if (!seen)
+            seen = layout.seen = {changes: 0, width: 0, height: 0};
+        seen.changes = layout.changes;
+        seen.width = width;
+        seen.height = height;
+        return changed ? 1 : 0;
     },
 
     // The canvas's size in CSS pixels, fractions kept; 0 where it has none.

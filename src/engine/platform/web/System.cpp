@@ -57,7 +57,8 @@ bool OpenUrl(const std::string& url)
 HeapUse Heap()
 {
     const struct mallinfo info = mallinfo();
-    return {static_cast<std::size_t>(info.uordblks), static_cast<std::size_t>(info.arena)};
+    return {static_cast<std::size_t>(info.uordblks), static_cast<std::size_t>(info.arena),
+            static_cast<std::size_t>(info.usmblks)};
 }
 
 bool TestMayChangeTheGame()
