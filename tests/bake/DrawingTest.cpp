@@ -76,6 +76,20 @@ TEST_F(Drawing, KeepsItsPivotAndBorderThroughTrimmingAndScaling)
     EXPECT_EQ(Entry("Panel")["border"], nlohmann::json({3, 6, 9, 12}));
 }
 
+// The game leaves out the middle of a frame that is empty there and in the pixels round it that filtering reads, at
+// each level of the atlas (here three), and in the compressed picture's blocks.
+TEST_F(Drawing, SaysWhichFramesAreHollow)
+{
+    BakeThings(R"(<sprite id="Frame" size="80" border="30"><box at="0 0 80 80" stroke="red" w="4"/></sprite>
+        <sprite id="Thick" size="80" border="30"><box at="0 0 80 80" stroke="red" w="44"/></sprite>
+        <sprite id="Panel" size="80" border="30"><box at="0 0 80 80" fill="red"/></sprite>
+        <sprite id="Ring" size="80"><box at="0 0 80 80" stroke="red" w="4"/></sprite>)");
+
+    EXPECT_EQ(Entry("Frame")["hollow"], true);
+    for (const char* filled : {"Thick", "Panel", "Ring"})
+        EXPECT_FALSE(Entry(filled).contains("hollow")) << filled;
+}
+
 TEST_F(Drawing, IsBakedAgainOnlyWhenItOrAPartItUsesChanges)
 {
     const std::string sprite = R"(<sprite id="Dot" size="8"><use href="../../parts.svg#dot"/></sprite>)";

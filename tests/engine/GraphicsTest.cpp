@@ -14,6 +14,8 @@
 #include "engine/graphics/gles/CompressedPicture.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Painter.h"
 #include "support/EngineTest.h"
 #include "support/Pixels.h"
 
@@ -415,7 +417,8 @@ TEST_F(GraphicsDrawn, AnAtlasFindsTheSpritesOfThePicturesBesideIt)
     const Image pixels = Image::Filled(4, 4, Red);
     for (const char* name : {"Box", "BoxApart", "Boxes"})
         ASSERT_TRUE(pixels.SavePng(data / "Art/Atlases" / (std::string(name) + ".png")));
-    std::ofstream(data / "Art/Atlases/Box.json") << R"({"size": [4, 4], "sprites": {"Lid": {"rect": [0, 0, 2, 2]}}})";
+    std::ofstream(data / "Art/Atlases/Box.json")
+        << R"({"size": [4, 4], "sprites": {"Lid": {"rect": [0, 0, 2, 2]}, "Rim": {"rect": [0, 0, 4, 4], "border": [1, 1, 1, 1], "hollow": true}}})";
     std::ofstream(data / "Art/Atlases/BoxApart.json")
         << R"({"size": [4, 4], "sprites": {"Side": {"rect": [2, 0, 2, 4]}}})";
     std::ofstream(data / "Art/Atlases/Boxes.json")
@@ -428,8 +431,40 @@ TEST_F(GraphicsDrawn, AnAtlasFindsTheSpritesOfThePicturesBesideIt)
     ASSERT_TRUE(Sprite::Find("Box/Lid") && Sprite::Find("Box/Side"));
     EXPECT_EQ(Sprite::Find("Box/Side")->texture->File(), "Art/Atlases/BoxApart.png");
     EXPECT_EQ(Sprite::Find("Box/Side")->rect, Rect(2, 0, 2, 4));
+    EXPECT_TRUE(Sprite::Find("Box/Rim")->hollow);
+    EXPECT_FALSE(Sprite::Find("Box/Lid")->hollow);
     EXPECT_FALSE(Sprite::Find("Box/Pile"));
     EXPECT_TRUE(Sprite::Find("Boxes/Pile"));
+}
+
+// A frame whose middle is empty is drawn without it, which would only fill pixels that blend to nothing.
+TEST_F(GraphicsDrawn, AHollowFrameLooksTheSameWithoutItsMiddle)
+{
+    const TexturePtr texture = Texture::Create(3, 3, Red);
+    texture->SetFilter(TextureFilter::Point);
+    texture->Pixels().At(1, 1) = {0, 0, 0, 0};
+    texture->Apply();
+    auto& image = GameObject::Create("Frame").AddComponent<Ui::Image>();
+    const Connection drawing = Graphics::DrawingOverlay().Subscribe([&](QuadBatch& batch) {
+        Ui::Painter painter(batch, {}, {1, 1, 1, 1}, 1);
+        image.Paint(painter, {10, 10, 80, 80});
+    });
+
+    std::vector<Image> shots;
+    for (const bool hollow : {false, true}) {
+        image.SetSprite(
+            std::make_shared<Sprite>(Sprite{"Frame", texture, {0, 0, 3, 3}, Vector2(0.5f), Vector4(1), 6.4f, hollow}));
+        RunFrames(1);
+        Graphics::Device().TakeDrawCounts();
+        shots.push_back(Graphics::Screenshot());
+        size_t indices = 0;
+        for (const DrawCounts& part : Graphics::Device().TakeDrawCounts())
+            indices += part.indices;
+        EXPECT_EQ(indices, hollow ? 8 * 6u : 9 * 6u);
+    }
+    EXPECT_EQ(shots[0].At(50, 50), Black);
+    EXPECT_EQ(shots[0].At(12, 50), Red); // of the border, ten pixels wide
+    EXPECT_TRUE(shots[0].pixels == shots[1].pixels);
 }
 
 // The encoder's header: its magic, the block's width, height and depth, and the picture's three sizes in 24 bits.

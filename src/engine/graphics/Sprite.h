@@ -23,6 +23,7 @@ struct Sprite {
     Vector2 pivot{0.5f}; // 0..1 from the sprite's lower left
     Vector4 border{};    // nine-slice margins in pixels: left, bottom, right, top
     float pixelsPerUnit = 64;
+    bool hollow = false; // of nine slices, the middle one is empty and is not drawn
 
     // By "<Atlas>/<name>"; null when there is no such sprite.
     static SpritePtr Find(std::string_view path);

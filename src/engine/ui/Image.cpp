@@ -70,10 +70,14 @@ void Image::PaintSliced(Painter& painter, const Rect& rect) const
     const auto cell = [](const Vector2(&lines)[4], int x, int y) {
         return Rect::FromMinMax({lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y});
     };
+    // The empty middle of a frame would only be filled with pixels that blend to nothing.
     for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x)
+        for (int x = 0; x < 3; ++x) {
+            if (x == 1 && y == 1 && _sprite->hollow)
+                continue;
             painter.DrawQuad(_sprite->texture.get(), cell(corners, x, y), PartOf(_sprite->Uv(), cell(cuts, x, y)),
                              color);
+        }
     }
 }
 

@@ -87,6 +87,24 @@ void DrawWithApron(Picture& atlas, const Picture& picture, const PixelRect& plac
     cairo_fill(pen);
 }
 
+// Whether the middle of a nine-slice sprite is empty, so that the game need not draw it. So are the pixels round it
+// that filtering reads, a texel of each level, and the rest of the compressed picture's blocks of 4 x 4 that hold
+// those, so that they come out empty too.
+bool HasEmptyMiddle(const Picture& picture, const std::array<int, 4>& border, int levels)
+{
+    const auto [left, bottom, right, top] = border;
+    if (left + right >= picture.Width() || bottom + top >= picture.Height())
+        return false;
+    const int reach = 4 << (levels - 1);
+    const int x0 = std::max(left - reach, 0), x1 = std::min(picture.Width() - right + reach, picture.Width());
+    const int y0 = std::max(top - reach, 0), y1 = std::min(picture.Height() - bottom + reach, picture.Height());
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (picture.Pixel(x, y) >> 24 != 0)
+                return false;
+    return true;
+}
+
 } // namespace
 
 int LevelsOfAtlas(std::string_view name)
@@ -117,22 +135,26 @@ void SaveAtlas(std::span<const RenderedSprite> sprites, double pixelsPerUnit, co
         throw ArtError("{}: the sprites do not fit {} pixels square", image.filename().string(), LargestSide);
 
     Picture atlas(packing->width, std::max(packing->height, 1));
+    const int levels = LevelsOfAtlas(image.stem().string());
     nlohmann::json table = nlohmann::json::object();
     for (size_t i = 0; i < sprites.size(); ++i) {
         const RenderedSprite& sprite = sprites[i];
         const PixelRect& place = packing->places[i];
         DrawWithApron(atlas, sprite.picture, place);
         const auto border = borders.find(sprite.name);
+        const std::array<int, 4> sides = border == borders.end() ? std::array<int, 4>{} : border->second;
         table[sprite.name] = {
             {"rect", {place.x, place.y, place.width, place.height}},
             {"pivot", {std::round(sprite.pivot.x * 1e4) / 1e4, std::round(sprite.pivot.y * 1e4) / 1e4}},
-            {"border", border == borders.end() ? std::array<int, 4>{} : border->second}};
+            {"border", sides}};
+        if (sides != std::array<int, 4>{} && HasEmptyMiddle(sprite.picture, sides, levels))
+            table[sprite.name]["hollow"] = true;
     }
     atlas.Save(image);
 
     const auto description = std::filesystem::path(image).replace_extension(".json");
     if (!(std::ofstream(description) << nlohmann::json{{"pixelsPerUnit", pixelsPerUnit},
-                                                       {"levels", LevelsOfAtlas(image.stem().string())},
+                                                       {"levels", levels},
                                                        {"size", {atlas.Width(), atlas.Height()}},
                                                        {"sprites", table}}
                                      << '\n'

@@ -15,7 +15,8 @@ using NineSliceBorders = std::map<std::string, std::array<int, 4>>; // left, bot
 // As many levels as the game samples for an atlas of sprites ("Ui"), as its description says (`levels`).
 int LevelsOfAtlas(std::string_view name);
 
-// Packs the sprites into `image` and describes them in the .json beside it.
+// Packs the sprites into `image` and describes them in the .json beside it: a nine-slice sprite whose middle is empty
+// is `hollow`.
 void SaveAtlas(std::span<const RenderedSprite> sprites, double pixelsPerUnit, const NineSliceBorders& borders,
                const std::filesystem::path& image);
 

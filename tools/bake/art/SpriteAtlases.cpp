@@ -73,6 +73,7 @@ void BakeAtlas(DrawingLibrary& library, const fs::path& folder, const ArtFolders
         images.insert(atlasOf(sprite.name));
     for (const std::string& stem : images) // as the description says
         fingerprint.Add(stem + " levels " + std::to_string(LevelsOfAtlas(stem)));
+    fingerprint.Add("hollow"); // the descriptions tell which middles are empty, as those of older bakes do not
     if (std::ranges::all_of(images, [&](const std::string& stem) {
             return fingerprint.IsUpToDate(folders.output / "Atlases" / (stem + ".png"));
         }))
