@@ -200,6 +200,8 @@ Engine::Routine MainInstance::PrepareInterfaceDrawing()
     const auto atlas = Engine::SpriteAtlas::Load("Ui");
     if (atlas->Pictures().empty() || prepared.lock() == atlas->Pictures().front())
         co_return;
+    // Its pictures are read from the next frame on, so that none shares one with the parse.
+    co_await NextFrame{};
     prepared = atlas->Pictures().front();
     for (const Engine::TexturePtr& picture : atlas->Pictures())
         Engine::Graphics::Prepare(picture);

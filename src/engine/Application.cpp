@@ -56,7 +56,8 @@ struct Application::Systems {
     }
 
     // Each a step of its own, as each can hold a slow phone's page for the best part of a frame: the window system
-    // starts, the window takes its canvas and then its drawing context, and the toolkit fills its first glyph page.
+    // starts, the window takes its canvas, then its drawing context, then the page's measure, and the toolkit fills
+    // its first glyph page.
     std::vector<std::function<void()>> Start(const ApplicationOptions& options)
     {
         return {
@@ -74,6 +75,10 @@ struct Application::Systems {
             [this] {
                 if (window)
                     window->MakeContext();
+            },
+            [this] {
+                if (window)
+                    window->Measure();
             },
             [this, &options] {
                 Graphics::Start(window ? CreateGlesDevice(!options.headless) : CreateNullDevice());

@@ -1,4 +1,5 @@
 #include "engine/base/CsvTable.h"
+#include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "engine/files/Files.h"
 #include "engine/files/Gzip.h"
@@ -8,6 +9,8 @@
 
 #include <gmock/gmock.h>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace Quorvale::Engine {
 namespace {
@@ -59,6 +62,27 @@ TEST(Bounds, ARayEntersAtTheNearSideAndNeverBehindItself)
     EXPECT_EQ(box.IntersectRay({5, 0}, {1, 0}), -1);
     EXPECT_FALSE(box.IntersectRay({0, 0}, {-1, 0}));
     EXPECT_FALSE(box.IntersectRay({0, 1.1f}, {1, 0}));
+}
+
+std::vector<std::pair<Log::Type, std::string>> writtenLines;
+
+// A back end's console takes each line whole, stamped with the time of day, and only from the threshold on.
+TEST(Log, WritesStampedLinesOfTheThresholdAndAboveToTheBackEndsWriter)
+{
+    writtenLines.clear();
+    Log::SetConsoleWriter([](Log::Type type, std::string_view line) { writtenLines.emplace_back(type, line); });
+    Log::SetConsoleThreshold(Log::Type::Warning);
+    Log::Write(Log::Type::Info, "unseen");
+    Log::Write(Log::Type::Warning, "a warning\n");
+    Log::Write(Log::Type::Error, "a fault", "a handler");
+    Log::SetConsoleWriter(nullptr);
+
+    ASSERT_EQ(writtenLines.size(), 2u);
+    EXPECT_EQ(writtenLines[0].first, Log::Type::Warning);
+    EXPECT_THAT(writtenLines[0].second,
+                testing::MatchesRegex("[0-2][0-9]:[0-5][0-9]:[0-6][0-9]\\.[0-9]{3} warning: a warning"));
+    EXPECT_EQ(writtenLines[1].first, Log::Type::Error);
+    EXPECT_THAT(writtenLines[1].second, testing::EndsWith(" error: a fault (in a handler)"));
 }
 
 TEST_F(StoredSettings, SurviveARestartAndADamagedLine)

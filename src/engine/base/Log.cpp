@@ -1,9 +1,12 @@
 #include "engine/base/Log.h"
 
-#include <spdlog/sinks/base_sink.h>
+#include <spdlog/sinks/sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <chrono>
+#include <ctime>
+#include <iterator>
 #include <memory>
 #include <mutex>
 
@@ -33,25 +36,37 @@ Type TypeOf(spdlog::level::level_enum level)
     }
 }
 
-// Hands each formatted line to the back end's writer.
-class WriterSink final : public spdlog::sinks::base_sink<std::mutex> {
+// Hands each line to the back end's writer, as "12:34:56.789 info: what happened". It writes the line itself rather
+// than through a pattern: compiling one, as the sink that takes a pattern does when it is made (twice, with its
+// default), and running its many parts held a slow phone's page for most of a frame at the game's first line.
+class WriterSink final : public spdlog::sinks::sink {
 public:
     explicit WriterSink(ConsoleWriter writer) : _writer(writer) {}
 
-protected:
-    void sink_it_(const spdlog::details::log_msg& message) override
+    void log(const spdlog::details::log_msg& message) override
     {
+        const auto sinceEpoch = message.time.time_since_epoch();
+        const std::time_t seconds = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count();
+        const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() % 1000;
+        std::tm local{};
+        localtime_r(&seconds, &local);
         spdlog::memory_buf_t line;
-        formatter_->format(message, line);
+        fmt::format_to(std::back_inserter(line), "{:02}:{:02}:{:02}.{:03} {}: ", local.tm_hour, local.tm_min,
+                       local.tm_sec, milliseconds, spdlog::level::to_string_view(message.level));
+        line.append(message.payload.begin(), message.payload.end());
         std::string_view text(line.data(), line.size());
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
             text.remove_suffix(1);
+        const std::lock_guard lock(_mutex);
         _writer(TypeOf(message.level), text);
     }
-    void flush_() override {}
+    void flush() override {}
+    void set_pattern(const std::string&) override {}
+    void set_formatter(std::unique_ptr<spdlog::formatter>) override {}
 
 private:
     ConsoleWriter _writer;
+    std::mutex _mutex;
 };
 
 // Where the console's lines go and from which kind on, kept until the console is first written to: made at once,
@@ -76,9 +91,7 @@ spdlog::sink_ptr SinkFor(ConsoleWriter writer)
         sink->set_pattern("%T.%e %^%l%$: %v");
         return sink;
     }
-    auto sink = std::make_shared<WriterSink>(writer);
-    sink->set_pattern("%T.%e %l: %v");
-    return sink;
+    return std::make_shared<WriterSink>(writer);
 }
 
 // The console, made at the first line it shows.

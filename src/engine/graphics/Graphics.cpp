@@ -262,9 +262,12 @@ void Prepare(std::shared_ptr<Texture> texture)
     PrepareTexture(std::move(texture), true);
 }
 
+// The programs' links are asked after the pictures are made, which gives the driver those frames to link them in: a
+// link that it runs on threads of its own, and cannot tell the end of, would hold up the frame that asked too soon.
 int PreparationsLeft()
 {
-    return static_cast<int>(state.value().preparations.size()) + Device().ProgramsCompiling();
+    const int steps = static_cast<int>(state.value().preparations.size());
+    return steps + Device().ProgramsCompiling(steps == 0);
 }
 
 Event<QuadBatch&>& DrawingOverlay()

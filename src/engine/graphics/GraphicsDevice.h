@@ -118,9 +118,9 @@ public:
     }
     // The textures and shaders that draws have had to make since the last call.
     virtual int TakeMadeByDraws() = 0;
-    // Programs not yet ready to draw with, which a draw with them would wait for; it readies one of those that are
-    // done.
-    virtual int ProgramsCompiling() { return 0; }
+    // Programs not yet ready to draw with, which a draw with them would wait for; if asked to, it readies one of those
+    // that are done.
+    virtual int ProgramsCompiling(bool /*readyOne*/) { return 0; }
     // Counting starts at the first call; each answers what was drawn since the call before, in drawing order.
     virtual std::vector<DrawCounts> TakeDrawCounts() { return {}; }
     virtual void EndFrame() = 0;

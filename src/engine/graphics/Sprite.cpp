@@ -1,9 +1,12 @@
 #include "engine/graphics/Sprite.h"
 
+#include "engine/files/Files.h"
 #include "engine/files/Resources.h"
 #include "engine/graphics/AssetCache.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string_view>
 
 namespace Quorvale::Engine {
 
@@ -35,19 +38,36 @@ Rect Sprite::LocalRect() const
 
 namespace {
 
+constexpr std::string_view AtlasFolder = "Art/Atlases/";
+constexpr std::string_view IndexSuffix = ".json";
+
+const std::vector<std::string>& AtlasIndexes()
+{
+    std::optional<std::vector<std::string>>& listed = AssetCache::Instance().atlasIndexes;
+    if (!listed) {
+        listed.emplace();
+        for (const Files::Path& entry : Files::List(Files::DataFolder() / AtlasFolder)) {
+            std::string file = entry.filename().string();
+            if (file.ends_with(IndexSuffix))
+                listed->push_back(std::string(AtlasFolder) + file);
+        }
+    }
+    return *listed;
+}
+
 // The pictures that an atlas's sprites are spread over: "Art/Atlases/Ui", and beside it those of the sprites that
 // are drawn apart from the rest ("Art/Atlases/UiScreens"), which leave the device while none of them is drawn.
 std::vector<std::string> PicturesOfAtlas(const std::string& name)
 {
-    const std::string path = "Art/Atlases/" + name;
+    const std::string path = std::string(AtlasFolder) + name;
     std::vector<std::string> pictures;
-    if (Resources::Exists(path + ".json"))
+    const std::vector<std::string>& indexes = AtlasIndexes();
+    if (std::ranges::binary_search(indexes, path + std::string(IndexSuffix)))
         pictures.push_back(path);
-    for (const std::string& file : Resources::List("Art/Atlases/")) {
-        const std::string_view each(file);
-        if (each.size() > path.size() + 5 && each.starts_with(path) && each.ends_with(".json") &&
+    for (const std::string_view each : indexes) {
+        if (each.size() > path.size() + IndexSuffix.size() && each.starts_with(path) &&
             std::isupper(static_cast<unsigned char>(each[path.size()])))
-            pictures.emplace_back(each.substr(0, each.size() - 5));
+            pictures.emplace_back(each.substr(0, each.size() - IndexSuffix.size()));
     }
     return pictures;
 }

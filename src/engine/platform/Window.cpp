@@ -252,6 +252,10 @@ void Window::MakeContext()
     if (!_native->context)
         Fail("OpenGL ES 3.0 is not available");
     SDL_GL_SetSwapInterval(_native->offscreen ? 0 : 1);
+}
+
+void Window::Measure()
+{
     _native->PublishSize();
     if (_native->offscreen)
         return;

@@ -33,6 +33,9 @@ public:
     void Open();
     // Throws std::runtime_error, with a line fit for the player, when there is no OpenGL ES 3.
     void MakeContext();
+    // Tells the screen the drawing buffer's size, density and safe area. Once there is a context, before the first
+    // frame; a page lays itself out to answer.
+    void Measure();
 
     WindowEvents Poll();
     void Present();

@@ -93,6 +93,8 @@ public:
         glDeleteBuffers(1, &_indexBuffer);
         glDeleteBuffers(1, &_vertexBuffer);
         glDeleteVertexArrays(1, &_vertexArray);
+        if (_framesRun)
+            glDeleteSync(_framesRun);
     }
 
     bool ProducesPixels() const override { return true; }
@@ -201,11 +203,13 @@ public:
         _counted = nullptr;
         return std::exchange(_counts, {});
     }
-    // One finished a frame, as reading a link's outcome costs a browser a round trip to its graphics process.
-    int ProgramsCompiling() override
+    // One finished a frame, as reading a link's outcome costs a browser a round trip to its graphics process, and only
+    // once the driver has run the frames before: the read waits for every command that came before it, and a phone's
+    // graphics process may still be decoding the pictures that the last frame brought.
+    int ProgramsCompiling(bool readyOne) override
     {
         int left = 0;
-        bool finishedOne = false;
+        bool finishedOne = !readyOne || !TakeFramesRun();
         for (auto& [key, program] : _programs) {
             if (program.Finished())
                 continue;
@@ -226,6 +230,8 @@ public:
     void EndFrame() override
     {
         ++_frame;
+        if (!_framesRun && std::ranges::any_of(_programs, [](const auto& entry) { return !entry.second.Finished(); }))
+            _framesRun = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         _pass = 0;
         const double now = Time::PreciseNow();
         ForgetUnusedMeshes();
@@ -289,12 +295,23 @@ public:
             program.Forget();
         _programs.clear();
         _lastProgram = nullptr;
+        _framesRun = nullptr;
         _offscreen = {};
         _offscreenTarget = _offscreenColor = 0;
         SetUp();
     }
 
 private:
+    // Whether the driver has run what came before the end of a frame, which it answers without waiting; once it has,
+    // it is asked again of a later frame.
+    bool TakeFramesRun()
+    {
+        if (!_framesRun || glClientWaitSync(_framesRun, GL_SYNC_FLUSH_COMMANDS_BIT, 0) == GL_TIMEOUT_EXPIRED)
+            return false;
+        glDeleteSync(std::exchange(_framesRun, nullptr));
+        return true;
+    }
+
     struct TextureCopy {
         std::weak_ptr<Texture> source;
         GLuint id = 0;
@@ -816,6 +833,7 @@ private:
     TexturePtr _white = Texture::Create(1, 1, {255, 255, 255, 255});
     std::int64_t _frame = 0;
     std::map<ProgramKey, GlesProgram> _programs;
+    GLsync _framesRun = nullptr; // while a program is not finished: passed once the driver has run up to a frame's end
     ProgramKey _lastProgramKey;
     GlesProgram* _lastProgram = nullptr; // of _lastProgramKey
     std::unordered_map<const Texture*, TextureCopy> _textures;

@@ -138,8 +138,12 @@ bool GlesProgram::Compiled()
 {
     if (_finished)
         return true;
-    if (!_parallel)
-        return std::exchange(_given, true);
+    if (!_parallel) {
+        // A browser answers from what it last heard of its graphics process, and a flush has the fence go there.
+        if (!_linkRun)
+            return true;
+        return glClientWaitSync(_linkRun, GL_SYNC_FLUSH_COMMANDS_BIT, 0) != GL_TIMEOUT_EXPIRED;
+    }
     GLint done = GL_TRUE;
     glGetProgramiv(_id, CompletionStatus, &done);
     return done != GL_FALSE;
@@ -149,6 +153,7 @@ void GlesProgram::Finish()
 {
     if (std::exchange(_finished, true))
         return;
+    ForgetLinkRun();
     if (!FinishLinking() && _name != "Unlit") {
         _name = "Unlit";
         StartLinking(UnlitSource);
@@ -174,6 +179,7 @@ void GlesProgram::Finish()
 
 GlesProgram::~GlesProgram()
 {
+    ForgetLinkRun();
     if (_id == inUse)
         inUse = 0;
     for (const GLuint shader : _shaders)
@@ -187,6 +193,13 @@ void GlesProgram::Forget()
         inUse = 0;
     _id = 0;
     _shaders = {};
+    _linkRun = nullptr;
+}
+
+void GlesProgram::ForgetLinkRun()
+{
+    if (_linkRun)
+        glDeleteSync(std::exchange(_linkRun, nullptr));
 }
 
 void GlesProgram::StartLinking(const std::string& vertexSource)
@@ -198,6 +211,10 @@ void GlesProgram::StartLinking(const std::string& vertexSource)
     _shaders = {Attach(_id, GL_VERTEX_SHADER, (VertexPrologue + vertexSource).c_str()),
                 Attach(_id, GL_FRAGMENT_SHADER, FragmentSourceOf(_sampling))};
     glLinkProgram(_id);
+    if (!_parallel && !_finished) {
+        ForgetLinkRun();
+        _linkRun = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
 }
 
 bool GlesProgram::FinishLinking()

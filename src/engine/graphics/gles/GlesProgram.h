@@ -28,7 +28,8 @@ public:
     GlesProgram& operator=(const GlesProgram&) = delete;
 
     // Whether the driver has done compiling it, on threads or in a process of its own, so that finishing it would not
-    // wait. A driver that cannot tell without waiting is given until the next time it is asked.
+    // wait. A driver that cannot tell without waiting is asked whether it has run the commands up to the link, which
+    // it answers without waiting.
     bool Compiled();
     bool Finished() const { return _finished; }
     // Reads the link's outcome, waiting for it where it is not yet done. Its first use does it otherwise.
@@ -50,6 +51,7 @@ private:
 
     void StartLinking(const std::string& vertexSource);
     bool FinishLinking();
+    void ForgetLinkRun();
     static void Upload(Uniform& uniform, std::span<const Vector4> values);
 
     // What the uniforms were last set from: the stamps of the material's values and of the globals (ShaderValues).
@@ -67,7 +69,7 @@ private:
     std::array<GLuint, 2> _shaders{}; // until the link is done
     bool _finished = false;
     bool _parallel = false;
-    bool _given = false;
+    GLsync _linkRun = nullptr; // passed once the driver has run the link, where it cannot say so of the program
     std::vector<Uniform> _uniforms;
     std::optional<Source> _setFrom;
 };

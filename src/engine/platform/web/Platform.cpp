@@ -115,9 +115,13 @@ void End()
     BramblecotStoreSavesAndSayQuit();
 }
 
+// The loop's first frame is the page's own: what the page changed as the program started is laid out then, rather
+// than in the first of the game's steps, which reads the page's size.
+bool pageLaidOut = false;
+
 void Frame()
 {
-    if (!loop)
+    if (!loop || !std::exchange(pageLaidOut, true))
         return;
     if (context.lost && !hidden && Now() - context.lostSince > ContextPatience) {
         Log::Warning("The browser has not given the drawing context back in {} s: the game saves and stops",
