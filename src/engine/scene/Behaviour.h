@@ -28,6 +28,10 @@ public:
     void StopAllRoutines() { _routineScope.EndLife(); }
 
 protected:
+    // While idle, the frame's passes leave the behaviour's Update, Animate and LateUpdate out, until it is not: for one
+    // that waits, in every frame, for something that rarely comes. Start still runs.
+    void SetIdle(bool idle);
+
     // Once, inside the call that first makes the object active (AddComponent, if it already is).
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -90,6 +94,7 @@ private:
     bool _started = false;
     bool _running = false;
     bool _destroyed = false;
+    bool _idle = false;
 };
 
 } // namespace Quorvale::Engine
