@@ -124,10 +124,10 @@ void DrawCamera(const Camera& camera, PixelRect viewport)
     const Vector2 viewMax = view.center + view.halfSize;
     const std::span<Renderer* const> renderers = Renderer::All();
     DrawOrder list(state->items, state->placeless);
-    for (std::uint32_t index = 0; index < renderers.size(); ++index) {
-        Renderer* renderer = renderers[index];
-        if (!renderer->IsActiveAndEnabled() || (camera.CullingMask() >> renderer->GetGameObject().Layer() & 1) == 0)
+    for (Renderer* renderer : Renderer::Running()) {
+        if ((camera.CullingMask() >> renderer->GetGameObject().Layer() & 1) == 0)
             continue;
+        const std::uint32_t index = renderer->Slot();
         if (renderer->IsOnePart()) {
             list.Add(*renderer, index, renderer->SortingOrder(), 0, renderer->DrawRank());
             continue;

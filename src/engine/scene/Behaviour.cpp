@@ -45,6 +45,7 @@ void Behaviour::Refresh()
         SceneGraph::Instance().AddRunning(*this);
     else
         SceneGraph::Instance().RemoveRunning(*this);
+    RunningChanged();
     Invoke(_running ? &Behaviour::OnEnable : &Behaviour::OnDisable);
 }
 

@@ -80,6 +80,9 @@ private:
         return hooks;
     }
 
+    // For the engine's own kinds of behaviour, as soon as IsActiveAndEnabled changes, before OnEnable or OnDisable.
+    virtual void RunningChanged() {}
+
     // Raises the hooks that the object's and the behaviour's flags now call for.
     void Refresh();
     void Destroy();
