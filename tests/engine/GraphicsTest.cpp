@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -577,6 +578,43 @@ TEST_F(GraphicsDrawn, TheTopSpriteShowsAsOrdersChangeAndSpritesComeAndGo)
     EXPECT_EQ(top(), colorOf(12));
     squares[3]->SetSortingOrder(9);
     EXPECT_EQ(top(), colorOf(12)) << "the older of two at one order is drawn first";
+}
+
+// A camera reads only the renderers that are on: each turned off, on an inactive object or gone, in any order, must
+// leave the others drawn.
+TEST_F(GraphicsDrawn, OnlyTheSpritesThatAreOnAndOnActiveObjectsShow)
+{
+    const Color32 colors[] = {Red, Green, Blue};
+    std::vector<SpriteRenderer*> squares;
+    for (int i = 0; i < 3; ++i)
+        squares.push_back(&AddSquare(colors[i], SortingLayer::Default, i));
+    const auto top = [&] { return Graphics::Screenshot().At(60, 70); };
+
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        Color32 shows;
+    } steps[] = {
+        {"the bottom one off", [&] { squares[0]->SetEnabled(false); }, Blue},
+        {"the top one off", [&] { squares[2]->SetEnabled(false); }, Green},
+        {"the bottom one on", [&] { squares[0]->SetEnabled(true); }, Green},
+        {"the middle one's object inactive", [&] { squares[1]->GetGameObject().SetActive(false); }, Red},
+        {"the top one on", [&] { squares[2]->SetEnabled(true); }, Blue},
+        {"the top one gone while on", [&] { squares[2]->GetGameObject().DestroyImmediate(); }, Red},
+        {"the middle one's object active", [&] { squares[1]->GetGameObject().SetActive(true); }, Green},
+        {"the middle one gone while off",
+         [&] {
+             squares[1]->SetEnabled(false);
+             squares[1]->GetGameObject().DestroyImmediate();
+         },
+         Red},
+        {"the last one off", [&] { squares[0]->SetEnabled(false); }, Black},
+    };
+    for (const auto& step : steps) {
+        step.step();
+        RunFrames(1);
+        EXPECT_EQ(top(), step.shows) << step.what;
+    }
 }
 
 TEST_F(GraphicsDrawn, TheOverlayIsClippedAndShowsWhatWasWrittenToItsTexture)

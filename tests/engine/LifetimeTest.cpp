@@ -141,6 +141,49 @@ TEST_F(Lifetimes, ABehaviourWithNothingToRunLeavesTheOthersTurns)
                                      "later update", "moving animate", "later animate"));
 }
 
+// One that waits for something, as a sound for its clip, and one that brings it.
+class Sleeper final : public Stepper {
+public:
+    using Stepper::Stepper;
+    void Doze(bool idle) { SetIdle(idle); }
+};
+
+class Caller final : public Behaviour {
+public:
+    explicit Caller(std::function<void()> call) : _call(std::move(call)) {}
+
+private:
+    void Update() override { _call(); }
+
+    std::function<void()> _call;
+};
+
+TEST_F(Lifetimes, AnIdleBehaviourStartsButSitsOutThePassesUntilItIsWokenEvenWithinOne)
+{
+    Journal journal;
+    bool wake = false;
+    Sleeper* sleeper = nullptr;
+    GameObject::Create("Caller").AddComponent<Caller>([&] {
+        if (wake)
+            sleeper->Doze(false);
+    });
+    sleeper = &GameObject::Create("Sleeper").AddComponent<Sleeper>(journal, "sleeper");
+    sleeper->Doze(true);
+    RunFrames(1);
+    // Turned off and on again, it is still idle.
+    sleeper->SetEnabled(false);
+    sleeper->SetEnabled(true);
+    RunFrames(1);
+    EXPECT_THAT(journal, ElementsAre("sleeper start"));
+
+    wake = true;
+    RunFrames(1);
+    wake = false;
+    sleeper->Doze(true);
+    RunFrames(1);
+    EXPECT_THAT(journal, ElementsAre("sleeper start", "sleeper update", "sleeper animate"));
+}
+
 TEST_F(Lifetimes, AHandleGoesStaleAtOnceButTheMemoryLastsTheFrame)
 {
     GameObject& object = GameObject::Create("Doomed");

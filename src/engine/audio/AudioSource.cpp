@@ -5,7 +5,11 @@
 
 namespace Quorvale::Engine {
 
-AudioSource::AudioSource() = default;
+// Its frames pass it over while it plays nothing, as most of a crowd's do.
+AudioSource::AudioSource()
+{
+    SetIdle(true);
+}
 
 AudioSource::~AudioSource() = default;
 
@@ -15,11 +19,13 @@ void AudioSource::Play(AudioClipPtr clip, bool loop)
     _clip = std::move(clip);
     if (_clip && IsActiveAndEnabled())
         _voice = AudioDevice::Current().Play(*_clip, loop, Gain());
+    SetIdle(!_voice);
 }
 
 void AudioSource::Stop()
 {
     _voice.reset();
+    SetIdle(true);
 }
 
 void AudioSource::SetPaused(bool paused)

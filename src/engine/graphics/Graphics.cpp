@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <tuple>
 
@@ -26,14 +27,16 @@ namespace {
 constexpr Color Black{0, 0, 0, 1};
 
 // The key is kept whole in the item: the sort compares it many times over, and reading the renderer's each time cost
-// more than the drawing of a crowd.
+// more than the drawing of a crowd. The item is small, and the list is laid out in one array, as a crowd's list is
+// written anew in every frame and is gone from the cache by the next.
 struct DrawItem {
-    SortingLayer layer;
-    int64_t order;
+    static constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
+
+    std::int64_t order;
     std::uint64_t serial;
-    int part;
-    Renderer* renderer;
-    std::uint32_t lastRank; // where it stood in the last frame, roughly
+    std::uint32_t renderer;  // in Renderer::All(), which no drawing changes; None in a place left empty
+    std::uint32_t part : 24; // a renderer has far fewer parts
+    std::uint32_t layer : 8;
 
     friend bool operator<(const DrawItem& a, const DrawItem& b)
     {
@@ -52,82 +55,99 @@ struct State {
     QuadBatch batch;
     Event<QuadBatch&> drawingOverlay;
     std::vector<DrawItem> items;
-    std::vector<DrawItem> laidOut;
-    std::vector<std::uint32_t> rankStarts;
+    // Those that found their place of the last frame taken, or had none.
+    std::vector<DrawItem> placeless;
     // Each answers whether it is done; one that is not is taken again.
     std::deque<std::function<bool()>> preparations;
 };
 
 std::optional<State> state;
 
-// What a camera draws changes little from frame to frame: the items are laid out in the last frame's order, and the
+// What a camera draws changes little from frame to frame: each item is put where it stood in the last frame, and the
 // few that moved are put in place one by one. A frame in which much changed is sorted whole.
-void SortItems(std::vector<DrawItem>& items)
-{
-    const auto count = static_cast<std::uint32_t>(items.size());
-    std::vector<std::uint32_t>& starts = state->rankStarts;
-    starts.assign(count + 2, 0);
-    for (DrawItem& item : items) {
-        item.lastRank = std::min(item.lastRank, count);
-        ++starts[item.lastRank + 1];
+class DrawOrder {
+public:
+    explicit DrawOrder(std::vector<DrawItem>& items, std::vector<DrawItem>& placeless)
+        : _items(items), _placeless(placeless)
+    {
+        _items.assign(_items.size(), {0, 0, DrawItem::None, 0, 0});
+        _placeless.clear();
     }
-    for (std::uint32_t rank = 1; rank <= count; ++rank)
-        starts[rank] += starts[rank - 1];
-    std::vector<DrawItem>& laidOut = state->laidOut;
-    laidOut.resize(items.size());
-    for (const DrawItem& item : items)
-        laidOut[starts[item.lastRank]++] = item;
-    items.swap(laidOut);
 
-    std::size_t moved = 0;
-    const std::size_t mostMoved = 4 * items.size() + 64;
-    for (auto next = items.begin() + std::min<std::ptrdiff_t>(1, std::ssize(items)); next != items.end(); ++next) {
-        if (!(*next < *(next - 1)))
-            continue;
-        const auto place = std::upper_bound(items.begin(), next, *next);
-        moved += static_cast<std::size_t>(next - place);
-        if (moved > mostMoved) {
-            std::sort(items.begin(), items.end());
-            break;
+    void Add(Renderer& renderer, std::uint32_t index, std::int64_t order, int part, std::uint32_t rank)
+    {
+        const DrawItem item{order, renderer.Serial(), index, static_cast<std::uint32_t>(part),
+                            static_cast<std::uint32_t>(static_cast<int>(renderer.GetSortingLayer()))};
+        if (rank < _items.size() && _items[rank].renderer == DrawItem::None)
+            _items[rank] = item;
+        else
+            _placeless.push_back(item);
+    }
+
+    void Sort(std::span<Renderer* const> renderers)
+    {
+        const auto kept = std::ranges::remove(_items, DrawItem::None, &DrawItem::renderer);
+        _items.erase(kept.begin(), kept.end());
+        _items.insert(_items.end(), _placeless.begin(), _placeless.end());
+
+        std::size_t moved = 0;
+        const std::size_t mostMoved = 4 * _items.size() + 64;
+        for (auto next = _items.begin() + std::min<std::ptrdiff_t>(1, std::ssize(_items)); next != _items.end();
+             ++next) {
+            if (!(*next < *(next - 1)))
+                continue;
+            const auto place = std::upper_bound(_items.begin(), next, *next);
+            moved += static_cast<std::size_t>(next - place);
+            if (moved > mostMoved) {
+                std::sort(_items.begin(), _items.end());
+                break;
+            }
+            std::rotate(place, next, next + 1);
         }
-        std::rotate(place, next, next + 1);
+
+        const auto count = static_cast<std::uint32_t>(_items.size());
+        for (std::uint32_t rank = 0; rank < count; ++rank) {
+            const DrawItem& item = _items[rank];
+            renderers[item.renderer]->SetDrawRank(rank - std::min<std::uint32_t>(item.part, rank));
+        }
     }
 
-    for (std::uint32_t rank = 0; rank < count; ++rank)
-        items[rank].renderer->SetDrawRank(rank - static_cast<std::uint32_t>(std::min<int>(items[rank].part, rank)));
-}
+private:
+    std::vector<DrawItem>& _items;
+    std::vector<DrawItem>& _placeless;
+};
 
 void DrawCamera(const Camera& camera, PixelRect viewport)
 {
     const View view = camera.GetView(viewport);
     const Vector2 viewMin = view.center - view.halfSize;
     const Vector2 viewMax = view.center + view.halfSize;
-    auto& items = state->items;
-    items.clear();
-    for (Renderer* renderer : Renderer::All()) {
-        if (!renderer->IsActiveAndEnabled() || (camera.CullingMask() >> renderer->GetGameObject().Layer() & 1) == 0)
+    const std::span<Renderer* const> renderers = Renderer::All();
+    DrawOrder list(state->items, state->placeless);
+    for (Renderer* renderer : Renderer::Running()) {
+        if ((camera.CullingMask() >> renderer->GetGameObject().Layer() & 1) == 0)
             continue;
+        const std::uint32_t index = renderer->Slot();
         if (renderer->IsOnePart()) {
-            items.push_back({renderer->GetSortingLayer(), renderer->SortingOrder(), renderer->Serial(), 0, renderer,
-                             renderer->DrawRank()});
+            list.Add(*renderer, index, renderer->SortingOrder(), 0, renderer->DrawRank());
             continue;
         }
         for (int part = 0; part < renderer->PartCount(); ++part) {
             if (!renderer->IsOutside(part, viewMin, viewMax))
-                items.push_back(
-                    {renderer->GetSortingLayer(), renderer->SortingOrder() + renderer->PartOrder(part),
-                     renderer->Serial(), part, renderer,
-                     std::max(renderer->DrawRank(), renderer->DrawRank() + static_cast<std::uint32_t>(part))});
+                list.Add(*renderer, index, renderer->SortingOrder() + renderer->PartOrder(part), part,
+                         std::max(renderer->DrawRank(), renderer->DrawRank() + static_cast<std::uint32_t>(part)));
         }
     }
-    SortItems(items);
+    list.Sort(renderers);
 
     QuadBatch& batch = state->batch;
     batch.Begin(view, camera.BackgroundColor());
-    for (const DrawItem& item : items) {
-        batch.SetMaterial(item.renderer->SharedMaterial().get());
+    for (const DrawItem& item : state->items) {
+        Renderer* renderer = renderers[item.renderer];
+        batch.SetMaterial(renderer->SharedMaterial().get());
         batch.SetScissor(std::nullopt);
-        Log::Guard("drawing", [&] { item.renderer->Draw(batch, item.part); });
+        const int part = static_cast<int>(item.part);
+        Log::Guard("drawing", [&] { renderer->Draw(batch, part); });
     }
     batch.Flush();
 }

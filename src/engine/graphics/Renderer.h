@@ -41,6 +41,10 @@ public:
 
     // Every renderer that exists, in no order.
     static std::span<Renderer* const> All();
+    // Where it stands in All().
+    uint32_t Slot() const { return _slot; }
+    // Every renderer that is active and enabled, in no order: what a camera may draw.
+    static std::span<Renderer* const> Running();
     uint64_t Serial() const { return _serial; }
 
     // Where the first part stood among what a camera last drew, so that the next frame's sort starts near its end.
@@ -55,12 +59,15 @@ protected:
     void DrawAsOnePart() { _onePart = true; }
 
 private:
+    void RunningChanged() final;
+
     MaterialPtr _material;
     bool _ownsMaterial = false;
     SortingLayer _sortingLayer = SortingLayer::Default;
     int64_t _sortingOrder = 0;
     uint64_t _serial;
-    size_t _slot;
+    uint32_t _slot;
+    uint32_t _runningSlot;
     uint32_t _drawRank = std::numeric_limits<uint32_t>::max();
     bool _onePart = false;
 };

@@ -15,6 +15,12 @@ void Behaviour::SetEnabled(bool enabled)
         Refresh();
 }
 
+void Behaviour::SetIdle(bool idle)
+{
+    if (std::exchange(_idle, idle) != idle && _running)
+        SceneGraph::Instance().RefreshHooks(*this);
+}
+
 RoutineHandle Behaviour::StartRoutine(Routine routine)
 {
     if (_destroyed || !_object->ActiveInHierarchy())
@@ -39,6 +45,7 @@ void Behaviour::Refresh()
         SceneGraph::Instance().AddRunning(*this);
     else
         SceneGraph::Instance().RemoveRunning(*this);
+    RunningChanged();
     Invoke(_running ? &Behaviour::OnEnable : &Behaviour::OnDisable);
 }
 

@@ -28,6 +28,10 @@ public:
     void StopAllRoutines() { _routineScope.EndLife(); }
 
 protected:
+    // While idle, the frame's passes leave the behaviour's Update, Animate and LateUpdate out, until it is not: for one
+    // that waits, in every frame, for something that rarely comes. Start still runs.
+    void SetIdle(bool idle);
+
     // Once, inside the call that first makes the object active (AddComponent, if it already is).
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -76,6 +80,9 @@ private:
         return hooks;
     }
 
+    // For the engine's own kinds of behaviour, as soon as IsActiveAndEnabled changes, before OnEnable or OnDisable.
+    virtual void RunningChanged() {}
+
     // Raises the hooks that the object's and the behaviour's flags now call for.
     void Refresh();
     void Destroy();
@@ -90,6 +97,7 @@ private:
     bool _started = false;
     bool _running = false;
     bool _destroyed = false;
+    bool _idle = false;
 };
 
 } // namespace Quorvale::Engine

@@ -35,7 +35,21 @@ void SceneGraph::AddRunning(Behaviour& behaviour)
     }
     behaviour._runningIndex = _running.size();
     _running.push_back(&behaviour);
-    _runningHooks.push_back(behaviour._hooks | (behaviour._started ? Started : 0));
+    _runningHooks.push_back(HooksNow(behaviour) | (behaviour._started ? Started : 0));
+}
+
+void SceneGraph::RefreshHooks(Behaviour& behaviour)
+{
+    if (behaviour._runningIndex == NotRunning)
+        return;
+    std::uint8_t& hooks = _runningHooks[behaviour._runningIndex];
+    hooks = HooksNow(behaviour) | (hooks & Started);
+}
+
+std::uint8_t SceneGraph::HooksNow(const Behaviour& behaviour)
+{
+    constexpr std::uint8_t FrameHooks = Behaviour::UpdateHook | Behaviour::AnimateHook | Behaviour::LateUpdateHook;
+    return behaviour._idle ? behaviour._hooks & ~FrameHooks : behaviour._hooks;
 }
 
 void SceneGraph::RemoveRunning(Behaviour& behaviour)

@@ -29,6 +29,9 @@ private:
 
     void AddRunning(Behaviour& behaviour);
     void RemoveRunning(Behaviour& behaviour);
+    // After the behaviour became idle or busy again.
+    void RefreshHooks(Behaviour& behaviour);
+    static std::uint8_t HooksNow(const Behaviour& behaviour);
     void CompactRunning();
     void RunHook(void (Behaviour::*hook)(), std::uint8_t flag);
     void DestroyRoots(bool persistentToo);
