@@ -4,7 +4,7 @@
 import {Failure, phone, say} from "../lib/driver.mjs";
 import {drawingBufferFits, figuresOf, framesASecond} from "../lib/engines.mjs";
 import {Game} from "../lib/game.mjs";
-import {dig, enterListed, hearSound, leaveWorld, menuShown, openAndCloseBackpack, openPlayersHearingSound, seedSettings,
+import {dig, enterListed, hearSound, leaveWorld, menuShown, openAndCloseBackpack, openPlayersHearingSound, seedSettingsAndReload,
         type, walk} from "../lib/steps.mjs";
 import {worldDrawn} from "../lib/world.mjs";
 
@@ -40,9 +40,7 @@ export async function visit(engine, url, isolated, {figures = () => {}, before =
         throw new Failure(`the page chose ${chosen.why}`);
     if (exceptions && !chosen.why.includes(exceptions))
         throw new Failure(`the page chose ${chosen.why}, rather than the ${exceptions}`);
-    await seedSettings(game);
-    await game.reload();
-    await menuShown(game);
+    await seedSettingsAndReload(game);
 
     const playerName = isolated ? "Ğülşen" : "Tamsin Thorn";
     const worldName = isolated ? "Fjällby" : "Hollowmere";

@@ -3,7 +3,7 @@
 // new player and world are kept whole or not at all, and the game says it did not save before the world is left.
 import {Failure, phone, say, until} from "../lib/driver.mjs";
 import {Game} from "../lib/game.mjs";
-import {dig, leaveWorld, menuShown, seedSettings} from "../lib/steps.mjs";
+import {dig, leaveWorld, menuShown, seedSettingsAndReload} from "../lib/steps.mjs";
 import {newContext} from "./saves-refused.mjs";
 import {makePlayerAndWorld} from "./saves-tabs.mjs";
 import {noticeSays, pageSays, stored, texts} from "./saves-store.mjs";
@@ -21,10 +21,9 @@ async function openWithRoom(browser, url, bytes) {
     await game.keep(`at ${bytes} bytes, the game not kept for playing offline`);
     await game.page.click(".cover.saves button");
     await until("the sheet gone", async () => (await pageSays(game)) === null);
-    // Once only: the next page of the visit says nothing of it.
-    await seedSettings(game);
-    await game.reload();
-    await menuShown(game);
+    // Once only: the next page of the visit says nothing of it. The settings are seeded until they hold, as the
+    // game may write its own over them before the reload, and a first time's Play would enter a world at once.
+    await seedSettingsAndReload(game);
     const again = await pageSays(game);
     if (again !== null)
         throw new Failure(`at ${bytes} bytes, the next page says "${again}"`);

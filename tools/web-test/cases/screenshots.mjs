@@ -4,7 +4,7 @@ import {mkdirSync} from "node:fs";
 import path from "node:path";
 import {desktop, phone, say} from "../lib/driver.mjs";
 import {Game} from "../lib/game.mjs";
-import {enterListed, leaveWorld, menuShown, seedSettings, tapBanner, type} from "../lib/steps.mjs";
+import {enterListed, leaveWorld, menuShown, seedSettingsAndReload, tapBanner, type} from "../lib/steps.mjs";
 
 const upright = {...phone, width: phone.height, height: phone.width};
 const times = {day: 6000, dusk: 12000, night: 18000};
@@ -14,9 +14,7 @@ export async function screenshots(browser, url, shotsAt) {
     const context = await browser.createBrowserContext();
     const game = await Game.open(context, url, phone);
     await menuShown(game);
-    await seedSettings(game);
-    await game.page.reload({waitUntil: "load"});
-    await menuShown(game);
+    await seedSettingsAndReload(game);
     await game.press("PlayButton", () => game.control("CreateCharacterButton"), "opening the players");
     await game.press("CreateCharacterButton", () => game.control("InputField"), "making a player");
     await type(game, "Tamsin Thorn");
