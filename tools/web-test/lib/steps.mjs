@@ -275,8 +275,6 @@ export async function type(game, text) {
     await game.frames();
 }
 
-// No rating window and no first-time tutorial, so that Play leads to the lists of players and worlds; and the
-// analytics log on, which tells what the game has seen.
 // Seeds the settings, reloads and waits for the menu, until the page has started with them: a settings write of the
 // game's own that lands between the seed and the reload (a notice told at the menu, say) writes its old values back.
 export async function seedSettingsAndReload(game) {
@@ -293,15 +291,26 @@ export async function seedSettingsAndReload(game) {
     }
 }
 
+// No rating window and no first-time tutorial, so that Play leads to the lists of players and worlds.
 export async function seedSettings(game) {
-    await game.evaluate(() => new Promise((resolve, reject) => {
-        const file = "/saves/settings.ini";
-        const old = Module.FS.analyzePath(file).exists ? Module.FS.readFile(file, {encoding: "utf8"}) : "";
-        Module.FS.writeFile(file, `${old}${old && !old.endsWith("\n") ? "\n" : ""}RateUsVoted=1\nFirstTime=0\n`);
-        Module.bramblecotStore.settle((stored) => (stored ? resolve() : reject(new Error("settings not stored"))));
-    }));
+    // A write of the game's own soon after the menu shows (a notice told, say) puts its old values back; the seed is
+    // written again until it has held over a second of the game's frames.
+    for (let tries = 1;; tries++) {
+        await game.evaluate(() => new Promise((resolve, reject) => {
+            const file = "/saves/settings.ini";
+            const old = Module.FS.analyzePath(file).exists ? Module.FS.readFile(file, {encoding: "utf8"}) : "";
+            Module.FS.writeFile(file, `${old}${old && !old.endsWith("\n") ? "\n" : ""}RateUsVoted=1\nFirstTime=0\n`);
+            Module.bramblecotStore.settle((stored) => (stored ? resolve() : reject(new Error("settings not stored"))));
+        }));
+        const seeded = await game.frame();
+        await game.until("a second of frames after the seed", async () => (await game.frame()) >= seeded + 60);
+        const kept = await game.evaluate(() => Module.FS.readFile("/saves/settings.ini", {encoding: "utf8"}));
+        if (/^FirstTime=0$/m.test(kept))
+            return;
+        if (tries === 3)
+            throw new Failure(`the seeded settings did not hold over ${tries} tries: ${JSON.stringify(kept)}`);
+    }
 }
-
 
 // The back button or gesture, as the browser's own: a step back through the page's history.
 export async function goBack(game) {
