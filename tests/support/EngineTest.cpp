@@ -5,6 +5,8 @@
 #include "engine/base/Time.h"
 #include "engine/base/WorldLock.h"
 #include "engine/files/Files.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/GraphicsDevice.h"
 
 #include <cmath>
 
@@ -58,6 +60,10 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds)
         if (Engine::Time::Now() >= end)
             return false;
         application->Step();
+        // A drawn frame waits for the driver, as one shown on a screen does, so that what the game waits on the driver
+        // for (a program linked behind a fence) comes in the frames given however busy the machine is.
+        if (!_options.headless)
+            Engine::Graphics::Device().Finish();
     }
     return true;
 }
