@@ -284,7 +284,7 @@ void SurroundingController::CheckHazards()
     if (!_livingCreature || !_isInLava)
         return;
     _forceUpdate = true;
-    if (_entity.GetMovementBaseData().lavaImmunity || Engine::Time::PreciseNow() - _lavaHitTime <= LavaHitDuration)
+    if (_entity.GetMovementBaseData().lavaImmunity || !Engine::Time::HasPassed(_lavaHitTime, LavaHitDuration))
         return;
 
     _lavaHitTime = Engine::Time::PreciseNow();
