@@ -88,6 +88,14 @@ void SurroundingController::UpdateTile(Vector2i worldPosition)
         UpdateBlocks(_worldPos.ToVector2(), false, true);
 }
 
+void SurroundingController::UpdateChunk(Vector1i chunk)
+{
+    const int first = _worldPos.x - 1;
+    const int last = _worldPos.x + _bounds.x + 1;
+    if (_built && first < chunk.x + Constants::ChunkSizeX && last >= chunk.x)
+        UpdateBlocks(_worldPos.ToVector2(), false, true);
+}
+
 void SurroundingController::UpdateBounds(bool forced)
 {
     const Bounds box = _entity.GetBounds();
