@@ -21,11 +21,28 @@ Generator& Shared()
     return generator;
 }
 
-// The standard distributions differ between libraries, so ranges are cut from the raw bits.
+Generator& Looks()
+{
+    static Generator generator;
+    return generator;
+}
+
+std::uint64_t NextBits(Generator& generator)
+{
+    const std::scoped_lock lock(generator.mutex);
+    return generator.engine();
+}
+
 std::uint64_t NextBits()
 {
-    const std::scoped_lock lock(Shared().mutex);
-    return Shared().engine();
+    return NextBits(Shared());
+}
+
+// The standard distributions differ between libraries, so ranges are cut from the raw bits.
+int Cut(std::uint64_t bits, int min, int max)
+{
+    const std::uint64_t range = max > min ? std::int64_t{max} - min : 0;
+    return static_cast<int>(min + static_cast<std::int64_t>((bits * range) >> 32));
 }
 
 float NextPart()
@@ -37,8 +54,10 @@ float NextPart()
 
 void Seed(std::uint32_t seed)
 {
-    const std::scoped_lock lock(Shared().mutex);
-    Shared().engine.seed(seed);
+    for (Generator* generator : {&Shared(), &Looks()}) {
+        const std::scoped_lock lock(generator->mutex);
+        generator->engine.seed(seed);
+    }
 }
 
 int Next(int max)
@@ -48,8 +67,7 @@ int Next(int max)
 
 int Next(int min, int max)
 {
-    const std::uint64_t range = max > min ? std::int64_t{max} - min : 0;
-    return static_cast<int>(min + static_cast<std::int64_t>((NextBits() * range) >> 32));
+    return Cut(NextBits(), min, max);
 }
 
 int NextInt()
@@ -80,6 +98,11 @@ glm::vec3 NextVector3(bool noY)
 glm::vec3 NextVector3Normalized(bool noY)
 {
     return glm::normalize(NextVector3(noY));
+}
+
+int NextLook(int min, int max)
+{
+    return Cut(NextBits(Looks()), min, max);
 }
 
 } // namespace Quorvale::RandomManager

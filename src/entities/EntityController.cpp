@@ -9,6 +9,7 @@
 #include "entities/views/EntityGO.h"
 #include "items/CobwebManager.h"
 #include "world/EvolvedBlocks.h"
+#include "world/IChunk.h"
 #include "world/IWorld.h"
 
 #include <utility>
@@ -77,8 +78,11 @@ void EntityControllerBase::Enable()
     _worldEvents.Clear();
     _worldEvents += world.TileChanged.Subscribe(onTilesChanged);
     _worldEvents += world.LiquidTileChanged.Subscribe(onTilesChanged);
-    _worldEvents += world.ChunkletActivated.Subscribe(
-        [this](Vector2i chunklet, bool activated) { OnChunkletActivated(chunklet, activated); });
+    // The cells across a border come and go with their chunk, not with its chunklets' meshes.
+    _worldEvents +=
+        world.ChunkCreated.Subscribe([this](IChunk& chunk) { _surroundingController.UpdateChunk(chunk.WorldPos()); });
+    _worldEvents +=
+        world.ChunkDisposed.Subscribe([this](Vector1i chunk) { _surroundingController.UpdateChunk(chunk); });
     // Late, so that a move shows in the frame in which it is made, whoever makes it.
     _worldEvents += _mainInstance.GetFrameEvents().OnLateUpdate.Subscribe([this] { UpdateView(); });
 }
@@ -125,14 +129,6 @@ void EntityControllerBase::OnPositionChanged(Vector2 position, bool collided, Ve
     _surroundingController.UpdateBlocks(position, true, false);
     if (collided && !_entity.Disposed())
         Collided.Raise(collisionCell);
-}
-
-// The cells across a border may have been unloaded when they were last read.
-void EntityControllerBase::OnChunkletActivated(Vector2i chunklet, bool activated)
-{
-    const Vector2i offset = chunklet - _entity.CurrentPosChunklet();
-    if (activated && (std::abs(offset.x) == Constants::ChunkletSizeX || std::abs(offset.y) == Constants::ChunkletSizeY))
-        _surroundingController.UpdateBlocks(_entity.TrPosition(), true, true);
 }
 
 } // namespace Quorvale

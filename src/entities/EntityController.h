@@ -55,7 +55,6 @@ protected:
 private:
     void TakeView();
     void ReleaseView();
-    void OnChunkletActivated(Vector2i chunklet, bool activated);
     void UpdateView();
 
     IMainInstance& _mainInstance;

@@ -131,8 +131,8 @@ int IlluminationManager::GetOreLightingRestingTime(Vector2i position) const
 {
     const int distance =
         _localPlayer ? static_cast<int>(Vector2i::Distance(position, _localPlayer->CurrentPosWorld())) : 0;
-    return RandomManager::Next(ORE_INACTIVITY_MIN_LIMIT,
-                               std::max(ORE_INACTIVITY_MAX_LIMIT, distance * RestTicksPerTile));
+    return RandomManager::NextLook(ORE_INACTIVITY_MIN_LIMIT,
+                                   std::max(ORE_INACTIVITY_MAX_LIMIT, distance * RestTicksPerTile));
 }
 
 } // namespace Quorvale

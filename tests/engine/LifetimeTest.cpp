@@ -223,6 +223,20 @@ TEST_F(Lifetimes, RoutinesDueInOneFrameWakeInTheOrderTheyBeganToWait)
     EXPECT_EQ(woken, "ba");
 }
 
+// The clock sums frame lengths, whose rounding errors differ with how long it has run.
+TEST_F(Lifetimes, ASecondOfEngineTimeIsOverOnItsSixtiethFrameWhicheverFrameItBegan)
+{
+    std::vector<double> readings;
+    for (int frame = 0; frame < 1000; ++frame) {
+        readings.push_back(Time::PreciseNow());
+        RunFrames(1);
+        if (readings.size() > 60) {
+            ASSERT_TRUE(Time::HasPassed(readings.end()[-60], 1)) << frame;
+            ASSERT_FALSE(Time::HasPassed(readings.end()[-59], 1)) << frame;
+        }
+    }
+}
+
 Routine FailAfter(float seconds)
 {
     co_await Seconds{seconds};

@@ -1,10 +1,14 @@
 #include "catalogue/TileSettings.h"
+#include "core/Helper.h"
 #include "creatures/effects/IEffectManager.h"
 #include "entities/EntitySettings.h"
 #include "support/PlaygroundTest.h"
 #include "world/IBuildManager.h"
+#include "world/IChunk.h"
 
+#include <algorithm>
 #include <random>
+#include <string_view>
 
 namespace Quorvale::Testing {
 namespace {
@@ -279,6 +283,34 @@ TEST_F(Movement, TheRingGivesOneMoreJumpInTheAir)
         Steer(Rest, 0.05f);
     }
     EXPECT_NEAR(highest - Standing, (Gait().jumpHeight + 0.4f) * (1 + 1 / 2.25f), 0.5f);
+}
+
+// Its picture of the cells around it follows the world, which a chunk leaves and enters whole, whether or not anything
+// has been drawn of it yet.
+TEST_F(Movement, ABodyAtAChunksBorderSeesTheChunkBesideItGoAndComeBackAtOnce)
+{
+    const Vector1i chunk = Helper::WorldToChunkPosition(At(0, 0));
+    const Vector1i beside = chunk + -Constants::ChunkSizeX;
+    StandAt(chunk.x - At(0, 0).x);
+    const Vector2i floor = Hero().CurrentPosWorld() + Vector2i(-1, -1);
+    const auto seen = [&] {
+        const auto blocks = Around().CollisionBlocks();
+        const auto block = std::ranges::find(blocks, floor, &SurroundingBlock::position);
+        return block == blocks.end() ? "nothing" : EnumName(block->tileData.tileId);
+    };
+    ASSERT_EQ(seen(), "Stone");
+
+    GetWorld().DestroyChunk(beside);
+    EXPECT_EQ(seen(), "Void");
+
+    std::string_view seenOnArrival;
+    bool arrived = false;
+    GetWorld().CreateChunk(beside, [&](IChunk* created) {
+        arrived = created != nullptr;
+        seenOnArrival = seen();
+    });
+    ASSERT_TRUE(RunUntil([&] { return arrived; }, 5));
+    EXPECT_EQ(seenOnArrival, "Stone");
 }
 
 TEST_F(Movement, LavaHurtsTwiceASecondAndHellstoneBurnsOnlyWhileTouched)

@@ -14,7 +14,7 @@ void CollisionAttackComponent::CheckCollisionAndAttack()
 {
     const double now = Engine::Time::PreciseNow();
     std::erase_if(_recentCollisions,
-                  [now](const Collision& hit) { return now - hit.time > IntersectCooldownDuration; });
+                  [](const Collision& hit) { return Engine::Time::HasPassed(hit.time, IntersectCooldownDuration); });
     for (ILivingCreature* player : _creature.GetMainInstance().GetWorld().Players()) {
         const auto isWithPlayer = [player](const Collision& hit) { return hit.player.Get() == player; };
         if (!CanAttack(*player) || std::ranges::any_of(_recentCollisions, isWithPlayer))

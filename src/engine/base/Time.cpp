@@ -8,6 +8,8 @@ namespace Quorvale::Engine::Time {
 namespace {
 
 constexpr float FirstDelta = 1.0f / 60;
+// Far more than the clock's rounding error in a day of play, and far less than a frame.
+constexpr double Tolerance = 1e-6;
 
 struct Clocks {
     std::atomic<double> now = 0;
@@ -42,6 +44,11 @@ float Delta()
 std::int64_t FrameCount()
 {
     return clocks.frame;
+}
+
+bool HasPassed(double since, double seconds)
+{
+    return clocks.now - since >= seconds - Tolerance;
 }
 
 std::int64_t UtcTicks()

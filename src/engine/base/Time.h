@@ -16,6 +16,11 @@ float Delta();
 // Any thread.
 std::int64_t FrameCount();
 
+// Whether this much engine time has gone by since `since`, a reading of PreciseNow. The clock is a sum of frame
+// lengths, which lands a rounding error to either side of a whole number of frames by an amount that depends on how
+// long the clock has run: a wait that ends on a frame is over on that frame, whenever it began. Main thread.
+bool HasPassed(double since, double seconds);
+
 // Any thread.
 std::int64_t UtcTicks();
 std::int64_t LocalTicks();

@@ -88,6 +88,14 @@ void SurroundingController::UpdateTile(Vector2i worldPosition)
         UpdateBlocks(_worldPos.ToVector2(), false, true);
 }
 
+void SurroundingController::UpdateChunk(Vector1i chunk)
+{
+    const int first = _worldPos.x - 1;
+    const int last = _worldPos.x + _bounds.x + 1;
+    if (_built && first < chunk.x + Constants::ChunkSizeX && last >= chunk.x)
+        UpdateBlocks(_worldPos.ToVector2(), false, true);
+}
+
 void SurroundingController::UpdateBounds(bool forced)
 {
     const Bounds box = _entity.GetBounds();
@@ -284,7 +292,7 @@ void SurroundingController::CheckHazards()
     if (!_livingCreature || !_isInLava)
         return;
     _forceUpdate = true;
-    if (_entity.GetMovementBaseData().lavaImmunity || Engine::Time::PreciseNow() - _lavaHitTime <= LavaHitDuration)
+    if (_entity.GetMovementBaseData().lavaImmunity || !Engine::Time::HasPassed(_lavaHitTime, LavaHitDuration))
         return;
 
     _lavaHitTime = Engine::Time::PreciseNow();

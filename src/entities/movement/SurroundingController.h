@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Vector1i.h"
 #include "engine/base/Event.h"
 #include "entities/movement/SurroundingBlock.h"
 
@@ -28,6 +29,9 @@ public:
     // Refreshes the picture for the entity at this position. Lava may kill the entity inside this call.
     void UpdateBlocks(Vector2 position, bool isPositionChanged, bool forced);
     void UpdateTile(Vector2i worldPosition);
+    // For a chunk just loaded or unloaded, which raises no event for each of its cells: the cells across a border may
+    // have been missing when they were last read, or be missing now.
+    void UpdateChunk(Vector1i chunk);
     void UpdateBounds(bool forced);
     void Clear();
 

@@ -15,7 +15,7 @@ ChunkletSnapshot ChunkletSnapshot::Take(const IChunk& chunk, int chunkletIndex)
     const IChunklet& chunklet = chunk.GetChunklet(chunkletIndex);
     ChunkletSnapshot snapshot{.worldPos = chunklet.WorldPos(), .isRendered = chunklet.IsRendered()};
     if (!snapshot.isRendered)
-        snapshot.variantSeed = RandomManager::Next(std::numeric_limits<int>::max());
+        snapshot.variantSeed = RandomManager::NextLook(0, std::numeric_limits<int>::max());
 
     for (int x = -1; x <= Size; ++x) {
         const IChunk* source = x < 0 ? chunk.LeftNeighbor() : x == Size ? chunk.RightNeighbor() : &chunk;
