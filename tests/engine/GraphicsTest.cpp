@@ -97,13 +97,19 @@ int Difference(Color32 one, Color32 other)
 }
 
 // A picture of the data folder, drawn as the device takes it (compressed, where it can) and as plain pixels.
-TEST_F(GraphicsDrawn, APictureOfAFileGivesUpItsPixelsOnceDrawnUntilWrittenToAndIsDrawnAgainAfterALostContext)
+TEST_F(GraphicsDrawn,
+       APictureOfAFileKeepsNoPixelsWhenReadGivesThemUpOnceDrawnUntilWrittenToAndIsDrawnAgainAfterALostContext)
 {
     std::vector<Image> screens;
     for (const bool plain : {false, true}) {
         StartWith(plain);
         const TexturePtr picture = Texture::Load("Art/Atlases/Particles.png");
         ASSERT_TRUE(picture);
+        // Read before the device has a copy, it keeps nothing: a picture that is read and never drawn holds no pixels.
+        int opaque = 0;
+        picture->Read([&](const Image& image) { opaque = std::ranges::count(image.pixels, 255, &Color32::a); });
+        EXPECT_GT(opaque, 0);
+        EXPECT_FALSE(picture->HoldsPixels());
         const TexturePtr made = Texture::Create(2, 2, Red);
         const Connection drawing = Cover(picture);
         const Connection corner = Graphics::DrawingOverlay().Subscribe(

@@ -51,7 +51,7 @@ protected:
 };
 
 // Its solid part drawn without blending and the rest blended look as the whole picture in one quad does, magnified over
-// its edges or shrunk, and cut off by a floor.
+// its edges or shrunk, and cut off by a floor; until it is drawn, it holds no pixels.
 TEST_F(ParallaxPictureDrawn, ItsSolidPartUnblendedAndTheRestLookAsTheWhole)
 {
     const Engine::MaterialPtr opaque = std::make_shared<Engine::Material>();
@@ -71,6 +71,8 @@ TEST_F(ParallaxPictureDrawn, ItsSolidPartUnblendedAndTheRestLookAsTheWhole)
         const ParallaxPicture picture(name);
         ASSERT_GT(picture.PixelSize().x, 1);
         const Engine::TexturePtr texture = Engine::Texture::Load(fmt::format("Art/Backgrounds/{}.png", name));
+        // Finding its strips keeps no pixels: the caves' pictures are never drawn above ground.
+        EXPECT_FALSE(texture->HoldsPixels());
         const float from = (std::max(floor, area.y) - area.y) / area.height;
         const Engine::Image whole = Shot([&](Engine::QuadBatch& batch) {
             batch.Draw(texture.get(), {area.x, area.y + from * area.height, area.width, (1 - from) * area.height},

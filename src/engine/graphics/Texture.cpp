@@ -127,13 +127,14 @@ Image& Texture::Pixels()
     return _image;
 }
 
-// Before its first copy on the device, the pixels decoded for the reader are those that the copy will be made from.
+// Kept, the pixels would stay for as long as the picture is never drawn, as the underworld's backgrounds are above
+// ground, and its first copy could no longer be sent as its rows are decoded.
 void Texture::Read(const std::function<void(const Image&)>& reader)
 {
-    if (_hasGivenUpPixels && !HoldsPixels())
-        reader(DecodeFile());
-    else
+    if (HoldsPixels() || _decoding || _file.empty())
         reader(Decoded());
+    else
+        reader(DecodeFile());
 }
 
 void Texture::GiveUpPixels()
@@ -142,7 +143,6 @@ void Texture::GiveUpPixels()
         return;
     _image = {};
     _decoding.reset();
-    _hasGivenUpPixels = true;
 }
 
 void Texture::Apply(PixelRect changed)

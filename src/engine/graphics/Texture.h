@@ -58,7 +58,7 @@ public:
     Image& Pixels();
     void Apply() { Apply({0, 0, _image.width, _image.height}); }
     void Apply(PixelRect changed);
-    // Reads the pixels without keeping them: a picture that has given them up decodes them for the reader alone.
+    // Reads the pixels without keeping them: a picture that holds none decodes them for the reader alone.
     void Read(const std::function<void(const Image&)>& reader);
 
     // For the device. The pixels held, decoded first if need be; empty for a missing or damaged file.
@@ -98,7 +98,6 @@ private:
     std::string _path;
     std::string _compressedFile;
     bool _isWritten = false;
-    bool _hasGivenUpPixels = false;
     bool _leavesWhenUndrawn = false;
     PixelRect _changes;
     TextureFilter _filter = TextureFilter::Linear;

@@ -39,10 +39,13 @@ bool OpenUrl(const std::string& url)
     return isWebAddress && SDL_WasInit(SDL_INIT_VIDEO) && SDL_OpenURL(url.c_str()) == 0;
 }
 
+// The allocator maps large blocks apart from its arenas, and counts them apart: a block that it has mapped so once
+// raises the size that it maps so, and the same blocks come from the arenas after, so that leaving them out would
+// tell one entry into a world from the next as twice the heap.
 HeapUse Heap()
 {
     const struct mallinfo2 info = mallinfo2();
-    return {info.uordblks, info.arena, 0};
+    return {info.uordblks + info.hblkhd, info.arena + info.hblkhd, 0};
 }
 
 bool TestMayChangeTheGame()
