@@ -415,6 +415,27 @@ TEST_F(GraphicsDrawn, ACutPictureDrawsItsCellsWhereTheWholeGridHasThem)
     EXPECT_EQ(screen.At(25, 75), Blue);
 }
 
+// Drawn smaller than it is, a picture that is sharp when smaller takes each pixel from one texel; drawn larger, it
+// blends between them as any other does.
+TEST_F(GraphicsDrawn, APictureSharpWhenSmallerBlendsOnlyWhereItIsDrawnLarger)
+{
+    for (const auto& [filter, columns, blends] : {std::tuple{TextureFilter::PointWhenSmaller, 250, false},
+                                                  {TextureFilter::PointWhenSmaller, 10, true},
+                                                  {TextureFilter::Linear, 250, true}}) {
+        Image stripes = Image::Filled(columns, 1, Red);
+        for (int x = 1; x < columns; x += 2)
+            stripes.At(x, 0) = Green;
+        const TexturePtr texture = Texture::Create(std::move(stripes));
+        texture->SetFilter(filter);
+        const Connection drawing = Cover(texture);
+        const Image screen = Graphics::Screenshot();
+        int mixed = 0;
+        for (int x = 0; x < screen.width; ++x)
+            mixed += screen.At(x, 50).r > 20 && screen.At(x, 50).g > 20;
+        EXPECT_EQ(mixed > 0, blends) << columns << " columns, " << mixed << " mixed";
+    }
+}
+
 // An atlas's sprites may lie in pictures beside its own, named for it and a word of their own; an atlas whose name
 // only begins with it is another.
 TEST_F(GraphicsDrawn, AnAtlasFindsTheSpritesOfThePicturesBesideIt)

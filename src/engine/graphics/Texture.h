@@ -15,7 +15,10 @@ class Json;
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
-enum class TextureFilter { Point, Linear, Mipmapped };
+// PointWhenSmaller takes the nearest texel where the picture is drawn smaller than it is, and blends where larger. For
+// a picture that only ever moves by whole pixels, as the world's tiles do, the eye sees no difference where it is
+// smaller, and each pixel reads one texel rather than four.
+enum class TextureFilter { Point, Linear, Mipmapped, PointWhenSmaller };
 enum class TextureWrap { Clamp, Repeat };
 // Alpha8 keeps only the alpha on the device, and draws as white of that alpha.
 enum class TextureFormat { Rgba8888, Rgba4444, Alpha8 };

@@ -42,6 +42,16 @@ const Engine::MaterialPtr& TileMaterialOf(Submesh submesh, size_t atlas, const E
     return material;
 }
 
+// The camera moves the world by whole pixels, so that where a step draws an atlas smaller than it is, as the widest
+// ones draw them all, the nearest texel looks to the eye as a blend of four does, and costs a quarter of the reads.
+// Where it is drawn larger, as in the lens, it still blends.
+const Engine::MaterialPtr& Sharp(const Engine::MaterialPtr& material)
+{
+    if (material && material->mainTexture)
+        material->mainTexture->SetFilter(Engine::TextureFilter::PointWhenSmaller);
+    return material;
+}
+
 } // namespace
 
 void ChunkletGoLayer::Awake()
@@ -69,7 +79,7 @@ void ChunkletGoLayer::RenderMesh(const MeshData& meshData, bool isEmpty)
         }
         if (_material) {
             if (const auto triangles = meshData.Triangles(submesh); !triangles.empty())
-                _renderer->AddSubmesh(vertices, triangles, _material, order);
+                _renderer->AddSubmesh(vertices, triangles, Sharp(_material), order);
         } else {
             AddSubmesh(meshData, vertices, submesh, resources.GetChunkletMaterial(submesh), order);
         }
@@ -83,8 +93,8 @@ void ChunkletGoLayer::AddMural(const MeshData& meshData, std::span<const Engine:
     const Engine::MaterialPtr& shared = _muralMaterials[static_cast<size_t>(layer)];
     for (size_t atlas = 0; atlas < Murals::Atlases().size(); ++atlas) {
         if (const auto triangles = meshData.Triangles(layer, atlas); !triangles.empty())
-            _renderer->AddSubmesh(vertices, triangles, atlas == 0 ? shared : MuralMaterialOf(layer, atlas, shared),
-                                  order);
+            _renderer->AddSubmesh(vertices, triangles,
+                                  Sharp(atlas == 0 ? shared : MuralMaterialOf(layer, atlas, shared)), order);
     }
 }
 
@@ -94,8 +104,8 @@ void ChunkletGoLayer::AddSubmesh(const MeshData& meshData, std::span<const Engin
     const size_t atlases = std::max<size_t>(Helper::AtlasesOf(submesh).size(), 1);
     for (size_t atlas = 0; atlas < atlases; ++atlas) {
         if (const auto triangles = meshData.Triangles(submesh, atlas); !triangles.empty())
-            _renderer->AddSubmesh(vertices, triangles, atlas == 0 ? shared : TileMaterialOf(submesh, atlas, shared),
-                                  order);
+            _renderer->AddSubmesh(vertices, triangles,
+                                  Sharp(atlas == 0 ? shared : TileMaterialOf(submesh, atlas, shared)), order);
     }
 }
 

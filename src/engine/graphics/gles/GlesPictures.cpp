@@ -33,7 +33,8 @@ constexpr double LongUnusedSeconds = 300;
 GLint MinFilter(TextureFilter filter, int levels)
 {
     switch (filter) {
-    case TextureFilter::Point: return GL_NEAREST;
+    case TextureFilter::Point:
+    case TextureFilter::PointWhenSmaller: return GL_NEAREST;
     case TextureFilter::Mipmapped: return levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
     default: return GL_LINEAR;
     }
