@@ -19,6 +19,9 @@ MaterialPtr Material::Load(const std::string& name)
     material->blend = json["blend"].AsEnum(BlendMode::Alpha);
     if (json.Has("texture"))
         material->mainTexture = Texture::Load(json["texture"].AsString());
+    // The sampling is the picture's, which other materials may share: those that draw from one picture name the same.
+    if (json.Has("filter") && material->mainTexture)
+        material->mainTexture->SetFilter(json["filter"].AsEnum<TextureFilter>());
     for (const auto& [uniform, value] : json["values"].Members()) {
         if (value.IsNumber())
             material->SetFloat(uniform, value.AsFloat());
@@ -26,6 +29,15 @@ MaterialPtr Material::Load(const std::string& name)
             material->SetVector(uniform, value.AsVector4());
     }
     return entry->second = material;
+}
+
+MaterialPtr Material::WithTexture(const std::string& path) const
+{
+    MaterialPtr material = Clone();
+    material->mainTexture = Texture::Load(path);
+    if (material->mainTexture && mainTexture)
+        material->mainTexture->SetFilter(mainTexture->Filter());
+    return material;
 }
 
 } // namespace Quorvale::Engine

@@ -21,6 +21,8 @@ public:
     // "Materials/<name>.json", shared by all who ask for it; null when it is missing.
     static MaterialPtr Load(const std::string& name);
     MaterialPtr Clone() const { return std::make_shared<Material>(*this); }
+    // This material drawing from another picture, which it samples as this one samples its own.
+    MaterialPtr WithTexture(const std::string& path) const;
 
     std::string name;
     std::string shader; // "Shaders/<shader>.vert"; empty for the unlit one

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Enum.h"
 #include "engine/graphics/Image.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -18,7 +19,7 @@ using TexturePtr = std::shared_ptr<Texture>;
 // PointWhenSmaller takes the nearest texel where the picture is drawn smaller than it is, and blends where larger. For
 // a picture that only ever moves by whole pixels, as the world's tiles do, the eye sees no difference where it is
 // smaller, and each pixel reads one texel rather than four.
-enum class TextureFilter { Point, Linear, Mipmapped, PointWhenSmaller };
+QUORVALE_ENUM(TextureFilter, int, Point, Linear, Mipmapped, PointWhenSmaller);
 enum class TextureWrap { Clamp, Repeat };
 // Alpha8 keeps only the alpha on the device, and draws as white of that alpha.
 enum class TextureFormat { Rgba8888, Rgba4444, Alpha8 };

@@ -37,8 +37,7 @@ private:
     void Awake() override;
     void AddMural(const MeshData& meshData, std::span<const Engine::Vertex> vertices, MuralLayer layer, int order);
     // A list for each atlas that the submesh draws from.
-    void AddSubmesh(const MeshData& meshData, std::span<const Engine::Vertex> vertices, Submesh submesh,
-                    const Engine::MaterialPtr& shared, int order);
+    void AddSubmesh(const MeshData& meshData, std::span<const Engine::Vertex> vertices, Submesh submesh, int order);
 
     std::span<const Submesh> _submeshes;
     Engine::SortingLayer _sortingLayer;

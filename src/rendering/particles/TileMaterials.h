@@ -1,8 +1,11 @@
 #pragma once
 
 #include "catalogue/cells/TileData.h"
+#include "catalogue/ids/Submesh.h"
 #include "engine/math/Vector2.h"
 #include "world/light/LightData.h"
+
+#include <memory>
 
 namespace Quorvale {
 
@@ -18,6 +21,11 @@ inline Vector4 BlockLight(LightData light)
 {
     return {Vector2(light.skyLight, light.blockLight) / static_cast<float>(LightData::Full), 1, 0};
 }
+
+// What a submesh's cells draw with from one of its atlases (Helper::AtlasesOf): the submesh's own material for the
+// first, and for another the same drawing from that atlas, made at its first use and shared by all. Null where the
+// submesh has no material.
+std::shared_ptr<Engine::Material> AtlasMaterial(Submesh submesh, size_t atlas);
 
 // Narrows the material to the atlas cell of one layer of a tile. With no atlas it changes nothing and answers false.
 bool ShowCell(Engine::Material& material, const TileData& tileData, ChunkletLayer layer);
