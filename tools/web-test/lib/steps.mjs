@@ -278,24 +278,18 @@ export async function type(game, text) {
 // Seeds the settings, reloads and waits for the menu, until the page has started with them: a settings write of the
 // game's own that lands between the seed and the reload (a notice told at the menu, say) writes its old values back.
 export async function seedSettingsAndReload(game) {
-    for (let tries = 1;; tries++) {
+    await seedUntilHeld(game, "reloads", async () => {
         await seedSettings(game);
         await game.reload();
         await menuShown(game);
-        const kept = await game.evaluate(() => Module.FS.readFile("/saves/settings.ini", {encoding: "utf8"}));
-        if (/^FirstTime=0$/m.test(kept))
-            return;
-        if (tries === 3)
-            throw new Failure(`the seeded settings did not hold over ${tries} reloads: ${JSON.stringify(kept)}`);
-        say("the game wrote its settings over the seeded ones before the reload; seeding them again");
-    }
+    });
 }
 
 // No rating window and no first-time tutorial, so that Play leads to the lists of players and worlds.
 export async function seedSettings(game) {
     // A write of the game's own soon after the menu shows (a notice told, say) puts its old values back; the seed is
     // written again until it has held over a second of the game's frames.
-    for (let tries = 1;; tries++) {
+    await seedUntilHeld(game, "tries", async () => {
         await game.evaluate(() => new Promise((resolve, reject) => {
             const file = "/saves/settings.ini";
             const old = Module.FS.analyzePath(file).exists ? Module.FS.readFile(file, {encoding: "utf8"}) : "";
@@ -304,11 +298,19 @@ export async function seedSettings(game) {
         }));
         const seeded = await game.frame();
         await game.until("a second of frames after the seed", async () => (await game.frame()) >= seeded + 60);
+    });
+}
+
+// Runs `seed` again, three times at most, until the settings file holds what it wrote.
+async function seedUntilHeld(game, tries, seed) {
+    for (let tried = 1;; tried++) {
+        await seed();
         const kept = await game.evaluate(() => Module.FS.readFile("/saves/settings.ini", {encoding: "utf8"}));
         if (/^FirstTime=0$/m.test(kept))
             return;
-        if (tries === 3)
-            throw new Failure(`the seeded settings did not hold over ${tries} tries: ${JSON.stringify(kept)}`);
+        if (tried === 3)
+            throw new Failure(`the seeded settings did not hold over ${tried} ${tries}: ${JSON.stringify(kept)}`);
+        say("the game wrote its settings over the seeded ones; seeding them again");
     }
 }
 
