@@ -2,6 +2,7 @@
 
 #include "catalogue/TileSettings.h"
 #include "creatures/Senses.h"
+#include "entities/EntityFactory.h"
 #include "entities/LivingCreature.h"
 #include "player/IPlayer.h"
 #include "world/IChunk.h"
@@ -11,6 +12,7 @@
 #include "world/records/LivingCreatureData.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Quorvale {
 
@@ -39,6 +41,7 @@ SpawnManager::SpawnManager(IMainInstance& mainInstance)
     world.StartWorldBuilded.Subscribe(_game, [this] { OnStartWorldBuilded(); });
     world.ChunkletActivated.Subscribe(
         _game, [this](Vector2i chunklet, bool active) { OnChunkletActivated(chunklet, active); });
+    mainInstance.GetFrameEvents().OnUpdate.Subscribe(_game, [this] { PrepareNextKind(); });
     _bossSpawner.ShowGuards();
 }
 
@@ -167,6 +170,33 @@ void SpawnManager::AddMissingPotionSeller()
         if (!wasLoaded && std::ranges::none_of(world.Players(), isNear))
             world.DestroyChunk(column);
     });
+}
+
+// A step a frame, for the kinds that may come where a player stands by day or by night: the first creature of a kind
+// would otherwise read its body, pictures and cry from the data in the frame in which it appears. What is read stays
+// read, so only the kinds of the places that a player has been to are kept.
+void SpawnManager::PrepareNextKind()
+{
+    if (_preparing) {
+        if (!_preparing->Next())
+            _preparing.reset();
+        return;
+    }
+    for (const IPlayer* player : _mainInstance.GetWorld().Players()) {
+        if (!player->OccupiedChunk())
+            continue;
+        const WorldLayer layer = LayerOfRow(player->CurrentPosWorld().y);
+        for (const bool night : {false, true}) {
+            const SpawnData* row = _settings.GetSpawnData(player->GetBiomeId(), layer, night);
+            for (const EntityId kind : row ? std::span(row->entities) : std::span<const EntityId>()) {
+                if (kind == EntityId::None || !_prepared.insert(kind).second)
+                    continue;
+                _preparing = EntityFactory::PrepareView(kind);
+                _preparing->Next();
+                return;
+            }
+        }
+    }
 }
 
 void SpawnManager::StartTickSpawn()
