@@ -90,15 +90,19 @@ TEST_F(Spawning, WalkersStandOnGroundFishNeedWaterAndOwnWallsKeepEnemiesOut)
     EXPECT_LE(pool->y, At({0, 0}).y);
 }
 
-TEST_F(Spawning, AHiddenChunkletTakesOnlyItsPassingCreatures)
+// One on the screen stays, as a wide screen may show more than the chunklets that are drawn.
+TEST_F(Spawning, AHiddenChunkletTakesOnlyItsPassingCreaturesOutOfSight)
 {
-    const Engine::Handle passing = &Add(EntityId::Pig, {20, 0});
-    const Engine::Handle saved = Spawner().SpawnEntity(EntityId::Pig, At({20, 0}), true);
-    const Engine::Handle boss = &Add(EntityId::MegaSlime, {20, 0});
-    GetWorld().ChunkletActivated.Raise(passing->CurrentPosChunklet(), false);
+    const Engine::Handle passing = &Add(EntityId::Pig, {40, 0});
+    const Engine::Handle saved = Spawner().SpawnEntity(EntityId::Pig, At({40, 0}), true);
+    const Engine::Handle boss = &Add(EntityId::MegaSlime, {40, 0});
+    const Engine::Handle inSight = &Add(EntityId::Pig, {12, 0});
+    for (const Vector2i chunklet : {passing->CurrentPosChunklet(), inSight->CurrentPosChunklet()})
+        GetWorld().ChunkletActivated.Raise(chunklet, false);
     EXPECT_FALSE(passing);
     EXPECT_TRUE(saved);
     EXPECT_TRUE(boss);
+    EXPECT_TRUE(inSight);
 }
 
 TEST_F(Spawning, ANewWorldsVillagersAreSavedWithItAndPassingCreaturesAreNot)

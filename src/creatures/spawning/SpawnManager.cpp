@@ -2,6 +2,7 @@
 
 #include "catalogue/TileSettings.h"
 #include "creatures/Senses.h"
+#include "engine/graphics/Camera.h"
 #include "entities/EntityFactory.h"
 #include "entities/LivingCreature.h"
 #include "player/IPlayer.h"
@@ -29,6 +30,16 @@ Bounds AreaAround(const IPlayer& player, Vector2i size)
 bool IsSwimmer(const IEntity& entity)
 {
     return entity.GetMovementBaseData().isSwimming;
+}
+
+// Whether any of it is on the screen.
+bool IsInSight(const IEntity& entity)
+{
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera)
+        return false;
+    const Engine::View view = camera->GetView();
+    return entity.GetBounds().Intersects({view.center, 2.0f * view.halfSize});
 }
 
 } // namespace
@@ -248,7 +259,8 @@ SpawnManager::Population SpawnManager::CountCreatures(const Bounds& area) const
     return population;
 }
 
-// Passing creatures go with the chunklet they stand in; saved ones and bosses stay.
+// Passing creatures go with the chunklet they stand in; saved ones and bosses stay, and so does one on the screen,
+// which may show more than the chunklets that are drawn round the player.
 void SpawnManager::OnChunkletActivated(Vector2i chunklet, bool active)
 {
     const IChunk* chunk = active ? nullptr : _mainInstance.GetWorld().GetChunk(Vector1i(chunklet.x));
@@ -256,7 +268,7 @@ void SpawnManager::OnChunkletActivated(Vector2i chunklet, bool active)
         return;
     for (ILivingCreature* creature : std::vector(chunk->Entities())) {
         if (!creature->Serialize() && creature->CurrentPosChunklet() == chunklet &&
-            creature->Behavior() != EntityBehavior::Boss)
+            creature->Behavior() != EntityBehavior::Boss && !IsInSight(*creature))
             creature->Dispose();
     }
 }
