@@ -1,6 +1,7 @@
 #include "catalogue/EnumHelper.h"
 #include "creatures/Senses.h"
 #include "creatures/spawning/SpawnManager.h"
+#include "engine/graphics/AssetCache.h"
 #include "support/ArenaTest.h"
 #include "world/IChunk.h"
 #include "gmock/gmock.h"
@@ -88,6 +89,16 @@ TEST_F(Spawning, WalkersStandOnGroundFishNeedWaterAndOwnWallsKeepEnemiesOut)
     const auto pool = FindPlace(EntityId::Piranha);
     ASSERT_TRUE(pool);
     EXPECT_LE(pool->y, At({0, 0}).y);
+}
+
+// The first creature of a kind then finds them read. The bosses' bodies, which no row brings, wait.
+TEST_F(Spawning, ThePicturesOfTheKindsThatMayComeHereAreReadAheadAndNoOthers)
+{
+    RunSeconds(2);
+    const auto& read = Engine::AssetCache::Instance().atlases;
+    EXPECT_TRUE(read.contains("Beasts"));
+    EXPECT_TRUE(read.contains("Folk"));
+    EXPECT_FALSE(read.contains("Giants"));
 }
 
 // One on the screen stays, as a wide screen may show more than the chunklets that are drawn.
