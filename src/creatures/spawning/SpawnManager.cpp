@@ -13,6 +13,7 @@
 #include "world/records/LivingCreatureData.h"
 
 #include <algorithm>
+#include <chrono>
 #include <span>
 
 namespace Quorvale {
@@ -20,6 +21,8 @@ namespace Quorvale {
 namespace {
 
 constexpr int PositionTries = 50;
+// Of a frame, for reading the kinds ahead while the loading screen covers the game.
+constexpr std::chrono::milliseconds PreparingBehindLoadingScreen{4};
 constexpr int LastVersionWithoutPotionSeller = 4;
 
 Bounds AreaAround(const IPlayer& player, Vector2i size)
@@ -52,7 +55,7 @@ SpawnManager::SpawnManager(IMainInstance& mainInstance)
     world.StartWorldBuilded.Subscribe(_game, [this] { OnStartWorldBuilded(); });
     world.ChunkletActivated.Subscribe(
         _game, [this](Vector2i chunklet, bool active) { OnChunkletActivated(chunklet, active); });
-    mainInstance.GetFrameEvents().OnUpdate.Subscribe(_game, [this] { PrepareNextKind(); });
+    mainInstance.GetFrameEvents().OnUpdate.Subscribe(_game, [this] { PrepareKinds(); });
     _bossSpawner.ShowGuards();
 }
 
@@ -183,15 +186,24 @@ void SpawnManager::AddMissingPotionSeller()
     });
 }
 
-// A step a frame, for the kinds that may come where a player stands by day or by night: the first creature of a kind
-// would otherwise read its body, pictures and cry from the data in the frame in which it appears. What is read stays
-// read, so only the kinds of the places that a player has been to are kept.
-void SpawnManager::PrepareNextKind()
+// A step a frame, for the kinds that may come where a player stands by day or by night, and more behind the loading
+// screen: the first creature of a kind would otherwise read its body, pictures and cry from the data in the frame in
+// which it appears. What is read stays read, so only the kinds of the places that a player has been to are kept.
+void SpawnManager::PrepareKinds()
+{
+    const auto start = std::chrono::steady_clock::now();
+    while (PrepareNextStep() && _mainInstance.LoadingScreenShown() &&
+           std::chrono::steady_clock::now() - start < PreparingBehindLoadingScreen) {
+    }
+}
+
+// False once every kind of the players' places has been read.
+bool SpawnManager::PrepareNextStep()
 {
     if (_preparing) {
         if (!_preparing->Next())
             _preparing.reset();
-        return;
+        return true;
     }
     for (const IPlayer* player : _mainInstance.GetWorld().Players()) {
         if (!player->OccupiedChunk())
@@ -204,10 +216,11 @@ void SpawnManager::PrepareNextKind()
                     continue;
                 _preparing = EntityFactory::PrepareView(kind);
                 _preparing->Next();
-                return;
+                return true;
             }
         }
     }
+    return false;
 }
 
 void SpawnManager::StartTickSpawn()

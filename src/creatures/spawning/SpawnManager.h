@@ -44,7 +44,8 @@ private:
     void OnChunkletActivated(Vector2i chunklet, bool active);
     void OnGameEjected();
     void AddMissingPotionSeller();
-    void PrepareNextKind();
+    void PrepareKinds();
+    bool PrepareNextStep();
     void StartTickSpawn();
     void TrySpawnNear(IPlayer& player);
     Population CountCreatures(const Bounds& area) const;
