@@ -42,4 +42,23 @@ EntityGO& AddView(Engine::GameObject& object, EntityId entityId)
     }
 }
 
+namespace {
+
+Steps NothingToRead()
+{
+    co_return;
+}
+
+} // namespace
+
+Steps PrepareView(EntityId entityId)
+{
+    switch (entityId) {
+    case EntityId::Player:
+    case EntityId::Item:
+    case EntityId::Projectile: return NothingToRead();
+    default: return HasView(entityId) ? LivingCreatureGO::PrepareLooks(entityId) : NothingToRead();
+    }
+}
+
 } // namespace Quorvale::EntityFactory

@@ -45,6 +45,17 @@ int Cut(std::uint64_t bits, int min, int max)
     return static_cast<int>(min + static_cast<std::int64_t>((bits * range) >> 32));
 }
 
+// From 0 to 1, the 1 left out.
+float UnitOf(std::uint64_t bits)
+{
+    return static_cast<float>(bits >> 8) * 0x1p-24f;
+}
+
+float Between(float minimum, float maximum, float unit)
+{
+    return static_cast<float>(minimum + (double{maximum} - minimum) * unit);
+}
+
 float NextPart()
 {
     return static_cast<float>(NextInt());
@@ -77,12 +88,12 @@ int NextInt()
 
 float NextFloat()
 {
-    return static_cast<float>(NextBits() >> 8) * 0x1p-24f;
+    return UnitOf(NextBits());
 }
 
 float NextFloat(float minimum, float maximum)
 {
-    return static_cast<float>(minimum + (double{maximum} - minimum) * NextFloat());
+    return Between(minimum, maximum, NextFloat());
 }
 
 Vector2 NextVector2()
@@ -103,6 +114,11 @@ glm::vec3 NextVector3Normalized(bool noY)
 int NextLook(int min, int max)
 {
     return Cut(NextBits(Looks()), min, max);
+}
+
+float NextLookFloat(float minimum, float maximum)
+{
+    return Between(minimum, maximum, UnitOf(NextBits(Looks())));
 }
 
 } // namespace Quorvale::RandomManager

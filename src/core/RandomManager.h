@@ -27,5 +27,6 @@ glm::vec3 NextVector3Normalized(bool noY);
 // From a generator of their own, for looks that take their chances as they happen to be drawn: how often depends on the
 // screen, on the camera and on when meshes are made, which must leave the game's own chances as they are.
 int NextLook(int min, int max);
+float NextLookFloat(float minimum, float maximum);
 
 } // namespace Quorvale::RandomManager

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/ids/EntityId.h"
+#include "core/threads/Steps.h"
 
 #include <memory>
 
@@ -22,6 +23,8 @@ std::unique_ptr<Entity> MakeEntity(EntityId entityId);
 bool HasView(EntityId entityId);
 // Makes this empty object a view of the kind.
 EntityGO& AddView(Engine::GameObject& object, EntityId entityId);
+// Reads ahead from the data, in short steps, what the kind's first view would read as it is made. Main thread.
+Steps PrepareView(EntityId entityId);
 
 } // namespace EntityFactory
 } // namespace Quorvale

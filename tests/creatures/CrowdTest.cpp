@@ -1,5 +1,10 @@
 #include "core/IFrameEvents.h"
+#include "core/pools/PoolManager.h"
+#include "engine/animation/Rig.h"
 #include "entities/ILivingCreatureStatsController.h"
+#include "entities/LivingCreatureController.h"
+#include "entities/views/ExplodingCorpseController.h"
+#include "entities/views/LivingCreatureGO.h"
 #include "rendering/ChunkletCuller.h"
 #include "support/ArenaTest.h"
 #include "world/IChunk.h"
@@ -70,9 +75,25 @@ public:
         }
     }
 
+    // The pieces of a body fly apart, as when a creature dies, here those of the player's.
+    static void BurstABody()
+    {
+        const LivingCreatureGO* body = GetPlayer().GetLivingCreatureController().GetEntityGO();
+        GetMain().GetPoolManager().Get<ExplodingCorpseController>()->StartExploding({1, 0}, body->GetRig().Parts());
+    }
+
 private:
     void TestBody() override {}
 };
+
+// Now and then.
+std::function<void()> Every20Frames(void (*deed)())
+{
+    return [deed, frame = 0]() mutable {
+        if (++frame % 20 == 0)
+            deed();
+    };
+}
 
 // The game's rules follow its ticks and its seed alone: not what is drawn, nor when, nor how long the start took.
 TEST(Crowd, FightsTheSameWhateverIsDrawnAndWheneverTheWorldWasEntered)
@@ -86,12 +107,9 @@ TEST(Crowd, FightsTheSameWhateverIsDrawnAndWheneverTheWorldWasEntered)
     };
     const Run runs[] = {
         {"entered later", 300, {}},
-        {"with every chunklet redrawn now and then", 0,
-         [frame = 0]() mutable {
-             if (++frame % 20 == 0)
-                 Crowd::RedrawAll();
-         }},
+        {"with every chunklet redrawn now and then", 0, Every20Frames(Crowd::RedrawAll)},
         {"with new chunks never drawn", 0, ChunkletCuller::Disable},
+        {"with bodies bursting", 0, Every20Frames(Crowd::BurstABody)},
     };
     const Outcome expected = Crowd(Count, 0).Fight(Ticks, {});
     for (const auto& [name, framesLater, eachFrame] : runs)

@@ -1,8 +1,10 @@
 #include "catalogue/EnumHelper.h"
 #include "creatures/Senses.h"
 #include "creatures/spawning/SpawnManager.h"
+#include "engine/graphics/AssetCache.h"
 #include "support/ArenaTest.h"
 #include "world/IChunk.h"
+#include "world/IChunklet.h"
 #include "gmock/gmock.h"
 
 namespace Quorvale::Testing {
@@ -90,15 +92,52 @@ TEST_F(Spawning, WalkersStandOnGroundFishNeedWaterAndOwnWallsKeepEnemiesOut)
     EXPECT_LE(pool->y, At({0, 0}).y);
 }
 
+// The first creature of a kind then finds them read. The bosses' bodies, which no row brings, wait.
+TEST_F(Spawning, ThePicturesOfTheKindsThatMayComeHereAreReadAheadAndNoOthers)
+{
+    RunSeconds(2);
+    const auto& read = Engine::AssetCache::Instance().atlases;
+    EXPECT_TRUE(read.contains("Beasts"));
+    EXPECT_TRUE(read.contains("Folk"));
+    EXPECT_FALSE(read.contains("Giants"));
+}
+
 TEST_F(Spawning, AHiddenChunkletTakesOnlyItsPassingCreatures)
 {
-    const Engine::Handle passing = &Add(EntityId::Pig, {20, 0});
-    const Engine::Handle saved = Spawner().SpawnEntity(EntityId::Pig, At({20, 0}), true);
-    const Engine::Handle boss = &Add(EntityId::MegaSlime, {20, 0});
+    const Engine::Handle passing = &Add(EntityId::Pig, {40, 0});
+    const Engine::Handle saved = Spawner().SpawnEntity(EntityId::Pig, At({40, 0}), true);
+    const Engine::Handle boss = &Add(EntityId::MegaSlime, {40, 0});
     GetWorld().ChunkletActivated.Raise(passing->CurrentPosChunklet(), false);
     EXPECT_FALSE(passing);
     EXPECT_TRUE(saved);
     EXPECT_TRUE(boss);
+}
+
+// A screen so tall that it shows more rows than the five of chunklets drawn round the player.
+class TallScreen : public MenuTest {
+protected:
+    TallScreen() : MenuTest({.width = 1280, .height = 4800, .headless = true}) { EnterWorld(); }
+};
+
+// The lowest row drawn is hidden as the player climbs into the next: the bat on the screen stays, the one beside it
+// goes.
+TEST_F(TallScreen, APassingCreatureOnTheScreenStaysWhenItsChunkletIsHidden)
+{
+    const Vector2i belowLowestDrawnRow = Vector2i(GetPlayer().TrPosition()) + Vector2i(0, -66);
+    ISpawnManager& spawner = GetMain().GetSpawnManager();
+    const Engine::Handle inSight =
+        spawner.SpawnEntity(EntityId::BatForest, belowLowestDrawnRow + Vector2i(5, 0), false);
+    const Engine::Handle beside =
+        spawner.SpawnEntity(EntityId::BatForest, belowLowestDrawnRow + Vector2i(40, 0), false);
+    ASSERT_TRUE(inSight && beside);
+    const Vector2i chunklet = inSight->CurrentPosChunklet();
+    ASSERT_TRUE(GetWorld().GetChunk(chunklet)->GetChunklet(chunklet.y / Constants::ChunkletSizeY).IsRendered());
+
+    GetPlayer().SetTrPosition(GetPlayer().TrPosition() + Vector2(0, 3));
+    RunFrames(1);
+    EXPECT_FALSE(GetWorld().GetChunk(chunklet)->GetChunklet(chunklet.y / Constants::ChunkletSizeY).IsRendered());
+    EXPECT_TRUE(inSight);
+    EXPECT_FALSE(beside);
 }
 
 TEST_F(Spawning, ANewWorldsVillagersAreSavedWithItAndPassingCreaturesAreNot)

@@ -1,3 +1,4 @@
+#include "core/RandomManager.h"
 #include "core/pools/PoolManager.h"
 #include "core/threads/ThreadProcessor.h"
 #include "engine/graphics/Camera.h"
@@ -255,6 +256,19 @@ TEST_F(WorldViewTest, BackgroundsCrossFadeAndAtMostTwoExist)
 
     parallax.SetBiome(BiomeId::Hell, camera);
     EXPECT_EQ(parallax.CurrentSet()->GetBiomeId(), BiomeId::Forest);
+}
+
+// Its clouds are scattered afresh, which must leave the game's chances as they are.
+TEST_F(WorldViewTest, ANewSetOfBackgroundsDrawsNoneOfTheGamesChances)
+{
+    auto& backgrounds = Engine::Instantiate<Parallaxing>("Backgrounds");
+    backgrounds.Init();
+    RandomManager::Seed(3);
+    const int expected = RandomManager::NextInt();
+    RandomManager::Seed(3);
+    backgrounds.SetBiome(BiomeId::Desert, Camera().GetGameObject().Position());
+    ASSERT_NE(backgrounds.CurrentSet()->Clouds(), nullptr);
+    EXPECT_EQ(RandomManager::NextInt(), expected);
 }
 
 // A phone of 844 x 390 CSS pixels at a ratio of three, as its browser tells it.

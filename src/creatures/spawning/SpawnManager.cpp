@@ -2,6 +2,8 @@
 
 #include "catalogue/TileSettings.h"
 #include "creatures/Senses.h"
+#include "engine/graphics/Camera.h"
+#include "entities/EntityFactory.h"
 #include "entities/LivingCreature.h"
 #include "player/IPlayer.h"
 #include "world/IChunk.h"
@@ -11,12 +13,16 @@
 #include "world/records/LivingCreatureData.h"
 
 #include <algorithm>
+#include <chrono>
+#include <span>
 
 namespace Quorvale {
 
 namespace {
 
 constexpr int PositionTries = 50;
+// Of a frame, for reading the kinds ahead while the loading screen covers the game.
+constexpr std::chrono::milliseconds PreparingBehindLoadingScreen{4};
 constexpr int LastVersionWithoutPotionSeller = 4;
 
 Bounds AreaAround(const IPlayer& player, Vector2i size)
@@ -29,6 +35,16 @@ bool IsSwimmer(const IEntity& entity)
     return entity.GetMovementBaseData().isSwimming;
 }
 
+// Whether any of it is on the screen.
+bool IsInSight(const IEntity& entity)
+{
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera)
+        return false;
+    const Engine::View view = camera->GetView();
+    return entity.GetBounds().Intersects({view.center, 2.0f * view.halfSize});
+}
+
 } // namespace
 
 SpawnManager::SpawnManager(IMainInstance& mainInstance)
@@ -39,6 +55,7 @@ SpawnManager::SpawnManager(IMainInstance& mainInstance)
     world.StartWorldBuilded.Subscribe(_game, [this] { OnStartWorldBuilded(); });
     world.ChunkletActivated.Subscribe(
         _game, [this](Vector2i chunklet, bool active) { OnChunkletActivated(chunklet, active); });
+    mainInstance.GetFrameEvents().OnUpdate.Subscribe(_game, [this] { PrepareKinds(); });
     _bossSpawner.ShowGuards();
 }
 
@@ -169,6 +186,43 @@ void SpawnManager::AddMissingPotionSeller()
     });
 }
 
+// A step a frame, for the kinds that may come where a player stands by day or by night, and more behind the loading
+// screen: the first creature of a kind would otherwise read its body, pictures and cry from the data in the frame in
+// which it appears. What is read stays read, so only the kinds of the places that a player has been to are kept.
+void SpawnManager::PrepareKinds()
+{
+    const auto start = std::chrono::steady_clock::now();
+    while (PrepareNextStep() && _mainInstance.LoadingScreenShown() &&
+           std::chrono::steady_clock::now() - start < PreparingBehindLoadingScreen) {
+    }
+}
+
+// False once every kind of the players' places has been read.
+bool SpawnManager::PrepareNextStep()
+{
+    if (_preparing) {
+        if (!_preparing->Next())
+            _preparing.reset();
+        return true;
+    }
+    for (const IPlayer* player : _mainInstance.GetWorld().Players()) {
+        if (!player->OccupiedChunk())
+            continue;
+        const WorldLayer layer = LayerOfRow(player->CurrentPosWorld().y);
+        for (const bool night : {false, true}) {
+            const SpawnData* row = _settings.GetSpawnData(player->GetBiomeId(), layer, night);
+            for (const EntityId kind : row ? std::span(row->entities) : std::span<const EntityId>()) {
+                if (kind == EntityId::None || !_prepared.insert(kind).second)
+                    continue;
+                _preparing = EntityFactory::PrepareView(kind);
+                _preparing->Next();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void SpawnManager::StartTickSpawn()
 {
     _onTick = _mainInstance.GetFrameEvents().OnTick.Subscribe([this](std::int64_t) {
@@ -218,7 +272,8 @@ SpawnManager::Population SpawnManager::CountCreatures(const Bounds& area) const
     return population;
 }
 
-// Passing creatures go with the chunklet they stand in; saved ones and bosses stay.
+// Passing creatures go with the chunklet they stand in; saved ones and bosses stay, and so does one on the screen,
+// which may show more than the chunklets that are drawn round the player.
 void SpawnManager::OnChunkletActivated(Vector2i chunklet, bool active)
 {
     const IChunk* chunk = active ? nullptr : _mainInstance.GetWorld().GetChunk(Vector1i(chunklet.x));
@@ -226,7 +281,7 @@ void SpawnManager::OnChunkletActivated(Vector2i chunklet, bool active)
         return;
     for (ILivingCreature* creature : std::vector(chunk->Entities())) {
         if (!creature->Serialize() && creature->CurrentPosChunklet() == chunklet &&
-            creature->Behavior() != EntityBehavior::Boss)
+            creature->Behavior() != EntityBehavior::Boss && !IsInSight(*creature))
             creature->Dispose();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/threads/Steps.h"
 #include "creatures/spawning/BossSpawner.h"
 #include "creatures/spawning/ISpawnManager.h"
 #include "creatures/spawning/SpawnSettings.h"
@@ -7,6 +8,8 @@
 #include "engine/base/Tracked.h"
 
 #include <map>
+#include <optional>
+#include <set>
 
 namespace Quorvale {
 
@@ -41,6 +44,8 @@ private:
     void OnChunkletActivated(Vector2i chunklet, bool active);
     void OnGameEjected();
     void AddMissingPotionSeller();
+    void PrepareKinds();
+    bool PrepareNextStep();
     void StartTickSpawn();
     void TrySpawnNear(IPlayer& player);
     Population CountCreatures(const Bounds& area) const;
@@ -53,6 +58,8 @@ private:
     bool _disableTickSpawn = false;
     Engine::Connection _onTick;
     std::map<const IPlayer*, Engine::Connection> _onPlayerMoved;
+    std::set<EntityId> _prepared; // whose views' data has been read ahead, or is being read
+    std::optional<Steps> _preparing;
     Engine::Tracked _game; // owns the other subscriptions, until the game is left
 };
 

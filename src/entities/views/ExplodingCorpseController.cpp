@@ -77,8 +77,9 @@ void ExplodingCorpseController::Launch(Piece& piece, const Engine::SpriteRendere
     piece.start = part.WorldBounds().center;
     piece.object->SetPosition(piece.start);
 
-    const float speed = RandomManager::NextFloat(MinSpeed, MaxSpeed);
-    piece.velocity = Math::Rotated({speed, 0}, static_cast<float>(RandomManager::Next(MinAngle, MaxAngle)));
+    // Nothing in the game reads where the pieces fly.
+    const float speed = RandomManager::NextLookFloat(MinSpeed, MaxSpeed);
+    piece.velocity = Math::Rotated({speed, 0}, static_cast<float>(RandomManager::NextLook(MinAngle, MaxAngle)));
 }
 
 void ExplodingCorpseController::Update()

@@ -16,7 +16,9 @@
 #include "rendering/particles/ParticlesGO.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace Quorvale {
 
@@ -32,6 +34,17 @@ std::shared_ptr<const Engine::RigData> LoadRig(EntityId entityId)
     return Main::Instance().GetWorldObjects().Rig(std::string(EnumName(entityId)));
 }
 
+std::shared_ptr<const Engine::AudioClip> HurtClipOf(const Engine::RigData& rig)
+{
+    const std::string sound = rig.Property("hurtSound");
+    return sound.empty() ? nullptr : Engine::AudioClip::Find("Sounds/" + sound);
+}
+
+Engine::MaterialPtr LitMaterial()
+{
+    return Engine::Material::Load("LitSprite");
+}
+
 ArmController* AddArmController(GameObject* arm)
 {
     return arm ? &arm->AddComponent<ArmController>() : nullptr;
@@ -45,6 +58,25 @@ void CallOnce(std::function<void()>& callback)
 }
 
 } // namespace
+
+Steps LivingCreatureGO::PrepareLooks(EntityId entityId)
+{
+    const auto rig = LoadRig(entityId);
+    co_yield Pause{};
+    std::vector<std::string_view> atlases;
+    for (const Engine::RigData::Bone& bone : rig->bones) {
+        if (!bone.sprite || bone.sprite->empty())
+            continue;
+        const std::string_view atlas = std::string_view(*bone.sprite).substr(0, bone.sprite->find('/'));
+        if (std::ranges::count(atlases, atlas) == 0) {
+            atlases.push_back(atlas);
+            Engine::Sprite::Find(*bone.sprite);
+            co_yield Pause{};
+        }
+    }
+    HurtClipOf(*rig);
+    LitMaterial();
+}
 
 // The model turns about the middle of the box; the body inside it stands on the bottom of the box.
 void LivingCreatureGO::Awake()
@@ -65,10 +97,9 @@ void LivingCreatureGO::Awake()
 
     _hurtAudioSource = &model.AddComponent<Engine::AudioSource>();
     _hurtAudioSource->SetRange(HurtSoundRange);
-    if (const std::string sound = rig.Data().Property("hurtSound"); !sound.empty())
-        _hurtClip = Engine::AudioClip::Find("Sounds/" + sound);
+    _hurtClip = HurtClipOf(rig.Data());
 
-    if (const auto lit = Engine::Material::Load("LitSprite"))
+    if (const auto lit = LitMaterial())
         _material = lit->Clone();
     const std::int64_t firstOrder = FirstDrawingOrder();
     for (Engine::SpriteRenderer* part : rig.Parts()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/ids/BuffId.h"
+#include "core/threads/Steps.h"
 #include "engine/base/Connection.h"
 #include "engine/base/Handle.h"
 #include "entities/views/EntityGO.h"
@@ -27,6 +28,10 @@ class ParticlesGO;
 class LivingCreatureGO : public EntityGO {
 public:
     using EntityGO::EntityGO;
+
+    // Reads what the kind's first body loads from the data, its rig, each atlas of its pictures and its cry, a step
+    // for each; they stay read once the game has them, so that its first creature's frame need not. Main thread.
+    static Steps PrepareLooks(EntityId entityId);
 
     void UpdatePosition(Vector2 position, float rotation) override;
     void SetBlockLight(Vector4 light) override;

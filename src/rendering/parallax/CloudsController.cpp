@@ -32,8 +32,8 @@ bool CloudsController::Place(size_t index)
     Bounds& bounds = _clouds[index].bounds;
     const auto touches = [&](const Cloud& other) { return other.bounds.Intersects(bounds); };
     for (int attempt = 1; attempt < TRY_NUMBER; ++attempt) {
-        bounds.center.x = RandomManager::NextFloat(-LIMIT, LIMIT);
-        bounds.center.y = RandomManager::NextFloat(-LIMIT, LIMIT);
+        bounds.center.x = RandomManager::NextLookFloat(-LIMIT, LIMIT);
+        bounds.center.y = RandomManager::NextLookFloat(-LIMIT, LIMIT);
         if (std::ranges::none_of(std::span(_clouds).first(index), touches))
             return true;
     }
