@@ -30,6 +30,10 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            // With repetitions their median stands for the figure, after each of them; the other aggregates (the mean,
+            // the deviation, its share of the mean) are no figures of time at all.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
             const std::string& name = run.run_name.function_name;
             _microseconds[name] = run.real_accumulated_time * 1e6 / static_cast<double>(run.iterations);
             for (const auto& [counter, value] : run.counters)
