@@ -73,7 +73,8 @@ void ReadChunklet(ByteReader& reader, ChunkRecord& chunk, int chunklet)
         TileSerializer::DeserializeInto(cell, tiles[i]);
         if (tiles[i].liquidType > LiquidType::Lava || tiles[i].brickStyle > BrickStyle::SlopeBottomLeft)
             throw DamagedSaveError(fmt::format("cell {} has an unknown liquid or shape", chunklet * Cells + i));
-        light[i] = {.skyLight = cell[TileSerializer::Size + 1], .blockLight = cell[TileSerializer::Size]};
+        light[i] = std::bit_cast<LightData>(
+            static_cast<std::uint16_t>(cell[TileSerializer::Size + 1] | cell[TileSerializer::Size] << 8));
     }
 
     biomeTiles.resize(reader.Byte());
