@@ -49,29 +49,34 @@ inline void Serialize(TileData tile, std::uint8_t* record)
     record[11] = tile.isGeneratedByPlayer;
 }
 
-// Straight into its place, in as few stores as the two layouts allow: a cell put together aside and then copied whole
-// would wait on its own stores, and a store a byte was most of the time that reading a chunk took. Where two fields
-// are neighbours in memory they go as one pair, so the bytes of a pair are in the order of a little-endian host, as
-// every one we build for is.
-inline void DeserializeInto(const std::uint8_t* record, TileData& tile)
+// Two neighbouring bytes of a cell in one store, the first at `offset`. Ours are all little-endian hosts.
+inline void StorePair(TileData& tile, std::size_t offset, std::uint8_t first, std::uint8_t second)
 {
     static_assert(std::endian::native == std::endian::little);
+    const auto pair = static_cast<std::uint16_t>(first | second << 8);
+    std::memcpy(reinterpret_cast<std::byte*>(&tile) + offset, &pair, sizeof pair);
+}
+
+// The depth with the spare byte after it.
+inline void StoreDepth(const std::uint8_t* record, TileData& tile)
+{
+    static_assert(offsetof(TileData, spare) == offsetof(TileData, depth) + 1);
+    StorePair(tile, offsetof(TileData, depth), TileDataSerializer::ConvertDepthFromSave(record[7]), 0);
+}
+
+// Straight into its place, in as few stores as the two layouts allow: a cell put together aside and then copied whole
+// would wait on its own stores, and a store a byte was most of the time that reading a chunk took.
+inline void DeserializeInto(const std::uint8_t* record, TileData& tile)
+{
     static_assert(offsetof(TileData, wallDecorId) == offsetof(TileData, tileDecorId) + 1 &&
-                  offsetof(TileData, faceDirection) == offsetof(TileData, liquidType) + 1 &&
-                  offsetof(TileData, spare) == offsetof(TileData, depth) + 1);
-    const auto pair = [](std::uint8_t first, std::uint8_t second) {
-        return static_cast<std::uint16_t>(first | second << 8);
-    };
-    const auto storePair = [&tile](std::size_t offset, std::uint16_t bytes) {
-        std::memcpy(reinterpret_cast<std::byte*>(&tile) + offset, &bytes, sizeof bytes);
-    };
+                  offsetof(TileData, faceDirection) == offsetof(TileData, liquidType) + 1);
     tile.tileId = static_cast<ItemId>(record[1] << 8 | record[2]);
     tile.wallId = static_cast<ItemId>(record[4] << 8 | record[5]);
-    storePair(offsetof(TileData, tileDecorId), pair(record[3], record[6]));
+    StorePair(tile, offsetof(TileData, tileDecorId), record[3], record[6]);
     tile.brickStyle = static_cast<BrickStyle>(record[10]);
-    storePair(offsetof(TileData, liquidType), pair(record[8], record[9])); // and the facing
+    StorePair(tile, offsetof(TileData, liquidType), record[8], record[9]); // and the facing
     tile.isGeneratedByPlayer = record[11];
-    storePair(offsetof(TileData, depth), pair(TileDataSerializer::ConvertDepthFromSave(record[7]), 0)); // and the spare
+    StoreDepth(record, tile);
 }
 
 inline TileData Deserialize(const std::uint8_t* record)
