@@ -144,13 +144,9 @@ std::size_t ByteReader::CheckCount(std::int32_t count, std::size_t entrySize) co
     return static_cast<std::size_t>(count);
 }
 
-SaveView ByteReader::Take(std::size_t size)
+void ByteReader::ThrowCutShort() const
 {
-    if (size > Remaining())
-        throw DamagedSaveError(fmt::format("the file is cut short at byte {}", _bytes.size()));
-    const SaveView taken = _bytes.subspan(_offset, size);
-    _offset += size;
-    return taken;
+    throw DamagedSaveError(fmt::format("the file is cut short at byte {}", _bytes.size()));
 }
 
 } // namespace Quorvale

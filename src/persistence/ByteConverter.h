@@ -96,10 +96,19 @@ public:
         return entries;
     }
 
-    SaveView Take(std::size_t size);
+    SaveView Take(std::size_t size)
+    {
+        if (size > Remaining())
+            ThrowCutShort();
+        const SaveView taken = _bytes.subspan(_offset, size);
+        _offset += size;
+        return taken;
+    }
     std::size_t Remaining() const { return _bytes.size() - _offset; }
 
 private:
+    [[noreturn]] void ThrowCutShort() const;
+
     SaveView _bytes;
     std::size_t _offset = 0;
 };

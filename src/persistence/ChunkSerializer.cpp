@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <cstring>
 #include <iterator>
 
 namespace Quorvale::ChunkSerializer {
@@ -54,26 +56,100 @@ void WriteChunklet(ByteWriter& writer, const ChunkRecord& chunk, int chunklet)
     }
 }
 
+bool IsKnown(const TileData& tile)
+{
+    return tile.liquidType <= LiquidType::Lava && tile.brickStyle <= BrickStyle::SlopeBottomLeft;
+}
+
+LightData LightOf(const std::uint8_t* record)
+{
+    return std::bit_cast<LightData>(
+        static_cast<std::uint16_t>(record[TileSerializer::Size + 1] | record[TileSerializer::Size] << 8));
+}
+
+// False when a liquid or a shape is not one we know; the cells are written all the same.
+bool ReadCellsOneByOne(const std::uint8_t* records, TileData* tiles, LightData* light, int count)
+{
+    bool known = true;
+    for (int i = 0; i < count; ++i, records += CellSize) {
+        TileSerializer::DeserializeInto(records, tiles[i]);
+        light[i] = LightOf(records);
+        known &= IsKnown(tiles[i]);
+    }
+    return known;
+}
+
+#if defined(__x86_64__)
+// SSE2, which every x86-64 has, cannot shuffle bytes; SSSE3, which nearly all since 2008 have, can.
+#define QUORVALE_BYTE_SHUFFLE [[gnu::target("ssse3")]]
+bool CanShuffleBytes()
+{
+    static const bool can = __builtin_cpu_supports("ssse3");
+    return can;
+}
+#elif defined(__wasm_simd128__) || defined(__ARM_NEON)
+#define QUORVALE_BYTE_SHUFFLE
+constexpr bool CanShuffleBytes()
+{
+    return true;
+}
+#endif
+
+#ifdef QUORVALE_BYTE_SHUFFLE
+using Lanes = std::uint8_t __attribute__((vector_size(16)));
+
+// A cell in one shuffle of its record: sixteen bytes in, the first two of the next record among them, and sixteen out,
+// over the first four of the next cell, which is written after. The depth is worked out rather than moved, so it
+// goes in by itself.
+QUORVALE_BYTE_SHUFFLE bool ShuffleCells(const std::uint8_t* records, TileData* tiles, LightData* light, int count)
+{
+    auto* cells = reinterpret_cast<std::byte*>(tiles);
+    Lanes largest{};
+    for (int i = 0; i < count; ++i, records += CellSize, cells += sizeof(TileData)) {
+        Lanes record;
+        std::memcpy(&record, records, sizeof record);
+        // The ids, the decor, the shape, the liquid, the facing and the player's bits; the rest is written after.
+        const Lanes cell = __builtin_shufflevector(record, record, 2, 1, 5, 4, 3, 6, 10, 8, 9, 11, 7, 7, 0, 0, 0, 0);
+        std::memcpy(cells, &cell, sizeof cell);
+        TileSerializer::StoreDepth(records, tiles[i]);
+        light[i] = LightOf(records);
+        largest = largest > cell ? largest : cell;
+    }
+    return largest[offsetof(TileData, liquidType)] <= static_cast<std::uint8_t>(LiquidType::Lava) &&
+           largest[offsetof(TileData, brickStyle)] <= static_cast<std::uint8_t>(BrickStyle::SlopeBottomLeft);
+}
+#endif
+
+bool ReadCells(const std::uint8_t* records, TileData* tiles, LightData* light)
+{
+#ifdef QUORVALE_BYTE_SHUFFLE
+    if (CanShuffleBytes()) {
+        // The last by itself, since its shuffle would read past the records and write past the cells.
+        constexpr int Last = Cells - 1;
+        const bool known = ShuffleCells(records, tiles, light, Last);
+        return ReadCellsOneByOne(records + Last * CellSize, tiles + Last, light + Last, 1) && known;
+    }
+#endif
+    return ReadCellsOneByOne(records, tiles, light, Cells);
+}
+
 void ReadChunklet(ByteReader& reader, ChunkRecord& chunk, int chunklet)
 {
-    TileData* tiles = &chunk.tiles[chunklet * Cells];
-    LightData* light = &chunk.light[chunklet * Cells];
+    const std::span tiles = std::span(chunk.tiles).subspan(chunklet * Cells, Cells);
+    const std::span light = std::span(chunk.light).subspan(chunklet * Cells, Cells);
     auto& biomeTiles = chunk.biomeTiles[chunklet];
     const bool empty = reader.Byte() == 0;
     reader.Skip(1); // the index: records count in file order
     if (empty) {
-        std::fill_n(tiles, Cells, TileData{});
-        std::fill_n(light, Cells, LightData::Undefined);
+        std::ranges::fill(tiles, TileData{});
+        std::ranges::fill(light, LightData::Undefined);
         biomeTiles.clear();
         return;
     }
 
-    const std::uint8_t* cell = reader.Take(Cells * CellSize).data();
-    for (int i = 0; i < Cells; ++i, cell += CellSize) {
-        TileSerializer::DeserializeInto(cell, tiles[i]);
-        if (tiles[i].liquidType > LiquidType::Lava || tiles[i].brickStyle > BrickStyle::SlopeBottomLeft)
-            throw DamagedSaveError(fmt::format("cell {} has an unknown liquid or shape", chunklet * Cells + i));
-        light[i] = {.skyLight = cell[TileSerializer::Size + 1], .blockLight = cell[TileSerializer::Size]};
+    if (!ReadCells(reader.Take(Cells * CellSize).data(), tiles.data(), light.data())) {
+        const auto unknown = std::ranges::find_if_not(tiles, IsKnown) - tiles.begin();
+        throw DamagedSaveError(fmt::format("cell {} has an unknown liquid or shape", chunklet * Cells + unknown));
     }
 
     biomeTiles.resize(reader.Byte());

@@ -3,7 +3,10 @@
 #include "catalogue/cells/TileData.h"
 #include "core/Constants.h"
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // Inline: a chunk has tens of thousands of cells.
 namespace Quorvale {
@@ -16,9 +19,10 @@ constexpr std::uint8_t ConvertDepthToSave(std::uint8_t depth)
     return depth >= TileData::FullDepth ? 255 : static_cast<std::uint8_t>((depth * 255 + 64) / 128);
 }
 
+// For every byte the same as (saved * 128 + 127) / 255, without the division.
 constexpr std::uint8_t ConvertDepthFromSave(std::uint8_t saved)
 {
-    return static_cast<std::uint8_t>((saved * 128 + 127) / 255);
+    return static_cast<std::uint8_t>((saved + 1) / 2);
 }
 
 } // namespace TileDataSerializer
@@ -45,20 +49,34 @@ inline void Serialize(TileData tile, std::uint8_t* record)
     record[11] = tile.isGeneratedByPlayer;
 }
 
-// Field by field into its place: a cell put together aside and then copied whole would wait on its own stores, which
-// was most of the time that reading a chunk took.
+// Two neighbouring bytes of a cell in one store, the first at `offset`. Ours are all little-endian hosts.
+inline void StorePair(TileData& tile, std::size_t offset, std::uint8_t first, std::uint8_t second)
+{
+    static_assert(std::endian::native == std::endian::little);
+    const auto pair = static_cast<std::uint16_t>(first | second << 8);
+    std::memcpy(reinterpret_cast<std::byte*>(&tile) + offset, &pair, sizeof pair);
+}
+
+// The depth with the spare byte after it.
+inline void StoreDepth(const std::uint8_t* record, TileData& tile)
+{
+    static_assert(offsetof(TileData, spare) == offsetof(TileData, depth) + 1);
+    StorePair(tile, offsetof(TileData, depth), TileDataSerializer::ConvertDepthFromSave(record[7]), 0);
+}
+
+// Straight into its place, in as few stores as the two layouts allow: a cell put together aside and then copied whole
+// would wait on its own stores, and a store a byte was most of the time that reading a chunk took.
 inline void DeserializeInto(const std::uint8_t* record, TileData& tile)
 {
+    static_assert(offsetof(TileData, wallDecorId) == offsetof(TileData, tileDecorId) + 1 &&
+                  offsetof(TileData, faceDirection) == offsetof(TileData, liquidType) + 1);
     tile.tileId = static_cast<ItemId>(record[1] << 8 | record[2]);
     tile.wallId = static_cast<ItemId>(record[4] << 8 | record[5]);
-    tile.tileDecorId = record[3];
-    tile.wallDecorId = record[6];
+    StorePair(tile, offsetof(TileData, tileDecorId), record[3], record[6]);
     tile.brickStyle = static_cast<BrickStyle>(record[10]);
-    tile.liquidType = static_cast<LiquidType>(record[8]);
-    tile.faceDirection = static_cast<MoveDirection>(record[9]);
+    StorePair(tile, offsetof(TileData, liquidType), record[8], record[9]); // and the facing
     tile.isGeneratedByPlayer = record[11];
-    tile.depth = TileDataSerializer::ConvertDepthFromSave(record[7]);
-    tile.spare = 0;
+    StoreDepth(record, tile);
 }
 
 inline TileData Deserialize(const std::uint8_t* record)

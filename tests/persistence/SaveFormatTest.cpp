@@ -19,6 +19,17 @@ namespace {
 
 using testing::ElementsAre;
 
+// The one cell of the hand-written chunk file, its fields each set to a value of its own.
+const TileData WrittenCell{.tileId = ItemId::Wood,
+                           .wallId = ItemId::StoneWall,
+                           .tileDecorId = 3,
+                           .wallDecorId = 4,
+                           .brickStyle = BrickStyle::SlopeBottomLeft,
+                           .liquidType = LiquidType::Lava,
+                           .faceDirection = MoveDirection::Right,
+                           .isGeneratedByPlayer = 6,
+                           .depth = 64};
+
 ChunkRecord DecodeChunk(SaveView content)
 {
     ChunkRecord chunk;
@@ -60,16 +71,7 @@ TEST(ChunkFormat, MatchesTheHandWrittenFile)
     const ChunkRecord chunk = DecodeChunk(Hex(ChunkFile));
 
     EXPECT_EQ(std::tuple(chunk.x, chunk.tick, chunk.fillChests), std::tuple(32, 300, true));
-    const TileData cell{.tileId = ItemId::Wood,
-                        .wallId = ItemId::StoneWall,
-                        .tileDecorId = 3,
-                        .wallDecorId = 4,
-                        .brickStyle = BrickStyle::SlopeBottomLeft,
-                        .liquidType = LiquidType::Lava,
-                        .faceDirection = MoveDirection::Right,
-                        .isGeneratedByPlayer = 6,
-                        .depth = 64};
-    EXPECT_EQ(chunk.tiles[1025], cell);
+    EXPECT_EQ(chunk.tiles[1025], WrittenCell);
     EXPECT_EQ(chunk.light[1025], (LightData{.skyLight = 127, .blockLight = 10}));
     EXPECT_THAT(chunk.biomeTiles[1], ElementsAre(BiomeTileCount{ItemId::Sand, 258}));
     EXPECT_EQ(chunk.chests.at(0).worldPos, Vector2i(34, 5));
@@ -84,6 +86,31 @@ TEST(ChunkFormat, MatchesTheHandWrittenFile)
               std::tuple(EntityId::Pig, Vector2(34, 2), 5, 10));
 
     EXPECT_EQ(EncodeChunk(chunk), Hex(ChunkFile));
+}
+
+// A cell of each kind at every place in a chunklet, its last among them, and in every chunklet, the last among them.
+TEST(ChunkFormat, EveryCellComesBackAsItWasWhereverItLies)
+{
+    const TileData kinds[] = {
+        WrittenCell,
+        {.tileId = ItemId::CopperOre, .brickStyle = BrickStyle::HalfBrick, .liquidType = LiquidType::Water, .depth = 1},
+        {.wallId = ItemId::Wood,
+         .wallDecorId = 250,
+         .faceDirection = MoveDirection::Down,
+         .depth = TileData::FullDepth},
+    };
+    ChunkRecord chunk;
+    for (int cell = 0; cell < ChunkRecord::CellCount; ++cell) {
+        chunk.tiles[cell] = kinds[cell % std::size(kinds)];
+        chunk.light[cell] = {.skyLight = static_cast<std::uint8_t>(cell % 128),
+                             .blockLight = static_cast<std::uint8_t>(cell / 5 % 128)};
+    }
+
+    const ChunkRecord decoded = DecodeChunk(EncodeChunk(chunk));
+    for (int cell = 0; cell < ChunkRecord::CellCount; ++cell) {
+        ASSERT_EQ(decoded.tiles[cell], chunk.tiles[cell]) << cell;
+        ASSERT_EQ(decoded.light[cell], chunk.light[cell]) << cell;
+    }
 }
 
 TEST(ChunkFormat, ReadsOtherVersionsAndIgnoresTheIndexByte)
