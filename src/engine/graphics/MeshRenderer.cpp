@@ -25,6 +25,15 @@ void MeshRenderer::Clear()
     _runs.clear();
 }
 
+void MeshRenderer::Release()
+{
+    _vertices = decltype(_vertices)();
+    _indices = decltype(_indices)();
+    _submeshes = decltype(_submeshes)();
+    _runs = decltype(_runs)();
+    _pieces = decltype(_pieces)();
+}
+
 void MeshRenderer::AddSubmesh(std::span<const Vertex> vertices, std::span<const uint32_t> triangles,
                               MaterialPtr material, int orderOffset)
 {

@@ -19,6 +19,8 @@ class MeshRenderer final : public Renderer {
 public:
     // Starts a new mesh, with no triangles yet. The memory of the old one is reused.
     void Clear();
+    // The same, and lets go of that memory, for a renderer that may next show a mesh of another size or none.
+    void Release();
     // The triangles index `vertices`; only the vertices they use are kept.
     void AddSubmesh(std::span<const Vertex> vertices, std::span<const uint32_t> triangles, MaterialPtr material,
                     int orderOffset = 0);

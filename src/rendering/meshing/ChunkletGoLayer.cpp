@@ -83,7 +83,7 @@ void ChunkletGoLayer::AddSubmesh(const MeshData& meshData, std::span<const Engin
 
 void ChunkletGoLayer::ClearMesh()
 {
-    _renderer->Clear();
+    _renderer->Release();
 }
 
 } // namespace Quorvale

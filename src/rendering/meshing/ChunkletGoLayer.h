@@ -31,6 +31,7 @@ public:
     void SetMaterial(Engine::MaterialPtr material) { _material = std::move(material); }
 
     void RenderMesh(const MeshData& meshData, bool isEmpty);
+    // Shows nothing, and keeps no memory for a mesh: the next may be another chunklet's.
     void ClearMesh();
 
 private:
