@@ -34,6 +34,14 @@ void MeshRenderer::Release()
     _pieces = decltype(_pieces)();
 }
 
+void MeshRenderer::Reserve(size_t vertices, size_t indices, size_t parts)
+{
+    _vertices.reserve(vertices);
+    _indices.reserve(indices);
+    _submeshes.reserve(parts);
+    _runs.reserve(indices / (3 * RunTriangles) + parts);
+}
+
 void MeshRenderer::AddSubmesh(std::span<const Vertex> vertices, std::span<const uint32_t> triangles,
                               MaterialPtr material, int orderOffset)
 {

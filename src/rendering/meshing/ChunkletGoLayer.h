@@ -36,9 +36,10 @@ public:
 
 private:
     void Awake() override;
-    void AddMural(const MeshData& meshData, std::span<const Engine::Vertex> vertices, MuralLayer layer, int order);
-    // A list for each atlas that the submesh draws from.
-    void AddSubmesh(const MeshData& meshData, std::span<const Engine::Vertex> vertices, Submesh submesh, int order);
+    // Each list of triangles that the layer paints, in painting order, with a call that gives its material and with
+    // its sorting order: the murals before a submesh and the submesh, each a list for each atlas that it draws from.
+    template <class Visit>
+    void ForEachList(const MeshData& meshData, const Visit& visit) const;
 
     std::span<const Submesh> _submeshes;
     Engine::SortingLayer _sortingLayer;
