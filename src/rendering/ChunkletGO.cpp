@@ -65,13 +65,20 @@ void ChunkletGO::KeepOpaque(const OpaqueCells& cells)
     ++_shownVersion;
 }
 
+// A pooled object holds no mesh, since the chunklet that it shows next may be far smaller than the largest it ever
+// showed.
 void ChunkletGO::Dispose()
 {
-    KeepOpaque({});
+    ClearMeshes();
     ObjectPool::Put(*this);
 }
 
 void ChunkletGO::OnGetFromPool()
+{
+    ClearMeshes();
+}
+
+void ChunkletGO::ClearMeshes()
 {
     _liquidDepths->ClearMesh();
     _layerBehind->ClearMesh();

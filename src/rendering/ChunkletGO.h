@@ -38,6 +38,7 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void OnGetFromPool() override;
+    void ClearMeshes();
     void KeepOpaque(const OpaqueCells& cells);
 
     // Liquids again, behind everything: they hide the distant scenery, while those who swim in them still show.

@@ -712,7 +712,8 @@ TEST_F(GraphicsDrawn, APictureReadsAsThePlainDecoderReadsIt)
         }
         return decoding.Take();
     };
-    // Handed as rows, from the top down, each once, in runs of a megabyte at most however many are asked for.
+    // Handed as rows, from the top down, each once, in runs of a quarter of a megabyte at most however many are asked
+    // for.
     const auto inRows = [](const std::filesystem::path& file, size_t step) {
         ImageDecoding decoding(file, ImageDecoding::Keeping::Rows);
         Image image = Image::Filled(decoding.Width(), decoding.Height(), {});
@@ -720,7 +721,7 @@ TEST_F(GraphicsDrawn, APictureReadsAsThePlainDecoderReadsIt)
         while (!decoding.StepRows(step, [&](const Image& rows, int bottom) {
             EXPECT_EQ(rows.width, image.width);
             EXPECT_EQ(bottom + rows.height, next);
-            EXPECT_LE(rows.pixels.size(), size_t{1} << 18);
+            EXPECT_LE(rows.pixels.size(), size_t{1} << 16);
             next = bottom;
             std::ranges::copy(rows.pixels, image.pixels.begin() + static_cast<std::ptrdiff_t>(bottom) * image.width);
         })) {

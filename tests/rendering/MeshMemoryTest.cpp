@@ -1,5 +1,7 @@
 #include "core/pools/PoolManager.h"
 #include "engine/base/WorldLock.h"
+#include "engine/platform/System.h"
+#include "rendering/ChunkletGO.h"
 #include "rendering/MeshData.h"
 #include "rendering/meshing/MeshBuilder.h"
 #include "support/GameTest.h"
@@ -7,6 +9,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -69,6 +72,36 @@ TEST_F(Meshing, AllocatesNothingOnceThePoolIsWarm)
     const Engine::WorldLock lock;
     AllocationsToMeshEveryChunklet();
     EXPECT_EQ(AllocationsToMeshEveryChunklet(), 0);
+}
+
+// A chunklet's object comes back from the pool to show another chunklet, which may need far less than the last.
+TEST_F(Meshing, AChunkletsObjectBackInThePoolKeepsNoMesh)
+{
+    worldTemplate = 1;
+    EnterWorld();
+    const Engine::WorldLock lock;
+    IChunk& chunk = *GetWorld().Chunks().front();
+    const auto mesh = GetMain().GetPoolManager().Borrow<MeshData>();
+    const ChunkletSnapshot snapshot = ChunkletSnapshot::Take(chunk, IChunk::ChunkletCount / 2);
+    MeshBuilder::CalculateChunkMeshData(snapshot, *mesh);
+    ASSERT_GT(mesh->Vertices(MeshData::GetMeshId(MeshData::ForegroundIds.front())).size(), 1000u);
+
+    constexpr int Shown = 10;
+    const auto showAndPutBack = [&](bool isEmpty) {
+        std::vector<ChunkletGO*> shown;
+        for (int i = 0; i < Shown; ++i) {
+            shown.push_back(GetMain().GetPoolManager().Get<ChunkletGO>());
+            shown.back()->Init({0, 0}, isEmpty);
+            shown.back()->RenderMesh(*mesh, isEmpty);
+        }
+        for (ChunkletGO* each : shown)
+            each->Dispose();
+        RunFrames(1);
+    };
+    showAndPutBack(true); // the pool has made enough objects
+    const std::size_t before = Engine::System::Heap().used;
+    showAndPutBack(false);
+    EXPECT_LT(Engine::System::Heap().used, before + 64 * 1024);
 }
 
 } // namespace

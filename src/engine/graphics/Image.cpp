@@ -63,6 +63,12 @@ bool Unfilter(std::span<std::uint8_t> row, std::span<const std::uint8_t> above, 
 constexpr std::uint8_t Signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr int BytesPerPixel = 4;
 constexpr std::uint32_t LargestSide = 16384;
+// The signature and the header's chunk, which come first.
+constexpr std::streamsize HeadBytes = 33;
+// Of the compressed pixels, read from the file at a time.
+constexpr std::uint32_t PieceBytes = 64 << 10;
+// As the format allows.
+constexpr std::uint32_t LongestChunk = 0x7FFFFFFF - 4;
 
 // Whether the file is a PNG of 8-bit RGBA, not interlaced, as the bake writes every picture: its size, or nothing.
 std::optional<std::pair<std::uint32_t, std::uint32_t>> PlainRgbaSize(std::span<const std::uint8_t> file)
@@ -76,6 +82,14 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> PlainRgbaSize(std::span<c
         header[12] != 0)
         return std::nullopt;
     return std::pair{width, height};
+}
+
+// The rest of the file after its head, read whole.
+std::vector<std::uint8_t> WholeFile(std::ifstream& stream, std::vector<std::uint8_t> head)
+{
+    if (stream)
+        head.insert(head.end(), std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+    return head;
 }
 
 // Any other picture that the decoder of many kinds reads, whole.
@@ -101,7 +115,9 @@ Image LoadOtherPicture(std::span<const std::uint8_t> bytes)
 // pixels while it is decoded. The rows are added as they come, from the top, so that no pixel is filled in twice and
 // a slice's memory is first touched in that slice; their order is turned over in slices at the end.
 struct ImageDecoding::State {
-    std::vector<std::uint8_t> file;
+    std::ifstream file;
+    std::vector<std::uint8_t> piece; // of the pixels' chunk being inflated
+    std::uint32_t dataLeft = 0;      // of that chunk, still in the file
     Image image;
     bool isDone = false;
     bool hasFailed = false;
@@ -113,7 +129,6 @@ struct ImageDecoding::State {
     std::vector<std::uint8_t> row, above;
     z_stream stream{};
     bool hasStream = false;
-    size_t at = 8; // the next chunk of the file
     std::uint32_t rowsDone = 0;
     size_t filled = 0;
     int status = Z_OK;
@@ -123,6 +138,12 @@ struct ImageDecoding::State {
     {
         if (hasStream)
             inflateEnd(&stream);
+    }
+
+    void LetGoOfFile()
+    {
+        file.close();
+        piece = {};
     }
 
     void Fail()
@@ -190,23 +211,36 @@ struct ImageDecoding::State {
         isDone = rowsTurned == pairs;
     }
 
-    // Points the stream at the next chunk of pixels; false at the file's end or where it is cut short.
+    // Points the stream at the next piece of the pixels' chunks; false at the file's end or where it is cut short.
     bool NextData()
     {
-        while (at + 12 <= file.size() && status != Z_STREAM_END) {
-            const std::uint32_t length = BigEndian(file.data() + at);
-            if (length > file.size() - at - 12) {
+        while (status != Z_STREAM_END) {
+            if (dataLeft > 0) {
+                const std::uint32_t size = std::min(dataLeft, PieceBytes);
+                piece.resize(size);
+                if (!file.read(reinterpret_cast<char*>(piece.data()), size)) {
+                    isCut = true;
+                    return false;
+                }
+                dataLeft -= size;
+                if (dataLeft == 0)
+                    file.ignore(4); // the chunk's check sum
+                stream.next_in = piece.data();
+                stream.avail_in = size;
+                return true;
+            }
+            std::uint8_t head[8];
+            if (!file.read(reinterpret_cast<char*>(head), sizeof head))
+                return false;
+            const std::uint32_t length = BigEndian(head);
+            if (length > LongestChunk) {
                 isCut = true;
                 return false;
             }
-            const std::uint8_t* data = file.data() + at + 8;
-            const bool isData = std::memcmp(file.data() + at + 4, "IDAT", 4) == 0;
-            at += 12 + size_t{length};
-            if (!isData || length == 0)
-                continue;
-            stream.next_in = const_cast<std::uint8_t*>(data);
-            stream.avail_in = length;
-            return true;
+            if (std::memcmp(head + 4, "IDAT", 4) == 0 && length > 0)
+                dataLeft = length;
+            else
+                file.ignore(static_cast<std::streamsize>(length) + 4);
         }
         return false;
     }
@@ -214,23 +248,23 @@ struct ImageDecoding::State {
 
 ImageDecoding::ImageDecoding(const std::filesystem::path& file, Keeping keeping) : _state(std::make_unique<State>())
 {
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    if (const std::streamoff size = stream ? static_cast<std::streamoff>(stream.tellg()) : 0; size > 0) {
-        _state->file.resize(static_cast<size_t>(size));
-        stream.seekg(0);
-        if (!stream.read(reinterpret_cast<char*>(_state->file.data()), size))
-            _state->file.clear();
-    }
-    const auto size = PlainRgbaSize(_state->file);
+    std::ifstream& stream = _state->file;
+    stream.open(file, std::ios::binary);
+    std::vector<std::uint8_t> head(HeadBytes);
+    if (!stream.read(reinterpret_cast<char*>(head.data()), HeadBytes))
+        head.resize(static_cast<size_t>(stream.gcount()));
+    const auto size = PlainRgbaSize(head);
     if (!size) {
-        _state->image = LoadOtherPicture(_state->file);
+        _state->image = LoadOtherPicture(WholeFile(stream, std::move(head)));
         _state->isDone = true;
         _state->hasFailed = _state->image.pixels.empty();
         _state->width = _state->image.width;
         _state->height = static_cast<std::uint32_t>(_state->image.height);
-        _state->file = {};
+        stream.close();
         return;
     }
+    // The chunks from the header's own on.
+    stream.seekg(sizeof Signature);
     const auto [width, height] = *size;
     _state->image.width = static_cast<int>(width);
     _state->image.height = static_cast<int>(height);
@@ -265,7 +299,7 @@ bool ImageDecoding::Step(size_t pixels)
     else if (!_state->isDone)
         _state->TurnOver(pixels);
     if (_state->isDone || _state->isInflated)
-        _state->file = {};
+        _state->LetGoOfFile();
     return _state->isDone;
 }
 
@@ -276,10 +310,10 @@ Image ImageDecoding::Take()
     return std::exchange(_state->image, {});
 }
 
-// Rows are handed in runs of a megabyte at most, however many are asked for at once.
+// Rows are handed in runs of a quarter of a megabyte at most, however many are asked for at once.
 bool ImageDecoding::StepRows(size_t pixels, const RowsTaker& take)
 {
-    constexpr size_t RunPixels = size_t{1} << 18;
+    constexpr size_t RunPixels = size_t{1} << 16;
     State& state = *_state;
     if (state.isDone) {
         // A picture of another kind, decoded whole at the start.
@@ -307,7 +341,7 @@ bool ImageDecoding::StepRows(size_t pixels, const RowsTaker& take)
     if (state.isInflated)
         state.isDone = true;
     if (state.isDone) {
-        state.file = {};
+        state.LetGoOfFile();
         state.image.pixels = {};
     }
     return state.isDone;

@@ -36,8 +36,9 @@ struct Image {
     const Color32& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
-// A picture's file decoded a slice at a time, so that a large one need not hold up a frame. The file is read whole at
-// the start; a picture of another kind than the bake writes is decoded whole at the first step.
+// A picture's file decoded a slice at a time, so that a large one need not hold up a frame. The file is read a piece at
+// a time as its pixels are inflated, and stays open until they are; a picture of another kind than the bake writes is
+// read and decoded whole at the start.
 class ImageDecoding {
 public:
     // Given rows as they are decoded, the picture is never held whole: see StepRows.

@@ -25,6 +25,23 @@ void MeshRenderer::Clear()
     _runs.clear();
 }
 
+void MeshRenderer::Release()
+{
+    _vertices = decltype(_vertices)();
+    _indices = decltype(_indices)();
+    _submeshes = decltype(_submeshes)();
+    _runs = decltype(_runs)();
+    _pieces = decltype(_pieces)();
+}
+
+void MeshRenderer::Reserve(size_t vertices, size_t indices, size_t parts)
+{
+    _vertices.reserve(vertices);
+    _indices.reserve(indices);
+    _submeshes.reserve(parts);
+    _runs.reserve(indices / (3 * RunTriangles) + parts);
+}
+
 void MeshRenderer::AddSubmesh(std::span<const Vertex> vertices, std::span<const uint32_t> triangles,
                               MaterialPtr material, int orderOffset)
 {

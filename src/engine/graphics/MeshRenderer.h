@@ -19,6 +19,11 @@ class MeshRenderer final : public Renderer {
 public:
     // Starts a new mesh, with no triangles yet. The memory of the old one is reused.
     void Clear();
+    // The same, and lets go of that memory, for a renderer that may next show a mesh of another size or none.
+    void Release();
+    // Room for a mesh of about that many vertices, indices and lists, taken at once: a renderer that kept no memory
+    // need not grow to it step by step.
+    void Reserve(size_t vertices, size_t indices, size_t parts);
     // The triangles index `vertices`; only the vertices they use are kept.
     void AddSubmesh(std::span<const Vertex> vertices, std::span<const uint32_t> triangles, MaterialPtr material,
                     int orderOffset = 0);

@@ -8,6 +8,7 @@
 #include "rendering/particles/TileMaterials.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Quorvale {
 
@@ -43,47 +44,58 @@ void ChunkletGoLayer::RenderMesh(const MeshData& meshData, bool isEmpty)
         ClearMesh();
         return;
     }
-    _renderer->Clear();
     const auto vertices = meshData.Vertices(MeshData::GetMeshId(_submeshes.front()));
+    size_t lists = 0;
+    size_t indices = 0;
+    ForEachList(meshData, [&](std::span<const std::uint32_t> triangles, const auto&, int) {
+        ++lists;
+        indices += triangles.size();
+    });
+    _renderer->Clear();
+    // A list keeps only the vertices that it uses.
+    _renderer->Reserve(std::min(vertices.size(), indices), indices, lists);
+    ForEachList(meshData, [&](std::span<const std::uint32_t> triangles, const auto& material, int order) {
+        _renderer->AddSubmesh(vertices, triangles, material(), order);
+    });
+}
+
+template <class Visit>
+void ChunkletGoLayer::ForEachList(const MeshData& meshData, const Visit& visit) const
+{
+    const auto visitSome = [&visit](std::span<const std::uint32_t> triangles, const auto& material, int order) {
+        if (!triangles.empty())
+            visit(triangles, material, order);
+    };
     for (int order = 0; Submesh submesh : _submeshes) {
         for (size_t i = 0; i < MeshData::MuralsBefore.size(); ++i) {
-            if (MeshData::MuralsBefore[i] == submesh && !_material)
-                AddMural(meshData, vertices, static_cast<MuralLayer>(i), order++);
+            if (MeshData::MuralsBefore[i] != submesh || _material)
+                continue;
+            const auto layer = static_cast<MuralLayer>(i);
+            const Engine::MaterialPtr& shared = _muralMaterials[i];
+            for (size_t atlas = 0; atlas < Murals::Atlases().size(); ++atlas) {
+                visitSome(
+                    meshData.Triangles(layer, atlas),
+                    [&] { return atlas == 0 ? shared : MuralMaterialOf(layer, atlas, shared); }, order);
+            }
+            ++order;
         }
         if (_material) {
-            if (const auto triangles = meshData.Triangles(submesh); !triangles.empty())
-                _renderer->AddSubmesh(vertices, triangles, _material, order);
+            visitSome(meshData.Triangles(submesh), [this] { return _material; }, order);
         } else {
-            AddSubmesh(meshData, vertices, submesh, order);
+            const size_t atlases = std::max<size_t>(Helper::AtlasesOf(submesh).size(), 1);
+            for (size_t atlas = 0; atlas < atlases; ++atlas) {
+                visitSome(
+                    meshData.Triangles(submesh, atlas),
+                    [submesh, atlas] { return TileMaterials::AtlasMaterial(submesh, atlas); }, order);
+            }
         }
         ++order;
     }
 }
 
-void ChunkletGoLayer::AddMural(const MeshData& meshData, std::span<const Engine::Vertex> vertices, MuralLayer layer,
-                               int order)
-{
-    const Engine::MaterialPtr& shared = _muralMaterials[static_cast<size_t>(layer)];
-    for (size_t atlas = 0; atlas < Murals::Atlases().size(); ++atlas) {
-        if (const auto triangles = meshData.Triangles(layer, atlas); !triangles.empty())
-            _renderer->AddSubmesh(vertices, triangles, atlas == 0 ? shared : MuralMaterialOf(layer, atlas, shared),
-                                  order);
-    }
-}
-
-void ChunkletGoLayer::AddSubmesh(const MeshData& meshData, std::span<const Engine::Vertex> vertices, Submesh submesh,
-                                 int order)
-{
-    const size_t atlases = std::max<size_t>(Helper::AtlasesOf(submesh).size(), 1);
-    for (size_t atlas = 0; atlas < atlases; ++atlas) {
-        if (const auto triangles = meshData.Triangles(submesh, atlas); !triangles.empty())
-            _renderer->AddSubmesh(vertices, triangles, TileMaterials::AtlasMaterial(submesh, atlas), order);
-    }
-}
-
 void ChunkletGoLayer::ClearMesh()
 {
-    _renderer->Clear();
+    _renderer->Release();
 }
 
 } // namespace Quorvale

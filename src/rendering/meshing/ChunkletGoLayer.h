@@ -31,13 +31,15 @@ public:
     void SetMaterial(Engine::MaterialPtr material) { _material = std::move(material); }
 
     void RenderMesh(const MeshData& meshData, bool isEmpty);
+    // Shows nothing, and keeps no memory for a mesh: the next may be another chunklet's.
     void ClearMesh();
 
 private:
     void Awake() override;
-    void AddMural(const MeshData& meshData, std::span<const Engine::Vertex> vertices, MuralLayer layer, int order);
-    // A list for each atlas that the submesh draws from.
-    void AddSubmesh(const MeshData& meshData, std::span<const Engine::Vertex> vertices, Submesh submesh, int order);
+    // Each list of triangles that the layer paints, in painting order, with a call that gives its material and with
+    // its sorting order: the murals before a submesh and the submesh, each a list for each atlas that it draws from.
+    template <class Visit>
+    void ForEachList(const MeshData& meshData, const Visit& visit) const;
 
     std::span<const Submesh> _submeshes;
     Engine::SortingLayer _sortingLayer;
