@@ -107,9 +107,11 @@ void EntityControllerBase::Move(const MovementUpdateData& data)
     _movementController.Move(data);
 }
 
+// The view holds the light it was last given, so a tick in the same light leaves its material alone.
 void EntityControllerBase::UpdateStaticLight(Vector4 light)
 {
-    _light = light;
+    if (std::exchange(_light, light) == light)
+        return;
     if (_view)
         _view->SetBlockLight(light);
 }
