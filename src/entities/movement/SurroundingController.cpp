@@ -251,13 +251,13 @@ void SurroundingController::Sense(const SurroundingBlock& block)
 void SurroundingController::RefillRows()
 {
     const auto [outerMin, min, max, outerMax] = *_edges;
-    CopyColumn(_leftSideTiles, outerMin.x);
-    CopyColumn(_rightSideTiles, outerMax.x);
     CopyRow(_lowerBoundTiles, min.y);
     CopyRow(_upperBoundTiles, max.y);
     if (!_isPlayer)
         return;
 
+    CopyColumn(_leftSideTiles, outerMin.x);
+    CopyColumn(_rightSideTiles, outerMax.x);
     CopyRow(_undergroundTiles, outerMin.y);
     CopyRow(_aboveSkyTiles, outerMax.y);
     _leftAdditionalTiles = {TileAt({outerMin.x, outerMin.y}), TileAt({outerMin.x, outerMax.y})};

@@ -118,9 +118,10 @@ private:
     std::vector<SurroundingBlock> _blocks;
     std::vector<SurroundingBlock> _nextBlocks; // where a rebuild works
     std::vector<SurroundingBlock> _solidBlocks;
-    std::vector<TileData> _upperBoundTiles, _lowerBoundTiles, _leftSideTiles, _rightSideTiles;
-    // These are gathered for the player only.
-    std::vector<TileData> _undergroundTiles, _aboveSkyTiles, _leftAdditionalTiles, _rightAdditionalTiles;
+    std::vector<TileData> _upperBoundTiles, _lowerBoundTiles;
+    // These are gathered for the player only, whose burning they tell.
+    std::vector<TileData> _leftSideTiles, _rightSideTiles, _undergroundTiles, _aboveSkyTiles, _leftAdditionalTiles,
+        _rightAdditionalTiles;
 
     bool _isInWater = false;
     bool _isInLava = false;
