@@ -82,8 +82,10 @@ TEST_F(EffectsTest, ATorchsFlameComesAndGoesWithItsChunklet)
 TEST_F(EffectsTest, AnOreInViewSparklesForThirtyTicksBesideThePlayersLight)
 {
     const Engine::ShaderValues& globals = Engine::ShaderGlobals();
-    EXPECT_EQ(globals.GetInt("_LightSourcesCount"), 1);
-    EXPECT_EQ(globals.GetVector("_LightSources"), Vector4(GetPlayer().GetBounds().center, 0.4f, 30));
+    // The player's own light is a glow, not a flame.
+    EXPECT_EQ(globals.GetInt("_LightSourcesCount"), 0);
+    EXPECT_EQ(globals.GetInt("_GlowsCount"), 1);
+    EXPECT_EQ(globals.GetVector("_Glows"), Vector4(GetPlayer().GetBounds().center, 0.4f, 30));
 
     GetMain().GetIlluminationManager().UpdateOres(Cell, true);
     GetMain().GetIlluminationManager().UpdateOres(Spawn + Vector2i(0, 13), true);
