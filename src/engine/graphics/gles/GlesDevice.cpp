@@ -50,8 +50,10 @@ public:
         return found != _meshes.end() && found->second.source.lock().get() == &mesh;
     }
 
+    // A picture drawn offscreen is not a part of the frame: its passes are counted apart.
     void BeginOffscreen(int width, int height) override
     {
+        _framePasses = std::exchange(_pass, 0);
         _offscreen = Image::Filled(width, height, {});
         glGenRenderbuffers(1, &_offscreenColor);
         glBindRenderbuffer(GL_RENDERBUFFER, _offscreenColor);
@@ -67,6 +69,7 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDeleteFramebuffers(1, &_offscreenTarget);
         glDeleteRenderbuffers(1, &_offscreenColor);
+        _pass = _framePasses;
         return std::exchange(_offscreen, {});
     }
 
@@ -459,7 +462,8 @@ private:
     std::unordered_map<const KeptMesh*, MeshCopy> _meshes;
     std::vector<std::uint16_t> _shortIndices;
     int _madeByDraws = 0;
-    int _pass = 0; // of the frame
+    int _pass = 0;        // of the frame
+    int _framePasses = 0; // while a picture is drawn offscreen
     bool _isCounting = false;
     std::vector<DrawCounts> _counts;
     DrawCounts* _counted = nullptr; // of the draw being made
