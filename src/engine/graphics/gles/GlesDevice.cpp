@@ -99,6 +99,7 @@ public:
         }
         if (Bind(texture))
             ++_madeByDraws;
+        _pictures.SetSmallerThroughout(texture, IsSmallerThroughout(call, texture));
         SetBlend(call.material ? call.material->blend : BlendMode::Alpha);
         SetScissor(call.scissor);
         if (call.kept)
@@ -417,6 +418,20 @@ private:
         _lastProgramKey = std::move(key);
         _lastProgram = &found->second;
         return *_lastProgram;
+    }
+
+    // Of a picture that is sharp when smaller, whether the draw shows it smaller throughout: every pixel spans more
+    // than a texel along x or along y, at the least rate at which its triangles take the picture, with a margin for
+    // the renderer's own measure of it.
+    bool IsSmallerThroughout(const DrawCall& call, const Texture& texture) const
+    {
+        if (texture.Filter() != TextureFilter::PointWhenSmaller || call.uvPerUnit == Vector2(0))
+            return false;
+        const Vector2 unitsPerPixel =
+            glm::abs(2.0f * _view.halfSize /
+                     Vector2(static_cast<float>(_view.viewport.width), static_cast<float>(_view.viewport.height)));
+        const Vector2 texelsPerPixel = call.uvPerUnit * texture.Size() / texture.Window().Size() * unitsPerPixel;
+        return std::max(texelsPerPixel.x, texelsPerPixel.y) > 1.02f;
     }
 
     // Answers whether the device's copy was made now.
