@@ -101,9 +101,11 @@ void IlluminationManager::UpdateOresLighting()
     _shaderValues.clear();
     for (OreLightingParameters& ore : _ores) {
         Advance(ore);
+        // It swells over the first sixth of its time and fades over the rest; one that shows nothing costs nothing.
         const float strength = static_cast<float>(ore.remainingPlayTime) / ORE_LIGHTING_DURATION;
-        if (strength > 0)
-            _shaderValues.emplace_back(ore.position.ToVector2(), strength, ORE_LIGHTING_RADIUS);
+        const float swell = std::min((1 - strength) * 6, 1.0f) * strength;
+        if (swell > 0)
+            _shaderValues.emplace_back(ore.position.ToVector2(), swell, ORE_LIGHTING_RADIUS);
     }
     Publish("_Ores", _shaderValues, _shaderValues.size());
 }
