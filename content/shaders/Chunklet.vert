@@ -1,7 +1,7 @@
 // Tiles and walls. The vertex colour is shadow in red, block light in green and sky light in blue.
 #include "Light.glsl"
 
-uniform vec4 _Ores[64]; // x, y, strength, radius
+uniform vec4 _Ores[64]; // x, y, how much it sparkles now, radius
 uniform int _OresCount;
 uniform float _LightScale; // by which the mesh has dimmed its light, as it does for walls
 uniform vec4 _Tint;
@@ -14,8 +14,7 @@ float Sparkle(vec2 position)
     for (int i = 0; i < min(_OresCount, 64); ++i) {
         vec4 ore = _Ores[i];
         float nearness = max(1.0 - distance(position, ore.xy) / ore.w, 0.0);
-        float swell = min((1.0 - ore.z) * 6.0, 1.0) * ore.z;
-        sparkle = max(sparkle, swell * nearness * nearness * nearness * nearness);
+        sparkle = max(sparkle, ore.z * nearness * nearness * nearness * nearness);
     }
     return sparkle;
 }

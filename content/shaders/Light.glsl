@@ -1,8 +1,10 @@
 // Turns light levels, which run from 0 to 1, into a colour. It may exceed 1, so that dark stone can glow by a flame.
 
 uniform float _GlobalSkyLight;
-uniform vec4 _LightSources[32]; // x, y, intensity, radius
+uniform vec4 _LightSources[32]; // x, y, intensity, radius: the flames, stronger than half
 uniform int _LightSourcesCount;
+uniform vec4 _Glows[32]; // the same of the weaker sources, whose light takes nothing of a flame's
+uniform int _GlowsCount;
 uniform vec4 _SkyColor; // what full sky light looks like at this hour; zero until a sky sets it
 
 const float TorchLevel = 100.0 / 127.0;
@@ -35,14 +37,28 @@ vec3 FlameLight(float level)
     return mix(DimFlame, BrightFlame, strength) * strength;
 }
 
-// A strong source is a flame; a weak one is only what the eye makes out nearby.
+float Nearness(vec2 position, vec4 source)
+{
+    return max(1.0 - distance(position, source.xy) / source.w, 0.0);
+}
+
+vec3 Glow(vec4 source, float nearness)
+{
+    // A power is worked out as an exponential of a logarithm: dearer than the products.
+    float near2 = nearness * nearness;
+    return DimGlow * source.z * (0.8 * near2 + 1.1 * near2 * near2 * nearness);
+}
+
+// A strong source is a flame; a weak one is only what the eye makes out nearby. The weak ones come in a list of their
+// own, so that no vertex works out a flame where there is none.
 vec3 CarriedLight(vec2 position)
 {
     vec3 light = vec3(0.0);
+    for (int i = 0; i < min(_GlowsCount, 32); ++i)
+        light = max(light, Glow(_Glows[i], Nearness(position, _Glows[i])));
     for (int i = 0; i < min(_LightSourcesCount, 32); ++i) {
         vec4 source = _LightSources[i];
-        float nearness = max(1.0 - distance(position, source.xy) / source.w, 0.0);
-        vec3 glow = DimGlow * source.z * (0.8 * nearness * nearness + 1.1 * pow(nearness, 5.0));
+        vec3 glow = Glow(source, Nearness(position, source));
         float spill = max(1.0 - distance(position, source.xy) / (source.w * FlameSpill), 0.0);
         vec3 flame = FlameLight(source.z * min(spill * 1.2, 1.0) * smoothstep(0.0, 0.3, spill));
         light = max(light, mix(glow, flame, smoothstep(0.5, 1.0, source.z)));

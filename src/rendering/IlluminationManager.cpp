@@ -31,6 +31,7 @@ IlluminationManager::IlluminationManager(IMainInstance& mainInstance) : _mainIns
 {
     const Vector4 unused(-std::numeric_limits<float>::infinity());
     Publish("_LightSources", std::vector(MaxLightSources, unused), 0);
+    Publish("_Glows", std::vector(MaxLightSources, unused), 0);
     Publish("_Ores", std::vector(MaxOres, unused), 0);
 }
 
@@ -66,8 +67,10 @@ void IlluminationManager::UpdateEmissiveEntities(IEntity& entity, bool add)
         _emissiveEntities.emplace_back(entity);
     else
         std::erase_if(_emissiveEntities, [&](const auto& source) { return !source || source == &entity; });
-    if (_emissiveEntities.empty())
+    if (_emissiveEntities.empty()) {
         Publish("_LightSources", {}, 0);
+        Publish("_Glows", {}, 0);
+    }
 }
 
 void IlluminationManager::UpdateOres(Vector2i position, bool add)
@@ -81,11 +84,16 @@ void IlluminationManager::UpdateOres(Vector2i position, bool add)
 void IlluminationManager::UpdateDynamicLighting()
 {
     _shaderValues.clear();
+    _glows.clear();
     for (const auto& entity : _emissiveEntities) {
-        if (entity)
-            _shaderValues.emplace_back(entity->GetBounds().center, entity->LightIntensity(), entity->LightRadius());
+        if (!entity)
+            continue;
+        const float intensity = entity->LightIntensity();
+        (intensity <= StrongestGlow ? _glows : _shaderValues)
+            .emplace_back(entity->GetBounds().center, intensity, entity->LightRadius());
     }
     Publish("_LightSources", _shaderValues, _shaderValues.size());
+    Publish("_Glows", _glows, _glows.size());
 }
 
 void IlluminationManager::UpdateOresLighting()
@@ -93,9 +101,11 @@ void IlluminationManager::UpdateOresLighting()
     _shaderValues.clear();
     for (OreLightingParameters& ore : _ores) {
         Advance(ore);
+        // It swells over the first sixth of its time and fades over the rest; one that shows nothing costs nothing.
         const float strength = static_cast<float>(ore.remainingPlayTime) / ORE_LIGHTING_DURATION;
-        if (strength > 0)
-            _shaderValues.emplace_back(ore.position.ToVector2(), strength, ORE_LIGHTING_RADIUS);
+        const float swell = std::min((1 - strength) * 6, 1.0f) * strength;
+        if (swell > 0)
+            _shaderValues.emplace_back(ore.position.ToVector2(), swell, ORE_LIGHTING_RADIUS);
     }
     Publish("_Ores", _shaderValues, _shaderValues.size());
 }

@@ -13,8 +13,10 @@ class IMainInstance;
 // Hands the shaders their light sources and sparkling ores, every tick.
 class IlluminationManager final : public IIlluminationManager {
 public:
-    // The lengths of the shaders' arrays; what does not fit gives no light.
+    // The lengths of the shaders' arrays, of the flames and of the glows each; what does not fit gives no light.
     static constexpr size_t MaxLightSources = 32;
+    // A source up to this strong is a glow: the shaders mix nothing of a flame into its light.
+    static constexpr float StrongestGlow = 0.5f;
     static constexpr size_t MaxOres = 64;
 
     // In ticks, but for the radius.
@@ -47,6 +49,7 @@ private:
     std::vector<Engine::Handle<IEntity>> _emissiveEntities;
     std::vector<OreLightingParameters> _ores; // those of the chunklets that are shown
     std::vector<Vector4> _shaderValues;
+    std::vector<Vector4> _glows;
     Engine::Tracked _game; // owns the subscriptions
 };
 

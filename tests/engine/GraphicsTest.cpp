@@ -838,6 +838,30 @@ TEST_F(GraphicsDrawn, AMeshsListsShowWhetherWhollyInViewOrAcrossItsEdge)
     EXPECT_EQ(mesh.Vertices().size(), 12u);
 }
 
+// A kept mesh of such a picture blends where it is drawn larger and takes single texels where smaller, also as the
+// same picture goes from one to the other and back, as the world's atlases do when the view is zoomed.
+TEST_F(GraphicsDrawn, AKeptMeshSharpWhenSmallerBlendsOnlyWhileItIsDrawnLarger)
+{
+    Image stripes = Image::Filled(250, 1, Red);
+    for (int x = 1; x < stripes.width; x += 2)
+        stripes.At(x, 0) = Green;
+    const auto material = std::make_shared<Material>();
+    material->mainTexture = Texture::Create(std::move(stripes));
+    material->mainTexture->SetFilter(TextureFilter::PointWhenSmaller);
+    auto& mesh = GameObject::Create("Mesh").AddComponent<MeshRenderer>();
+    // The whole picture over the screen's 100 pixels, or 10 of its columns.
+    for (const auto& [share, blends] : {std::pair{1.0f, false}, {0.04f, true}, {1.0f, false}, {0.04f, true}}) {
+        const QuadBatch::Quad quad = QuadBatch::MakeQuad({-5, -5, 10, 10}, {0, 0, share, 1}, {255, 255, 255, 255});
+        mesh.Clear();
+        mesh.AddSubmesh(std::vector<Vertex>(quad.begin(), quad.end()), SquareTriangles({0}), material);
+        const Image screen = Graphics::Screenshot();
+        int mixed = 0;
+        for (int x = 0; x < screen.width; ++x)
+            mixed += screen.At(x, 50).r > 20 && screen.At(x, 50).g > 20;
+        EXPECT_EQ(mixed > 0, blends) << share << " of the picture, " << mixed << " mixed";
+    }
+}
+
 // The device keeps a mesh's lists from their first draw, and what it draws from then on follows the mesh: made again,
 // moved, tinted by a material that changes its vertices, and after a lost context.
 TEST_F(GraphicsDrawn, AKeptMeshShowsAsItIsMadeAgainMovedTintedAndAfterALostContext)

@@ -82,14 +82,18 @@ TEST_F(EffectsTest, ATorchsFlameComesAndGoesWithItsChunklet)
 TEST_F(EffectsTest, AnOreInViewSparklesForThirtyTicksBesideThePlayersLight)
 {
     const Engine::ShaderValues& globals = Engine::ShaderGlobals();
-    EXPECT_EQ(globals.GetInt("_LightSourcesCount"), 1);
-    EXPECT_EQ(globals.GetVector("_LightSources"), Vector4(GetPlayer().GetBounds().center, 0.4f, 30));
+    // The player's own light is a glow, not a flame.
+    EXPECT_EQ(globals.GetInt("_LightSourcesCount"), 0);
+    EXPECT_EQ(globals.GetInt("_GlowsCount"), 1);
+    EXPECT_EQ(globals.GetVector("_Glows"), Vector4(GetPlayer().GetBounds().center, 0.4f, 30));
 
     GetMain().GetIlluminationManager().UpdateOres(Cell, true);
     GetMain().GetIlluminationManager().UpdateOres(Spawn + Vector2i(0, 13), true);
+    // At its first tick it has not swollen yet, and shows from the second on.
     ASSERT_TRUE(RunUntil([&] { return globals.GetInt("_OresCount") > 0; }));
-    EXPECT_EQ(globals.GetVector("_Ores"), Vector4(Cell.ToVector2(), 1, 5));
-    const std::int64_t start = GetMain().GetFrameEvents().Time();
+    const float strength = 29.0f / 30;
+    EXPECT_EQ(globals.GetVector("_Ores"), Vector4(Cell.ToVector2(), std::min((1 - strength) * 6, 1.0f) * strength, 5));
+    const std::int64_t start = GetMain().GetFrameEvents().Time() - 1;
     ASSERT_TRUE(RunUntil([&] { return globals.GetInt("_OresCount") == 0; }));
     EXPECT_EQ(GetMain().GetFrameEvents().Time() - start, 30);
     RunFrames(2);

@@ -44,6 +44,10 @@ struct DrawCall {
     // Within that range, those that may show, one after another: a device that pays for each triangle more than for
     // each draw may leave out the rest, which lie outside the view. Empty where all may.
     std::span<const IndexRange> keptPieces;
+    // Of a kept mesh, the least that its texture coordinates change over a unit of the world, along x and along y,
+    // among its triangles; zero where not known. With the view, it tells that a draw is smaller than its picture
+    // throughout.
+    Vector2 uvPerUnit{};
     const Material* material = nullptr;
     Texture* texture = nullptr; // null is plain white
     std::optional<PixelRect> scissor;

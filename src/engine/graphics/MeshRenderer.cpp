@@ -77,7 +77,30 @@ void MeshRenderer::AddSubmesh(std::span<const Vertex> vertices, std::span<const 
         _runs.push_back(run);
     }
     part.runCount = _runs.size() - part.firstRun;
+    part.uvPerUnit = LeastUvPerUnit(part);
     _submeshes.push_back(std::move(part));
+}
+
+// Of each triangle, how fast u changes along x and v along y; a triangle with no area tells nothing.
+Vector2 MeshRenderer::LeastUvPerUnit(const Part& part) const
+{
+    const auto vertices = std::span(_vertices).subspan(part.firstVertex, part.vertexCount);
+    const auto indices = std::span(_indices).subspan(part.firstIndex, part.indexCount);
+    Vector2 least(std::numeric_limits<float>::max());
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vertex& a = vertices[indices[i]];
+        const Vector2 side = vertices[indices[i + 1]].position - a.position;
+        const Vector2 other = vertices[indices[i + 2]].position - a.position;
+        const Vector2 uvSide = vertices[indices[i + 1]].uv - a.uv;
+        const Vector2 uvOther = vertices[indices[i + 2]].uv - a.uv;
+        const float area = side.x * other.y - other.x * side.y;
+        if (area == 0)
+            continue;
+        least = glm::min(
+            least,
+            glm::abs(Vector2(uvSide.x * other.y - uvOther.x * side.y, uvOther.y * side.x - uvSide.y * other.x) / area));
+    }
+    return least.x == std::numeric_limits<float>::max() ? Vector2(0) : least;
 }
 
 IndexRange MeshRenderer::InView(const Part& part, Vector2 position, const Rect& view)
@@ -127,7 +150,7 @@ void MeshRenderer::Draw(QuadBatch& batch, int part)
     const auto vertices = std::span(_vertices).subspan(submesh.firstVertex, submesh.vertexCount);
     const auto triangles = std::span(_indices).subspan(submesh.firstIndex, submesh.indexCount);
     const IndexRange drawn = InView(submesh, position, batch.VisibleArea());
-    batch.DrawKept(nullptr, *submesh.kept, vertices, triangles, position, drawn, _pieces);
+    batch.DrawKept(nullptr, *submesh.kept, vertices, triangles, position, drawn, _pieces, submesh.uvPerUnit);
 }
 
 } // namespace Quorvale::Engine

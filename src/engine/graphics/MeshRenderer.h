@@ -49,6 +49,7 @@ private:
         Vector2 keptAt{};
         size_t firstRun;
         size_t runCount;
+        Vector2 uvPerUnit{}; // DrawCall::uvPerUnit
     };
 
     // The bounds of a run of a part's triangles, one after another. A chunklet's are made cell by cell, so that most
@@ -61,6 +62,7 @@ private:
     // Of the part's triangles, from the first run that may show to the last; the runs of those that may show, one
     // after another, go to _pieces.
     IndexRange InView(const Part& part, Vector2 position, const Rect& view);
+    Vector2 LeastUvPerUnit(const Part& part) const;
 
     std::vector<Vertex> _vertices;
     std::vector<uint32_t> _indices; // each into its part's own vertices

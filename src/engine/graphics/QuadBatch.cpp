@@ -121,7 +121,7 @@ void QuadBatch::DrawWhole(Texture* texture, std::span<const Vertex> vertices, st
 
 void QuadBatch::DrawKept(Texture* texture, const KeptMesh& mesh, std::span<const Vertex> vertices,
                          std::span<const uint32_t> triangles, Vector2 offset, IndexRange drawn,
-                         std::span<const IndexRange> pieces)
+                         std::span<const IndexRange> pieces, Vector2 uvPerUnit)
 {
     drawn.first = std::min<uint32_t>(drawn.first, static_cast<uint32_t>(triangles.size()));
     drawn.count = std::min<uint32_t>(drawn.count, static_cast<uint32_t>(triangles.size()) - drawn.first);
@@ -138,10 +138,12 @@ void QuadBatch::DrawKept(Texture* texture, const KeptMesh& mesh, std::span<const
     _call.kept = &mesh;
     _call.keptRange = drawn;
     _call.keptPieces = pieces;
+    _call.uvPerUnit = uvPerUnit;
     _device.Draw(_call);
     _call.kept = nullptr;
     _call.keptRange = {};
     _call.keptPieces = {};
+    _call.uvPerUnit = {};
     _vertices.Clear();
     _indices.Clear();
 }

@@ -32,9 +32,10 @@ public:
     // view: those of `drawn`, the rest lying wholly outside it. They are sent whole only while the device does not
     // hold them, and always (those drawn) as a material that alters vertices changes them.
     // Of `drawn`, `pieces` (DrawCall::keptPieces) are those that may show.
+    // `uvPerUnit` is DrawCall::uvPerUnit.
     void DrawKept(Texture* texture, const KeptMesh& mesh, std::span<const Vertex> vertices,
                   std::span<const uint32_t> triangles, Vector2 offset, IndexRange drawn = {},
-                  std::span<const IndexRange> pieces = {});
+                  std::span<const IndexRange> pieces = {}, Vector2 uvPerUnit = {});
 
     // Both hold until they are set again; a pass, and each renderer in it, starts with neither. A camera sets both
     // before each renderer, mostly as they were.

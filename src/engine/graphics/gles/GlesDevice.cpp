@@ -50,8 +50,10 @@ public:
         return found != _meshes.end() && found->second.source.lock().get() == &mesh;
     }
 
+    // A picture drawn offscreen is not a part of the frame: its passes are counted apart.
     void BeginOffscreen(int width, int height) override
     {
+        _framePasses = std::exchange(_pass, 0);
         _offscreen = Image::Filled(width, height, {});
         glGenRenderbuffers(1, &_offscreenColor);
         glBindRenderbuffer(GL_RENDERBUFFER, _offscreenColor);
@@ -67,6 +69,7 @@ public:
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDeleteFramebuffers(1, &_offscreenTarget);
         glDeleteRenderbuffers(1, &_offscreenColor);
+        _pass = _framePasses;
         return std::exchange(_offscreen, {});
     }
 
@@ -96,6 +99,7 @@ public:
         }
         if (Bind(texture))
             ++_madeByDraws;
+        _pictures.SetSmallerThroughout(texture, IsSmallerThroughout(call, texture));
         SetBlend(call.material ? call.material->blend : BlendMode::Alpha);
         SetScissor(call.scissor);
         if (call.kept)
@@ -416,6 +420,20 @@ private:
         return *_lastProgram;
     }
 
+    // Of a picture that is sharp when smaller, whether the draw shows it smaller throughout: every pixel spans more
+    // than a texel along x or along y, at the least rate at which its triangles take the picture, with a margin for
+    // the renderer's own measure of it.
+    bool IsSmallerThroughout(const DrawCall& call, const Texture& texture) const
+    {
+        if (texture.Filter() != TextureFilter::PointWhenSmaller || call.uvPerUnit == Vector2(0))
+            return false;
+        const Vector2 unitsPerPixel =
+            glm::abs(2.0f * _view.halfSize /
+                     Vector2(static_cast<float>(_view.viewport.width), static_cast<float>(_view.viewport.height)));
+        const Vector2 texelsPerPixel = call.uvPerUnit * texture.Size() / texture.Window().Size() * unitsPerPixel;
+        return std::max(texelsPerPixel.x, texelsPerPixel.y) > 1.02f;
+    }
+
     // Answers whether the device's copy was made now.
     bool Bind(Texture& texture)
     {
@@ -459,7 +477,8 @@ private:
     std::unordered_map<const KeptMesh*, MeshCopy> _meshes;
     std::vector<std::uint16_t> _shortIndices;
     int _madeByDraws = 0;
-    int _pass = 0; // of the frame
+    int _pass = 0;        // of the frame
+    int _framePasses = 0; // while a picture is drawn offscreen
     bool _isCounting = false;
     std::vector<DrawCounts> _counts;
     DrawCounts* _counted = nullptr; // of the draw being made

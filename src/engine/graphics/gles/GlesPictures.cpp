@@ -385,9 +385,20 @@ void GlesPictures::Upload(const Image& image, PixelRect area, TextureFormat form
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
+void GlesPictures::SetSmallerThroughout(const Texture& texture, bool smaller)
+{
+    const auto found = _textures.find(&texture);
+    if (found == _textures.end() || found->second.filter != TextureFilter::PointWhenSmaller ||
+        found->second.isSmallerThroughout == smaller)
+        return;
+    found->second.isSmallerThroughout = smaller;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smaller ? GL_NEAREST : GL_LINEAR);
+}
+
 void GlesPictures::SetSampling(const Texture& texture, Copy& copy)
 {
     copy.filter = texture.Filter();
+    copy.isSmallerThroughout = false;
     copy.wrap = texture.Wrap();
     const GLint wrap = copy.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

@@ -37,6 +37,10 @@ public:
     bool Holds(const Texture& texture) const;
     // Binds the texture's copy, making it or sending its changed pixels first.
     Binding Bind(Texture& texture);
+    // Of the bound texture, whose picture is sharp when smaller: whether the draws show it smaller throughout now, so
+    // that it takes the nearest texel where it would blend as well. A renderer that works out for each pixel which
+    // of the two it does is spared that.
+    void SetSmallerThroughout(const Texture& texture, bool smaller);
     // A slice of making a copy that is not held: its compressed file inflated, or its rows decoded and sent. Answers
     // whether the rest is done, so that Bind makes it at once.
     bool SendSome(Texture& texture);
@@ -54,7 +58,8 @@ private:
         TextureWrap wrap = {};
         int levels = 1;
         bool isCompressed = false;
-        int width = 0; // of the pixels held
+        bool isSmallerThroughout = false; // SetSmallerThroughout
+        int width = 0;                    // of the pixels held
         int height = 0;
         size_t bytes = 0;
         size_t uncompressedBytes = 0; // as plain pixels, in the same format
