@@ -102,6 +102,14 @@ void EntityControllerBase::Dispose()
     _movementController.Clear();
 }
 
+void EntityControllerBase::Prefetch() const
+{
+    const auto* bytes = reinterpret_cast<const char*>(this);
+    for (std::size_t offset = 0; offset < sizeof(EntityControllerBase); offset += 64)
+        __builtin_prefetch(bytes + offset);
+    _surroundingController.Prefetch();
+}
+
 void EntityControllerBase::Move(const MovementUpdateData& data)
 {
     _movementController.Move(data);

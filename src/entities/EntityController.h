@@ -36,6 +36,8 @@ public:
     bool IsEnabled() const { return _enabled; }
     // Gives the view back and forgets the surroundings and all motion.
     virtual void Dispose();
+    // Has the processor fetch what a move reads, for a frame of a crowd in which it is out of the cache.
+    void Prefetch() const;
 
     virtual void Move(const MovementUpdateData& data);
     void UpdateStaticLight(Vector4 light);

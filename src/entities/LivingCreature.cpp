@@ -167,6 +167,14 @@ void LivingCreature::Attack(ILivingCreature&)
     Engine::Log::Error("{} does not fight, yet was asked to attack", GetEntityId());
 }
 
+// What the creature's move reads is fetched while it finds its way.
+void LivingCreature::OnUpdated()
+{
+    if (_controller)
+        _controller->Prefetch();
+    Entity::OnUpdated();
+}
+
 void LivingCreature::OnTicked(std::int64_t tick)
 {
     UpdateLight();

@@ -58,6 +58,7 @@ protected:
 
     // Also starts loading the view.
     void Spawn() override;
+    void OnUpdated() override;
     void OnTicked(std::int64_t tick) override;
     virtual void OnDamageReceived(ILivingCreature* attacker, DamageType damageType, bool died);
 

@@ -200,6 +200,10 @@ void Animator::Sample(const RigData::Layer& layer, const Playhead& playhead, std
 
 void Animator::WritePose()
 {
+    // The bones of a crowd are out of the cache by the time their poses are sampled: they are fetched meanwhile.
+    for (const GameObject* bone : _rig.Bones())
+        bone->PrefetchPose();
+
     const RigData& data = _rig.Data();
     std::ranges::fill(_pose, 0.0f);
     for (std::size_t i = 0; i < data.bones.size(); ++i)

@@ -145,13 +145,20 @@ void GameObject::SetLocalPose(Vector2 position, float degrees, Vector2 scale)
 
 const Affine& GameObject::UpdateWorldTransform() const
 {
+    const Affine* parentWorld = _parent ? &_parent->WorldTransform() : nullptr;
+    _checkedAt = _moves;
+    if (!_worldIsStale && (!_parent || _parent->_worlds == _parentWorlds))
+        return _world;
+
     // A bone that keeps its angle while its parent moves is not turned anew.
     if (_rotation != _rightOf) {
         _right = Affine::Right(_rotation);
         _rightOf = _rotation;
     }
     const Affine local = Affine::From(_position, _right, _scale);
-    _world = _parent ? _parent->WorldTransform() * local : local;
+    _world = parentWorld ? *parentWorld * local : local;
+    _parentWorlds = _parent ? _parent->_worlds : 0;
+    ++_worlds;
     _worldIsStale = false;
     return _world;
 }
@@ -249,14 +256,6 @@ void GameObject::CollectActivityChanges(std::vector<Behaviour*>& affected)
         affected.push_back(component.get());
     for (GameObject* child : _children)
         child->CollectActivityChanges(affected);
-}
-
-void GameObject::InvalidateTransform()
-{
-    if (std::exchange(_worldIsStale, true))
-        return;
-    for (GameObject* child : _children)
-        child->InvalidateTransform();
 }
 
 } // namespace Quorvale::Engine

@@ -5,6 +5,7 @@
 #include "engine/math/Affine.h"
 #include "engine/scene/Behaviour.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -19,7 +20,7 @@ enum class Search { ActiveOnly, IncludeInactive };
 
 // A named node of the scene tree, with a transform and components. The scene owns it: keep a Handle across frames.
 // A plain pointer is safe within one frame, and to a part of one's own object for as long as that lives.
-class GameObject final : public Tracked {
+class alignas(64) GameObject final : public Tracked {
 public:
     static GameObject& Create(std::string name, GameObject* parent = nullptr, bool active = true);
     // The first active object whose ancestry ends in the path "A/B/C"; A may stand at any depth.
@@ -55,8 +56,12 @@ public:
     void SetLocalScale(Vector2 scale);
     // All three at once, as an animation poses a bone.
     void SetLocalPose(Vector2 position, float degrees, Vector2 scale);
-    // Kept until it or a parent moves; most calls find it kept.
-    const Affine& WorldTransform() const { return _worldIsStale ? UpdateWorldTransform() : _world; }
+    // Has the processor fetch what SetLocalPose reads, for one that poses many objects after some other work.
+    void PrefetchPose() const { __builtin_prefetch(&_position, 1); }
+    // Kept until it or a parent moves; most calls find it kept. A move marks only the object that moved, and its
+    // descendants find out as they are read, each from its parent's count of world transforms: so a body that
+    // moves in every frame is not walked through in every frame, but only once as it is drawn.
+    const Affine& WorldTransform() const { return _checkedAt == _moves ? _world : UpdateWorldTransform(); }
     Vector2 Position() const { return WorldTransform().origin; }
     void SetPosition(Vector2 position);
 
@@ -142,19 +147,28 @@ private:
     void Attach(std::unique_ptr<Behaviour> component);
     void RefreshActivity();
     void CollectActivityChanges(std::vector<Behaviour*>& affected);
-    void InvalidateTransform();
+    void InvalidateTransform()
+    {
+        _worldIsStale = true;
+        ++_moves;
+    }
     const Affine& UpdateWorldTransform() const;
 
-    // What a frame reads of every object, side by side.
+    // What a drawn frame reads of every object, in the first line of the cache: whether its world transform is
+    // still right, and the transform.
     GameObject* _parent = nullptr;
+    mutable std::uint64_t _checkedAt = ~std::uint64_t{0}; // _moves when _world was last found right
+    mutable Affine _world;
+    mutable std::uint32_t _worlds = 0;       // the world transforms worked out, one after another
+    mutable std::uint32_t _parentWorlds = 0; // the parent's count when this one's was worked out
+    // What posing it and working out its world transform read, in the second.
     Vector2 _position{0, 0};
     Vector2 _scale{1, 1};
     float _rotation = 0;
-    mutable bool _worldIsStale = true;
-    mutable Affine _world;
-    mutable Vector2 _right{1, 0}; // the turn of _rightOf degrees
+    mutable bool _worldIsStale = true; // its own place, angle or size changed since _world was worked out
     mutable float _rightOf = 0;
-    int _layer = 0; // which cameras draw it, read beside the transform
+    mutable Vector2 _right{1, 0}; // the turn of _rightOf degrees
+    int _layer = 0;               // which cameras draw it
     std::vector<GameObject*> _children;
     std::string _name;
     std::vector<std::unique_ptr<Behaviour>> _components;
@@ -162,6 +176,10 @@ private:
     bool _activeInHierarchy = false;
     bool _persistent = false;
     bool _destroyed = false;
+
+    // Counts the changes to any object's place, angle or size, so that a transform read again before the next
+    // change is answered without looking at its parents. Main thread only, as the objects are.
+    static inline std::uint64_t _moves = 0;
 };
 
 // A copy of a template that is one behaviour building its own object. It is named "<name>(Clone)".

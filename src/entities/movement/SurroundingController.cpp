@@ -131,6 +131,14 @@ void SurroundingController::Clear()
     _isPartlyInLiquid = _isSwim = _isInCobweb = _isBurning = false;
 }
 
+void SurroundingController::Prefetch() const
+{
+    for (const void* data :
+         {static_cast<const void*>(_blocks.data()), static_cast<const void*>(_solidBlocks.data()),
+          static_cast<const void*>(_lowerBoundTiles.data()), static_cast<const void*>(_upperBoundTiles.data())})
+        __builtin_prefetch(data);
+}
+
 const SurroundingBlock& SurroundingController::SurroundingBlockAt(int column, int row) const
 {
     return _blocks[column * (_bounds.y + 2) + row];

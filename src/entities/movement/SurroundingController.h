@@ -34,6 +34,8 @@ public:
     void UpdateChunk(Vector1i chunk);
     void UpdateBounds(bool forced);
     void Clear();
+    // Has the processor fetch the picture, for a move that reads it after some other work.
+    void Prefetch() const;
 
     // The entity's own cells and a border of one, column by column from the left, each from the bottom.
     std::span<const SurroundingBlock> SurroundingBlocks() const
