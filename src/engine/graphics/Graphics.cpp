@@ -144,10 +144,19 @@ void DrawCamera(const Camera& camera, PixelRect viewport)
 
     QuadBatch& batch = state->batch;
     batch.Begin(view, camera.BackgroundColor());
-    std::uint32_t rank = 0;
-    for (const DrawItem& item : state->items) {
+    // A crowd's renderers and their objects are gone from the cache since the last frame, and are drawn in an order
+    // that the processor cannot foresee: it is told, some items ahead, what they will read.
+    constexpr std::size_t RendererAhead = 8;
+    constexpr std::size_t ObjectAhead = 4;
+    const std::span<const DrawItem> items = state->items;
+    for (std::uint32_t rank = 0; rank < items.size(); ++rank) {
+        if (rank + RendererAhead < items.size())
+            renderers[items[rank + RendererAhead].renderer]->Prefetch();
+        if (rank + ObjectAhead < items.size())
+            renderers[items[rank + ObjectAhead].renderer]->GetGameObject().PrefetchWorldTransform();
+        const DrawItem& item = items[rank];
         Renderer* renderer = renderers[item.renderer];
-        renderer->SetDrawRank(DrawOrder::FirstRank(item, rank++));
+        renderer->SetDrawRank(DrawOrder::FirstRank(item, rank));
         batch.SetMaterial(renderer->SharedMaterial().get());
         batch.SetScissor(std::nullopt);
         const int part = static_cast<int>(item.part);
