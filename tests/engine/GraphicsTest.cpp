@@ -607,6 +607,40 @@ TEST_F(GraphicsDrawn, TheTopSpriteShowsAsOrdersChangeAndSpritesComeAndGo)
     EXPECT_EQ(top(), colorOf(12)) << "the older of two at one order is drawn first";
 }
 
+// As GraphicsDrawn, on a device that makes no pixels and only keeps count of what it would make.
+class GraphicsCounted : public GraphicsDrawn {
+protected:
+    void SetUp() override
+    {
+        application.reset();
+        application.emplace(ApplicationOptions{.persistentFolder = scratch.Path(),
+                                               .dataFolder = Files::DefaultDataFolder(),
+                                               .width = 100,
+                                               .height = 100,
+                                               .headless = true});
+        camera = &GameObject::Create("Camera").AddComponent<Camera>();
+    }
+};
+
+// The quads' corners are not written for such a device, but it is handed each call that a drawing one would be.
+TEST_F(GraphicsCounted, TheSpritesInViewHaveTheirPicturesMadeAsADrawingDeviceWould)
+{
+    ASSERT_FALSE(Graphics::Device().ProducesPixels());
+    SpriteRenderer& first = AddSquare(Red, SortingLayer::Default, 0);
+    SpriteRenderer& second = AddSquare(Green, SortingLayer::Default, 1);
+    SpriteRenderer& away = AddSquare(Blue, SortingLayer::Default, 2);
+    away.GetGameObject().SetPosition({50, 0});
+    const TexturePtr overlay = Texture::Create(4, 4, Blue);
+    const Connection drawing = Graphics::DrawingOverlay().Subscribe(
+        [&](QuadBatch& batch) { batch.Draw(overlay.get(), {0, 0, 10, 10}, {0, 0, 1, 1}, Blue); });
+    RunFrames(1);
+
+    for (const SpriteRenderer* square : {&first, &second})
+        EXPECT_TRUE(Graphics::Device().Holds(*square->GetSprite()->texture)) << square->SortingOrder();
+    EXPECT_TRUE(Graphics::Device().Holds(*overlay));
+    EXPECT_FALSE(Graphics::Device().Holds(*away.GetSprite()->texture)) << "out of view";
+}
+
 // A camera reads only the renderers that are on: each turned off, on an inactive object or gone, in any order, must
 // leave the others drawn.
 TEST_F(GraphicsDrawn, OnlyTheSpritesThatAreOnAndOnActiveObjectsShow)

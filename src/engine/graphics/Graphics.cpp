@@ -84,7 +84,7 @@ public:
             _placeless.push_back(item);
     }
 
-    void Sort(std::span<Renderer* const> renderers)
+    void Sort()
     {
         const auto kept = std::ranges::remove(_items, DrawItem::None, &DrawItem::renderer);
         _items.erase(kept.begin(), kept.end());
@@ -104,12 +104,12 @@ public:
             }
             std::rotate(place, next, next + 1);
         }
+    }
 
-        const auto count = static_cast<std::uint32_t>(_items.size());
-        for (std::uint32_t rank = 0; rank < count; ++rank) {
-            const DrawItem& item = _items[rank];
-            renderers[item.renderer]->SetDrawRank(rank - std::min<std::uint32_t>(item.part, rank));
-        }
+    // Where the item's renderer stands, for the next frame's list: set as it is drawn, which reads the renderer anyway.
+    static std::uint32_t FirstRank(const DrawItem& item, std::uint32_t rank)
+    {
+        return rank - std::min<std::uint32_t>(item.part, rank);
     }
 
 private:
@@ -124,8 +124,10 @@ void DrawCamera(const Camera& camera, PixelRect viewport)
     const Vector2 viewMax = view.center + view.halfSize;
     const std::span<Renderer* const> renderers = Renderer::All();
     DrawOrder list(state->items, state->placeless);
+    // Most cameras draw every layer, and need not read each renderer's object to know it.
+    const bool drawsEveryLayer = camera.CullingMask() == ~std::uint32_t{0};
     for (Renderer* renderer : Renderer::Running()) {
-        if ((camera.CullingMask() >> renderer->GetGameObject().Layer() & 1) == 0)
+        if (!drawsEveryLayer && (camera.CullingMask() >> renderer->GetGameObject().Layer() & 1) == 0)
             continue;
         const std::uint32_t index = renderer->Slot();
         if (renderer->IsOnePart()) {
@@ -138,12 +140,23 @@ void DrawCamera(const Camera& camera, PixelRect viewport)
                          std::max(renderer->DrawRank(), renderer->DrawRank() + static_cast<std::uint32_t>(part)));
         }
     }
-    list.Sort(renderers);
+    list.Sort();
 
     QuadBatch& batch = state->batch;
     batch.Begin(view, camera.BackgroundColor());
-    for (const DrawItem& item : state->items) {
+    // A crowd's renderers and their objects are gone from the cache since the last frame, and are drawn in an order
+    // that the processor cannot foresee: it is told, some items ahead, what they will read.
+    constexpr std::size_t RendererAhead = 8;
+    constexpr std::size_t ObjectAhead = 4;
+    const std::span<const DrawItem> items = state->items;
+    for (std::uint32_t rank = 0; rank < items.size(); ++rank) {
+        if (rank + RendererAhead < items.size())
+            renderers[items[rank + RendererAhead].renderer]->Prefetch();
+        if (rank + ObjectAhead < items.size())
+            renderers[items[rank + ObjectAhead].renderer]->GetGameObject().PrefetchWorldTransform();
+        const DrawItem& item = items[rank];
         Renderer* renderer = renderers[item.renderer];
+        renderer->SetDrawRank(DrawOrder::FirstRank(item, rank));
         batch.SetMaterial(renderer->SharedMaterial().get());
         batch.SetScissor(std::nullopt);
         const int part = static_cast<int>(item.part);

@@ -40,6 +40,8 @@ void QuadBatch::Draw(Texture* texture, const Affine& transform, const Rect& area
         return;
 
     UseTexture(texture);
+    if (!_writesGeometry)
+        return Unwritten();
     const float uvRight = uv.x + uv.width;
     const float uvTop = uv.y + uv.height;
     const auto first = static_cast<uint32_t>(_vertices.Size());
@@ -76,6 +78,8 @@ void QuadBatch::Draw(Texture* texture, const Quad& quad)
         return;
 
     UseTexture(texture);
+    if (!_writesGeometry)
+        return Unwritten();
     const auto first = static_cast<uint32_t>(_vertices.Size());
     for (const Vertex& vertex : quad)
         Push(vertex);
@@ -146,6 +150,7 @@ void QuadBatch::DrawKept(Texture* texture, const KeptMesh& mesh, std::span<const
     _call.uvPerUnit = {};
     _vertices.Clear();
     _indices.Clear();
+    _unwritten = false;
 }
 
 void QuadBatch::ChangeMaterial(const Material* material)
@@ -192,19 +197,21 @@ void QuadBatch::Begin(const View& view, std::optional<Color> clear)
     _viewMin = view.center - view.halfSize;
     _viewMax = view.center + view.halfSize;
     _call = {};
+    _writesGeometry = _device.ProducesPixels();
     SetMaterial(nullptr);
     _device.BeginPass(view, clear);
 }
 
 void QuadBatch::Flush()
 {
-    if (_indices.Empty())
+    if (_indices.Empty() && !_unwritten)
         return;
     _call.vertices = _vertices.Span();
     _call.indices = _indices.Span();
     _device.Draw(_call);
     _vertices.Clear();
     _indices.Clear();
+    _unwritten = false;
 }
 
 void QuadBatch::ChangeTexture(Texture* texture)

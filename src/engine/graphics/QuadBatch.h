@@ -98,6 +98,8 @@ private:
     }
     void ChangeTexture(Texture* texture);
     void Push(Vertex vertex);
+    // For a device that reads no geometry: the quad's call is made as it would be, without its corners.
+    void Unwritten() { _unwritten = true; }
 
     GraphicsDevice& _device;
     View _view;
@@ -106,6 +108,10 @@ private:
     DrawCall _call;
     const Material* _material = nullptr;
     bool _materialAltersVertices = false;
+    // Whether the device reads the vertices: a headless one only keeps count of what it would make, and is handed
+    // the calls without the corners of the quads in them, which a crowd draws by the thousand.
+    bool _writesGeometry = true;
+    bool _unwritten = false; // something was drawn since the last call, and not written
     Buffer<Vertex> _vertices;
     Buffer<uint32_t> _indices;
     std::vector<uint32_t> _batchIndexOfVertex;

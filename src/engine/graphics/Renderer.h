@@ -51,6 +51,14 @@ public:
     uint32_t DrawRank() const { return _drawRank; }
     void SetDrawRank(uint32_t rank) { _drawRank = rank; }
 
+    // Has the processor fetch what drawing it reads of it, a sprite's renderer whole.
+    void Prefetch() const
+    {
+        const auto* bytes = reinterpret_cast<const char*>(this);
+        for (int line = 0; line < 4; ++line)
+            __builtin_prefetch(bytes + 64 * line);
+    }
+
     // Of one part, at its own sorting order, never passed over: a camera lists it without asking each frame.
     bool IsOnePart() const { return _onePart; }
 

@@ -58,6 +58,12 @@ public:
     void SetLocalPose(Vector2 position, float degrees, Vector2 scale);
     // Has the processor fetch what SetLocalPose reads, for one that poses many objects after some other work.
     void PrefetchPose() const { __builtin_prefetch(&_position, 1); }
+    // And what reading its world transform does.
+    void PrefetchWorldTransform() const
+    {
+        __builtin_prefetch(&_checkedAt, 1);
+        __builtin_prefetch(&_position);
+    }
     // Kept until it or a parent moves; most calls find it kept. A move marks only the object that moved, and its
     // descendants find out as they are read, each from its parent's count of world transforms: so a body that
     // moves in every frame is not walked through in every frame, but only once as it is drawn.
