@@ -22,6 +22,8 @@ public:
     ~MemoryStream();
 
     std::span<std::uint8_t> Bytes() { return _bytes; }
+    // To grow it; it goes back to the pool at the size that it has then.
+    std::vector<std::uint8_t>& Buffer() { return _bytes; }
 
 private:
     std::vector<std::uint8_t> _bytes;
