@@ -25,7 +25,9 @@
 #include "rendering/ChunkletGO.h"
 #include "rendering/IlluminationManager.h"
 #include "rendering/MeshData.h"
+#include "rendering/Murals.h"
 #include "rendering/ScreenMaker.h"
+#include "rendering/UVSet.h"
 #include "rendering/particles/ParticleManager.h"
 #include "rendering/weather/WeatherController.h"
 #include "services/AnalyticsManager.h"
@@ -49,6 +51,20 @@
 #include "world/records/PlayerData.h"
 
 namespace Quorvale {
+namespace {
+
+// The kinds' cells, variants, murals and atlases, which the first chunklet built reads and the run keeps, are read
+// before the world's pools and chunks take their room: they then lie below the world's blocks rather than among them,
+// and the next world finds the room that this one leaves in one piece.
+void ReadDrawingTables()
+{
+    UVSet::GetVariedUV(TileData{}, ChunkletLayer::Main, {});
+    Murals::Of(ItemId::Air);
+    for (const Submesh submesh : {Submesh::Tiles, Submesh::Wall, Submesh::NonColliders})
+        Helper::AtlasesOf(submesh);
+}
+
+} // namespace
 
 using Engine::NextFrame;
 
@@ -103,6 +119,7 @@ Engine::Routine MainInstance::InitializeMenu()
 Engine::Routine MainInstance::InitializeGame()
 {
     _gameBegun = true;
+    ReadDrawingTables();
     CreateWorldManagers();
     co_await NextFrame{};
 

@@ -6,6 +6,8 @@
 #include "engine/files/Gzip.h"
 #include "persistence/SaveError.h"
 
+#include <algorithm>
+#include <bit>
 #include <mutex>
 
 namespace Quorvale::Utils {
@@ -43,14 +45,35 @@ DamagedSaveError NotAWholeStream(const Path& path)
     return DamagedSaveError(Reason);
 }
 
+// Room for what a file's last member holds, to the next power of two: all of a file of one member, the first guess for
+// one of several, whose room then grows as they need (no more than a chunk's, most often), rather than the most that
+// any file may hold.
+BufferPool::MemoryStream ScratchFor(SaveView stream)
+{
+    const std::size_t end = stream.size() - 4;
+    const std::size_t lastMember =
+        stream[end] | stream[end + 1] << 8 | stream[end + 2] << 16 | std::size_t{stream[end + 3]} << 24;
+    return BufferPool::GetMemoryStreamBuffer(std::min(std::bit_ceil(lastMember), MaxDecompressedSize));
+}
+
+// One member more of the stream after the `size` bytes already inflated into the scratch; the bytes it added.
+std::size_t InflateMember(const Path& path, SaveView& stream, BufferPool::MemoryStream& memory, std::size_t size)
+{
+    const auto written = Engine::Gzip::DecompressMember(stream, memory.Buffer(), size, MaxDecompressedSize);
+    if (!written)
+        throw NotAWholeStream(path);
+    return *written;
+}
+
 void DecodeCompressed(const Path& path, SaveView stream, const SaveDecoder& decode)
 {
-    auto memory = BufferPool::GetMemoryStreamBuffer(MaxDecompressedSize);
-    const auto content = memory.Bytes().first(MaxDecompressedSize);
-    const auto size = Engine::Gzip::Decompress(stream, content);
-    if (!size)
+    if (stream.size() < 18)
         throw NotAWholeStream(path);
-    decode(content.first(*size));
+    auto memory = ScratchFor(stream);
+    std::size_t size = 0;
+    while (!stream.empty())
+        size += InflateMember(path, stream, memory, size);
+    decode(memory.Bytes().first(size));
 }
 
 struct Reading {
@@ -182,19 +205,15 @@ Steps ReadOrSetAsideInSteps(Path path, SteppedDecoder decode, bool& found)
 
 Steps DecodeCompressedInSteps(Path path, SaveView stream, SteppedDecoder decode)
 {
-    auto memory = BufferPool::GetMemoryStreamBuffer(MaxDecompressedSize);
-    const auto content = memory.Bytes().first(MaxDecompressedSize);
-    if (stream.empty())
+    if (stream.size() < 18)
         throw NotAWholeStream(path);
+    auto memory = ScratchFor(stream);
     std::size_t size = 0;
     while (!stream.empty()) {
-        const auto written = Engine::Gzip::DecompressMember(stream, content.subspan(size));
-        if (!written)
-            throw NotAWholeStream(path);
-        size += *written;
+        size += InflateMember(path, stream, memory, size);
         co_yield Pause{};
     }
-    co_await decode(content.first(size));
+    co_await decode(memory.Bytes().first(size));
 }
 
 } // namespace Quorvale::Utils

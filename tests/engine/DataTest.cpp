@@ -55,6 +55,36 @@ TEST(Gzip, ReadsMembersInTurnAndRefusesAStreamThatIsCutShortOrTooLarge)
     }
 }
 
+// Into a buffer that grows as the members need, from nothing, up to a bound: a member past it is refused, and so is a
+// damaged one, however much room it is given.
+TEST(Gzip, GrowsItsOutputOnlyAsFarAsTheMembersNeed)
+{
+    Bytes original(300000);
+    for (std::size_t i = 0; i < original.size(); ++i)
+        original[i] = static_cast<std::uint8_t>(i * 7 % 251);
+    Bytes stream = Gzip::Compress(std::span(original).first(200000));
+    std::ranges::copy(Gzip::Compress(std::span(original).subspan(200000)), std::back_inserter(stream));
+
+    Bytes output;
+    std::span<const std::uint8_t> rest = stream;
+    std::size_t size = 0;
+    while (!rest.empty())
+        size += Gzip::DecompressMember(rest, output, size, 1 << 20).value();
+    EXPECT_EQ(size, original.size());
+    EXPECT_LE(output.size(), 2 * original.size());
+    EXPECT_TRUE(std::ranges::equal(std::span(output).first(size), original));
+
+    rest = stream;
+    Bytes bounded;
+    EXPECT_FALSE(Gzip::DecompressMember(rest, bounded, 0, 150000));
+    EXPECT_EQ(bounded.size(), 150000u);
+    Bytes damaged = stream;
+    damaged[damaged.size() / 4] ^= 0xFF;
+    rest = damaged;
+    Bytes roomy;
+    EXPECT_FALSE(Gzip::DecompressMember(rest, roomy, 0, 1 << 20));
+}
+
 TEST(Bounds, ARayEntersAtTheNearSideAndNeverBehindItself)
 {
     const Bounds box{{5, 0}, {2, 2}};

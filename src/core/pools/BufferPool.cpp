@@ -54,32 +54,33 @@ private:
     std::vector<Buffer> _buffers;
 };
 
-Shelf byteBuffers;
-Shelf memoryStreams;
+// One for both kinds: the buffer that a chunk was read into serves to write one.
+Shelf shelf;
 
 } // namespace
 
 Buffer GetByteBuffer(std::size_t size)
 {
-    return byteBuffers.Take(size);
+    Buffer buffer = shelf.Take(size);
+    std::ranges::fill(buffer, 0);
+    return buffer;
 }
 
 void PutBuffer(Buffer buffer)
 {
-    std::ranges::fill(buffer, 0);
-    byteBuffers.Put(std::move(buffer));
+    shelf.Put(std::move(buffer));
 }
 
 std::size_t ShelvedBytes()
 {
-    return byteBuffers.Bytes() + memoryStreams.Bytes();
+    return shelf.Bytes();
 }
 
-MemoryStream::MemoryStream(std::size_t size) : _bytes(memoryStreams.Take(size)) {}
+MemoryStream::MemoryStream(std::size_t size) : _bytes(shelf.Take(size)) {}
 
 MemoryStream::~MemoryStream()
 {
-    memoryStreams.Put(std::move(_bytes));
+    shelf.Put(std::move(_bytes));
 }
 
 } // namespace Quorvale::BufferPool

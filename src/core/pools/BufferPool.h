@@ -10,7 +10,7 @@ namespace Quorvale::BufferPool {
 // The smallest pooled buffer of at least that size, or a new one of exactly that size; all zeros.
 std::vector<std::uint8_t> GetByteBuffer(std::size_t size);
 void PutBuffer(std::vector<std::uint8_t> buffer);
-// What the pool holds for later, of both kinds.
+// What the pool holds for later, for both kinds, which share it.
 std::size_t ShelvedBytes();
 
 // Scratch memory that goes back by itself, and is not cleared in between.
@@ -22,6 +22,8 @@ public:
     ~MemoryStream();
 
     std::span<std::uint8_t> Bytes() { return _bytes; }
+    // To grow it; it goes back to the pool at the size that it has then.
+    std::vector<std::uint8_t>& Buffer() { return _bytes; }
 
 private:
     std::vector<std::uint8_t> _bytes;

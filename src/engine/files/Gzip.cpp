@@ -2,6 +2,8 @@
 
 #include "engine/base/Thread.h"
 
+#include <algorithm>
+#include <bit>
 #include <libdeflate.h>
 #include <memory>
 
@@ -24,6 +26,21 @@ libdeflate_compressor* CompressorFor(Effort effort)
     static const int SaveLevel = Thread::CanRunWorkers() ? 6 : 1;
     thread_local const Compressor save(libdeflate_alloc_compressor(SaveLevel), &libdeflate_free_compressor);
     return save.get();
+}
+
+// Of the stream's first member, which it leaves out of the stream once it is inflated whole.
+libdeflate_result InflateMember(std::span<const std::uint8_t>& stream, std::span<std::uint8_t> output,
+                                std::size_t& written)
+{
+    thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
+        libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
+
+    std::size_t read = 0;
+    const auto result = libdeflate_gzip_decompress_ex(decompressor.get(), stream.data(), stream.size(), output.data(),
+                                                      output.size(), &read, &written);
+    if (result == LIBDEFLATE_SUCCESS)
+        stream = stream.subspan(read);
+    return result;
 }
 
 } // namespace
@@ -53,17 +70,27 @@ std::optional<std::size_t> Decompress(std::span<const std::uint8_t> stream, std:
 
 std::optional<std::size_t> DecompressMember(std::span<const std::uint8_t>& stream, std::span<std::uint8_t> output)
 {
-    thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
-        libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
-
-    std::size_t read = 0;
     std::size_t written = 0;
-    const auto result = libdeflate_gzip_decompress_ex(decompressor.get(), stream.data(), stream.size(), output.data(),
-                                                      output.size(), &read, &written);
-    if (result != LIBDEFLATE_SUCCESS)
+    if (InflateMember(stream, output, written) != LIBDEFLATE_SUCCESS)
         return std::nullopt;
-    stream = stream.subspan(read);
     return written;
+}
+
+std::optional<std::size_t> DecompressMember(std::span<const std::uint8_t>& stream, std::vector<std::uint8_t>& output,
+                                            std::size_t at, std::size_t most)
+{
+    constexpr std::size_t LeastRoom = 64 << 10;
+    if (output.size() < std::min(most, at + LeastRoom))
+        output.resize(std::min(most, at + LeastRoom));
+    for (;;) {
+        std::size_t written = 0;
+        const libdeflate_result result = InflateMember(stream, std::span(output).subspan(at), written);
+        if (result == LIBDEFLATE_SUCCESS)
+            return written;
+        if (result != LIBDEFLATE_INSUFFICIENT_SPACE || output.size() >= most)
+            return std::nullopt;
+        output.resize(std::min(most, std::bit_ceil(output.size() + 1)));
+    }
 }
 
 } // namespace Quorvale::Engine::Gzip

@@ -23,5 +23,9 @@ std::optional<std::size_t> Decompress(std::span<const std::uint8_t> stream, std:
 // Of the stream's first member, which it then leaves out of `stream`. Answers how much of `output` was filled; nothing
 // if the member is damaged, cut short or does not fit.
 std::optional<std::size_t> DecompressMember(std::span<const std::uint8_t>& stream, std::span<std::uint8_t> output);
+// The same, into `output` from `at` on, which grows to the next power of two while the member does not fit, to at most
+// `most` bytes: only what a stream fills is taken, in sizes that one buffer can serve again.
+std::optional<std::size_t> DecompressMember(std::span<const std::uint8_t>& stream, std::vector<std::uint8_t>& output,
+                                            std::size_t at, std::size_t most);
 
 } // namespace Quorvale::Engine::Gzip
