@@ -15,7 +15,6 @@ namespace Quorvale {
 namespace {
 
 constexpr float MinLiquidHeight = 0.1875f;
-constexpr size_t CellsInChunklet = Constants::ChunkletSizeX * Constants::ChunkletSizeY;
 
 void Append(const std::array<Engine::Vertex, 4>& corners, std::vector<Engine::Vertex>& vertices,
             std::vector<std::uint32_t>& triangles)
@@ -27,18 +26,6 @@ void Append(const std::array<Engine::Vertex, 4>& corners, std::vector<Engine::Ve
 }
 
 } // namespace
-
-MeshData::MeshData()
-{
-    for (auto& vertices : _vertices)
-        vertices.reserve(Points);
-    for (auto& triangles : _triangles)
-        triangles.reserve(Points);
-    for (auto& triangles : _muralTriangles)
-        triangles.reserve(Points);
-    _placeQuads.reserve(Points / 2);
-    _specialBlocks.reserve(CellsInChunklet);
-}
 
 int MeshData::GetMeshId(Submesh submesh)
 {

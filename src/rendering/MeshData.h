@@ -29,13 +29,15 @@ public:
     static constexpr std::array MuralsBefore{Submesh::Wall,  Submesh::NonColliders, Submesh::NonColliders,
                                              Submesh::Tiles, Submesh::Mask,         Submesh::Mask,
                                              Submesh::Mask,  Submesh::Water,        Submesh::Tiles};
-    static constexpr size_t Points = 8192;
     static constexpr float WallLightScale = 195.0f / 255;
 
     static constexpr PoolPolicy Pooling{.startCapacity = 6, .maxCapacity = 10};
     static std::shared_ptr<MeshData> CreatePooled() { return std::make_shared<MeshData>(); }
 
-    MeshData();
+    // Its lists take no room until a chunklet is meshed into them, and keep what they took when it is disposed:
+    // of the pool's objects, those never borrowed hold nothing, and those that are reach the size of the chunklets
+    // that they mesh.
+    MeshData() = default;
 
     static int GetMeshId(Submesh submesh);
 

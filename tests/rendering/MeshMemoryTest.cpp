@@ -46,16 +46,17 @@ namespace {
 
 class Meshing : public MenuTest {
 protected:
-    // From the sky to the underworld, each in a mesh from the pool.
-    static int AllocationsToMeshEveryChunklet()
+    // From the sky to the underworld, each in the same mesh from the pool, as a pooled mesh meshes one chunklet after
+    // another: its lists keep the room they took for the largest.
+    static int AllocationsToMeshEveryChunklet(MeshData& mesh)
     {
         int total = 0;
         for (IChunk* chunk : GetWorld().Chunks()) {
             for (int row = 0; row < IChunk::ChunkletCount; ++row) {
-                const auto mesh = GetMain().GetPoolManager().Borrow<MeshData>();
+                mesh.Dispose();
                 const int before = allocations;
                 const ChunkletSnapshot snapshot = ChunkletSnapshot::Take(*chunk, row);
-                MeshBuilder::WriteBack(snapshot, MeshBuilder::CalculateChunkMeshData(snapshot, *mesh), *chunk);
+                MeshBuilder::WriteBack(snapshot, MeshBuilder::CalculateChunkMeshData(snapshot, mesh), *chunk);
                 total += allocations - before;
             }
         }
@@ -70,8 +71,9 @@ TEST_F(Meshing, AllocatesNothingOnceThePoolIsWarm)
     ASSERT_GT(allocations, 0) << "nothing is being counted";
 
     const Engine::WorldLock lock;
-    AllocationsToMeshEveryChunklet();
-    EXPECT_EQ(AllocationsToMeshEveryChunklet(), 0);
+    const auto mesh = GetMain().GetPoolManager().Borrow<MeshData>();
+    AllocationsToMeshEveryChunklet(*mesh);
+    EXPECT_EQ(AllocationsToMeshEveryChunklet(*mesh), 0);
 }
 
 // A chunklet's object comes back from the pool to show another chunklet, which may need far less than the last.
