@@ -132,13 +132,17 @@ struct CompressedPictureReading::State {
 
     void Open(const std::filesystem::path& path)
     {
+        file.open(path, std::ios::binary | std::ios::ate);
+        const std::streamoff length = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+        file.seekg(0);
         const std::optional<size_t> inflated = CompressedPicture::InflatedSize(path);
-        file.open(path, std::ios::binary);
-        std::array<std::uint8_t, 2> magic{};
-        if (!inflated || !file.read(reinterpret_cast<char*>(magic.data()), magic.size()) || !file.seekg(0))
+        if (!file || !inflated || length < 2)
             return Fail();
         size = *inflated;
-        isDeflated = magic[0] == 0x1F && magic[1] == 0x8B;
+        std::array<char, 2> magic{};
+        file.read(magic.data(), magic.size());
+        isDeflated = static_cast<std::uint8_t>(magic[0]) == 0x1F && static_cast<std::uint8_t>(magic[1]) == 0x8B;
+        file.seekg(0);
         if (isDeflated) {
             hasStream = inflateInit2(&stream, 16 + MAX_WBITS) == Z_OK;
             if (!hasStream)
