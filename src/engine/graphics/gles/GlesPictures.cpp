@@ -229,11 +229,6 @@ void GlesPictures::UploadWhole(Texture& texture, Copy& copy)
         glBindTexture(GL_TEXTURE_2D, copy.id);
         _boundTexture = copy.id;
     }
-    // Blocks read before the picture was written to.
-    if (const auto found = _readings.find(&texture); found != _readings.end()) {
-        DropTexture(found->second.id);
-        _readings.erase(found);
-    }
     const TextureFormat format = texture.Format();
     if (!texture.DecodesInRows())
         DropSentRows(texture);
@@ -288,7 +283,9 @@ bool GlesPictures::SendSomeRows(Texture& texture, size_t pixels)
 void GlesPictures::DropSentRows(const Texture& texture)
 {
     if (const auto found = _sendings.find(&texture); found != _sendings.end()) {
-        DropTexture(found->second.id);
+        glDeleteTextures(1, &found->second.id);
+        if (_boundTexture == found->second.id)
+            _boundTexture = 0;
         _sendings.erase(found);
     }
 }
