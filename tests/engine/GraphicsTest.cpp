@@ -3,7 +3,6 @@
 #include "engine/base/Time.h"
 #include "engine/files/Files.h"
 #include "engine/files/Gzip.h"
-#include "engine/files/TemporaryFolder.h"
 #include "engine/graphics/AssetCache.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/GraphicsDevice.h"
@@ -25,7 +24,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -529,101 +527,40 @@ std::vector<std::uint8_t> Joined(std::initializer_list<std::vector<std::uint8_t>
     return joined;
 }
 
-// A compressed picture's file as the reader hands it on: its levels' blocks put together from their runs of rows, which
-// must come in order, and the most that the reader held at once.
-struct ReadPicture {
-    bool failed = false;
-    std::uint32_t format = 0;
-    std::vector<std::vector<std::uint8_t>> levels;
-    size_t mostHeld = 0;
-    size_t largestRun = 0;
-};
-
-ReadPicture ReadCompressed(const std::filesystem::path& file, size_t slice = SIZE_MAX, int mostLevels = INT_MAX)
-{
-    ReadPicture read;
-    CompressedPictureReading reading(file, mostLevels);
-    const auto take = [&](const CompressedRows& rows) {
-        if (rows.level == static_cast<int>(read.levels.size()))
-            read.levels.emplace_back();
-        ASSERT_EQ(rows.level + 1, static_cast<int>(read.levels.size()));
-        ASSERT_EQ(rows.y % 4, 0);
-        read.levels.back().insert(read.levels.back().end(), rows.blocks.begin(), rows.blocks.end());
-        read.largestRun = std::max(read.largestRun, rows.blocks.size());
-    };
-    while (!reading.Step(slice, take))
-        read.mostHeld = std::max(read.mostHeld, reading.HeldBytes());
-    read.failed = reading.Failed();
-    read.format = reading.Format();
-    EXPECT_EQ(reading.Levels(), read.failed ? reading.Levels() : static_cast<int>(read.levels.size()));
-    return read;
-}
-
 TEST(CompressedPicture, ReadsItsLevelsDeflatedOrNotAndRefusesWhatIsNotOne)
 {
-    const TemporaryFolder folder;
-    const auto written = [&](const char* name, const std::vector<std::uint8_t>& bytes) {
-        Files::Write(folder.Path() / name, bytes);
-        return folder.Path() / name;
+    // Read whole, or a few bytes at a time as a frame reads a large one.
+    const auto sliced = [](const std::vector<std::uint8_t>& file) {
+        CompressedPictureReading reading(file);
+        while (!reading.Step(7)) {
+        }
+        return reading.Take();
     };
     const std::vector<std::uint8_t> twoLevels = Joined({Level(4, 8, 1), Level(4, 4, 2)});
     const std::vector<std::uint8_t> deflated = Gzip::Compress(twoLevels);
-    for (const auto& file : {written("plain", twoLevels), written("deflated", deflated)}) {
-        EXPECT_EQ(CompressedPicture::InflatedSize(file), twoLevels.size());
-        // Read whole, or a few bytes at a time as a frame reads a large one.
-        for (const size_t slice : {SIZE_MAX, size_t{7}}) {
-            const ReadPicture picture = ReadCompressed(file, slice);
-            EXPECT_FALSE(picture.failed);
-            EXPECT_EQ(picture.format, 0x93B0u);
-            ASSERT_EQ(picture.levels.size(), 2u);
-            EXPECT_EQ(picture.levels[0], std::vector<std::uint8_t>(16 * 4, 1));
-            EXPECT_EQ(picture.levels[1], std::vector<std::uint8_t>(16, 2));
+    for (const auto& file : {twoLevels, deflated})
+        for (const auto& picture : {CompressedPicture::Parse(file), sliced(file)}) {
+            ASSERT_TRUE(picture);
+            EXPECT_EQ(picture->format, 0x93B0u);
+            ASSERT_EQ(picture->levels.size(), 2u);
+            EXPECT_EQ(picture->levels[1].width, 4);
+            EXPECT_EQ(picture->levels[1].bytes[0], 2);
+            EXPECT_EQ(picture->Bytes(), 16u * 5);
+            EXPECT_EQ(CompressedPicture::InflatedSize(file), twoLevels.size());
         }
-        EXPECT_EQ(ReadCompressed(file, 7, 1).levels.size(), 1u);
-    }
 
-    std::vector<std::uint8_t> saysLarger = deflated;
-    saysLarger.end()[-4] += 16; // the trailer's size
-    const std::vector<std::uint8_t> refused[] = {
-        {twoLevels.begin(), twoLevels.end() - 1},
-        {deflated.begin(), deflated.end() - 12},
-        saysLarger,
-        Joined({{0}, Level(4, 8, 1)}),
-        Joined({Level(4, 8, 1), Level(6, 4, 2)}),
-        Joined({Level(4, 8, 1), Level(4, 8, 2)}), // not half the first
-        Joined({twoLevels, {1, 2, 3}}),
-        {},
-    };
-    for (const auto& file : refused)
-        for (const size_t slice : {SIZE_MAX, size_t{7}})
-            EXPECT_TRUE(ReadCompressed(written("refused", file), slice).failed) << file.size() << " bytes";
-    EXPECT_TRUE(ReadCompressed(folder.Path() / "missing").failed);
-}
-
-// Neither the file nor a level is held whole: the reader holds a piece of each, however large the picture.
-TEST(CompressedPicture, HoldsAPieceOfALargePictureAtATimeAndHandsOnItsRowsInOrder)
-{
-    constexpr int Size = 2048;
-    std::vector<std::vector<std::uint8_t>> levels;
-    std::vector<std::uint8_t> file;
-    for (int size = Size; size >= 1; size /= 2) {
-        std::vector<std::uint8_t> level = Level(4, size, 0);
-        level[8] = level[11] = static_cast<std::uint8_t>(size >> 8); // past what a byte holds
-        for (size_t i = CompressedPicture::HeaderBytes; i < level.size(); ++i)
-            level[i] = static_cast<std::uint8_t>(i * 7 % 251 ^ i / 4096);
-        levels.emplace_back(level.begin() + CompressedPicture::HeaderBytes, level.end());
-        file.insert(file.end(), level.begin(), level.end());
-    }
-    const TemporaryFolder folder;
-    Files::Write(folder.Path() / "large", Gzip::Compress(file));
-    for (const size_t slice : {size_t{64} << 10, SIZE_MAX}) {
-        const ReadPicture picture = ReadCompressed(folder.Path() / "large", slice);
-        EXPECT_FALSE(picture.failed);
-        EXPECT_TRUE(picture.levels == levels);
-        EXPECT_GT(file.size(), size_t{5} << 20);
-        EXPECT_LE(picture.mostHeld, size_t{160} << 10);
-        EXPECT_LE(picture.largestRun, size_t{72} << 10);
-    }
+    const std::vector<std::uint8_t> cutShort(twoLevels.begin(), twoLevels.end() - 1);
+    const std::vector<std::uint8_t> deflatedCutShort(deflated.begin(), deflated.end() - 12);
+    const std::vector<std::uint8_t> saysLarger = [&] {
+        std::vector<std::uint8_t> file = deflated;
+        file.end()[-4] += 16; // the trailer's size
+        return file;
+    }();
+    const std::vector<std::uint8_t> notOne = Joined({{0}, Level(4, 8, 1)});
+    const std::vector<std::uint8_t> mixedBlocks = Joined({Level(4, 8, 1), Level(6, 4, 2)});
+    for (const auto* file : {&cutShort, &deflatedCutShort, &saysLarger, &notOne, &mixedBlocks})
+        EXPECT_FALSE(CompressedPicture::Parse(*file) || sliced(*file));
+    EXPECT_FALSE(CompressedPicture::Parse({}));
 }
 
 TEST_F(GraphicsDrawn, LayersOutrankOrdersAndMirroredSpritesShow)

@@ -2,11 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
-#include "engine/files/Files.h"
+#include "engine/files/Resources.h"
 #include "engine/platform/Platform.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -80,8 +79,6 @@ GlesPictures::~GlesPictures()
         glDeleteTextures(1, &copy.id);
     for (const auto& [texture, sending] : _sendings)
         glDeleteTextures(1, &sending.id);
-    for (const auto& [texture, reading] : _readings)
-        glDeleteTextures(1, &reading.id);
 }
 
 bool GlesPictures::UsesPixelsOf(const Texture& texture) const
@@ -131,8 +128,12 @@ bool GlesPictures::SendSome(Texture& texture)
 {
     if (Holds(texture))
         return true;
-    if (TakesCompressed(texture))
-        return SendSomeBlocks(texture, CompressedSliceBytes);
+    if (TakesCompressed(texture)) {
+        auto [reading, isNew] = _readings.try_emplace(&texture);
+        if (isNew || reading->second.source.lock().get() != &texture)
+            reading->second = {texture.weak_from_this(), ReadingOf(texture)};
+        return reading->second.reading.Step(CompressedSliceBytes);
+    }
     return !texture.DecodesInRows() || SendSomeRows(texture, PictureSlicePixels);
 }
 
@@ -144,14 +145,13 @@ void GlesPictures::EndFrame()
 {
     ++_frame;
     const double now = Time::PreciseNow();
-    const auto isUnsent = [](const auto& entry) {
+    std::erase_if(_readings, [](const auto& entry) { return entry.second.source.expired(); });
+    std::erase_if(_sendings, [](const auto& entry) {
         const bool isGone = entry.second.source.expired();
         if (isGone)
             glDeleteTextures(1, &entry.second.id);
         return isGone;
-    };
-    std::erase_if(_readings, isUnsent);
-    std::erase_if(_sendings, isUnsent);
+    });
     std::erase_if(_textures, [&](const auto& entry) {
         const Copy& copy = entry.second;
         const TexturePtr source = copy.source.lock();
@@ -222,13 +222,6 @@ bool GlesPictures::TakesCompressed(const Texture& texture) const
 // file fails is decoded whole, to show as damaged.
 void GlesPictures::UploadWhole(Texture& texture, Copy& copy)
 {
-    // A compressed copy's storage is fixed: the pixels go to a texture of their own.
-    if (copy.isCompressed) {
-        DropTexture(copy.id);
-        glGenTextures(1, &copy.id);
-        glBindTexture(GL_TEXTURE_2D, copy.id);
-        _boundTexture = copy.id;
-    }
     const TextureFormat format = texture.Format();
     if (!texture.DecodesInRows())
         DropSentRows(texture);
@@ -310,68 +303,50 @@ bool GlesPictures::TakeSentRows(Texture& texture, Copy& copy)
     return !sending.decoding->Failed();
 }
 
-// Reads and sends about as many more bytes of the compressed file's blocks as given, beginning where none are sent yet;
-// answers whether the last are. The texture takes the levels that the bake made for the same filter: a picture drawn
-// at its size samples only the first.
-bool GlesPictures::SendSomeBlocks(Texture& texture, size_t bytes)
+// The levels of the compressed file, which the bake made for the same filter; false, and logged, for a file that
+// cannot be read.
+bool GlesPictures::UploadCompressed(const Texture& texture, Copy& copy)
 {
-    auto [found, isNew] = _readings.try_emplace(&texture);
-    Reading& reading = found->second;
-    if (isNew || reading.source.lock().get() != &texture) {
-        DropTexture(reading.id);
-        const int levels = texture.Filter() == TextureFilter::Mipmapped ? INT_MAX : 1;
-        reading = {texture.weak_from_this(),
-                   std::make_unique<CompressedPictureReading>(Files::DataFolder() / texture.CompressedFile(), levels)};
-        glGenTextures(1, &reading.id);
+    const std::optional<CompressedPicture> picture = ReadCompressed(texture);
+    if (!picture)
+        return false;
+    // A picture drawn at its size samples only the first.
+    copy.levels = texture.Filter() == TextureFilter::Mipmapped ? static_cast<int>(picture->levels.size()) : 1;
+    copy.isCompressed = true;
+    copy.bytes = 0;
+    for (int level = 0; level < copy.levels; ++level)
+        copy.bytes += picture->levels[level].bytes.size();
+    copy.uncompressedBytes = LevelBytes(picture->levels[0].width, picture->levels[0].height, 4, copy.levels - 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, copy.levels - 1);
+    for (int level = 0; level < copy.levels; ++level) {
+        const CompressedPicture::Level& data = picture->levels[level];
+        glCompressedTexImage2D(GL_TEXTURE_2D, level, picture->format, data.width, data.height, 0,
+                               static_cast<GLsizei>(data.bytes.size()), data.bytes.data());
     }
-    if (std::exchange(_boundTexture, reading.id) != reading.id)
-        glBindTexture(GL_TEXTURE_2D, reading.id);
-    CompressedPictureReading& file = *reading.reading;
-    return file.Step(bytes, [&](const CompressedRows& rows) {
-        if (!std::exchange(reading.hasStorage, true)) {
-            glTexStorage2D(GL_TEXTURE_2D, file.Levels(), file.Format(), rows.width, rows.height);
-            reading.width = rows.width;
-            reading.height = rows.height;
-        }
-        glCompressedTexSubImage2D(GL_TEXTURE_2D, rows.level, 0, rows.y, rows.width, rows.rows, file.Format(),
-                                  static_cast<GLsizei>(rows.blocks.size()), rows.blocks.data());
-        reading.bytes += rows.blocks.size();
-    });
+    return true;
 }
 
-// The texture that the blocks went to becomes the bound copy, once the rest are sent; false, logged, and the copy as it
-// was, for a file that cannot be read.
-bool GlesPictures::UploadCompressed(Texture& texture, Copy& copy)
+CompressedPictureReading GlesPictures::ReadingOf(const Texture& texture)
 {
-    SendSomeBlocks(texture, SIZE_MAX);
-    auto read = _readings.extract(&texture);
-    Reading& reading = read.mapped();
-    const bool isRead = !reading.reading->Failed() && reading.hasStorage;
-    if (isRead) {
-        DropTexture(copy.id);
-        copy.id = reading.id;
-        copy.levels = reading.reading->Levels();
-        copy.isCompressed = true;
-        copy.bytes = reading.bytes;
-        copy.uncompressedBytes = LevelBytes(reading.width, reading.height, 4, copy.levels - 1);
-    } else {
-        DropTexture(reading.id);
+    std::vector<std::uint8_t> file;
+    Log::Guard("reading a compressed picture", [&] { file = Resources::Read(texture.CompressedFile()); });
+    return CompressedPictureReading(std::move(file));
+}
+
+// Of what SendSome has read, where it has begun it.
+std::optional<CompressedPicture> GlesPictures::ReadCompressed(const Texture& texture)
+{
+    const auto found = _readings.find(&texture);
+    CompressedPictureReading reading = found != _readings.end() && found->second.source.lock().get() == &texture
+                                           ? std::move(found->second.reading)
+                                           : ReadingOf(texture);
+    if (found != _readings.end())
+        _readings.erase(found);
+    std::optional<CompressedPicture> picture;
+    Log::Guard("reading a compressed picture", [&] { picture = reading.Take(); });
+    if (!picture)
         Log::Error("The compressed picture {} is damaged", texture.CompressedFile());
-    }
-    _boundTexture = copy.id;
-    glBindTexture(GL_TEXTURE_2D, copy.id);
-    if (isRead)
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, copy.levels - 1);
-    return isRead;
-}
-
-void GlesPictures::DropTexture(GLuint id)
-{
-    if (id == 0)
-        return;
-    glDeleteTextures(1, &id);
-    if (_boundTexture == id)
-        _boundTexture = 0;
+    return picture;
 }
 
 // What the compressed file beside it would take, for the count of a device that has them: the size that its stream
@@ -382,7 +357,8 @@ std::optional<size_t> GlesPictures::CompressedBytes(const Texture& texture, cons
         return std::nullopt;
     const auto [found, isNew] = _compressedSizes.try_emplace(texture.CompressedFile());
     if (isNew)
-        found->second = CompressedPicture::InflatedSize(Files::DataFolder() / texture.CompressedFile());
+        Log::Guard("reading a compressed picture",
+                   [&] { found->second = CompressedPicture::InflatedSize(Resources::Read(texture.CompressedFile())); });
     if (!found->second || *found->second < CompressedPicture::HeaderBytes * copy.levels)
         return std::nullopt;
     return *found->second - CompressedPicture::HeaderBytes * copy.levels;

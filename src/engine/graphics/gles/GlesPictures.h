@@ -41,8 +41,8 @@ public:
     // that it takes the nearest texel where it would blend as well. A renderer that works out for each pixel which
     // of the two it does is spared that.
     void SetSmallerThroughout(const Texture& texture, bool smaller);
-    // A slice of making a copy that is not held: its compressed file inflated and its blocks sent, or its rows decoded
-    // and sent. Answers whether the rest is done, so that Bind makes it at once.
+    // A slice of making a copy that is not held: its compressed file inflated, or its rows decoded and sent. Answers
+    // whether the rest is done, so that Bind makes it at once.
     bool SendSome(Texture& texture);
     // Once a frame: the copies of textures out of use go.
     void EndFrame();
@@ -67,16 +67,10 @@ private:
         double lastBoundAt = 0;       // the game's time
     };
 
-    // A compressed picture's file being read, a slice at a time, its blocks sent as they come to a texture of the
-    // device's that becomes its copy once the last are sent.
+    // A compressed picture's file being read for its copy.
     struct Reading {
         std::weak_ptr<Texture> source;
-        std::unique_ptr<CompressedPictureReading> reading;
-        GLuint id = 0;
-        bool hasStorage = false;
-        int width = 0; // of its first level
-        int height = 0;
-        size_t bytes = 0; // of the blocks sent
+        CompressedPictureReading reading{{}};
     };
 
     // A plain picture's rows being decoded and sent, a slice at a time, to a texture of the device's that becomes its
@@ -96,9 +90,9 @@ private:
     bool SendSomeRows(Texture& texture, size_t pixels);
     void DropSentRows(const Texture& texture);
     bool TakeSentRows(Texture& texture, Copy& copy);
-    bool SendSomeBlocks(Texture& texture, size_t bytes);
-    bool UploadCompressed(Texture& texture, Copy& copy);
-    void DropTexture(GLuint id);
+    bool UploadCompressed(const Texture& texture, Copy& copy);
+    static CompressedPictureReading ReadingOf(const Texture& texture);
+    std::optional<CompressedPicture> ReadCompressed(const Texture& texture);
     std::optional<size_t> CompressedBytes(const Texture& texture, const Copy& copy) const;
     void Upload(const Image& image, PixelRect area, TextureFormat format, std::optional<int> toRow = std::nullopt);
     static void SetSampling(const Texture& texture, Copy& copy);
