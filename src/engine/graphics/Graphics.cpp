@@ -81,7 +81,7 @@ public:
         if (rank < _items.size() && _items[rank].renderer == DrawItem::None)
             _items[rank] = item;
         else
-            _placeless.push_back(item);
+            AddPlaceless(item);
     }
 
     void Sort()
@@ -113,6 +113,9 @@ public:
     }
 
 private:
+    // Out of the way of Add, which a crowd's every sprite passes through and which mostly finds its place.
+    [[gnu::noinline]] void AddPlaceless(const DrawItem& item) { _placeless.push_back(item); }
+
     std::vector<DrawItem>& _items;
     std::vector<DrawItem>& _placeless;
 };

@@ -14,7 +14,9 @@ class QuadBatch;
 
 // Something that cameras draw while it is enabled and its object is active: by sorting layer, then by sorting order,
 // then oldest first. Derive from it to draw in the world by hand.
-class Renderer : public Behaviour {
+// It starts a line of the cache, so that what a camera reads of it in every frame (the behaviour's first bytes, then
+// this class's, then a sprite's own) lies in as few lines as it can: a crowd's renderers are out of the cache by then.
+class alignas(64) Renderer : public Behaviour {
 public:
     Renderer();
     ~Renderer() override;
@@ -55,7 +57,7 @@ public:
     void Prefetch() const
     {
         const auto* bytes = reinterpret_cast<const char*>(this);
-        for (int line = 0; line < 4; ++line)
+        for (int line = 0; line < 3; ++line)
             __builtin_prefetch(bytes + 64 * line);
     }
 
@@ -69,14 +71,15 @@ protected:
 private:
     void RunningChanged() final;
 
+    // All that a camera reads of it, in the line after the behaviour's first.
     MaterialPtr _material;
-    bool _ownsMaterial = false;
-    SortingLayer _sortingLayer = SortingLayer::Default;
     int64_t _sortingOrder = 0;
     uint64_t _serial;
     uint32_t _slot;
     uint32_t _runningSlot;
     uint32_t _drawRank = std::numeric_limits<uint32_t>::max();
+    SortingLayer _sortingLayer = SortingLayer::Default;
+    bool _ownsMaterial = false;
     bool _onePart = false;
 };
 

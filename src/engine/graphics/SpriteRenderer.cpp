@@ -15,7 +15,7 @@ Bounds SpriteRenderer::WorldBounds() const
 
 void SpriteRenderer::Draw(QuadBatch& batch, int)
 {
-    if (!_sprite || _color.a <= 0)
+    if (!_sprite || !_shown)
         return;
     Texture* texture = _sprite->texture.get();
     if (const Vector2 size = texture->Size(); size != _uvTextureSize) {
