@@ -8,6 +8,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/QuadBatch.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -156,14 +157,19 @@ void DrawCamera(const Camera& camera, PixelRect viewport)
         if (rank + RendererAhead < items.size())
             renderers[items[rank + RendererAhead].renderer]->Prefetch();
         if (rank + ObjectAhead < items.size())
-            renderers[items[rank + ObjectAhead].renderer]->GetGameObject().PrefetchWorldTransform();
+            renderers[items[rank + ObjectAhead].renderer]->DrawnObject().PrefetchWorldTransform();
         const DrawItem& item = items[rank];
         Renderer* renderer = renderers[item.renderer];
         renderer->SetDrawRank(DrawOrder::FirstRank(item, rank));
         batch.SetMaterial(renderer->SharedMaterial().get());
         batch.SetScissor(std::nullopt);
         const int part = static_cast<int>(item.part);
-        Log::Guard("drawing", [&] { renderer->Draw(batch, part); });
+        Log::Guard("drawing", [&] {
+            if (renderer->IsSprite())
+                static_cast<SpriteRenderer*>(renderer)->DrawSprite(batch);
+            else
+                renderer->Draw(batch, part);
+        });
     }
     batch.Flush();
 }

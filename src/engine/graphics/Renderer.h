@@ -53,7 +53,7 @@ public:
     uint32_t DrawRank() const { return _drawRank; }
     void SetDrawRank(uint32_t rank) { _drawRank = rank; }
 
-    // Has the processor fetch what drawing it reads of it, a sprite's renderer whole.
+    // Has the processor fetch what drawing it reads of it: a sprite's renderer whole, and the first lines of others.
     void Prefetch() const
     {
         const auto* bytes = reinterpret_cast<const char*>(this);
@@ -63,10 +63,15 @@ public:
 
     // Of one part, at its own sorting order, never passed over: a camera lists it without asking each frame.
     bool IsOnePart() const { return _onePart; }
+    // A SpriteRenderer, which a camera draws without a virtual call.
+    bool IsSprite() const { return _sprite; }
+    // The object, read from beside the rest of what drawing reads, while it runs.
+    GameObject& DrawnObject() const { return *_drawnObject; }
 
 protected:
     // For a renderer that keeps PartCount, PartOrder and IsOutside as they are here.
     void DrawAsOnePart() { _onePart = true; }
+    void DrawAsSprite() { _sprite = true; }
 
 private:
     void RunningChanged() final;
@@ -81,6 +86,8 @@ private:
     SortingLayer _sortingLayer = SortingLayer::Default;
     bool _ownsMaterial = false;
     bool _onePart = false;
+    bool _sprite = false;
+    GameObject* _drawnObject = nullptr; // the behaviour's, set as it starts to run
 };
 
 } // namespace Quorvale::Engine

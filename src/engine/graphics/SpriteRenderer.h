@@ -14,6 +14,7 @@ public:
     explicit SpriteRenderer(SpritePtr sprite = nullptr)
     {
         DrawAsOnePart();
+        DrawAsSprite();
         SetSprite(std::move(sprite));
     }
 
@@ -37,8 +38,12 @@ public:
     Bounds WorldBounds() const;
 
     void Draw(QuadBatch& batch, int part) override;
+    // The same, called by a camera for a running sprite.
+    void DrawSprite(QuadBatch& batch) { DrawOn(batch, DrawnObject()); }
 
 private:
+    void DrawOn(QuadBatch& batch, const GameObject& object);
+
     // What drawing reads, together after the renderer's own.
     SpritePtr _sprite;
     Rect _localRect; // the sprite's, which does not change
