@@ -40,9 +40,6 @@ public:
     void Step(float seconds);
     void Rewind();
 
-    // Raised after the pose is written, once for each clip event passed, however long the frame was.
-    Event<std::string_view> ClipEventReached;
-
 protected:
     void Animate() override;
     void OnDisable() override;
@@ -70,15 +67,21 @@ private:
     void Sample(const RigData::Layer& layer, const Playhead& playhead, std::vector<float>& pose);
     void WritePose();
 
+    // What every frame reads, first: a crowd's animators are out of the cache by the time they are stepped.
+    int _rewinds = 0;
     Rig _rig;
     std::vector<float> _parameters;
     std::vector<LayerPlayback> _layers;
     std::vector<float> _pose; // RigData::ChannelCount values a bone
-    std::vector<float> _fadingPose;
     // Where each clip's tracks found their time last, the tracks of all clips one after another.
     std::vector<std::uint32_t> _segments;
     std::vector<std::uint32_t> _firstSegmentOfClip;
-    int _rewinds = 0;
+    std::vector<float> _fadingPose;
+
+public:
+    // Raised after the pose is written, once for each clip event passed, however long the frame was. Last, as a frame
+    // mostly passes none.
+    Event<std::string_view> ClipEventReached;
 };
 
 } // namespace Quorvale::Engine

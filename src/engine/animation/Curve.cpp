@@ -40,30 +40,12 @@ float Curve::At(float time) const
     return At(time, segment);
 }
 
-float Curve::At(float time, std::uint32_t& segment) const
+std::optional<std::size_t> Curve::Search(float time) const
 {
-    // The segment holds the time when its first key is at or before it and the next key after it, as the search
-    // would find.
-    const auto holds = [&](std::size_t before) {
-        return before + 1 < _keys.size() && _keys[before].time <= time && time < _keys[before + 1].time;
-    };
-    std::size_t before = segment;
-    if (!holds(before) && !holds(++before)) {
-        const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::time);
-        if (next == _keys.begin())
-            return _keys.front().value;
-        if (next == _keys.end())
-            return _keys.back().value;
-        before = static_cast<std::size_t>(next - _keys.begin()) - 1;
-    }
-    segment = static_cast<std::uint32_t>(before);
-
-    const Key& from = _keys[before];
-    const Key& to = _keys[before + 1];
-    const float span = to.time - from.time;
-    const float u = (time - from.time) / span;
-    const float bend = u * (1 - u) * ((1 - u) * _slopes[before] - u * _slopes[before + 1]) * span;
-    return from.value + (to.value - from.value) * u * u * (3 - 2 * u) + bend;
+    const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::time);
+    if (next == _keys.begin() || next == _keys.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(next - _keys.begin()) - 1;
 }
 
 } // namespace Quorvale::Engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Quorvale::Engine {
@@ -19,10 +21,35 @@ public:
 
     float At(float time) const;
     // The same, starting from the segment it found the last time it was given `segment`: a clip that plays on
-    // mostly finds its time there or in the next one.
-    float At(float time, std::uint32_t& segment) const;
+    // mostly finds its time there or in the next one. Here, as an animation asks it for every track in every frame.
+    float At(float time, std::uint32_t& segment) const
+    {
+        // The segment holds the time when its first key is at or before it and the next key after it, as the search
+        // would find.
+        const auto holds = [&](std::size_t before) {
+            return before + 1 < _keys.size() && _keys[before].time <= time && time < _keys[before + 1].time;
+        };
+        std::size_t before = segment;
+        if (!holds(before) && !holds(++before)) {
+            const std::optional<std::size_t> found = Search(time);
+            if (!found)
+                return time < _keys.front().time ? _keys.front().value : _keys.back().value;
+            before = *found;
+        }
+        segment = static_cast<std::uint32_t>(before);
+
+        const Key& from = _keys[before];
+        const Key& to = _keys[before + 1];
+        const float span = to.time - from.time;
+        const float u = (time - from.time) / span;
+        const float bend = u * (1 - u) * ((1 - u) * _slopes[before] - u * _slopes[before + 1]) * span;
+        return from.value + (to.value - from.value) * u * u * (3 - 2 * u) + bend;
+    }
 
 private:
+    // The segment that holds the time; none before the first key or from the last on.
+    std::optional<std::size_t> Search(float time) const;
+
     std::vector<Key> _keys;
     std::vector<float> _slopes;
 };

@@ -8,6 +8,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/QuadBatch.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -81,7 +82,7 @@ public:
         if (rank < _items.size() && _items[rank].renderer == DrawItem::None)
             _items[rank] = item;
         else
-            _placeless.push_back(item);
+            AddPlaceless(item);
     }
 
     void Sort()
@@ -113,6 +114,9 @@ public:
     }
 
 private:
+    // Out of the way of Add, which a crowd's every sprite passes through and which mostly finds its place.
+    [[gnu::noinline]] void AddPlaceless(const DrawItem& item) { _placeless.push_back(item); }
+
     std::vector<DrawItem>& _items;
     std::vector<DrawItem>& _placeless;
 };
@@ -153,14 +157,19 @@ void DrawCamera(const Camera& camera, PixelRect viewport)
         if (rank + RendererAhead < items.size())
             renderers[items[rank + RendererAhead].renderer]->Prefetch();
         if (rank + ObjectAhead < items.size())
-            renderers[items[rank + ObjectAhead].renderer]->GetGameObject().PrefetchWorldTransform();
+            renderers[items[rank + ObjectAhead].renderer]->DrawnObject().PrefetchWorldTransform();
         const DrawItem& item = items[rank];
         Renderer* renderer = renderers[item.renderer];
         renderer->SetDrawRank(DrawOrder::FirstRank(item, rank));
         batch.SetMaterial(renderer->SharedMaterial().get());
         batch.SetScissor(std::nullopt);
         const int part = static_cast<int>(item.part);
-        Log::Guard("drawing", [&] { renderer->Draw(batch, part); });
+        Log::Guard("drawing", [&] {
+            if (renderer->IsSprite())
+                static_cast<SpriteRenderer*>(renderer)->DrawSprite(batch);
+            else
+                renderer->Draw(batch, part);
+        });
     }
     batch.Flush();
 }

@@ -27,21 +27,26 @@ void QuadBatch::Draw(Texture* texture, const Rect& area, const Rect& uv, Color32
 }
 
 // The same corners as MakeQuad's, turned; the crowd's sprites come this way, so it tests the view before it makes
-// the rest of the vertices, and writes them straight into the batch.
+// the vertices, and writes them straight into the batch. The box round the corners is found axis by axis from the
+// four products, without the corners: as rounding never reverses an order, it is the very box the corners would give.
 void QuadBatch::Draw(Texture* texture, const Affine& transform, const Rect& area, const Rect& uv, Color32 color)
 {
     const float right = area.x + area.width;
     const float top = area.y + area.height;
-    const Vector2 corners[] = {transform.Point({area.x, area.y}), transform.Point({area.x, top}),
-                               transform.Point({right, top}), transform.Point({right, area.y})};
-    const Vector2 min = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
-    const Vector2 max = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+    const Vector2 alongLeft = transform.xAxis * area.x;
+    const Vector2 alongRight = transform.xAxis * right;
+    const Vector2 alongBottom = transform.yAxis * area.y;
+    const Vector2 alongTop = transform.yAxis * top;
+    const Vector2 min = transform.origin + (glm::min(alongLeft, alongRight) + glm::min(alongBottom, alongTop));
+    const Vector2 max = transform.origin + (glm::max(alongLeft, alongRight) + glm::max(alongBottom, alongTop));
     if (IsOutside(min, max))
         return;
 
     UseTexture(texture);
     if (!_writesGeometry)
         return Unwritten();
+    const Vector2 corners[] = {transform.Point({area.x, area.y}), transform.Point({area.x, top}),
+                               transform.Point({right, top}), transform.Point({right, area.y})};
     const float uvRight = uv.x + uv.width;
     const float uvTop = uv.y + uv.height;
     const auto first = static_cast<uint32_t>(_vertices.Size());

@@ -34,6 +34,7 @@ Renderer::~Renderer()
 
 void Renderer::RunningChanged()
 {
+    _drawnObject = &GetGameObject();
     if (IsActiveAndEnabled() && _runningSlot == NotRunning) {
         _runningSlot = static_cast<uint32_t>(running.size());
         running.push_back(this);

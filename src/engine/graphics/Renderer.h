@@ -14,7 +14,9 @@ class QuadBatch;
 
 // Something that cameras draw while it is enabled and its object is active: by sorting layer, then by sorting order,
 // then oldest first. Derive from it to draw in the world by hand.
-class Renderer : public Behaviour {
+// It starts a line of the cache, so that what a camera reads of it in every frame (the behaviour's first bytes, then
+// this class's, then a sprite's own) lies in as few lines as it can: a crowd's renderers are out of the cache by then.
+class alignas(64) Renderer : public Behaviour {
 public:
     Renderer();
     ~Renderer() override;
@@ -51,33 +53,41 @@ public:
     uint32_t DrawRank() const { return _drawRank; }
     void SetDrawRank(uint32_t rank) { _drawRank = rank; }
 
-    // Has the processor fetch what drawing it reads of it, a sprite's renderer whole.
+    // Has the processor fetch what drawing it reads of it: a sprite's renderer whole, and the first lines of others.
     void Prefetch() const
     {
         const auto* bytes = reinterpret_cast<const char*>(this);
-        for (int line = 0; line < 4; ++line)
+        for (int line = 0; line < 3; ++line)
             __builtin_prefetch(bytes + 64 * line);
     }
 
     // Of one part, at its own sorting order, never passed over: a camera lists it without asking each frame.
     bool IsOnePart() const { return _onePart; }
+    // A SpriteRenderer, which a camera draws without a virtual call.
+    bool IsSprite() const { return _sprite; }
+    // The object, read from beside the rest of what drawing reads, while it runs.
+    GameObject& DrawnObject() const { return *_drawnObject; }
 
 protected:
     // For a renderer that keeps PartCount, PartOrder and IsOutside as they are here.
     void DrawAsOnePart() { _onePart = true; }
+    void DrawAsSprite() { _sprite = true; }
 
 private:
     void RunningChanged() final;
 
+    // All that a camera reads of it, in the line after the behaviour's first.
     MaterialPtr _material;
-    bool _ownsMaterial = false;
-    SortingLayer _sortingLayer = SortingLayer::Default;
     int64_t _sortingOrder = 0;
     uint64_t _serial;
     uint32_t _slot;
     uint32_t _runningSlot;
     uint32_t _drawRank = std::numeric_limits<uint32_t>::max();
+    SortingLayer _sortingLayer = SortingLayer::Default;
+    bool _ownsMaterial = false;
     bool _onePart = false;
+    bool _sprite = false;
+    GameObject* _drawnObject = nullptr; // the behaviour's, set as it starts to run
 };
 
 } // namespace Quorvale::Engine

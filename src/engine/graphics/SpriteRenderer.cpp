@@ -15,14 +15,20 @@ Bounds SpriteRenderer::WorldBounds() const
 
 void SpriteRenderer::Draw(QuadBatch& batch, int)
 {
-    if (!_sprite || _color.a <= 0)
+    DrawOn(batch, GetGameObject());
+}
+
+// Reads nothing of the behaviour's own, whose line of the cache a crowd's sprites need not bring in every frame.
+void SpriteRenderer::DrawOn(QuadBatch& batch, const GameObject& object)
+{
+    if (!_sprite || !_shown)
         return;
     Texture* texture = _sprite->texture.get();
     if (const Vector2 size = texture->Size(); size != _uvTextureSize) {
         _uv = _sprite->Uv();
         _uvTextureSize = size;
     }
-    batch.Draw(texture, GetGameObject().WorldTransform(), _localRect, _uv, _vertexColor);
+    batch.Draw(texture, object.WorldTransform(), _localRect, _uv, _vertexColor);
 }
 
 } // namespace Quorvale::Engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -20,6 +21,16 @@ bool Same(float a, float b)
 bool Same(Vector2 a, Vector2 b)
 {
     return Same(a.x, b.x) && Same(a.y, b.y);
+}
+
+// Affine::Right without the call and the turn of a whole vector, which a crowd's bones ask for in every frame: the
+// same values, as the sine and cosine of an angle that is not 0 are never 0.
+Vector2 Right(float degrees)
+{
+    if (degrees == 0)
+        return {1, 0};
+    const float radians = degrees * Math::Deg2Rad;
+    return {std::cos(radians), std::sin(radians)};
 }
 
 } // namespace
@@ -152,7 +163,7 @@ const Affine& GameObject::UpdateWorldTransform() const
 
     // A bone that keeps its angle while its parent moves is not turned anew.
     if (_rotation != _rightOf) {
-        _right = Affine::Right(_rotation);
+        _right = Right(_rotation);
         _rightOf = _rotation;
     }
     const Affine local = Affine::From(_position, _right, _scale);
