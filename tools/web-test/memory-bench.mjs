@@ -12,8 +12,8 @@
 // --count-buffers each mark also tells the buffers, render targets and programs that the page's WebGL holds and the
 // GPU process's memory by allocator; with --by-mapping each mark also splits the page's and the GPU process's own
 // pages by the kind of mapping that holds them (the wasm memory, the script engine's cage, the allocator's
-// reservations, shared memory, files), so that a growth shows where it lies. It fails when a figure at the last mark
-// misses its target.
+// reservations, shared memory, files), so that a growth shows where it lies. The page runs without the tests' meters
+// of its sound, as a player's does. It fails when a figure at the last mark misses its target.
 import {readFileSync, readdirSync} from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -248,11 +248,18 @@ async function playOnce(game, turn) {
 }
 
 // Runs in the page before its own scripts. With plainPictures its WebGL contexts neither list nor give the extension
-// of ASTC. With countBuffers the page keeps, in window.deviceBuffers, what its contexts hold beside the textures: the
-// bytes of each buffer as last sized, kept (sent once) apart from streamed (sent again each draw), the render targets'
-// bytes and the programs; and how many times and how many bytes buffers were sized or written since the start.
-export function beforeThePage(plainPictures, countBuffers) {
+// of ASTC. With unmetered the test's meters of the page's sound (lib/game.mjs) are never made: each posts its level
+// from the audio thread some twenty times a second, and the audio thread, which makes little else, seldom collects
+// what each message leaves behind, so that its heap grows by about 0.2 MB a minute, where a player's page, which has
+// no meters, holds it level. With countBuffers the page keeps, in window.deviceBuffers, what its contexts hold beside
+// the textures: the bytes of each buffer as last sized, kept (sent once) apart from streamed (sent again each draw),
+// the render targets' bytes and the programs; and how many times and how many bytes buffers were sized or written
+// since the start.
+export function beforeThePage(plainPictures, countBuffers, unmetered = false) {
     const kinds = [WebGL2RenderingContext, WebGLRenderingContext];
+    // The game itself runs no audio worklet.
+    if (unmetered && typeof AudioWorklet !== "undefined")
+        AudioWorklet.prototype.addModule = () => new Promise(() => {});
     if (plainPictures) {
         for (const kind of kinds) {
             const list = kind.prototype.getSupportedExtensions, get = kind.prototype.getExtension;
@@ -334,7 +341,7 @@ export async function playForMemory(site, {minutes = 10, marks = [1, minutes], p
     const opened = await launch();
     try {
         const context = await opened.browser.createBrowserContext();
-        const before = plainPictures || countBuffers ? [beforeThePage, plainPictures, countBuffers] : null;
+        const before = [beforeThePage, plainPictures, countBuffers, true];
         const game = await Game.open(context, server.address_, phone, before);
         await menuShown(game);
         await seedSettings(game);
