@@ -500,11 +500,12 @@ TEST_F(GraphicsDrawn, AHollowFrameLooksTheSameWithoutItsMiddle)
 // nothing: the screen is as with all drawn whole. A faded picture, or one not opaque throughout, hides nothing.
 TEST_F(GraphicsDrawn, AnInterfaceLeavesOutWhatItsOpaquePicturesHideAndWhatShowsNothing)
 {
+    // The ring is empty from its second column to its fifth and from its third row to its seventh, from the lower left.
     const auto picture = [](Color32 color, bool ring) {
         const TexturePtr texture = Texture::Create(8, 8, color);
         texture->SetFilter(TextureFilter::Point);
-        for (int y = 2; y < 6 && ring; ++y)
-            for (int x = 2; x < 6; ++x)
+        for (int y = 2; y < 7 && ring; ++y)
+            for (int x = 1; x < 5; ++x)
                 texture->Pixels().At(x, y) = {0, 0, 0, 0};
         texture->Apply();
         return texture;
@@ -530,7 +531,8 @@ TEST_F(GraphicsDrawn, AnInterfaceLeavesOutWhatItsOpaquePicturesHideAndWhatShowsN
     };
     const auto shot = [&](bool described, float overAlpha) {
         under.SetSprite(sprite(green, Vector4(2), std::nullopt, described ? std::optional(Vector4(1)) : std::nullopt));
-        frame.SetSprite(sprite(ring, Vector4(2), described ? std::optional(Vector4(2)) : std::nullopt, std::nullopt));
+        frame.SetSprite(
+            sprite(ring, Vector4(2), described ? std::optional(Vector4(1, 2, 3, 1)) : std::nullopt, std::nullopt));
         over.SetSprite(sprite(blue, Vector4(0), std::nullopt, described ? std::optional(Vector4(0)) : std::nullopt));
         over.color.a = overAlpha;
         RunFrames(1);
