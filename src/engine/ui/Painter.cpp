@@ -1,6 +1,7 @@
 #include "engine/ui/Painter.h"
 
 #include "engine/graphics/QuadBatch.h"
+#include "engine/graphics/Texture.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Toolkit.h"
 
@@ -58,7 +59,12 @@ void Painter::DrawOutside(Texture* texture, const Rect& area, const Rect& uv, Co
     Rect cut = area.Intersection(hole);
     if (cut.IsEmpty() && next < _covered.size()) {
         const std::optional<Rect> onCanvas = OnCanvas(area);
-        for (; onCanvas && cut.IsEmpty() && next < _covered.size(); ++next) {
+        // A picture drawn larger than it is, as the map's, may take its neighbouring texel across a cut: it is drawn
+        // whole.
+        const bool isLarger =
+            texture && onCanvas &&
+            glm::any(glm::lessThan(glm::abs(uv.Size()) * texture->Size(), onCanvas->Size() * _pixelsPerUnit * 0.999f));
+        for (; onCanvas && !isLarger && cut.IsEmpty() && next < _covered.size(); ++next) {
             if (Overlap(*onCanvas, _covered[next]))
                 cut = area.Intersection(InGraphic(_covered[next]));
         }
