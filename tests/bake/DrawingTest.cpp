@@ -90,6 +90,24 @@ TEST_F(Drawing, SaysWhichFramesAreHollow)
         EXPECT_FALSE(Entry(filled).contains("hollow")) << filled;
 }
 
+// Insets from the sides, left, bottom, right and top: of a part that shows nothing and of one that hides what is under
+// it, in the atlas's pixels and those round them that filtering reads, at each of its three levels and in the
+// compressed picture's blocks. A part too small to be worth the game's while is left unsaid.
+TEST_F(Drawing, SaysWhatOfASpriteShowsNothingAndWhatHidesWhatIsUnderIt)
+{
+    BakeThings(R"(<sprite id="Ring" size="80"><box at="0 0 80 80" stroke="red" w="4"/></sprite>
+        <sprite id="Floor" size="200"><box at="0 80 200 120" fill="red"/></sprite>
+        <sprite id="Dot" size="160"><oval at="40 40 4" fill="red"/></sprite>)");
+
+    EXPECT_EQ(Entry("Ring")["empty"], nlohmann::json({19, 19, 19, 19}));
+    EXPECT_FALSE(Entry("Ring").contains("opaque"));
+    EXPECT_EQ(Pixel("Floor", 100, 150) & 0xff, 0xffu) << "the box lies at the bottom";
+    EXPECT_EQ(Entry("Floor")["opaque"], nlohmann::json({17, 17, 17, 97}));
+    EXPECT_EQ(Entry("Floor")["empty"], nlohmann::json({0, 137, 0, 0}));
+    EXPECT_FALSE(Entry("Dot").contains("opaque"));
+    EXPECT_EQ(Entry("Dot")["empty"].size(), 4u);
+}
+
 TEST_F(Drawing, IsBakedAgainOnlyWhenItOrAPartItUsesChanges)
 {
     const std::string sprite = R"(<sprite id="Dot" size="8"><use href="../../parts.svg#dot"/></sprite>)";

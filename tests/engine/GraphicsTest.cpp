@@ -14,6 +14,7 @@
 #include "engine/graphics/gles/CompressedPicture.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Painter.h"
 #include "support/EngineTest.h"
@@ -493,6 +494,69 @@ TEST_F(GraphicsDrawn, AHollowFrameLooksTheSameWithoutItsMiddle)
     EXPECT_EQ(shots[0].At(50, 50), Black);
     EXPECT_EQ(shots[0].At(12, 50), Red); // of the border, ten pixels wide
     EXPECT_TRUE(shots[0].pixels == shots[1].pixels);
+}
+
+// Of an interface, a picture leaves out what an opaque one drawn later hides, and a frame the part of it that shows
+// nothing: the screen is as with all drawn whole. A faded picture, or one not opaque throughout, hides nothing.
+TEST_F(GraphicsDrawn, AnInterfaceLeavesOutWhatItsOpaquePicturesHideAndWhatShowsNothing)
+{
+    // The ring is empty from its second column to its fifth and from its third row to its seventh, from the lower left.
+    const auto picture = [](Color32 color, bool ring) {
+        const TexturePtr texture = Texture::Create(8, 8, color);
+        texture->SetFilter(TextureFilter::Point);
+        for (int y = 2; y < 7 && ring; ++y)
+            for (int x = 1; x < 5; ++x)
+                texture->Pixels().At(x, y) = {0, 0, 0, 0};
+        texture->Apply();
+        return texture;
+    };
+    const TexturePtr green = picture(Green, false), ring = picture(Red, true), blue = picture(Blue, false);
+    GameObject& root = GameObject::Create("Root");
+    root.AddComponent<Ui::Canvas>(Ui::Canvas::Space::Screen);
+    // Across the middle of the screen, as much of it on each side.
+    const auto place = [&](const char* name, float margin) -> Ui::Image& {
+        GameObject& object = GameObject::Create(name, &root);
+        Ui::RectTransform& rect = Ui::RectTransform::Of(object);
+        rect.anchorMin = Vector2(margin);
+        rect.anchorMax = Vector2(1 - margin);
+        return object.AddComponent<Ui::Image>();
+    };
+    Ui::Image& under = place("Under", 0.1f);
+    Ui::Image& frame = place("Frame", 0.2f);
+    Ui::Image& over = place("Over", 0.35f);
+    const auto sprite = [](const TexturePtr& texture, Vector4 border, std::optional<Vector4> empty,
+                           std::optional<Vector4> opaque) {
+        return std::make_shared<Sprite>(
+            Sprite{"", texture, {0, 0, 8, 8}, Vector2(0.5f), border, 6.4f, false, empty, opaque});
+    };
+    const auto shot = [&](bool described, float overAlpha) {
+        under.SetSprite(sprite(green, Vector4(2), std::nullopt, described ? std::optional(Vector4(1)) : std::nullopt));
+        frame.SetSprite(
+            sprite(ring, Vector4(2), described ? std::optional(Vector4(1, 2, 3, 1)) : std::nullopt, std::nullopt));
+        over.SetSprite(sprite(blue, Vector4(0), std::nullopt, described ? std::optional(Vector4(0)) : std::nullopt));
+        over.color.a = overAlpha;
+        RunFrames(1);
+        Graphics::Device().TakeDrawCounts();
+        Image screen = Graphics::Screenshot();
+        size_t indices = 0;
+        for (const DrawCounts& part : Graphics::Device().TakeDrawCounts())
+            indices += part.indices;
+        return std::pair(std::move(screen), indices);
+    };
+
+    const Rect middle = Ui::RectTransform::Of(over.GetGameObject()).ScreenRect();
+    const auto at = [](const Image& image, Vector2 point) {
+        return image.At(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    for (const float overAlpha : {1.0f, 0.5f}) {
+        const auto [whole, wholeIndices] = shot(false, overAlpha);
+        const auto [cut, cutIndices] = shot(true, overAlpha);
+        EXPECT_TRUE(whole.pixels == cut.pixels) << overAlpha;
+        EXPECT_NE(cutIndices, wholeIndices) << overAlpha;
+        const Color32 shown = at(cut, middle.Center());
+        EXPECT_EQ(shown.g > 0, overAlpha < 1) << overAlpha;
+        EXPECT_GT(shown.b, 0) << overAlpha;
+    }
 }
 
 // The encoder's header: its magic, the block's width, height and depth, and the picture's three sizes in 24 bits.

@@ -93,9 +93,12 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Load(const std::string& name)
         for (const auto& [spriteName, entry] : index["sprites"].Members()) {
             const Vector4 fromTop = entry["rect"].AsVector4();
             const Rect rect{fromTop.x, texture->Size().y - fromTop.y - fromTop.w, fromTop.z, fromTop.w};
-            atlas->_sprites[spriteName] = std::make_shared<Sprite>(
-                Sprite{spriteName, texture, rect, entry["pivot"].AsVector2(Vector2(0.5f)), entry["border"].AsVector4(),
-                       index["pixelsPerUnit"].AsFloat(64), entry["hollow"].AsBool()});
+            const auto insets = [&](std::string_view key) {
+                return entry.Has(key) ? std::optional(entry[key].AsVector4()) : std::nullopt;
+            };
+            atlas->_sprites[spriteName] = std::make_shared<Sprite>(Sprite{
+                spriteName, texture, rect, entry["pivot"].AsVector2(Vector2(0.5f)), entry["border"].AsVector4(),
+                index["pixelsPerUnit"].AsFloat(64), entry["hollow"].AsBool(), insets("empty"), insets("opaque")});
         }
     }
     return cached = atlas;

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ struct Sprite {
     Vector4 border{};    // nine-slice margins in pixels: left, bottom, right, top
     float pixelsPerUnit = 64;
     bool hollow = false; // of nine slices, the middle one is empty and is not drawn
+    // Insets from the sides, in pixels as the border, of parts that the device draws alike however it samples them:
+    // nothing shows within `empty`, and all within `opaque` hides what is under it.
+    std::optional<Vector4> empty;
+    std::optional<Vector4> opaque;
 
     // By "<Atlas>/<name>"; null when there is no such sprite.
     static SpritePtr Find(std::string_view path);

@@ -85,15 +85,42 @@ void DrawList::Add(RectTransform& element, Place place)
 
 void DrawList::Draw(QuadBatch& batch) const
 {
+    // What each graphic paints over opaquely, and which it is: a graphic leaves out what those after it hide.
+    std::vector<Rect> covers;
+    std::vector<size_t> coveredBy;
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        if (const std::optional<Rect> cover = CoverOf(_entries[i])) {
+            covers.push_back(*cover);
+            coveredBy.push_back(i);
+        }
+    }
     std::optional<Rect> clip;
-    for (const auto& [graphic, place] : _entries) {
+    size_t laterCovers = 0;
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        const auto& [graphic, place] = _entries[i];
         if (place.clip != clip)
             batch.SetScissor(clip = place.clip);
+        while (laterCovers < covers.size() && coveredBy[laterCovers] <= i)
+            ++laterCovers;
         Painter painter(batch, place.transform, place.tint, place.restScale);
+        painter.SetCovered(std::span(covers).subspan(laterCovers));
         graphic->Paint(painter, place.rect);
     }
     if (clip)
         batch.SetScissor(std::nullopt);
+}
+
+// Only where it is drawn whole and unturned, and as opaque as its pixels.
+std::optional<Rect> DrawList::CoverOf(const Entry& entry)
+{
+    const auto& [graphic, place] = entry;
+    if (place.clip || place.tint.a < 1 || place.transform.xAxis.y != 0 || place.transform.yAxis.x != 0)
+        return std::nullopt;
+    const std::optional<Rect> opaque = graphic->Opaque(place.rect);
+    if (!opaque || opaque->IsEmpty())
+        return std::nullopt;
+    const Vector2 a = place.transform.Point(opaque->Min()), b = place.transform.Point(opaque->Max());
+    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
 }
 
 void DrawList::PrepareGlyphs(GlyphBudget& budget) const

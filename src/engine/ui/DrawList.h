@@ -54,6 +54,8 @@ private:
         Place place;
     };
 
+    // The part of the canvas that an entry paints over with opaque pixels.
+    static std::optional<Rect> CoverOf(const Entry& entry);
     void AddChild(RectTransform& element, Place place);
     void Add(RectTransform& element, Place place);
 

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Element.h"
 
+#include <optional>
+
 namespace Quorvale::Engine::Ui {
 
 class Painter;
@@ -16,6 +18,8 @@ public:
     // A further test for a point of the screen that lies in the rectangle.
     virtual bool Covers(Vector2 /*screen*/) const { return true; }
     virtual void Paint(Painter& /*painter*/, const Rect& /*rect*/) {}
+    // The part of its rectangle that it paints with opaque pixels, which hide whatever lies under them.
+    virtual std::optional<Rect> Opaque(const Rect& /*rect*/) const { return std::nullopt; }
 
 protected:
     void Awake() override;

@@ -105,6 +105,99 @@ bool HasEmptyMiddle(const Picture& picture, const std::array<int, 4>& border, in
     return true;
 }
 
+// Of a sprite's pixels, those that the device draws as empty (or as opaque to the last pixel) however it samples them:
+// every pixel within `reach` is so, as filtering reads the pixels round it at each level and the compressed picture's
+// blocks mix those that they hold. The pixels round the sprite count as empty.
+class SureMask final {
+public:
+    SureMask(const Picture& picture, bool opaque, int reach)
+        : _width(picture.Width()), _height(picture.Height()), _cells(size_t(_width) * _height)
+    {
+        const uint32_t wanted = opaque ? 0xff : 0;
+        for (int y = 0; y < _height; ++y)
+            for (int x = 0; x < _width; ++x)
+                _cells[Index(x, y)] = picture.Pixel(x, y) >> 24 == wanted;
+        Erode(reach, opaque, {1, 0});
+        Erode(reach, opaque, {0, 1});
+    }
+
+    bool At(int x, int y) const { return _cells[Index(x, y)] != 0; }
+
+    // The largest rectangle of them, from the row-by-row heights of their columns.
+    PixelRect LargestRectangle() const
+    {
+        PixelRect best;
+        std::vector<int> heights(size_t(_width) + 1, 0);
+        std::vector<int> rising;
+        for (int y = 0; y < _height; ++y) {
+            for (int x = 0; x < _width; ++x)
+                heights[x] = At(x, y) ? heights[x] + 1 : 0;
+            rising.clear();
+            for (int x = 0; x <= _width; ++x) {
+                while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                    const int height = heights[rising.back()];
+                    rising.pop_back();
+                    const int left = rising.empty() ? 0 : rising.back() + 1;
+                    if (int64_t(height) * (x - left) > int64_t(best.width) * best.height)
+                        best = {left, y - height + 1, x - left, height};
+                }
+                rising.push_back(x);
+            }
+        }
+        return best;
+    }
+
+private:
+    size_t Index(int x, int y) const { return size_t(y) * _width + x; }
+
+    // A pixel stays only where every pixel within `reach` along the step is so, counted as a running sum of those that
+    // are not; the pixels outside the sprite are not opaque.
+    void Erode(int reach, bool opaque, std::array<int, 2> step)
+    {
+        const int length = step[0] != 0 ? _width : _height, lines = step[0] != 0 ? _height : _width;
+        std::vector<int> notSo(size_t(length) + 2 * reach + 1);
+        for (int line = 0; line < lines; ++line) {
+            const auto at = [&](int along) -> char& {
+                return _cells[step[0] != 0 ? Index(along, line) : Index(line, along)];
+            };
+            // notSo[i] counts those before the i-th of the line stretched by `reach` at each end.
+            for (int i = 0; i < length + 2 * reach; ++i) {
+                const int along = i - reach;
+                const bool so = along >= 0 && along < length ? at(along) != 0 : !opaque;
+                notSo[i + 1] = notSo[i] + (so ? 0 : 1);
+            }
+            for (int along = 0; along < length; ++along)
+                at(along) = notSo[along + 2 * reach + 1] == notSo[along];
+        }
+    }
+
+    int _width, _height;
+    std::vector<char> _cells;
+};
+
+// A part worth leaving out of drawing, or of drawing under it, holds at least a quarter of the sprite.
+constexpr int64_t WorthOneIn = 4;
+
+// As insets from the sides, in the order of a border: left, bottom, right, top.
+nlohmann::json Insets(const PixelRect& rect, const Picture& picture)
+{
+    return {rect.x, picture.Height() - rect.y - rect.height, picture.Width() - rect.x - rect.width, rect.y};
+}
+
+// The parts of a sprite that the game need not draw, or that hide what lies under them: nothing shows inside `empty`,
+// and `opaque` is opaque to its last pixel.
+void DescribeCover(const Picture& picture, int levels, nlohmann::json& entry)
+{
+    const int reach = (4 << (levels - 1)) + 1;
+    const int64_t area = int64_t(picture.Width()) * picture.Height();
+    if (const PixelRect hole = SureMask(picture, false, reach).LargestRectangle();
+        int64_t(hole.width) * hole.height * WorthOneIn >= area)
+        entry["empty"] = Insets(hole, picture);
+    if (const PixelRect solid = SureMask(picture, true, reach).LargestRectangle();
+        int64_t(solid.width) * solid.height * WorthOneIn >= area)
+        entry["opaque"] = Insets(solid, picture);
+}
+
 } // namespace
 
 int LevelsOfAtlas(std::string_view name)
@@ -149,6 +242,7 @@ void SaveAtlas(std::span<const RenderedSprite> sprites, double pixelsPerUnit, co
             {"border", sides}};
         if (sides != std::array<int, 4>{} && HasEmptyMiddle(sprite.picture, sides, levels))
             table[sprite.name]["hollow"] = true;
+        DescribeCover(sprite.picture, levels, table[sprite.name]);
     }
     atlas.Save(image);
 

@@ -16,7 +16,8 @@ using NineSliceBorders = std::map<std::string, std::array<int, 4>>; // left, bot
 int LevelsOfAtlas(std::string_view name);
 
 // Packs the sprites into `image` and describes them in the .json beside it: a nine-slice sprite whose middle is empty
-// is `hollow`.
+// is `hollow`; `empty` and `opaque` are insets from its sides, as its border, of a part that shows nothing and of one
+// that hides what lies under it, as the device draws them.
 void SaveAtlas(std::span<const RenderedSprite> sprites, double pixelsPerUnit, const NineSliceBorders& borders,
                const std::filesystem::path& image);
 

@@ -74,6 +74,7 @@ void BakeAtlas(DrawingLibrary& library, const fs::path& folder, const ArtFolders
     for (const std::string& stem : images) // as the description says
         fingerprint.Add(stem + " levels " + std::to_string(LevelsOfAtlas(stem)));
     fingerprint.Add("hollow"); // the descriptions tell which middles are empty, as those of older bakes do not
+    fingerprint.Add("empty and opaque"); // and which parts show nothing or hide what is under them
     if (std::ranges::all_of(images, [&](const std::string& stem) {
             return fingerprint.IsUpToDate(folders.output / "Atlases" / (stem + ".png"));
         }))
