@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
+#include <type_traits>
 
 namespace Quorvale::Engine {
 
@@ -20,24 +23,67 @@ std::size_t Slot(std::size_t bone, Channel channel)
     return bone * RigData::ChannelCount + static_cast<std::size_t>(channel);
 }
 
+// Places spans one after another from `block` and tells the bytes they take; with no block, it only counts them.
+class BlockLayout {
+public:
+    explicit BlockLayout(std::byte* block) : _block(block) {}
+
+    template <class T>
+    void Place(std::span<T>& span, std::size_t count)
+    {
+        static_assert(std::is_trivially_destructible_v<T> && alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        _size = (_size + alignof(T) - 1) / alignof(T) * alignof(T);
+        if (_block) {
+            T* first = reinterpret_cast<T*>(_block + _size);
+            std::uninitialized_value_construct_n(first, count);
+            span = std::span(std::launder(first), count);
+        }
+        _size += count * sizeof(T);
+    }
+
+    std::size_t Size() const { return _size; }
+
+private:
+    std::byte* _block;
+    std::size_t _size = 0;
+};
+
 } // namespace
 
-Animator::Animator(Rig rig) : _rig(std::move(rig)), _pose(_rig.Bones().size() * RigData::ChannelCount)
+Animator::Animator(Rig rig) : _rig(std::move(rig))
 {
-    std::uint32_t tracks = 0;
-    for (const RigData::Clip& clip : _rig.Data().clips) {
-        _firstSegmentOfClip.push_back(tracks);
-        tracks += static_cast<std::uint32_t>(clip.tracks.size());
+    const RigData& data = _rig.Data();
+    std::size_t tracks = 0;
+    for (const RigData::Clip& clip : data.clips)
+        tracks += clip.tracks.size();
+    const std::size_t poseSize = _rig.Bones().size() * RigData::ChannelCount;
+
+    const auto layOut = [&](std::byte* block) {
+        BlockLayout layout(block);
+        layout.Place(_layers, data.layers.size());
+        layout.Place(_parameters, data.parameters.size());
+        layout.Place(_firstSegmentOfClip, data.clips.size());
+        layout.Place(_segments, tracks);
+        layout.Place(_pose, poseSize);
+        layout.Place(_fadingPose, poseSize);
+        return layout.Size();
+    };
+    _state = std::make_unique<std::byte[]>(layOut(nullptr));
+    layOut(_state.get());
+
+    std::uint32_t first = 0;
+    for (std::size_t i = 0; i < data.clips.size(); ++i) {
+        _firstSegmentOfClip[i] = first;
+        first += static_cast<std::uint32_t>(data.clips[i].tracks.size());
     }
-    _segments.assign(tracks, 0);
     Rewind();
 }
 
 void Animator::Rewind()
 {
     const RigData& data = _rig.Data();
-    _layers.assign(data.layers.size(), {});
-    _parameters.assign(data.parameters.size(), 0);
+    std::ranges::fill(_layers, LayerPlayback{});
+    std::ranges::fill(_parameters, 0.0f);
     for (const RigData::Layer& layer : data.layers) {
         for (const RigData::State& state : layer) {
             if (state.speed >= 0)
@@ -186,7 +232,7 @@ void Animator::Advance(const RigData::Layer& layer, LayerPlayback& playback, flo
     playhead.started = true;
 }
 
-void Animator::Sample(const RigData::Layer& layer, const Playhead& playhead, std::vector<float>& pose)
+void Animator::Sample(const RigData::Layer& layer, const Playhead& playhead, std::span<float> pose)
 {
     if (playhead.state < 0 || layer[playhead.state].clip < 0)
         return;
@@ -212,7 +258,7 @@ void Animator::WritePose()
     for (std::size_t i = 0; i < _layers.size(); ++i) {
         const LayerPlayback& playback = _layers[i];
         if (playback.fadeLeft > 0) {
-            _fadingPose = _pose;
+            std::ranges::copy(_pose, _fadingPose.begin());
             Sample(data.layers[i], playback.previous, _fadingPose);
         }
         Sample(data.layers[i], playback.current, _pose);

@@ -4,8 +4,11 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Behaviour.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -64,19 +67,22 @@ private:
     void ChooseState(const RigData::Layer& layer, LayerPlayback& playback, std::vector<int>& takenTriggers);
     void Advance(const RigData::Layer& layer, LayerPlayback& playback, float seconds,
                  std::vector<std::string_view>& events);
-    void Sample(const RigData::Layer& layer, const Playhead& playhead, std::vector<float>& pose);
+    void Sample(const RigData::Layer& layer, const Playhead& playhead, std::span<float> pose);
     void WritePose();
 
     // What every frame reads, first: a crowd's animators are out of the cache by the time they are stepped.
     int _rewinds = 0;
     Rig _rig;
-    std::vector<float> _parameters;
-    std::vector<LayerPlayback> _layers;
-    std::vector<float> _pose; // RigData::ChannelCount values a bone
+    // The spans below share this one block, in the order a frame reads them, so that an animator's state takes as
+    // few cache lines as it can.
+    std::unique_ptr<std::byte[]> _state;
+    std::span<LayerPlayback> _layers;
+    std::span<float> _parameters;
     // Where each clip's tracks found their time last, the tracks of all clips one after another.
-    std::vector<std::uint32_t> _segments;
-    std::vector<std::uint32_t> _firstSegmentOfClip;
-    std::vector<float> _fadingPose;
+    std::span<std::uint32_t> _firstSegmentOfClip;
+    std::span<std::uint32_t> _segments;
+    std::span<float> _pose; // RigData::ChannelCount values a bone
+    std::span<float> _fadingPose;
 
 public:
     // Raised after the pose is written, once for each clip event passed, however long the frame was. Last, as a frame
