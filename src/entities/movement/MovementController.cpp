@@ -36,11 +36,12 @@ int StepsForFrameRate(float framesPerSecond)
 
 } // namespace
 
-MovementController::MovementController(IMainInstance& mainInstance, IEntity& entity,
+MovementController::MovementController(IMainInstance& mainInstance, IEntity& entity, IMovementOwner& owner,
                                        SurroundingController& surroundings, BoundsController& bounds,
                                        const MovementBaseData& baseData)
     : _mainInstance(mainInstance),
       _entity(entity),
+      _owner(owner),
       _livingCreature(dynamic_cast<ILivingCreature*>(&entity)),
       _surroundings(surroundings),
       _bounds(bounds),
@@ -105,10 +106,12 @@ void MovementController::Move(MovementUpdateData data)
 
 void MovementController::Finish(const Step& step)
 {
-    if (_entity.Disposed())
+    if (_entity.Disposed()) {
         Clear();
-    else
-        PositionChanged.Raise(step.position, step.collided, step.collisionCell);
+        return;
+    }
+    _owner.OnPositionChanged(step.position, step.collided, step.collisionCell);
+    PositionChanged.Raise(step.position, step.collided, step.collisionCell);
 }
 
 // Stops at a new collision, so that the owner hears of it.
