@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace Quorvale {
@@ -243,16 +244,22 @@ Vector2 MovementController::DoVerticalCorrection(Vector2 headPosition, Vector2 f
     const bool wasRising = _ySpeed > 0;
     const bool dropsThrough = velocity.y < 0 && std::abs(velocity.y) > std::abs(velocity.x);
 
-    const BoundsCorrection head = Correct(headPosition, headPosition, AABBCheckType::TopOnly);
-    if (wasRising && head.IsCollided()) {
-        if (!IsColliderAt(head.correctedPosition))
-            footPosition = head.correctedPosition;
-        if (velocity.y >= 0)
-            velocity.y = _ySpeed = 0;
+    BoundsCorrection head, feet;
+    if (wasRising || headPosition != footPosition) {
+        head = Correct(headPosition, headPosition, AABBCheckType::TopOnly);
+        if (wasRising && head.IsCollided()) {
+            if (!IsColliderAt(head.correctedPosition))
+                footPosition = head.correctedPosition;
+            if (velocity.y >= 0)
+                velocity.y = _ySpeed = 0;
+        }
+        feet = Correct(footPosition, footPosition, AABBCheckType::BottomOnlyGroundState,
+                       {.isCheckPlatform = !dropsThrough && _ySpeed <= 0});
+    } else {
+        // What the head meets cannot move the feet here, so both are tested in one pass over the blocks.
+        std::tie(head, feet) =
+            _bounds.GetVerticalCorrections(footPosition, _entity.TrRotation(), !dropsThrough && _ySpeed <= 0);
     }
-
-    BoundsCorrection feet = Correct(footPosition, footPosition, AABBCheckType::BottomOnlyGroundState,
-                                    {.isCheckPlatform = !dropsThrough && _ySpeed <= 0});
     UpdateGroundState(feet.IsCollidedPlatform(), velocity);
     if (wasRising && feet.collided == CollisionType::Platform)
         feet.collided = CollisionType::False;

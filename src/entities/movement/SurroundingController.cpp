@@ -146,21 +146,32 @@ const SurroundingBlock& SurroundingController::SurroundingBlockAt(int column, in
 
 bool SurroundingController::IsEntityBlock(Vector2i cell) const
 {
-    const Vector2i offset = cell - _entity.CurrentPosWorld();
+    return IsInBox(cell, _entity.CurrentPosWorld());
+}
+
+bool SurroundingController::IsMovementCollider(Vector2i cell, const TileData& tile) const
+{
+    return IsMovementCollider(cell, tile, _entity.CurrentPosWorld(), _mainInstance.GetWorld());
+}
+
+bool SurroundingController::IsInBox(Vector2i cell, Vector2i boxCell) const
+{
+    const Vector2i offset = cell - boxCell;
     return offset.x >= 0 && offset.x < _bounds.x && offset.y >= 0 && offset.y < _bounds.y;
 }
 
 // The entity's own cells let it pass, so that it can get out of a block that has appeared inside it. But a block that
 // stopped it before stays solid: the feet reach into the cell of a half brick they stand on, and for one step into the
 // floor they land on.
-bool SurroundingController::IsMovementCollider(Vector2i cell, const TileData& tile) const
+bool SurroundingController::IsMovementCollider(Vector2i cell, const TileData& tile, Vector2i entityCell,
+                                               const IWorld& world) const
 {
-    if (IsEntityBlock(cell)) {
+    if (IsInBox(cell, entityCell)) {
         const SurroundingBlock* known = FindBlock(cell);
         if (!known || !known->isMovementCollider)
             return false;
     }
-    if (bool treatAsCollider = false; _mainInstance.GetWorld().IsCustomCollider(cell, treatAsCollider))
+    if (bool treatAsCollider = false; world.IsCustomCollider(cell, treatAsCollider))
         return treatAsCollider;
     return IsCollider(tile);
 }
@@ -220,12 +231,13 @@ void SurroundingController::CountCobwebPasses()
 void SurroundingController::Rebuild(Vector2i cell)
 {
     const IWorld& world = _mainInstance.GetWorld();
+    const Vector2i entityCell = _entity.CurrentPosWorld();
     auto next = _nextBlocks.begin();
     for (int x = -1; x <= _bounds.x + 1; ++x) {
         for (int y = -1; y <= _bounds.y; ++y) {
             const Vector2i position = cell + Vector2i(x, y);
             const TileData tile = world.GetTileData(position);
-            *next++ = {position, tile, IsMovementCollider(position, tile)};
+            *next++ = {position, tile, IsMovementCollider(position, tile, entityCell, world)};
         }
     }
     _blocks.swap(_nextBlocks);

@@ -14,6 +14,7 @@ namespace Quorvale {
 class IEntity;
 class ILivingCreature;
 class IMainInstance;
+class IWorld;
 
 // A cached picture of the cells in and around an entity's box, and what follows from it: contact with liquids, webs,
 // ropes and burning stone. Cell (x, y) spans x ± 0.5 and y ± 0.5.
@@ -95,6 +96,8 @@ private:
     void CheckHazards();
     void CheckBurning();
     float CheckColumn(int column, float autojumpHeight, bool checkPlatform) const;
+    bool IsInBox(Vector2i cell, Vector2i boxCell) const;
+    bool IsMovementCollider(Vector2i cell, const TileData& tile, Vector2i entityCell, const IWorld& world) const;
 
     // Null outside the grid.
     const SurroundingBlock* FindBlock(Vector2i cell) const;
