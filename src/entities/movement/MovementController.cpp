@@ -275,7 +275,7 @@ Vector2 MovementController::DoVerticalCorrection(Vector2 headPosition, Vector2 f
         position = chosen.correctedPosition;
     PlaceAt(position);
 
-    if (FeetAreStuck())
+    if (_surroundings.FeetAreStuck())
         position.y = footPosition.y + _bounds.CollisionDistance();
     position.y = std::max(position.y, 0.0f);
     return position;
@@ -292,15 +292,6 @@ void MovementController::UpdateGroundState(bool grounded, Vector2& velocity)
         velocity.y = _ySpeed = 0;
         _jumpCount = 0;
     }
-}
-
-// Inside a full block, with room above to rise out of it.
-bool MovementController::FeetAreStuck() const
-{
-    const auto isSolid = [](const TileData& tile) { return tile.GetTileSettings().IsCollider(); };
-    return std::ranges::any_of(_surroundings.LowerBoundTiles(),
-                               [&](const TileData& tile) { return tile.Height() == 1 && isSolid(tile); }) &&
-           std::ranges::none_of(_surroundings.UpperBoundTiles(), isSolid);
 }
 
 // A liquid or a web breaks a fall: it goes on, but is no longer measured.

@@ -107,7 +107,6 @@ private:
     void AccelerateInAir(Vector2 velocity, const GravityStep& gravity);
     Vector2 DoVerticalCorrection(Vector2 headPosition, Vector2 footPosition, Vector2& velocity);
     void UpdateGroundState(bool grounded, Vector2& velocity);
-    bool FeetAreStuck() const;
     void CheckFalling();
     void ForgetFall();
 

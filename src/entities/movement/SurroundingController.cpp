@@ -59,6 +59,7 @@ SurroundingController::SurroundingController(IEntity& entity, IMainInstance& mai
       _rightAdditionalTiles(2)
 {
     _solidBlocks.reserve(_blocks.size());
+    SenseRows();
 }
 
 void SurroundingController::UpdateBlocks(Vector2 position, bool isPositionChanged, bool forced)
@@ -103,8 +104,12 @@ void SurroundingController::UpdateBounds(bool forced)
         return;
     _lastPosition = box.center;
 
-    const Edges edges{Helper::ToV2i(box.Min() - 0.1f), Helper::ToV2i(box.Min()), Helper::ToV2i(box.Max()),
-                      Helper::ToV2i(box.Max() + 0.1f)};
+    // The rows of anyone but the player follow from the rows of the box's edges alone, as the picture changes only
+    // with a forced refill.
+    const Edges edges =
+        _isPlayer ? Edges{Helper::ToV2i(box.Min() - 0.1f), Helper::ToV2i(box.Min()), Helper::ToV2i(box.Max()),
+                          Helper::ToV2i(box.Max() + 0.1f)}
+                  : Edges{.min = {0, RoundAwayFromZero(box.Min().y)}, .max = {0, RoundAwayFromZero(box.Max().y)}};
     if (forced || edges != _edges) {
         _edges = edges;
         RefillRows();
@@ -126,6 +131,7 @@ void SurroundingController::Clear()
     for (auto* tiles : {&_upperBoundTiles, &_lowerBoundTiles, &_leftSideTiles, &_rightSideTiles, &_undergroundTiles,
                         &_aboveSkyTiles, &_leftAdditionalTiles, &_rightAdditionalTiles})
         std::ranges::fill(*tiles, TileData{});
+    SenseRows();
 
     _forceUpdate = _isInWater = _isInLava = _isUnderWater = _isUnderLava = false;
     _isPartlyInLiquid = _isSwim = _isInCobweb = _isBurning = false;
@@ -273,6 +279,7 @@ void SurroundingController::RefillRows()
     const auto [outerMin, min, max, outerMax] = *_edges;
     CopyRow(_lowerBoundTiles, min.y);
     CopyRow(_upperBoundTiles, max.y);
+    SenseRows();
     if (!_isPlayer)
         return;
 
@@ -282,6 +289,13 @@ void SurroundingController::RefillRows()
     CopyRow(_aboveSkyTiles, outerMax.y);
     _leftAdditionalTiles = {TileAt({outerMin.x, outerMin.y}), TileAt({outerMin.x, outerMax.y})};
     _rightAdditionalTiles = {TileAt({max.x, outerMin.y}), TileAt({max.x, outerMax.y})};
+}
+
+void SurroundingController::SenseRows()
+{
+    _feetAreStuck = std::ranges::any_of(_lowerBoundTiles,
+                                        [](const TileData& tile) { return tile.Height() == 1 && IsCollider(tile); }) &&
+                    std::ranges::none_of(_upperBoundTiles, IsCollider);
 }
 
 void SurroundingController::UpdateLiquidContact()
