@@ -125,8 +125,8 @@ void EntityControllerBase::UpdateStaticLight(Vector4 light)
 
 void EntityControllerBase::UpdateView()
 {
-    if (_view)
-        _view->UpdatePosition(_entity.TrPosition(), _entity.TrRotation());
+    if (EntityGO* view = _view.Get())
+        view->UpdatePosition(_entity.TrPosition(), _entity.TrRotation());
 }
 
 void EntityControllerBase::OnPositionChanged(Vector2 position, bool collided, Vector2i collisionCell)
