@@ -21,10 +21,9 @@ EntityControllerBase::EntityControllerBase(IEntity& entity, IMainInstance& mainI
       _entity(entity),
       _surroundingController(entity, mainInstance),
       _boundsController(_surroundingController, COLLISION_DISTANCE, entity.GetBounds()),
-      _movementController(mainInstance, entity, _surroundingController, _boundsController, entity.GetMovementBaseData())
+      _movementController(mainInstance, entity, *this, _surroundingController, _boundsController,
+                          entity.GetMovementBaseData())
 {
-    _movementEvents += _movementController.PositionChanged.Subscribe(
-        [this](Vector2 position, bool collided, Vector2i cell) { OnPositionChanged(position, collided, cell); });
     _movementEvents += _movementController.FallingStateChanged.Subscribe(
         [this](bool isFalling, float distance) { OnFallingStateChanged(isFalling, distance); });
     _movementEvents +=
@@ -126,8 +125,8 @@ void EntityControllerBase::UpdateStaticLight(Vector4 light)
 
 void EntityControllerBase::UpdateView()
 {
-    if (_view)
-        _view->UpdatePosition(_entity.TrPosition(), _entity.TrRotation());
+    if (EntityGO* view = _view.Get())
+        view->UpdatePosition(_entity.TrPosition(), _entity.TrRotation());
 }
 
 void EntityControllerBase::OnPositionChanged(Vector2 position, bool collided, Vector2i collisionCell)

@@ -11,7 +11,7 @@ namespace Quorvale {
 class EntityGO;
 
 // Moves one entity through the tiles and keeps its view in step. Made once, by the entity, and kept through pooling.
-class EntityControllerBase {
+class EntityControllerBase : private IMovementOwner {
 public:
     static constexpr float COLLISION_DISTANCE = 0.1f;
 
@@ -50,7 +50,7 @@ protected:
     // Not called for an entity that was disposed while it waited.
     virtual void OnGOLoaded() {}
     // Lava may dispose the entity inside this.
-    virtual void OnPositionChanged(Vector2 position, bool collided, Vector2i collisionCell);
+    void OnPositionChanged(Vector2 position, bool collided, Vector2i collisionCell) override;
     virtual void OnFallingStateChanged(bool /*isFalling*/, float /*fallingDistance*/) {}
     virtual void OnGroundStateChanged(bool /*isGrounded*/) {}
 

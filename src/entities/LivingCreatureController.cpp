@@ -86,7 +86,9 @@ void LivingCreatureController::Move(const MovementUpdateData& data)
     const bool wasOnRope = GetMovementController().IsOnRope();
     EntityController::Move(data);
     const bool isOnRope = GetMovementController().IsOnRope();
-    if (LivingCreatureGO* view = GetEntityGO(); view && (wasOnRope || isOnRope))
+    if (!wasOnRope && !isOnRope)
+        return;
+    if (LivingCreatureGO* view = GetEntityGO())
         view->PlayClimb(horizontal, vertical, isOnRope);
 }
 

@@ -85,6 +85,20 @@ TEST(Event, SurvivesItsHandlersChangingItWhileItIsRaised)
     EXPECT_THAT(calls, ElementsAre("first", "owned", "first", "late"));
 }
 
+TEST(Event, ReachesOnlyWhatIsSubscribedWhenRaisedAlsoAfterItWasCleared)
+{
+    Event<int> event;
+    std::vector<int> heard;
+    event.Raise(1);
+    const Connection first = event.Subscribe([&](int value) { heard.push_back(value); });
+    event.Raise(2);
+    event.Clear();
+    event.Raise(3);
+    const Connection second = event.Subscribe([&](int value) { heard.push_back(-value); });
+    event.Raise(4);
+    EXPECT_THAT(heard, ElementsAre(2, -4));
+}
+
 TEST(Event, MayBeDestroyedByItsOwnHandler)
 {
     auto event = std::make_unique<Event<>>();

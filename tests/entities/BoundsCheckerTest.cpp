@@ -44,6 +44,33 @@ TEST(BoundsChecker, APlatformCarriesOnlyWhenAskedAndDryCellsStopOnlyASwimmer)
     EXPECT_EQ(feet({.isCheckWater = true}).collided, CollisionType::True);
 }
 
+TEST(BoundsChecker, TheHeadAndTheFeetTestedInOnePassAnswerAsTestedApart)
+{
+    const std::array blocks{Block(0, 0, ItemId::WoodenPlatform), Block(1, 0), Block(0, 2),
+                            Block(-1, 2, ItemId::WoodenPlatform)};
+    const auto expectSame = [](const BoundsCorrection& together, const BoundsCorrection& apart) {
+        EXPECT_EQ(together.correction, apart.correction);
+        EXPECT_EQ(together.correctionPlatform, apart.correctionPlatform);
+        EXPECT_EQ(together.collided, apart.collided);
+        EXPECT_EQ(together.collisionPosition, apart.collisionPosition);
+        EXPECT_EQ(together.collisionMaximumHeight, apart.collisionMaximumHeight);
+        EXPECT_EQ(together.maximumHeightCollider, apart.maximumHeightCollider);
+        EXPECT_EQ(together.collisionDirection, apart.collisionDirection);
+        EXPECT_EQ(together.collisionDirectionPlatform, apart.collisionDirectionPlatform);
+    };
+    for (const bool checkPlatform : {false, true}) {
+        for (const CollisionBox& body : {Body(0, 0.4), Body(0.6, 0.45), Body(-1, 0.6), Body(0, 3)}) {
+            const auto [head, feet] = Checker.GetVerticalCorrections(body, blocks, checkPlatform);
+            expectSame(head, Checker.GetCorrection({Up}, body, blocks, {}));
+            expectSame(feet, Checker.GetCorrection({Down}, body, blocks, {.isCheckPlatform = checkPlatform}));
+        }
+    }
+    EXPECT_TRUE(Checker.GetVerticalCorrections(Body(0, 0.4), blocks, false).first.IsCollided());
+    EXPECT_TRUE(Checker.GetVerticalCorrections(Body(0.6, 0.45), blocks, true).second.IsCollided());
+    EXPECT_EQ(Checker.GetCorrection({Up}, Body(-1, 0.6), blocks, {.isCheckPlatform = true}).collided,
+              CollisionType::Platform);
+}
+
 TEST(BoundsChecker, ContactQueriesTellTouchingFromBeingInside)
 {
     const std::array floor{Block(0, 0), Block(3, 0)};

@@ -28,14 +28,19 @@ protected:
     ILivingCreature* SearchTarget();
     virtual void LostTarget();
 
-    // The active action if it is a T, else null. Strategies ask this many times a tick, and a final class is told by
-    // its type alone, without a search through the action's bases.
+    // The active action if it is a T, else null. Strategies ask this many times a tick, and an action of the very
+    // class asked for is told by its type alone, without a search through its bases; only a final class needs no
+    // search otherwise.
     template <class T>
     T* Active() const
     {
         CreatureAction* action = _creature.ActiveAction();
+        if (!action)
+            return nullptr;
+        if (typeid(*action) == typeid(T))
+            return static_cast<T*>(action);
         if constexpr (std::is_final_v<T>)
-            return action && typeid(*action) == typeid(T) ? static_cast<T*>(action) : nullptr;
+            return nullptr;
         else
             return dynamic_cast<T*>(action);
     }

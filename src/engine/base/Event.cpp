@@ -12,6 +12,7 @@ void EventBase::Clear()
     {
         const std::scoped_lock lock(_mutex);
         ended = std::exchange(_list, nullptr);
+        _subscribed.store(false, std::memory_order_release);
     }
     if (!ended)
         return;
@@ -31,6 +32,7 @@ void EventBase::Add(std::shared_ptr<Subscription> subscription) const
     }
     list->push_back(std::move(subscription));
     previous = std::exchange(_list, std::move(list));
+    _subscribed.store(true, std::memory_order_release);
 }
 
 std::shared_ptr<const EventBase::List> EventBase::Snapshot() const

@@ -3,6 +3,7 @@
 #include "engine/base/Connection.h"
 #include "engine/base/Tracked.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -26,10 +27,13 @@ protected:
 
     void Add(std::shared_ptr<Subscription> subscription) const;
     std::shared_ptr<const List> Snapshot() const;
+    // Without the lock, for the many events that are raised in every frame and that nothing ever heard.
+    bool NeverSubscribed() const { return !_subscribed.load(std::memory_order_acquire); }
 
 private:
     mutable std::mutex _mutex;
     mutable std::shared_ptr<const List> _list;
+    mutable std::atomic<bool> _subscribed = false; // since the last Clear
 };
 
 // Handlers run on the raising thread in the order they subscribed. One added during a raise waits for the next; one
@@ -56,6 +60,8 @@ public:
 
     void Raise(Args... args) const
     {
+        if (NeverSubscribed())
+            return;
         const auto list = Snapshot();
         if (!list)
             return;

@@ -106,6 +106,31 @@ BoundsCorrection operator+(const BoundsCorrection& a, const BoundsCorrection& b)
     return sum;
 }
 
+namespace {
+
+// One block against the slab over one face.
+inline void Meet(BoundsCorrection& result, const CollisionBox& origin, const CollisionBox& slab,
+                 const SurroundingBlock& block, Face face, BoundsRestrictions restrictions)
+{
+    const bool isPlatform = restrictions.isCheckPlatform && EnumHelper::IsPlatform(block.tileData.tileId);
+    const bool isDry = restrictions.isCheckWater && !block.tileData.ContainsWater();
+    if (!(block.isMovementCollider || isPlatform || isDry) || !Overlaps(slab, block))
+        return;
+
+    if (block.isMovementCollider) {
+        result.collisionPosition = block.position;
+        PushBackFromSolid(result, origin, block, face);
+    }
+    if (isPlatform) {
+        result.collisionPosition = block.position;
+        PushBackFromPlatform(result, origin, block, face);
+    }
+    if (isDry)
+        PushBackFromSolid(result, origin, block, face);
+}
+
+} // namespace
+
 BoundsCorrection BoundsChecker::GetCorrection(std::initializer_list<BoundsCheckerSide> sides,
                                               const CollisionBox& origin, Blocks targets,
                                               BoundsRestrictions restrictions) const
@@ -114,23 +139,24 @@ BoundsCorrection BoundsChecker::GetCorrection(std::initializer_list<BoundsChecke
     for (const BoundsCheckerSide side : sides) {
         const Face face = FaceOf(side);
         const CollisionBox slab = SlabOf(origin, face, _collisionDistance);
-        for (const SurroundingBlock& block : targets) {
-            const bool isPlatform = restrictions.isCheckPlatform && EnumHelper::IsPlatform(block.tileData.tileId);
-            const bool isDry = restrictions.isCheckWater && !block.tileData.ContainsWater();
-            if (!(block.isMovementCollider || isPlatform || isDry) || !Overlaps(slab, block))
-                continue;
+        for (const SurroundingBlock& block : targets)
+            Meet(result, origin, slab, block, face, restrictions);
+    }
+    return result;
+}
 
-            if (block.isMovementCollider) {
-                result.collisionPosition = block.position;
-                PushBackFromSolid(result, origin, block, face);
-            }
-            if (isPlatform) {
-                result.collisionPosition = block.position;
-                PushBackFromPlatform(result, origin, block, face);
-            }
-            if (isDry)
-                PushBackFromSolid(result, origin, block, face);
-        }
+std::pair<BoundsCorrection, BoundsCorrection>
+BoundsChecker::GetVerticalCorrections(const CollisionBox& origin, Blocks targets, bool checkPlatform) const
+{
+    constexpr Face Top = FaceOf(BoundsCheckerSide::Up);
+    constexpr Face Bottom = FaceOf(BoundsCheckerSide::Down);
+    const CollisionBox topSlab = SlabOf(origin, Top, _collisionDistance);
+    const CollisionBox bottomSlab = SlabOf(origin, Bottom, _collisionDistance);
+
+    std::pair<BoundsCorrection, BoundsCorrection> result;
+    for (const SurroundingBlock& block : targets) {
+        Meet(result.first, origin, topSlab, block, Top, {});
+        Meet(result.second, origin, bottomSlab, block, Bottom, {.isCheckPlatform = checkPlatform});
     }
     return result;
 }

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace Quorvale {
@@ -28,6 +29,10 @@ public:
     // The push-back of the given faces, tested in order. The kind of hit reported is that of the last block met.
     BoundsCorrection GetCorrection(std::initializer_list<BoundsCheckerSide> sides, const CollisionBox& origin,
                                    Blocks targets, BoundsRestrictions restrictions) const;
+    // The top face unrestricted and the bottom face, tested apart in one pass over the blocks: the same as a call for
+    // each.
+    std::pair<BoundsCorrection, BoundsCorrection> GetVerticalCorrections(const CollisionBox& origin, Blocks targets,
+                                                                         bool checkPlatform) const;
     // Whether a slightly shrunken box is inside a solid block; no push-back.
     static BoundsCorrection GetFastCheck(const CollisionBox& origin, Blocks targets);
     // The blocks that touch each face; one that touches two faces is listed twice.

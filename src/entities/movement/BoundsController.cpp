@@ -64,6 +64,18 @@ BoundsCorrection BoundsController::GetBoundsCorrection(BaseBoundsData move, AABB
     return result;
 }
 
+std::pair<BoundsCorrection, BoundsCorrection> BoundsController::GetVerticalCorrections(Vector2 position, float rotation,
+                                                                                       bool checkPlatform) const
+{
+    auto result = _boundsChecker.GetVerticalCorrections(BoxAt(position, rotation), _surroundings.SolidCollisionBlocks(),
+                                                        checkPlatform);
+    auto& [head, feet] = result;
+    head.correctedPosition = position + head.correction;
+    feet.correctedPositionPlatform = position + feet.correctionPlatform;
+    feet.correctedPosition = position + feet.correction;
+    return result;
+}
+
 std::vector<SurroundingBlock> BoundsController::GetContactBlocks(Vector2 position, float rotation) const
 {
     return _boundsChecker.GetContactBlocks(BoxAt(position, rotation), _surroundings.CollisionBlocks());

@@ -21,6 +21,9 @@ public:
     // Sideways checks never push the box back beyond its start.
     BoundsCorrection GetBoundsCorrection(BaseBoundsData move, AABBCheckType checkType, float rotation,
                                          BoundsRestrictions restrictions = {}) const;
+    // What TopOnly and BottomOnlyGroundState answer for a box that stays at this position, in one pass.
+    std::pair<BoundsCorrection, BoundsCorrection> GetVerticalCorrections(Vector2 position, float rotation,
+                                                                         bool checkPlatform) const;
     std::vector<SurroundingBlock> GetContactBlocks(Vector2 position, float rotation) const;
 
 private:

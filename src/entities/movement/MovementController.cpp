@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace Quorvale {
@@ -36,11 +37,12 @@ int StepsForFrameRate(float framesPerSecond)
 
 } // namespace
 
-MovementController::MovementController(IMainInstance& mainInstance, IEntity& entity,
+MovementController::MovementController(IMainInstance& mainInstance, IEntity& entity, IMovementOwner& owner,
                                        SurroundingController& surroundings, BoundsController& bounds,
                                        const MovementBaseData& baseData)
     : _mainInstance(mainInstance),
       _entity(entity),
+      _owner(owner),
       _livingCreature(dynamic_cast<ILivingCreature*>(&entity)),
       _surroundings(surroundings),
       _bounds(bounds),
@@ -105,10 +107,12 @@ void MovementController::Move(MovementUpdateData data)
 
 void MovementController::Finish(const Step& step)
 {
-    if (_entity.Disposed())
+    if (_entity.Disposed()) {
         Clear();
-    else
-        PositionChanged.Raise(step.position, step.collided, step.collisionCell);
+        return;
+    }
+    _owner.OnPositionChanged(step.position, step.collided, step.collisionCell);
+    PositionChanged.Raise(step.position, step.collided, step.collisionCell);
 }
 
 // Stops at a new collision, so that the owner hears of it.
@@ -240,16 +244,22 @@ Vector2 MovementController::DoVerticalCorrection(Vector2 headPosition, Vector2 f
     const bool wasRising = _ySpeed > 0;
     const bool dropsThrough = velocity.y < 0 && std::abs(velocity.y) > std::abs(velocity.x);
 
-    const BoundsCorrection head = Correct(headPosition, headPosition, AABBCheckType::TopOnly);
-    if (wasRising && head.IsCollided()) {
-        if (!IsColliderAt(head.correctedPosition))
-            footPosition = head.correctedPosition;
-        if (velocity.y >= 0)
-            velocity.y = _ySpeed = 0;
+    BoundsCorrection head, feet;
+    if (wasRising || headPosition != footPosition) {
+        head = Correct(headPosition, headPosition, AABBCheckType::TopOnly);
+        if (wasRising && head.IsCollided()) {
+            if (!IsColliderAt(head.correctedPosition))
+                footPosition = head.correctedPosition;
+            if (velocity.y >= 0)
+                velocity.y = _ySpeed = 0;
+        }
+        feet = Correct(footPosition, footPosition, AABBCheckType::BottomOnlyGroundState,
+                       {.isCheckPlatform = !dropsThrough && _ySpeed <= 0});
+    } else {
+        // What the head meets cannot move the feet here, so both are tested in one pass over the blocks.
+        std::tie(head, feet) =
+            _bounds.GetVerticalCorrections(footPosition, _entity.TrRotation(), !dropsThrough && _ySpeed <= 0);
     }
-
-    BoundsCorrection feet = Correct(footPosition, footPosition, AABBCheckType::BottomOnlyGroundState,
-                                    {.isCheckPlatform = !dropsThrough && _ySpeed <= 0});
     UpdateGroundState(feet.IsCollidedPlatform(), velocity);
     if (wasRising && feet.collided == CollisionType::Platform)
         feet.collided = CollisionType::False;
@@ -265,7 +275,7 @@ Vector2 MovementController::DoVerticalCorrection(Vector2 headPosition, Vector2 f
         position = chosen.correctedPosition;
     PlaceAt(position);
 
-    if (FeetAreStuck())
+    if (_surroundings.FeetAreStuck())
         position.y = footPosition.y + _bounds.CollisionDistance();
     position.y = std::max(position.y, 0.0f);
     return position;
@@ -282,15 +292,6 @@ void MovementController::UpdateGroundState(bool grounded, Vector2& velocity)
         velocity.y = _ySpeed = 0;
         _jumpCount = 0;
     }
-}
-
-// Inside a full block, with room above to rise out of it.
-bool MovementController::FeetAreStuck() const
-{
-    const auto isSolid = [](const TileData& tile) { return tile.GetTileSettings().IsCollider(); };
-    return std::ranges::any_of(_surroundings.LowerBoundTiles(),
-                               [&](const TileData& tile) { return tile.Height() == 1 && isSolid(tile); }) &&
-           std::ranges::none_of(_surroundings.UpperBoundTiles(), isSolid);
 }
 
 // A liquid or a web breaks a fall: it goes on, but is no longer measured.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Vector2i.h"
 #include "engine/base/Event.h"
 #include "entities/MovementBaseData.h"
 #include "entities/MovementUpdateData.h"
@@ -23,14 +24,25 @@ struct PushOptions {
     bool isUmbrella = false;
 };
 
-// Moves one entity through the tiles: walking, jumping, swimming, flying and climbing. The outcome of a frame leaves
-// through PositionChanged. A move stops short, without that event, when the entity is disposed on the way.
+// What owns a movement hears the outcome of each frame first, by a plain call, as every creature moves in every frame.
+class IMovementOwner {
+public:
+    // Lava may dispose the entity inside this.
+    virtual void OnPositionChanged(Vector2 position, bool collided, Vector2i collisionCell) = 0;
+
+protected:
+    ~IMovementOwner() = default;
+};
+
+// Moves one entity through the tiles: walking, jumping, swimming, flying and climbing. The outcome of a frame goes to
+// the owner and then through PositionChanged. A move stops short, without either, when the entity is disposed on the
+// way.
 class MovementController final {
 public:
     static constexpr float Gravity = 40; // tiles/s²
 
-    MovementController(IMainInstance& mainInstance, IEntity& entity, SurroundingController& surroundings,
-                       BoundsController& bounds, const MovementBaseData& baseData);
+    MovementController(IMainInstance& mainInstance, IEntity& entity, IMovementOwner& owner,
+                       SurroundingController& surroundings, BoundsController& bounds, const MovementBaseData& baseData);
 
     // Input is ignored while disabled; pushes are not.
     bool Enabled() const { return _enabled; }
@@ -95,7 +107,6 @@ private:
     void AccelerateInAir(Vector2 velocity, const GravityStep& gravity);
     Vector2 DoVerticalCorrection(Vector2 headPosition, Vector2 footPosition, Vector2& velocity);
     void UpdateGroundState(bool grounded, Vector2& velocity);
-    bool FeetAreStuck() const;
     void CheckFalling();
     void ForgetFall();
 
@@ -132,6 +143,7 @@ private:
 
     IMainInstance& _mainInstance;
     IEntity& _entity;
+    IMovementOwner& _owner;
     ILivingCreature* _livingCreature; // null for drops and projectiles
     SurroundingController& _surroundings;
     BoundsController& _bounds;

@@ -59,6 +59,7 @@ SurroundingController::SurroundingController(IEntity& entity, IMainInstance& mai
       _rightAdditionalTiles(2)
 {
     _solidBlocks.reserve(_blocks.size());
+    SenseRows();
 }
 
 void SurroundingController::UpdateBlocks(Vector2 position, bool isPositionChanged, bool forced)
@@ -103,8 +104,12 @@ void SurroundingController::UpdateBounds(bool forced)
         return;
     _lastPosition = box.center;
 
-    const Edges edges{Helper::ToV2i(box.Min() - 0.1f), Helper::ToV2i(box.Min()), Helper::ToV2i(box.Max()),
-                      Helper::ToV2i(box.Max() + 0.1f)};
+    // The rows of anyone but the player follow from the rows of the box's edges alone, as the picture changes only
+    // with a forced refill.
+    const Edges edges =
+        _isPlayer ? Edges{Helper::ToV2i(box.Min() - 0.1f), Helper::ToV2i(box.Min()), Helper::ToV2i(box.Max()),
+                          Helper::ToV2i(box.Max() + 0.1f)}
+                  : Edges{.min = {0, RoundAwayFromZero(box.Min().y)}, .max = {0, RoundAwayFromZero(box.Max().y)}};
     if (forced || edges != _edges) {
         _edges = edges;
         RefillRows();
@@ -126,6 +131,7 @@ void SurroundingController::Clear()
     for (auto* tiles : {&_upperBoundTiles, &_lowerBoundTiles, &_leftSideTiles, &_rightSideTiles, &_undergroundTiles,
                         &_aboveSkyTiles, &_leftAdditionalTiles, &_rightAdditionalTiles})
         std::ranges::fill(*tiles, TileData{});
+    SenseRows();
 
     _forceUpdate = _isInWater = _isInLava = _isUnderWater = _isUnderLava = false;
     _isPartlyInLiquid = _isSwim = _isInCobweb = _isBurning = false;
@@ -146,21 +152,32 @@ const SurroundingBlock& SurroundingController::SurroundingBlockAt(int column, in
 
 bool SurroundingController::IsEntityBlock(Vector2i cell) const
 {
-    const Vector2i offset = cell - _entity.CurrentPosWorld();
+    return IsInBox(cell, _entity.CurrentPosWorld());
+}
+
+bool SurroundingController::IsMovementCollider(Vector2i cell, const TileData& tile) const
+{
+    return IsMovementCollider(cell, tile, _entity.CurrentPosWorld(), _mainInstance.GetWorld());
+}
+
+bool SurroundingController::IsInBox(Vector2i cell, Vector2i boxCell) const
+{
+    const Vector2i offset = cell - boxCell;
     return offset.x >= 0 && offset.x < _bounds.x && offset.y >= 0 && offset.y < _bounds.y;
 }
 
 // The entity's own cells let it pass, so that it can get out of a block that has appeared inside it. But a block that
 // stopped it before stays solid: the feet reach into the cell of a half brick they stand on, and for one step into the
 // floor they land on.
-bool SurroundingController::IsMovementCollider(Vector2i cell, const TileData& tile) const
+bool SurroundingController::IsMovementCollider(Vector2i cell, const TileData& tile, Vector2i entityCell,
+                                               const IWorld& world) const
 {
-    if (IsEntityBlock(cell)) {
+    if (IsInBox(cell, entityCell)) {
         const SurroundingBlock* known = FindBlock(cell);
         if (!known || !known->isMovementCollider)
             return false;
     }
-    if (bool treatAsCollider = false; _mainInstance.GetWorld().IsCustomCollider(cell, treatAsCollider))
+    if (bool treatAsCollider = false; world.IsCustomCollider(cell, treatAsCollider))
         return treatAsCollider;
     return IsCollider(tile);
 }
@@ -220,12 +237,13 @@ void SurroundingController::CountCobwebPasses()
 void SurroundingController::Rebuild(Vector2i cell)
 {
     const IWorld& world = _mainInstance.GetWorld();
+    const Vector2i entityCell = _entity.CurrentPosWorld();
     auto next = _nextBlocks.begin();
     for (int x = -1; x <= _bounds.x + 1; ++x) {
         for (int y = -1; y <= _bounds.y; ++y) {
             const Vector2i position = cell + Vector2i(x, y);
             const TileData tile = world.GetTileData(position);
-            *next++ = {position, tile, IsMovementCollider(position, tile)};
+            *next++ = {position, tile, IsMovementCollider(position, tile, entityCell, world)};
         }
     }
     _blocks.swap(_nextBlocks);
@@ -261,6 +279,7 @@ void SurroundingController::RefillRows()
     const auto [outerMin, min, max, outerMax] = *_edges;
     CopyRow(_lowerBoundTiles, min.y);
     CopyRow(_upperBoundTiles, max.y);
+    SenseRows();
     if (!_isPlayer)
         return;
 
@@ -270,6 +289,13 @@ void SurroundingController::RefillRows()
     CopyRow(_aboveSkyTiles, outerMax.y);
     _leftAdditionalTiles = {TileAt({outerMin.x, outerMin.y}), TileAt({outerMin.x, outerMax.y})};
     _rightAdditionalTiles = {TileAt({max.x, outerMin.y}), TileAt({max.x, outerMax.y})};
+}
+
+void SurroundingController::SenseRows()
+{
+    _feetAreStuck = std::ranges::any_of(_lowerBoundTiles,
+                                        [](const TileData& tile) { return tile.Height() == 1 && IsCollider(tile); }) &&
+                    std::ranges::none_of(_upperBoundTiles, IsCollider);
 }
 
 void SurroundingController::UpdateLiquidContact()

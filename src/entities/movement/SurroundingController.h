@@ -14,6 +14,7 @@ namespace Quorvale {
 class IEntity;
 class ILivingCreature;
 class IMainInstance;
+class IWorld;
 
 // A cached picture of the cells in and around an entity's box, and what follows from it: contact with liquids, webs,
 // ropes and burning stone. Cell (x, y) spans x ± 0.5 and y ± 0.5.
@@ -50,6 +51,8 @@ public:
     const SurroundingBlock& SurroundingBlockAt(int column, int row) const;
     std::span<const TileData> UpperBoundTiles() const { return _upperBoundTiles; }
     std::span<const TileData> LowerBoundTiles() const { return _lowerBoundTiles; }
+    // The feet are inside a full block, with room above the head to rise out of it.
+    bool FeetAreStuck() const { return _feetAreStuck; }
 
     bool IsInWater() const { return _isInWater; }
     bool IsInLava() const { return _isInLava; }
@@ -79,7 +82,8 @@ public:
     Engine::Event<LiquidType, bool> InLiquidStateChanged; // (liquid, entered)
 
 private:
-    // The cells that the edges of the box lie in, and those a tenth of a tile further out.
+    // The cells that the edges of the box lie in, and those a tenth of a tile further out; of anyone but the player's,
+    // only the rows of the first two.
     struct Edges {
         Vector2i outerMin, min, max, outerMax;
 
@@ -90,11 +94,14 @@ private:
     void Rebuild(Vector2i cell);
     void Sense(const SurroundingBlock& block);
     void RefillRows();
+    void SenseRows();
     void UpdateLiquidContact();
     void SetInLiquid(bool& flag, LiquidType liquid, bool value);
     void CheckHazards();
     void CheckBurning();
     float CheckColumn(int column, float autojumpHeight, bool checkPlatform) const;
+    bool IsInBox(Vector2i cell, Vector2i boxCell) const;
+    bool IsMovementCollider(Vector2i cell, const TileData& tile, Vector2i entityCell, const IWorld& world) const;
 
     // Null outside the grid.
     const SurroundingBlock* FindBlock(Vector2i cell) const;
@@ -133,6 +140,7 @@ private:
     bool _isSwim = false;
     bool _isInCobweb = false;
     bool _isBurning = false;
+    bool _feetAreStuck = false; // read in every move, so kept as the rows change
 };
 
 } // namespace Quorvale
