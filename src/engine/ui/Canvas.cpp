@@ -15,12 +15,15 @@ public:
 
     void Draw(QuadBatch& batch, int) override
     {
-        if (Canvas* canvas = _canvas.Get(); canvas && canvas->Enabled())
-            DrawList({&canvas, 1}, DrawList::Purpose::Drawing).Draw(batch);
+        if (Canvas* canvas = _canvas.Get(); canvas && canvas->Enabled()) {
+            _list.Remake({&canvas, 1});
+            _list.Draw(batch);
+        }
     }
 
 private:
     Handle<Canvas> _canvas;
+    DrawList _list{DrawList::Purpose::Drawing};
 };
 
 } // namespace

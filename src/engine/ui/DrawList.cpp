@@ -27,6 +27,12 @@ Pose Combined(const Pose& a, const Pose& b)
 
 DrawList::DrawList(std::span<Canvas* const> roots, Purpose purpose) : _purpose(purpose)
 {
+    Remake(roots);
+}
+
+void DrawList::Remake(std::span<Canvas* const> roots)
+{
+    _entries.clear();
     for (const Canvas* canvas : roots) {
         const Affine transform = canvas->RootToScreen();
         RectTransform& root = canvas->GetRect();
@@ -38,7 +44,10 @@ DrawList::DrawList(std::span<Canvas* const> roots, Purpose purpose) : _purpose(p
                    canvas->order,
                    canvas->takesPointers});
     }
-    std::ranges::stable_sort(_entries, {}, [](const Entry& entry) { return entry.place.order; });
+    // A sort that keeps the order of equals takes room of its own, even for a list in order already, as most are.
+    const auto order = [](const Entry& entry) { return entry.place.order; };
+    if (!std::ranges::is_sorted(_entries, {}, order))
+        std::ranges::stable_sort(_entries, {}, order);
 }
 
 void DrawList::AddChild(RectTransform& element, Place place)
@@ -85,9 +94,11 @@ void DrawList::Add(RectTransform& element, Place place)
 
 void DrawList::Draw(QuadBatch& batch) const
 {
-    // What each graphic paints over opaquely, and which it is: a graphic leaves out what those after it hide.
-    std::vector<Rect> covers;
-    std::vector<size_t> coveredBy;
+    // A graphic leaves out what those after it hide.
+    std::vector<Rect>& covers = _covers;
+    std::vector<size_t>& coveredBy = _coveredBy;
+    covers.clear();
+    coveredBy.clear();
     for (size_t i = 0; i < _entries.size(); ++i) {
         if (const std::optional<Rect> cover = CoverOf(_entries[i])) {
             covers.push_back(*cover);

@@ -20,6 +20,12 @@ public:
     enum class Purpose { Drawing, Pointing, Glyphs };
 
     DrawList(std::span<Canvas* const> roots, Purpose purpose);
+    // Empty, to be made again in every frame with the room it took the last time: a canvas drawn in every frame holds
+    // one.
+    explicit DrawList(Purpose purpose) : _purpose(purpose) {}
+
+    // As made anew of the roots.
+    void Remake(std::span<Canvas* const> roots);
 
     // A graphic's place on the screen: the boxes around its rectangle and around its touch target, and the part of
     // the screen that a clipping ancestor leaves it.
@@ -61,6 +67,9 @@ private:
 
     Purpose _purpose;
     std::vector<Entry> _entries;
+    // Of a draw, what each graphic paints over opaquely and which it is; their room is kept between draws.
+    mutable std::vector<Rect> _covers;
+    mutable std::vector<size_t> _coveredBy;
 };
 
 } // namespace Quorvale::Engine::Ui

@@ -29,7 +29,8 @@ Toolkit::Toolkit(bool draws) : _draws(draws)
         _onDrawing = Graphics::DrawingOverlay().Subscribe([this](QuadBatch& batch) {
             if (!_held.empty())
                 PrepareHeldCanvases();
-            DrawList(_canvases, DrawList::Purpose::Drawing).Draw(batch);
+            _drawn.Remake(_canvases);
+            _drawn.Draw(batch);
         });
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Connection.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/EventSystem.h"
 
 #include <memory>
@@ -45,7 +46,8 @@ private:
     GlyphAtlas _glyphs;
     std::unique_ptr<LayoutLibrary> _layouts;
     std::vector<Canvas*> _canvases;
-    std::vector<Canvas*> _held; // for their glyphs
+    std::vector<Canvas*> _held;                  // for their glyphs
+    DrawList _drawn{DrawList::Purpose::Drawing}; // made again in every frame
     bool _holdingNew = false;
     bool _draws;
     Connection _onDrawing;
