@@ -20,6 +20,16 @@ using Engine::SaveStatus::State;
 
 class SaveNoticeTest : public Testing::GameTest {
 protected:
+    // The storage's state outlives a game: what a test reported is taken back, so that the tests after it start as a
+    // page does.
+    void TearDown() override
+    {
+        Engine::SaveStatus::Report(State::Kept);
+        Engine::SaveStatus::TakeChange();
+        Engine::SaveStatus::ReportKeeping(Keeping::ForGood);
+        GameTest::TearDown();
+    }
+
     static std::string Shown(std::string_view field)
     {
         GameObject* card = GameObject::Find("SaveNotice/Toast/Card");
