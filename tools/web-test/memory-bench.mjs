@@ -332,6 +332,19 @@ export function beforeThePage(plainPictures, countBuffers, unmetered = false) {
     }
 }
 
+// The driver's own session of the page has the browser keep the body of each response that the page loads, for a
+// later look: among them each music track, which the page's media player loads anew from its copy each time a track
+// begins, about a megabyte a time, held for as long as the page is open. A player's page, with no driver, keeps none
+// of them, so the driver's session keeps its events here but no bodies.
+async function keepNoResponseBodies(game) {
+    const session = game.page._client?.();
+    if (!session) {
+        say("the driver's session cannot be told to keep no response bodies: the page's figures count them");
+        return;
+    }
+    await session.send("Network.enable", {maxTotalBufferSize: 0, maxResourceBufferSize: 0});
+}
+
 // Plays for the minutes given, reading at each mark. Gives the marks' readings. With `atMark`, what it gives for the
 // browser, the game and the minute (0 at the menu) is added to each reading. With `countBuffers`, each reading tells
 // what the page's contexts hold beside the textures, and how the GPU process's allocators split its memory.
@@ -343,6 +356,7 @@ export async function playForMemory(site, {minutes = 10, marks = [1, minutes], p
         const context = await opened.browser.createBrowserContext();
         const before = [beforeThePage, plainPictures, countBuffers, true];
         const game = await Game.open(context, server.address_, phone, before);
+        await keepNoResponseBodies(game);
         await menuShown(game);
         await seedSettings(game);
         await game.page.reload({waitUntil: "load"});

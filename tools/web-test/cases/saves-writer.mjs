@@ -1,7 +1,7 @@
 // The store's worker, which writes what the game's frames change, against the page's own writes: a write handed to the
 // worker that it begins only after the page has written the same file anew must not put the older contents back. The
 // worker is held back by the test, so that the order is the one that matters. And a worker that has written much
-// makes way for a new one, whose garbage starts afresh, without losing a write.
+// makes way for a new one, whose garbage starts afresh, from the same copy of its script, without losing a write.
 import {Failure, say, until} from "../lib/driver.mjs";
 import {menuShown} from "../lib/steps.mjs";
 import {newContext} from "./saves-refused.mjs";
@@ -12,10 +12,12 @@ import {openWith, stored} from "./saves-store.mjs";
 function holdWriter() {
     const PageWorker = window.Worker;
     window.bramblecotWritersStarted = 0;
+    window.bramblecotWriterScripts = new Set();
     window.Worker = function (url, options) {
         if (options?.name !== "bramblecot saves")
             return new PageWorker(url, options);
         window.bramblecotWritersStarted++;
+        window.bramblecotWriterScripts.add(String(url));
         const prelude = `const held = [];
             let holding = false;
             self.addEventListener("message", (event) => {
@@ -108,6 +110,9 @@ export async function savesWriter(run) {
             (await game.evaluate(() => Module.bramblecotStore.writer)) === "worker");
         if (await game.evaluate(() => window.bramblecotWritersStarted) !== started + 1)
             throw new Failure("the store's worker was not renewed after about 13 MB of writes");
+        // Each worker's script would otherwise stay at an address of its own until the page closes.
+        if (await game.evaluate(() => window.bramblecotWriterScripts.size) !== 1)
+            throw new Failure("the new worker was started from a new copy of the script, not the page's one");
         if (await game.evaluate(writeFile, "after the new worker started", true) !== 1 || !await stored(game) ||
             await game.evaluate(storedContents, folder) !== "after the new worker started")
             throw new Failure("the new worker's write did not go through");

@@ -143,6 +143,19 @@ function bramblecotSaveWriter() {
     };
 }
 
+// The worker's script, at an address of the page's own that every writer started since starts from: one made for each
+// would keep its copy of the script for as long as the page is open, as nothing takes such an address back but the
+// page itself.
+var saveWriterAddress = null;
+
+function saveWriterScript() {
+    if (!saveWriterAddress) {
+        var source = "(" + bramblecotSaveWriter.toString() + ")();";
+        saveWriterAddress = URL.createObjectURL(new Blob([source], {type: "text/javascript"}));
+    }
+    return saveWriterAddress;
+}
+
 // Starts one on the store of that name, which the page has open, and tells `heard` of it: opened(writer) once it has
 // the store open too; answered(writer, write, result, error) for each write handed over, as "done", "superseded" or
 // "failed" with the error's name and message; gone(writer) once it cannot write. Null where the page runs no such
@@ -152,9 +165,7 @@ function startSaveWriter(databaseName, heard) {
         return null;
     var worker;
     try {
-        var source = "(" + bramblecotSaveWriter.toString() + ")();";
-        worker = new Worker(URL.createObjectURL(new Blob([source], {type: "text/javascript"})),
-                            {name: "bramblecot saves"});
+        worker = new Worker(saveWriterScript(), {name: "bramblecot saves"});
     } catch (error) {
         console.warn("bramblecot: the saves are written by the page itself: " + error);
         return null;
