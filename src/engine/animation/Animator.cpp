@@ -261,18 +261,20 @@ void Animator::Sample(const RigData::Layer& layer, const Playhead& playhead, std
 
 void Animator::WritePose()
 {
-    // The bones of a crowd are out of the cache by the time their poses are sampled: they are fetched meanwhile.
-    for (const GameObject* bone : _rig.Bones())
-        bone->PrefetchPose();
-
     const RigData& data = _rig.Data();
-    const std::size_t poseSize = _rig.Bones().size() * RigData::ChannelCount;
+    const std::span<GameObject* const> objects = _rig.Bones();
+    const std::size_t poseSize = objects.size() * RigData::ChannelCount;
     poseRoom.Fit(poseSize);
     const std::span<float> posed(poseRoom.pose.data(), poseSize);
     const std::span<float> fading(poseRoom.fading.data(), poseSize);
-    std::ranges::fill(posed, 0.0f);
-    for (std::size_t i = 0; i < data.bones.size(); ++i)
-        posed[Slot(i, Channel::ScaleX)] = posed[Slot(i, Channel::ScaleY)] = 1;
+    // Every bone starts unmoved, and the bones of a crowd, out of the cache by the time their poses are sampled, are
+    // fetched meanwhile.
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        objects[i]->PrefetchPose();
+        float* channels = &posed[Slot(i, Channel::X)];
+        channels[0] = channels[1] = channels[2] = 0; // X, Y, Angle
+        channels[3] = channels[4] = 1;               // ScaleX, ScaleY
+    }
 
     for (std::size_t i = 0; i < _layers.size(); ++i) {
         const LayerPlayback& playback = _layers[i];
@@ -289,7 +291,6 @@ void Animator::WritePose()
 
     // Posing a bone changes neither the rig nor the pose, which are read once.
     const std::span<const RigData::Bone> bones = data.bones;
-    const std::span<GameObject* const> objects = _rig.Bones();
     const float* pose = posed.data();
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const auto value = [&](Channel channel) { return pose[Slot(i, channel)]; };
