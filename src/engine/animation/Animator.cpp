@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 #include <type_traits>
+#include <vector>
 
 namespace Quorvale::Engine {
 
@@ -22,6 +23,23 @@ std::size_t Slot(std::size_t bone, Channel channel)
 {
     return bone * RigData::ChannelCount + static_cast<std::size_t>(channel);
 }
+
+// A pose is made whole and handed to the bones within one WritePose, so every animator makes it in the same room:
+// one that stays in the cache, rather than room of each animator's own that a crowd brings in anew every frame.
+struct PoseRoom {
+    std::vector<float> pose;
+    std::vector<float> fading;
+
+    void Fit(std::size_t size)
+    {
+        if (pose.size() < size) {
+            pose.resize(size);
+            fading.resize(size);
+        }
+    }
+};
+
+thread_local PoseRoom poseRoom;
 
 // Places spans one after another from `block` and tells the bytes they take; with no block, it only counts them.
 class BlockLayout {
@@ -56,7 +74,6 @@ Animator::Animator(Rig rig) : _rig(std::move(rig))
     std::size_t tracks = 0;
     for (const RigData::Clip& clip : data.clips)
         tracks += clip.tracks.size();
-    const std::size_t poseSize = _rig.Bones().size() * RigData::ChannelCount;
 
     const auto layOut = [&](std::byte* block) {
         BlockLayout layout(block);
@@ -64,8 +81,6 @@ Animator::Animator(Rig rig) : _rig(std::move(rig))
         layout.Place(_parameters, data.parameters.size());
         layout.Place(_firstSegmentOfClip, data.clips.size());
         layout.Place(_segments, tracks);
-        layout.Place(_pose, poseSize);
-        layout.Place(_fadingPose, poseSize);
         return layout.Size();
     };
     _state = std::make_unique<std::byte[]>(layOut(nullptr));
@@ -246,32 +261,37 @@ void Animator::Sample(const RigData::Layer& layer, const Playhead& playhead, std
 
 void Animator::WritePose()
 {
-    // The bones of a crowd are out of the cache by the time their poses are sampled: they are fetched meanwhile.
-    for (const GameObject* bone : _rig.Bones())
-        bone->PrefetchPose();
-
     const RigData& data = _rig.Data();
-    std::ranges::fill(_pose, 0.0f);
-    for (std::size_t i = 0; i < data.bones.size(); ++i)
-        _pose[Slot(i, Channel::ScaleX)] = _pose[Slot(i, Channel::ScaleY)] = 1;
+    const std::span<GameObject* const> objects = _rig.Bones();
+    const std::size_t poseSize = objects.size() * RigData::ChannelCount;
+    poseRoom.Fit(poseSize);
+    const std::span<float> posed(poseRoom.pose.data(), poseSize);
+    const std::span<float> fading(poseRoom.fading.data(), poseSize);
+    // Every bone starts unmoved, and the bones of a crowd, out of the cache by the time their poses are sampled, are
+    // fetched meanwhile.
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        objects[i]->PrefetchPose();
+        float* channels = &posed[Slot(i, Channel::X)];
+        channels[0] = channels[1] = channels[2] = 0; // X, Y, Angle
+        channels[3] = channels[4] = 1;               // ScaleX, ScaleY
+    }
 
     for (std::size_t i = 0; i < _layers.size(); ++i) {
         const LayerPlayback& playback = _layers[i];
         if (playback.fadeLeft > 0) {
-            std::ranges::copy(_pose, _fadingPose.begin());
-            Sample(data.layers[i], playback.previous, _fadingPose);
+            std::ranges::copy(posed, fading.begin());
+            Sample(data.layers[i], playback.previous, fading);
         }
-        Sample(data.layers[i], playback.current, _pose);
+        Sample(data.layers[i], playback.current, posed);
         if (playback.fadeLeft > 0) {
-            for (std::size_t slot = 0; slot < _pose.size(); ++slot)
-                _pose[slot] = std::lerp(_pose[slot], _fadingPose[slot], playback.fadeLeft / playback.fadeLength);
+            for (std::size_t slot = 0; slot < posed.size(); ++slot)
+                posed[slot] = std::lerp(posed[slot], fading[slot], playback.fadeLeft / playback.fadeLength);
         }
     }
 
     // Posing a bone changes neither the rig nor the pose, which are read once.
     const std::span<const RigData::Bone> bones = data.bones;
-    const std::span<GameObject* const> objects = _rig.Bones();
-    const float* pose = _pose.data();
+    const float* pose = posed.data();
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const auto value = [&](Channel channel) { return pose[Slot(i, channel)]; };
         const RigData::Bone& rest = bones[i];

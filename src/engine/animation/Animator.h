@@ -81,8 +81,6 @@ private:
     // Where each clip's tracks found their time last, the tracks of all clips one after another.
     std::span<std::uint32_t> _firstSegmentOfClip;
     std::span<std::uint32_t> _segments;
-    std::span<float> _pose; // RigData::ChannelCount values a bone
-    std::span<float> _fadingPose;
 
 public:
     // Raised after the pose is written, once for each clip event passed, however long the frame was. Last, as a frame
