@@ -7,7 +7,9 @@
 //   node page-memory.mjs [SITE] [--minutes N] [--marks M,M...] [--plain-pictures] [--collected]
 //
 // as memory-bench.mjs takes them. With --collected the page's garbage is collected before each account, so that what
-// is still held shows apart from what only waits to be collected.
+// is still held shows apart from what only waits to be collected. The page's sound objects that a collection lets go
+// are freed only once the audio thread has rendered again: the dump's own collection would count them as held, so the
+// page collects first and the dump follows.
 import {pathToFileURL} from "node:url";
 import {say} from "./lib/driver.mjs";
 import {commandLine, playForMemory} from "./memory-bench.mjs";
@@ -110,6 +112,12 @@ async function pageMark(browser, game, minute, collected) {
     if (minute === 0)
         await game.evaluate(countOpenedFiles);
     say(`the page's memory at ${minute} min: the browser's dump`);
+    if (collected) {
+        const session = await game.page.createCDPSession();
+        await session.send("HeapProfiler.collectGarbage");
+        await session.detach();
+        await new Promise((resolve) => setTimeout(resolve, 500));
+    }
     const dump = theRenderer(await memoryDump(browser, collected));
     const folder = await game.evaluate(dataFolder);
     return {dump: dump.allocators, counts: dump.counts, folder};

@@ -63,6 +63,25 @@ export async function partsLetGo(run) {
             data.played.push(file);
             copied(file);
         };
+        // A track plays a copy of its file from a URL of its own, which goes when it stops; each media element joined
+        // to the sound context stays with it.
+        const tracks = data.tracks = {playing: new Set(), most: 0, players: 0};
+        const {createObjectURL, revokeObjectURL} = URL;
+        URL.createObjectURL = (blob) => {
+            const url = createObjectURL(blob);
+            if (blob.type === "audio/ogg")
+                tracks.most = Math.max(tracks.most, tracks.playing.add(url).size);
+            return url;
+        };
+        URL.revokeObjectURL = (url) => {
+            tracks.playing.delete(url);
+            revokeObjectURL(url);
+        };
+        const join = AudioContext.prototype.createMediaElementSource;
+        AudioContext.prototype.createMediaElementSource = function (element) {
+            tracks.players++;
+            return join.call(this, element);
+        };
     });
 
     await makePlayerAndWorld(game, "Wren", "Alderholt", false);
@@ -110,5 +129,10 @@ export async function partsLetGo(run) {
                           unlisted.slice(0, 4).map(([path, count]) => `${path} (${count})`).join(", "));
     }
     say("no file that a save replaced stays in the page");
+    const {played, tracks} = await game.evaluate(() => ({played: Module.bramblecotData.played.length,
+                                                          tracks: Module.bramblecotData.tracks}));
+    if (tracks.players > tracks.most)
+        throw new Failure(`${played} tracks, at most ${tracks.most} at once, played on ${tracks.players} media elements`);
+    say(`${played} tracks, at most ${tracks.most} at once, played on as many media elements`);
     await context.close();
 }

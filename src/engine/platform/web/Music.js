@@ -1,9 +1,13 @@
 // Long clips (the music) played by the browser's own decoder, which decodes on its media thread rather than in the
 // game's frames, into the game's sound context so that they are heard, held and woken with the rest of its sound
 // (OpenAlOutput.cpp). A track plays a copy of its file, which goes when it stops; the file itself need not stay.
+//
+// A media element that has once been joined to a sound context stays with it for as long as the page is open, and so
+// does the node that joins them: a track plays on a player (the element, that node and its volume) that an earlier
+// track has left, and a new player is made only when every one is playing.
 
 addToLibrary({
-    $bramblecotTracks: {next: 1, playing: {}, watching: false},
+    $bramblecotTracks: {next: 1, playing: {}, idle: [], watching: false},
 
     // Browsers refuse to start a media element before the player has touched the page; each touch, click or key
     // starts those that were refused, as it wakes the sound context that they play into.
@@ -35,16 +39,20 @@ addToLibrary({
         // The page may let the data folder's copy go, and has the track come again when it is next asked for.
         if (Module.bramblecotData && Module.bramblecotData.copied)
             Module.bramblecotData.copied(path);
-        var element = new Audio();
+        var player = bramblecotTracks.idle.pop();
+        if (!player || player.context !== context) {
+            var made = new Audio();
+            player = {context: context, element: made, volume: context.createGain()};
+            context.createMediaElementSource(made).connect(player.volume);
+        }
+        var element = player.element;
         element.loop = !!loop;
         element.src = url;
-        var source = context.createMediaElementSource(element);
-        var volume = context.createGain();
-        volume.gain.value = gain;
-        source.connect(volume);
-        volume.connect(context.destination);
+        player.volume.gain.value = gain;
+        player.volume.connect(context.destination);
         var id = bramblecotTracks.next++;
-        bramblecotTracks.playing[id] = {element: element, url: url, source: source, volume: volume, paused: false};
+        bramblecotTracks.playing[id] = {player: player, element: element, url: url, volume: player.volume,
+                                        paused: false};
         if (!bramblecotTracks.watching) {
             bramblecotTracks.watching = true;
             ["touchend", "pointerup", "click", "keydown"].forEach(function (type) {
@@ -87,11 +95,11 @@ addToLibrary({
             return;
         delete bramblecotTracks.playing[id];
         track.element.pause();
-        track.source.disconnect();
-        track.volume.disconnect();
+        track.volume.disconnect(track.player.context.destination);
         track.element.removeAttribute("src");
         track.element.load();
         URL.revokeObjectURL(track.url);
+        bramblecotTracks.idle.push(track.player);
     },
 
     // A sound's source in the game's sound context plays through a volume of its own, and a panner where it has a
