@@ -277,6 +277,7 @@ export class Game {
             };
         });
         const screen = await this.probe("screen").catch(() => null);
+        const textures = await this.probe("textures").catch(() => null);
         const listed = await this.probe("controls").catch(() => null);
         const {canvas} = page;
         const parts = [
@@ -289,6 +290,8 @@ export class Game {
         ];
         if (screen)
             parts.push(`the game's screen ${screen.size.join(" x ")}`);
+        if (textures)
+            parts.push(`${textures.textures} textures on the device`);
         if (listed) {
             const onScreen = (await this.controls()).length;
             parts.push(`${listed.length} controls listed, ${onScreen} of them on the screen`);
