@@ -88,7 +88,8 @@ async function walkByKey(game) {
 }
 
 // WebKitGTK sets the isolation flag of an isolated page but gives it no shared memory: the page must start there, on
-// the plain build. Its pages' console and sound are out of the test's reach.
+// the plain build. Its pages' sound is out of the test's reach, and their console is read only from the test's first
+// call in each page on.
 export async function webkit(run) {
     const webkit_ = await launchWebKit();
     try {

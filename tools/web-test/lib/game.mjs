@@ -248,7 +248,55 @@ export class Game {
         }
         if (this.log.length)
             parts.push(`its last line "${this.log.at(-1)}"`);
-        return `the game was ${parts.join(", ")}`;
+        const shown = await this.shown().catch((error) => `the page could not say what it shows (${error.message})`);
+        return `the game was ${parts.join(", ")}; ${shown}`;
+    }
+
+    // What the page shows, for a wait that failed: a page can draw frames and show nothing, with a drawing buffer of
+    // no size, a context taken away, a page hidden or a cover or sheet over the game; or lay its controls out past
+    // the screen that the test reads.
+    async shown() {
+        const page = await this.evaluate(() => {
+            const canvas = document.getElementById("canvas");
+            const box = canvas?.getBoundingClientRect();
+            let context = null;
+            try {
+                context = canvas?.getContext("webgl2") ?? null;
+            } catch {
+                // Another kind of context, or none to be had: told as none.
+            }
+            const covers = [...document.querySelectorAll(".cover")].filter((cover) => !cover.hidden &&
+                                                                              !cover.classList.contains("gone"));
+            return {
+                canvas: !canvas ? null : {buffer: [canvas.width, canvas.height], box: [box.width, box.height],
+                                          inPage: canvas.isConnected, context: !context ? "none"
+                                          : context.isContextLost() ? "lost"
+                                          : `${context.drawingBufferWidth} x ${context.drawingBufferHeight}`},
+                visibility: document.visibilityState, focus: document.hasFocus(), window: [innerWidth, innerHeight],
+                ratio: devicePixelRatio, covers: covers.map((cover) => cover.id || cover.className),
+            };
+        });
+        const screen = await this.probe("screen").catch(() => null);
+        const textures = await this.probe("textures").catch(() => null);
+        const listed = await this.probe("controls").catch(() => null);
+        const {canvas} = page;
+        const parts = [
+            !canvas ? "no canvas" : `the canvas's buffer ${canvas.buffer.join(" x ")} in a box of ` +
+                                    `${canvas.box.map((v) => v.toFixed(2)).join(" x ")} CSS px` +
+                                    `${canvas.inPage ? "" : ", out of the page"}, its context ${canvas.context}`,
+            `the page ${page.visibility}${page.focus ? " with the focus" : ""} in a window of ` +
+            `${page.window.join(" x ")} at a ratio of ${page.ratio}`,
+            page.covers.length ? `covered by ${page.covers.join(", ")}` : "uncovered",
+        ];
+        if (screen)
+            parts.push(`the game's screen ${screen.size.join(" x ")}`);
+        if (textures)
+            parts.push(`${textures.textures} textures on the device`);
+        if (listed) {
+            const onScreen = (await this.controls()).length;
+            parts.push(`${listed.length} controls listed, ${onScreen} of them on the screen`);
+        }
+        return `the page showed ${parts.join(", ")}`;
     }
 
     said(text) {

@@ -1,6 +1,7 @@
 // WebKit for the browser test: WebKitGTK's MiniBrowser under WebKitWebDriver, in a screen of Xvfb's, over WebDriver
 // classic. Its pages are the test's pages (Game) with a page and a client that answer the test's calls in WebDriver:
-// a finger becomes the mouse, as this driver has no touch, and the keyboard is the keyboard.
+// a finger becomes the mouse, as this driver has no touch, and the keyboard is the keyboard. The driver cannot read a
+// page's console: each call of the test's keeps what the page writes there from then on, and brings the lines back.
 import {spawn} from "node:child_process";
 import {writeFileSync} from "node:fs";
 import {Failure, until} from "./driver.mjs";
@@ -60,8 +61,11 @@ export class WebKitGame extends Game {
         const session = (method, route, body) => call(webkit.base, method, `/session/${sessionId}${route}`, body);
         await session("POST", "/window/rect", {width: window_.width, height: window_.height});
         const mouse = {down: false};
+        const listeners = {};
         const page = {
-            on() {},
+            on(event, listener) {
+                listeners[event] = listener;
+            },
             async screenshot({path: file, encoding} = {}) {
                 const shot = await session("GET", "/screenshot");
                 if (file)
@@ -69,9 +73,11 @@ export class WebKitGame extends Game {
                 return encoding === "base64" ? shot : Buffer.from(shot, "base64");
             },
             async goto(address) {
+                game.log.push(`opened ${address}`);
                 await session("POST", "/url", {url: address});
             },
             async reload() {
+                game.log.push("opened the page again");
                 await session("POST", "/refresh", {});
             },
             async close() {
@@ -80,8 +86,12 @@ export class WebKitGame extends Game {
         };
         const client = {
             async send(method, params) {
-                if (method === "Runtime.evaluate")
-                    return evaluate(session, params.expression);
+                if (method === "Runtime.evaluate") {
+                    const {answer, lines} = await evaluate(session, params.expression);
+                    for (const [type, text] of lines)
+                        listeners.console?.({type: () => type, text: () => text});
+                    return answer;
+                }
                 if (method === "Input.dispatchTouchEvent")
                     return asMouse(session, mouse, params);
                 // Typed over the suggested name, as a player at a keyboard does: its letters rubbed out from its end first.
@@ -131,17 +141,38 @@ function keys(characters) {
             actions: characters.flatMap((key) => [{type: "keyDown", value: key}, {type: "keyUp", value: key}])};
 }
 
+// Runs in the page before each call: from then on the page keeps its console's lines, the last hundred, for the next
+// call to take.
+function keepTheConsole() {
+    if (window.bramblecotConsole)
+        return;
+    const kept = window.bramblecotConsole = [];
+    for (const type of ["log", "info", "warn", "error", "debug"]) {
+        const write = console[type];
+        console[type] = function (...values) {
+            if (kept.push([type, values.map((value) => (value instanceof Error ? value.stack ?? value.message
+                                                                                : String(value))).join(" ")]) > 100)
+                kept.shift();
+            return write.apply(this, values);
+        };
+    }
+}
+
+// The expression's value, with the console's lines since the last call.
 async function evaluate(session, expression) {
     const script = `const done = arguments[arguments.length - 1];
-        (async () => JSON.stringify({value: await (${expression})}))().then(done,
-            (error) => done(JSON.stringify({error: String(error?.stack ?? error)})));`;
+        (${keepTheConsole})();
+        const lines = () => window.bramblecotConsole.splice(0);
+        (async () => JSON.stringify({value: await (${expression}), lines: lines()}))().then(done,
+            (error) => done(JSON.stringify({error: String(error?.stack ?? error), lines: lines()})));`;
     let answer;
     try {
         answer = JSON.parse(await session("POST", "/execute/async", {script, args: []}));
     } catch (error) {
         throw new Error(`the context went: ${error.message}`);
     }
-    return answer.error === undefined ? {result: {value: answer.value}} : {exceptionDetails: {text: answer.error}};
+    const value = answer.error === undefined ? {result: {value: answer.value}} : {exceptionDetails: {text: answer.error}};
+    return {answer: value, lines: answer.lines ?? []};
 }
 
 // The first finger as the mouse's left button.
