@@ -138,8 +138,29 @@ public:
     // One finished a frame, as reading a link's outcome costs a browser a round trip to its graphics process, and only
     // once the driver has run the frames before: the read waits for every command that came before it, and a phone's
     // graphics process may still be decoding the pictures that the last frame brought.
+    // A browser that never reports the frames run, or a link done, would keep the game waiting for ever with nothing
+    // on the screen (seen in WebKit, about once in some hundreds of pages opened): after 300 frames (five seconds) in
+    // which no program was finished, those left are finished at once, each read waiting for its link.
     int ProgramsCompiling(bool readyOne) override
     {
+        constexpr std::int64_t MostFramesWaited = 300;
+        const auto waiting = [](const auto& entry) { return !entry.second.Finished(); };
+        // The frames count while the caller waits on the programs alone, frame after frame.
+        if (!readyOne || _frame - std::exchange(_lastAskedReady, _frame) > 1 ||
+            !std::ranges::any_of(_programs, waiting))
+            _lastProgramFinished = _frame;
+        if (readyOne && _frame - _lastProgramFinished > MostFramesWaited) {
+            const auto left = std::ranges::count_if(_programs, waiting);
+            Log::Warning("The browser has not said that {} shader programs are ready in {} frames: they are finished "
+                         "now, waiting for them",
+                         left, _frame - _lastProgramFinished);
+            for (auto& [key, program] : _programs)
+                program.Finish();
+            if (_framesRun)
+                glDeleteSync(std::exchange(_framesRun, nullptr));
+            _lastProgramFinished = _frame;
+            return 0;
+        }
         int left = 0;
         bool finishedOne = !readyOne || !TakeFramesRun();
         for (auto& [key, program] : _programs) {
@@ -148,6 +169,7 @@ public:
             if (!finishedOne && program.Compiled()) {
                 program.Finish();
                 finishedOne = true;
+                _lastProgramFinished = _frame;
             } else {
                 ++left;
             }
@@ -470,6 +492,8 @@ private:
     View _view;
     TexturePtr _white = Texture::Create(1, 1, {255, 255, 255, 255});
     std::int64_t _frame = 0;
+    std::int64_t _lastProgramFinished = 0; // the frame, or the last in which none was waited for
+    std::int64_t _lastAskedReady = 0;      // the frame of ProgramsCompiling's last call
     std::map<ProgramKey, GlesProgram> _programs;
     GLsync _framesRun = nullptr; // while a program is not finished: passed once the driver has run up to a frame's end
     ProgramKey _lastProgramKey;
