@@ -138,6 +138,7 @@ public:
     // One finished a frame, as reading a link's outcome costs a browser a round trip to its graphics process, and only
     // once the driver has run the frames before: the read waits for every command that came before it, and a phone's
     // graphics process may still be decoding the pictures that the last frame brought.
+    //
     // A browser that never reports the frames run, or a link done, would keep the game waiting for ever with nothing
     // on the screen (seen in WebKit, about once in some hundreds of pages opened): after 300 frames (five seconds) in
     // which no program was finished, those left are finished at once, each read waiting for its link.
@@ -493,7 +494,7 @@ private:
     TexturePtr _white = Texture::Create(1, 1, {255, 255, 255, 255});
     std::int64_t _frame = 0;
     std::int64_t _lastProgramFinished = 0; // the frame, or the last in which none was waited for
-    std::int64_t _lastAskedReady = 0;      // the frame of ProgramsCompiling's last call
+    std::int64_t _lastAskedReady = 0;      // the frame of the last call that asked for one to be readied
     std::map<ProgramKey, GlesProgram> _programs;
     GLsync _framesRun = nullptr; // while a program is not finished: passed once the driver has run up to a frame's end
     ProgramKey _lastProgramKey;
