@@ -184,8 +184,12 @@ async function chooseBuild() {
 
 // A failure before the game has started: a threads build falls back to the plain one, once; anything else is told.
 function startFailed(error) {
-    if (over || loading.classList.contains("gone"))
+    if (over)
         return;
+    if (loading.classList.contains("gone")) {
+        failedInPlay(error);
+        return;
+    }
     const detail = String(error?.message ?? error ?? "");
     if (build?.threads && fallenBack() === null) {
         try {
@@ -201,6 +205,32 @@ function startFailed(error) {
     }
     console.error("bramblecot: the game failed to start:", error);
     showMessage(texts.errorTitle, /webgl/i.test(detail) ? texts.noWebgl : texts.crashed, detail, texts.playAgain);
+}
+
+// Once the game plays, what nothing caught may have come out of one of its frames, which ends the game's loop without
+// a word: the game would stand still on its last picture. It goes to the console, and where no frame of the game
+// follows in the browser's next repaints, the page says that the game stopped. Anything else goes on playing.
+let loopWatched = false;
+
+function failedInPlay(error) {
+    console.error("bramblecot: nothing caught this while the game played:", String(error?.stack ?? error));
+    if (loopWatched)
+        return;
+    loopWatched = true;
+    const framesBefore = Module.bramblecotFramesBegun;
+    let repaints = 0;
+    const look = () => {
+        if (over)
+            return;
+        if (Module.bramblecotFramesBegun !== framesBefore) {
+            loopWatched = false;
+        } else if (++repaints < 10) {
+            requestAnimationFrame(look);
+        } else {
+            Module.onGameError(String(error?.message ?? error ?? ""));
+        }
+    };
+    requestAnimationFrame(look);
 }
 
 addEventListener("error", (event) => startFailed(event.error ?? event.message));
@@ -257,7 +287,8 @@ var Module = {
     },
     ...pageSaves.hooks,
     onGameError(text) {
-        showMessage(texts.errorTitle, /webgl/i.test(text) ? texts.noWebgl : texts.crashed, text, texts.playAgain);
+        showMessage(loading.classList.contains("gone") ? texts.stoppedTitle : texts.errorTitle,
+                    /webgl/i.test(text) ? texts.noWebgl : texts.crashed, text, texts.playAgain);
     },
     onAbort(what) {
         if (!loading.classList.contains("gone"))

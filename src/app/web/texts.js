@@ -10,6 +10,7 @@ const pageTexts = {
         savedBody: "Everything you did is kept in this browser. Come back whenever you like.",
         playAgain: "Play again",
         errorTitle: "Bramblecot could not start",
+        stoppedTitle: "Bramblecot stopped",
         crashed: "The game stopped because of an error.",
         noWebgl: "This browser cannot draw the game: it needs WebGL 2. Try an up-to-date Chrome, Firefox or Safari, " +
                  "or turn on graphics acceleration in its settings.",
@@ -62,6 +63,7 @@ const pageTexts = {
         savedBody: "Tout ce que vous avez fait est conservé dans ce navigateur. Revenez quand vous voulez.",
         playAgain: "Rejouer",
         errorTitle: "Bramblecot n’a pas pu démarrer",
+        stoppedTitle: "Bramblecot s’est arrêté",
         crashed: "Le jeu s’est arrêté à cause d’une erreur.",
         noWebgl: "Ce navigateur ne peut pas afficher le jeu : il lui faut WebGL 2. Essayez un Chrome, un Firefox ou " +
                  "un Safari à jour, ou activez l’accélération graphique dans ses réglages.",
@@ -118,6 +120,7 @@ const pageTexts = {
         savedBody: "Alles, was du getan hast, bleibt in diesem Browser. Komm wieder, wann immer du magst.",
         playAgain: "Weiterspielen",
         errorTitle: "Bramblecot konnte nicht starten",
+        stoppedTitle: "Bramblecot wurde beendet",
         crashed: "Das Spiel wurde wegen eines Fehlers beendet.",
         noWebgl: "Dieser Browser kann das Spiel nicht darstellen, denn es braucht WebGL 2. Versuch es mit einem " +
                  "aktuellen Chrome, Firefox oder Safari, oder schalte in den Einstellungen die Grafikbeschleunigung ein.",
@@ -176,6 +179,7 @@ const pageTexts = {
         savedBody: "Tudo o que você fez fica guardado neste navegador. Volte quando quiser.",
         playAgain: "Jogar de novo",
         errorTitle: "Não foi possível iniciar o Bramblecot",
+        stoppedTitle: "O Bramblecot parou",
         crashed: "O jogo parou por causa de um erro.",
         noWebgl: "Este navegador não consegue mostrar o jogo: ele precisa de WebGL 2. Experimente um Chrome, Firefox " +
                  "ou Safari atualizado, ou ative a aceleração gráfica nas configurações.",
@@ -230,6 +234,7 @@ const pageTexts = {
         savedBody: "Всё, что вы сделали, хранится в этом браузере. Возвращайтесь, когда захотите.",
         playAgain: "Играть снова",
         errorTitle: "Не удалось запустить Bramblecot",
+        stoppedTitle: "Работа Bramblecot остановлена",
         crashed: "Игра остановилась из-за ошибки.",
         noWebgl: "Этот браузер не может показать игру: ей нужен WebGL 2. Попробуйте свежую версию Chrome, Firefox " +
                  "или Safari или включите аппаратное ускорение графики в настройках.",
@@ -285,6 +290,7 @@ const pageTexts = {
         savedBody: "Todo lo que has hecho se queda en este navegador. Vuelve cuando quieras.",
         playAgain: "Volver a jugar",
         errorTitle: "Bramblecot no ha podido arrancar",
+        stoppedTitle: "Bramblecot se ha detenido",
         crashed: "El juego se ha detenido por un error.",
         noWebgl: "Este navegador no puede mostrar el juego: necesita WebGL 2. Prueba con un Chrome, Firefox o Safari " +
                  "actualizado, o activa la aceleración gráfica en sus ajustes.",

@@ -89,6 +89,25 @@ export async function startUpFailures(run) {
     await context.close();
     say("an exception while the program loaded was told, with Play again");
 
+    // Once the game plays: an exception that nothing catches in a timer of the page leaves it playing, while one out
+    // of a frame, which ends the game's loop, is told rather than leaving the game standing still.
+    context = await run.browser.createBrowserContext();
+    game = await Game.open(context, server.address_, phone);
+    await menuShown(game);
+    await game.evaluate(() => setTimeout(() => { throw new Error("a timer broke"); }));
+    const before = await game.frame();
+    await game.until("the game's frames after the timer's exception", async () => (await game.frame()) > before + 30);
+    if (await game.evaluate(() => !document.getElementById("message").hidden))
+        throw new Failure("an exception in a timer of the page ended a game that went on playing");
+    await game.evaluate(() => {
+        Module.bramblecotStore.frameBegan = () => { throw new Error("a frame broke"); };
+    });
+    const shown = await messageShown(game, "en", "stoppedTitle", "crashed");
+    if (!game.said("nothing caught this while the game played") || !game.said("a frame broke"))
+        throw new Failure("the page did not log what ended the game's frames");
+    await context.close();
+    say(`an exception in a timer left the game playing, and one out of a frame was told: "${shown.title}"`);
+
     // On an isolated page, the threads build's workers refused: it falls back to the plain build, once, and plays.
     context = await run.browser.createBrowserContext();
     game = await Game.open(context, run.isolated.address_, phone, [refusingWorkers]);

@@ -21,8 +21,10 @@ addToLibrary({
     },
 
     // Around each of the game's frames, with the work that it took: the saves' store has what a frame changed
-    // written by its worker, after a frame that leaves room for handing it over.
+    // written by its worker, after a frame that leaves room for handing it over. The page counts the frames begun,
+    // to tell whether the game still runs after something went wrong.
     BramblecotFrameBegan: function () {
+        Module.bramblecotFramesBegun = (Module.bramblecotFramesBegun | 0) + 1;
         if (Module.bramblecotStore)
             Module.bramblecotStore.frameBegan();
     },
