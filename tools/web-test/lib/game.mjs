@@ -276,6 +276,14 @@ export class Game {
                 ratio: devicePixelRatio, covers: covers.map((cover) => cover.id || cover.className),
             };
         });
+        // A page whose browser stopped repainting it runs no frame of the game, whatever the game does.
+        const repaints = await this.evaluate(() => new Promise((resolve) => {
+            let count = 0;
+            const began = performance.now();
+            const counted = () => (++count < 3 ? requestAnimationFrame(counted) : resolve(performance.now() - began));
+            requestAnimationFrame(counted);
+            setTimeout(() => resolve(null), 3000);
+        })).catch(() => undefined);
         const screen = await this.probe("screen").catch(() => null);
         const textures = await this.probe("textures").catch(() => null);
         const listed = await this.probe("controls").catch(() => null);
@@ -287,6 +295,8 @@ export class Game {
             `the page ${page.visibility}${page.focus ? " with the focus" : ""} in a window of ` +
             `${page.window.join(" x ")} at a ratio of ${page.ratio}`,
             page.covers.length ? `covered by ${page.covers.join(", ")}` : "uncovered",
+            repaints === null ? "no repaint of the page's in 3 s"
+            : repaints === undefined ? "its repaints not told" : `3 repaints in ${Math.round(repaints)} ms`,
         ];
         if (screen)
             parts.push(`the game's screen ${screen.size.join(" x ")}`);
