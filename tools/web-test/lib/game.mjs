@@ -276,11 +276,14 @@ export class Game {
                 ratio: devicePixelRatio, covers: covers.map((cover) => cover.id || cover.className),
             };
         });
-        // A page whose browser stopped repainting it runs no frame of the game, whatever the game does.
+        // A page whose browser stopped repainting it runs no frame of the game, whatever the game does; one that
+        // repaints runs the game's loop each time, which may yet draw no frame of the game.
         const repaints = await this.evaluate(() => new Promise((resolve) => {
             let count = 0;
-            const began = performance.now();
-            const counted = () => (++count < 3 ? requestAnimationFrame(counted) : resolve(performance.now() - began));
+            const began = performance.now(), loops = window.Module?.bramblecotFramesBegun;
+            const counted = () => (++count < 3 ? requestAnimationFrame(counted)
+                                                : resolve({ms: performance.now() - began,
+                                                           loops: window.Module?.bramblecotFramesBegun - loops}));
             requestAnimationFrame(counted);
             setTimeout(() => resolve(null), 3000);
         })).catch(() => undefined);
@@ -296,7 +299,8 @@ export class Game {
             `${page.window.join(" x ")} at a ratio of ${page.ratio}`,
             page.covers.length ? `covered by ${page.covers.join(", ")}` : "uncovered",
             repaints === null ? "no repaint of the page's in 3 s"
-            : repaints === undefined ? "its repaints not told" : `3 repaints in ${Math.round(repaints)} ms`,
+            : repaints === undefined ? "its repaints not told"
+            : `3 repaints in ${Math.round(repaints.ms)} ms, with ${repaints.loops} turns of the game's loop`,
         ];
         if (screen)
             parts.push(`the game's screen ${screen.size.join(" x ")}`);
