@@ -101,11 +101,23 @@ function dataFolder() {
             entry.openedBytes += size;
         }
     });
-    let saves = 0;
+    // The distinct array buffers that hold the files of a folder, and their bytes: a file of the page's file system
+    // keeps its bytes in a buffer with room to grow, and a file of a downloaded part may share its part's buffer.
+    const held = (folder) => {
+        const buffers = new Set();
+        each(folder, (file) => {
+            const contents = Module.FS.lookupPath(file).node.contents;
+            if (contents?.buffer)
+                buffers.add(contents.buffer);
+        });
+        return {buffers: buffers.size, bytes: [...buffers].reduce((sum, buffer) => sum + buffer.byteLength, 0)};
+    };
+    let saves = 0, saveFiles = 0;
     each("/saves", (file, size) => {
         saves += size;
+        saveFiles++;
     });
-    return {folders, saves};
+    return {folders, saves, saveFiles, savesHeld: held("/saves"), dataHeld: held("/data")};
 }
 
 async function pageMark(browser, game, minute, collected) {
@@ -137,7 +149,9 @@ function describe(mark, before) {
     }
     lines.push(`  the page's objects: ${Object.entries(mark.counts ?? {}).filter(([, count]) => count > 0)
         .map(([name, count]) => `${name} ${count}`).join(", ")}`);
-    lines.push(`  the save folder: ${mb(mark.folder.saves)} MiB`);
+    const {saves, saveFiles, savesHeld, dataHeld} = mark.folder;
+    lines.push(`  the save folder: ${saveFiles} files, ${mb(saves)} MiB, in ${savesHeld.buffers} array buffers of ` +
+               `${mb(savesHeld.bytes)} MiB; the data folder's files in ${dataHeld.buffers} of ${mb(dataHeld.bytes)} MiB`);
     for (const [folder, entry] of Object.entries(mark.folder.folders).filter(([, entry]) => entry.bytes >= 0.1 * MiB)
         .sort(([, a], [, b]) => b.bytes - a.bytes)) {
         lines.push(`  data ${folder}: ${entry.files} files, ${mb(entry.bytes)} MiB; opened since the menu ` +
