@@ -30,9 +30,26 @@ export function chromium(browser, name = "Chromium") {
 // the page is isolated and the engine shares memory with its workers.
 // The time from the page to the menu and frames a second in the world go to `figures`.
 export async function visit(engine, url, isolated, {figures = () => {}, before = null, exceptions = null} = {}) {
-    const opening = Date.now();
-    const {context, game} = await engine.open(url, before);
-    await menuShown(game);
+    let opening = Date.now();
+    let context = null, game = null;
+    try {
+        ({context, game} = await engine.open(url, before));
+        await menuShown(game);
+    } catch (error) {
+        // Now and then WebKitGTK in a virtual screen opens a window that never shows, whose page never finishes
+        // loading; and a browser may stop repainting a new page that is visible and answers. No frame of the game
+        // can run in either, whatever the game does: such a page is opened once more, and said so. Any other
+        // failure stands.
+        if (!engine.reopensUnrepainted ||
+            !/no repaint of the page's in 3 s|WebDriver \/session\/[^/]+\/url: timeout/.test(error.message))
+            throw error;
+        say(`${engine.name} did not show its new page (${error.message}); it is opened again`);
+        await game?.close();
+        await context?.close();
+        opening = Date.now();
+        ({context, game} = await engine.open(url, before));
+        await menuShown(game);
+    }
     figures({menu: (Date.now() - opening) / 1000});
     const chosen = await game.evaluate(() => build);
     say(`${engine.name}, ${isolated ? "isolated" : "plain"}: the menu shows; the page runs ${chosen.why}`);

@@ -102,7 +102,13 @@ export class WebKitGame extends Game {
         };
         const game = new WebKitGame(page, client, window_);
         game.session = session;
-        await page.goto(url);
+        try {
+            await page.goto(url);
+        } catch (error) {
+            // The driver keeps one session at a time: one whose page did not load goes, so that another may come.
+            await page.close();
+            throw error;
+        }
         return game;
     }
 
