@@ -43,6 +43,8 @@ export async function launchWebKit() {
 async function call(base, method, route, body) {
     const answer = await fetch(`${base}${route}`, {
         method, headers: {"Content-Type": "application/json"}, body: body === undefined ? undefined : JSON.stringify(body),
+    }).catch((error) => {
+        throw new Error(`WebDriver ${route}: no answer: ${error.cause?.message ?? error.message}`);
     });
     const {value} = await answer.json();
     if (!answer.ok)
@@ -57,6 +59,9 @@ export class WebKitGame extends Game {
             // No full screen, as on an iPhone, whose Safari gives it to videos alone; and MiniBrowser's own key for
             // leaving it would take a typed F.
             "webkitgtk:browserOptions": {binary: miniBrowser, args: ["--automation", "--enable-fullscreen=false"]},
+            // A page's own document loads in seconds, the game's data after it: a load that has not ended in two
+            // minutes never will.
+            timeouts: {pageLoad: 120_000},
         }}});
         const session = (method, route, body) => call(webkit.base, method, `/session/${sessionId}${route}`, body);
         await session("POST", "/window/rect", {width: window_.width, height: window_.height});
