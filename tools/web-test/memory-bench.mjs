@@ -390,23 +390,28 @@ export async function playForMemory(site, {minutes = 10, marks = [1, minutes], p
 }
 
 // The rows of bench.mjs's table, from the last mark.
+// The memory's figures come from plain pictures, as the bench's GPU of software is to take them: given the
+// compressed ones, which it offers, it holds some 30 MB more, the compressed bytes beside the pixels that it makes of
+// them, where a phone's GPU holds the compressed ones alone. The textures as a phone takes them come from a minute of
+// play on the compressed pictures.
 export async function memoryFigures(site, minutes = 10) {
     const loadBefore = os.loadavg()[0].toFixed(1);
-    const readings = await playForMemory(site, {minutes});
+    const readings = await playForMemory(site, {minutes, plainPictures: true});
     const last = readings.at(-1);
     const load = `${loadBefore} / ${last.load}`;
     const path_ = readings.map(describeMark).join("; ");
+    const [compressed] = await playForMemory(site, {minutes: 2, marks: [1]});
     return [
         {figure: `after ${minutes} min of play, the page's process, MB of its own pages`, value: last.pageMB,
          target: Targets.pageMB, detail: path_, load},
         {figure: `after ${minutes} min of play, the wasm heap, MB`, value: last.heapMB, target: Targets.heapMB,
          detail: `at 1 min ${readings[0].heapMB.toFixed(0)} MB`, load},
         {figure: `after ${minutes} min of play, the GPU process, MB of its own pages`, value: last.gpuMB,
-         target: Targets.gpuMB, detail: "the browser's GPU of software", load},
+         target: Targets.gpuMB, detail: "the browser's GPU of software, on plain pictures", load},
         {figure: "textures on the device as the game counts them, MiB, compressed as a phone takes them",
-         value: last.compressedMiB, target: null,
-         detail: `${last.textures} textures; as plain pixels ${last.uncompressedMiB.toFixed(1)} MiB; as this ` +
-                 `browser holds them ${last.heldMiB.toFixed(1)} MiB`, load},
+         value: compressed.compressedMiB, target: null,
+         detail: `${compressed.textures} textures at 1 min; as plain pixels ${compressed.uncompressedMiB.toFixed(1)} ` +
+                 `MiB; this GPU of software then ${compressed.gpuMB.toFixed(0)} MB`, load},
     ];
 }
 
