@@ -100,7 +100,7 @@ export async function webkit(run) {
             console: false,
             sharesMemory: false,
             walk: walkByKey,
-            reopensUnrepainted: true,
+            reopensUnshown: true,
         });
     } finally {
         await webkit_.close();

@@ -40,7 +40,7 @@ export async function visit(engine, url, isolated, {figures = () => {}, before =
         // loading; and a browser may stop repainting a new page that is visible and answers. No frame of the game
         // can run in either, whatever the game does: such a page is opened once more, and said so. Any other
         // failure stands.
-        if (!engine.reopensUnrepainted ||
+        if (!engine.reopensUnshown ||
             !/no repaint of the page's in 3 s|WebDriver \/session\/[^/]+\/url: (timeout|no answer)/.test(error.message))
             throw error;
         say(`${engine.name} did not show its new page (${error.message}); it is opened again`);
